@@ -1,0 +1,39 @@
+#!/usr/bin/env python3
+"""Refuses an include that points against the order of the source folders, and Win32 headers inside the engine."""
+import pathlib
+import re
+import sys
+
+ENGINE = "core diagram dbms query exattr modelkit cdm pdm transform dbaccess sqlgen"
+WINDOWS = "host gdi shell grid diagram modelkit cdm pdm transform dbaccess sqlgen app"
+ORDER = [f"engine/{area}" for area in ENGINE.split()] + [f"windows/{area}" for area in WINDOWS.split()]
+ODBC_HEADER = "engine/dbaccess/odbc_api.h"
+
+
+def may_include(folder, other):
+    if {folder.split("/")[1], other.split("/")[1]} == {"cdm", "pdm"}:
+        return False
+    return other in ORDER and ORDER.index(other) <= ORDER.index(folder)
+
+
+def faults(name, text):
+    folder = "/".join(name.split("/")[:2])
+    if folder not in ORDER:
+        yield "is in no known folder"
+        return
+    for header in re.findall(r'^\s*#\s*include\s*["<](.+)[">]', text, re.M):
+        if header.startswith(("engine/", "windows/")):
+            if not may_include(folder, "/".join(header.split("/")[:2])):
+                yield f"may not include {header}"
+        elif ".." in header or (header == "windows.h" and folder.startswith("engine/") and name != ODBC_HEADER):
+            yield f"may not include {header}"
+
+
+source = pathlib.Path(__file__).resolve().parents[2] / "src"
+found = [
+    f"src/{path.relative_to(source)} {fault}"
+    for path in sorted(source.rglob("*"))
+    if path.suffix in (".h", ".cpp", ".rc")
+    for fault in faults(str(path.relative_to(source)), path.read_text("latin-1"))
+]
+sys.exit("\n".join(found) or 0)

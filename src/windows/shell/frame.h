@@ -1,0 +1,62 @@
+// The frame: the program's one top-level window, with its tool bar, its status bar and the MDI client that holds the
+// model windows. Every menu command arrives here; what the frame has no row for goes to the active model window.
+#pragma once
+
+#include <windows.h>
+
+#include <span>
+#include <string>
+#include <vector>
+
+#include "windows/shell/command.h"
+
+namespace qv {
+
+inline constexpr char kFrameClassName[] = "VxtDeskTop/QVMOD";
+
+[[nodiscard]] bool FrmRegisterClass();
+// Creates and shows the frame; null on failure. `onExit` runs once, when the frame and its model windows have gone or
+// the user logs off; the quit message follows it.
+HWND FrmCreate(void (*onExit)() = nullptr);
+
+HWND FrmGetFrameWindow();
+HWND FrmGetMdiClient();
+HWND FrmGetActiveChild();
+std::vector<HWND> FrmGetChildren();
+HMENU FrmGetMenu();
+void FrmDrawMenuBar();
+bool FrmIsFrameWindow(HWND window);
+bool FrmIsMdiChild(HWND window);
+// Restores a minimised MDI child and makes it the active one.
+void FrmActivateChild(HWND child);
+// Asks each model window in turn and stops at the first that refuses. True when none is left.
+[[nodiscard]] bool FrmCloseAllChildren();
+
+// Commands that need no model window, such as Reverse Engineering, are added by the area that brings them.
+struct FrmTarget {
+    HWND frame = nullptr;
+};
+void FrmAddCommands(std::span<const Command<FrmTarget>> rows);
+// The state of any command, the active model window's included.
+CommandState FrmStateOf(int commandId);
+// Brings the tool bar's buttons up to date. The message loop does so whenever it falls idle.
+void FrmUpdateToolBar();
+
+// Showing and hiding do not write the settings ShowToolBar and ShowStatBar; the commands that call them do.
+bool FrmIsToolBarShown();
+void FrmShowToolBar();
+void FrmHideToolBar();
+bool FrmIsStatusBarShown();
+void FrmShowStatusBar();
+void FrmHideStatusBar();
+
+// The frame shows one tool bar at a time: its own, or the one in the active window's WndInstance.
+HWND FrmGetActiveToolBar();
+void FrmSetActiveToolBar(HWND bar);
+void FrmRestoreOwnToolBar();
+HWND FrmGetActiveStatusBar();
+
+// Starts or raises a program of the system menu. False for any other command.
+bool FrmRunUtilityProgram(HWND owner, int command);
+
+}  // namespace qv

@@ -1,0 +1,61 @@
+// Settings files, the switches that fix what this build contains, and the Windows version.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace qv {
+
+// A file named without a directory is one of the user's settings files. A missing key gives the fallback.
+std::string IniReadString(std::string_view file, std::string_view section, std::string_view key,
+                          std::string_view fallback = {});
+bool IniReadBool(std::string_view file, std::string_view section, std::string_view key, bool fallback);
+int32_t IniReadInt(std::string_view file, std::string_view section, std::string_view key, int32_t fallback);
+int64_t IniReadLong(std::string_view file, std::string_view section, std::string_view key, int64_t fallback);
+bool IniWriteString(std::string_view file, std::string_view section, std::string_view key, std::string_view value);
+bool IniWriteBool(std::string_view file, std::string_view section, std::string_view key, bool value);
+bool IniWriteInt(std::string_view file, std::string_view section, std::string_view key, int32_t value);
+bool IniWriteLong(std::string_view file, std::string_view section, std::string_view key, int64_t value);
+bool IniDeleteKey(std::string_view file, std::string_view section, std::string_view key);
+
+// The same on the program's own file and section. Nothing is cached, so read a key once for each run, not each object.
+std::string IniReadAppString(std::string_view key, std::string_view fallback = {});
+bool IniReadAppBool(std::string_view key, bool fallback);
+int32_t IniReadAppInt(std::string_view key, int32_t fallback);
+int64_t IniReadAppLong(std::string_view key, int64_t fallback);
+bool IniWriteAppString(std::string_view key, std::string_view value);
+bool IniWriteAppBool(std::string_view key, bool value);
+bool IniWriteAppInt(std::string_view key, int32_t value);
+bool IniWriteAppLong(std::string_view key, int64_t value);
+bool IniDeleteAppKey(std::string_view key);
+
+// clang-format off
+constexpr bool SysIsEnglish() { return true; }
+constexpr bool SysKeepsDeletionMarks() { return true; }
+constexpr bool SysHasSubModels() { return true; }
+constexpr bool SysHasGraphicSynonyms() { return true; }
+constexpr bool SysHasExtendedAttributes() { return true; }
+constexpr bool SysHasConfirmDelete() { return true; }
+constexpr bool SysHasReportStyles() { return true; }
+constexpr bool SysOptionsUseStorageObjects() { return true; }
+constexpr bool SysHasTableSourceInReport() { return true; }
+constexpr bool SysHasInteractiveSql() { return true; }
+constexpr bool SysIsKfEdition() { return false; }
+constexpr bool SysModifyDbAlwaysOffered() { return true; }
+// clang-format on
+
+struct SysWindowsVersion {
+    int major = 0;
+    int minor = 0;
+    int platformKind = 1;  // 2 and 3 are the systems whose version has a high word of 0 and 1.
+};
+
+SysWindowsVersion SysGetWindowsVersion();
+int SysGetWindowsMajor();
+int SysGetWindowsMinor();
+bool SysIsPlatformKind1();
+bool SysIsPlatformKind2();
+bool SysIsPlatformKind3();
+
+}  // namespace qv

@@ -1,0 +1,118 @@
+// Streams over a file or over memory, and the line forms that the program's text files are made of.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+
+#include "engine/core/strings.h"
+
+namespace qv {
+
+enum class FilOpenMode {
+    Create = 2,     // Made, or emptied when it exists.
+    CreateNew = 4,  // Fails when it exists.
+    Read = 6,
+    ReadWrite = 8,
+    Write = 10,  // Must exist, and is not emptied.
+};
+
+// An open file of the host: bytes, with no buffer and no reports. Destroying it closes it.
+class FilHandle {
+public:
+    virtual ~FilHandle() = default;
+    [[nodiscard]] virtual std::optional<std::size_t> Read(std::span<char> buffer) = 0;  // 0 at the end.
+    [[nodiscard]] virtual bool Write(std::string_view bytes) = 0;
+    [[nodiscard]] virtual bool Seek(uint64_t position) = 0;
+    [[nodiscard]] virtual std::optional<uint64_t> Size() = 0;
+    [[nodiscard]] virtual bool Flush() = 0;  // To the disk itself.
+    [[nodiscard]] virtual bool Close() = 0;
+};
+
+// A stream holds its whole text in memory, so reading and seeking cost nothing; what is written goes to the file in
+// large pieces. It remembers its first failure: a failed write is reported once and makes every later write and the
+// close fail, so a writer need only test the last result.
+class FilStream {
+public:
+    // Over memory: empty for writing, or positioned at the start of a text to be read.
+    FilStream() = default;
+    explicit FilStream(std::string text) : text_(std::move(text)) {}
+    // Over a file that holds `text`. FilOpenStream makes these.
+    FilStream(std::unique_ptr<FilHandle> file, std::string path, std::string text);
+
+    const std::string& Path() const { return path_; }  // The full path; empty over memory.
+    std::string_view Contents() const { return text_; }
+    std::size_t Size() const { return text_.size(); }
+
+    std::size_t Tell() const { return position_; }
+    void Seek(std::size_t position);
+    void MarkPosition() { mark_ = position_; }
+    void ReturnToMark() { position_ = mark_; }
+
+    // True when no line is left: at the end of the text, or at the end mark.
+    bool AtEnd() const { return position_ >= text_.size() || text_[position_] == kEndMark; }
+    // The next line as it is stored, without the CRs and LF that end it. Valid until the next write.
+    std::string_view NextLine();
+
+    bool Write(std::string_view bytes);
+
+    // After a failed write, or when a reader has found the text damaged or cut short. Fail reports nothing.
+    bool Failed() const { return failed_; }
+    void Fail() { failed_ = true; }
+
+    // Writes what is pending and closes the file. What is pending when a stream is destroyed unclosed is lost.
+    [[nodiscard]] bool Close();
+
+    static constexpr char kEndMark = '\x1A';
+
+private:
+    bool WritePending();
+    bool FailWriting();
+
+    std::unique_ptr<FilHandle> file_;
+    std::string path_;
+    std::string text_;
+    std::size_t position_ = 0;
+    std::size_t mark_ = 0;
+    std::size_t pendingBegin_ = 0;
+    std::size_t pendingEnd_ = 0;
+    bool written_ = false;
+    bool failed_ = false;
+};
+
+[[nodiscard]] inline bool FilCloseStream(FilStream& stream) {
+    return stream.Close();
+}
+
+// The code page of the text in the file. In the program it is always ANSI.
+enum class FilCharset { Ansi, Oem };
+
+inline constexpr std::string_view kFileLineEnd = "\r\r\n";
+
+// ---- Writing. Each returns false once the stream has failed.
+
+// An LF inside the text is written as CR LF, and the end mark as a blank. FilWriteText adds no line end.
+bool FilWriteText(FilStream& stream, std::string_view text, FilCharset charset = FilCharset::Ansi);
+bool FilWriteLine(FilStream& stream, std::string_view text, FilCharset charset = FilCharset::Ansi);
+bool FilWriteCharLine(FilStream& stream, char character, FilCharset charset = FilCharset::Ansi);
+bool FilWriteLongLine(FilStream& stream, int64_t value);
+bool FilWriteEndMark(FilStream& stream);
+// In lines of at most 240 characters. When continued, they carry the marks by which FilReadContinuedText joins them.
+bool FilWriteWrappedText(FilStream& stream, std::string_view text, FilCharset charset, bool continued);
+// In lines of 240 digits when continued, else as digits alone. No bytes write nothing.
+bool FilWriteHexBlob(FilStream& stream, ByteSpan bytes, bool continued);
+
+// ---- Reading. At the end of the stream each gives an empty result.
+
+// A whole line, without trailing blanks and control characters. The view is in the file's own code page.
+std::string_view FilReadLineView(FilStream& stream);
+std::string FilReadLine(FilStream& stream, FilCharset charset = FilCharset::Ansi);
+std::string FilReadContinuedText(FilStream& stream, FilCharset charset);
+std::string FilReadRestAsText(FilStream& stream, FilCharset charset = FilCharset::Ansi);  // Lines joined by CR LF.
+Bytes FilReadHexBlob(FilStream& stream);
+
+}  // namespace qv

@@ -1,0 +1,148 @@
+// The program's record set: named, typed columns and a list of records. List dialogs edit one, and every structured
+// file is written and read as a sequence of them.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <variant>
+#include <vector>
+
+#include "engine/core/flags.h"
+#include "engine/core/pool.h"
+#include "engine/core/strings.h"
+
+namespace qv {
+
+enum class TblColumnType : int16_t {
+    Text = 1,
+    Short = 2,
+    Int = 3,
+    Long = 4,  // 64 bits, so that it holds a time.
+    Float = 5,
+    Char = 6,
+    Check = 7,
+    RowNumber = 8,
+    TextBlock = 9,
+    Bitmap = 10,   // The bytes of a .BMP file: the 14-byte file header, then the packed DIB.
+    Picture = 11,  // The bytes of a placeable metafile: the 22-byte header, then the bits.
+    Binary = 12,
+};
+
+struct TblColumnDef {
+    std::string name;
+    TblColumnType type = TblColumnType::Text;
+    int32_t length = 0;  // The most characters of a text; for other types the characters shown, 0 for the usual number.
+    int32_t control = 0;  // The dialog control bound to the column.
+    int32_t width = 0;    // In a list, in dialog units; 0 is not drawn.
+    int32_t x = 0;        // The widths of the columns before it. The table sets it.
+};
+
+// The length that a column of this type has when it is given none.
+int32_t TblDefaultLength(TblColumnType type);
+
+inline constexpr char kTblTrueMark = '*';
+inline constexpr char kTblFalseMark = ' ';
+
+// Numbers are int64_t; a character or check mark is char; a text or text block is a string; the rest are Bytes.
+using TblCell = std::variant<int64_t, float, char, std::string, Bytes>;
+
+enum class TblRowFlag : uint16_t { New = 1, Modified = 2, Snapshot = 0x10 };
+
+class TblTable;
+
+// A record has its table's columns, whether or not it is in the table's list. It must not outlive the table.
+struct TblRecord {
+    explicit TblRecord(const TblTable& owner);
+
+    // The bound object, or null when there is none, it is gone, or it is not a T.
+    template <typename T>
+    T* Bound() const {
+        return dynamic_cast<T*>(bound.Get());
+    }
+
+    const TblTable* table;
+    Handle<MemPoolItem> bound;  // The object that the row stands for.
+    int64_t tag = 0;            // For rows that stand for something else: the owner's index or id.
+    Flags<TblRowFlag> flags;
+    std::vector<TblCell> cells;
+};
+
+using TblRecordList = std::vector<std::unique_ptr<TblRecord>>;
+
+// Its records point to it, so a table does not move.
+class TblTable {
+public:
+    TblTable() = default;
+    explicit TblTable(std::vector<TblColumnDef> definitions);
+    TblTable(const TblTable&) = delete;
+    TblTable& operator=(const TblTable&) = delete;
+
+    // A column of the section being read: its type there, and the table's column that takes its values, or -1.
+    struct FileColumn {
+        TblColumnType type = TblColumnType::Text;
+        int column = -1;
+    };
+
+    std::vector<TblColumnDef> columns;  // Grows only through TblAddColumn.
+    TblRecordList records;
+    TblRecordList removed;
+    std::unique_ptr<TblRecord> scratch;  // The list binding's snapshot row.
+    int sortColumn = -1;
+    int current = -1;
+    std::vector<FileColumn> fileColumns;
+};
+
+// ---- Columns. An index out of range gives null, -1 or an empty value, and changes nothing.
+
+int TblAddColumn(TblTable& table, TblColumnDef column);  // Its index.
+int TblColumnCount(const TblTable& table);
+const TblColumnDef* TblGetColumn(const TblTable& table, int column);
+int TblFindColumn(const TblTable& table, std::string_view name);
+
+// ---- Records
+
+std::unique_ptr<TblRecord> TblNewRecord(const TblTable& table);
+void TblClearRecord(TblRecord& record);
+TblRecord& TblAppendRecord(TblTable& table);  // A new, cleared one.
+TblRecord& TblAppendRecord(TblTable& table, std::unique_ptr<TblRecord> record);
+TblRecord& TblInsertRecord(TblTable& table, int index, std::unique_ptr<TblRecord> record);  // Out of range: at the end.
+bool TblRemoveRecord(TblTable& table, int index);  // Moves it to the removed list.
+bool TblSwapRecords(TblTable& table, int a, int b);
+bool TblMoveRecord(TblTable& table, int from, int to);
+int TblRecordCount(const TblTable& table);
+int TblRemovedCount(const TblTable& table);
+TblRecord* TblGetRecord(const TblTable& table, int index);
+TblRecord* TblGetRemovedRecord(const TblTable& table, int index);
+void TblFreeRemovedRecords(TblTable& table);
+void TblFreeAllRecords(TblTable& table);
+void TblRenumber(TblTable& table, int from = 0);
+// Sorts by the text of the sort column, keeping equal rows in order. The first index that changed, or -1.
+int TblSort(TblTable& table);
+
+// ---- Fields. A getter of another kind than the column's gives 0 or nothing; such a setter changes nothing.
+
+int32_t TblGetInt(const TblRecord& record, int column);  // Any whole-number column.
+int64_t TblGetLong(const TblRecord& record, int column);
+float TblGetFloat(const TblRecord& record, int column);
+char TblGetChar(const TblRecord& record, int column);
+bool TblGetCheck(const TblRecord& record, int column);
+std::string_view TblGetText(const TblRecord& record, int column);  // A text or a text block.
+ByteSpan TblGetBytes(const TblRecord& record, int column);
+
+void TblSetInt(TblRecord& record, int column, int32_t value);
+void TblSetLong(TblRecord& record, int column, int64_t value);
+void TblSetFloat(TblRecord& record, int column, float value);
+void TblSetChar(TblRecord& record, int column, char value);
+void TblSetCheck(TblRecord& record, int column, bool value);
+void TblSetText(TblRecord& record, int column, std::string_view text);  // A text is cut to its column's length.
+void TblSetBytes(TblRecord& record, int column, Bytes bytes);
+
+// Any field as a list shows it (cut to the column's length; blocks are empty), and back from what the user typed.
+std::string TblGetFieldText(const TblRecord& record, int column);
+bool TblSetFieldText(TblRecord& record, int column, std::string_view text);
+std::string TblGetTextAt(const TblTable& table, int index, int column);
+bool TblSetTextAt(TblTable& table, int index, int column, std::string_view text);
+
+}  // namespace qv

@@ -1,0 +1,27 @@
+// Brings the codes of a physical model within the limits of a DBMS. These work on the whole root model. Where the
+// definition knows objects by their names, the names are treated instead. With `report`, each change is written to the
+// Messages log.
+#pragma once
+
+#include <string_view>
+
+#include "engine/dbms/definition.h"
+#include "engine/pdm/objects.h"
+
+namespace qv {
+
+// Cut to the limit; a clash gets 2, 3, ... in place of its last characters.
+void PdmMakeTableCodesUnique(MdlModel& model, const DbmDefinition& definition, bool report);
+void PdmMakeReferenceCodesUnique(MdlModel& model, const DbmDefinition& definition, bool report);
+void PdmMakeIndexCodesUnique(MdlModel& model, const DbmDefinition& definition, bool report);
+// Only columns that had to be cut are made unique, within their table.
+void PdmTruncateColumnCodes(MdlModel& model, const DbmDefinition& definition, bool report);
+
+// Puts the prefix before every table's code, then makes the codes unique.
+void PdmApplyTablePrefix(MdlModel& model, const DbmDefinition& definition, std::string_view prefix, bool report);
+
+// ID from PERSON becomes PER_ID, then PER2_ID, while its table has another column of that code. False when the column
+// has no origin table, or needed no new code.
+bool PdmRenameMigratedColumn(PdmColumn& column, bool report);
+
+}  // namespace qv

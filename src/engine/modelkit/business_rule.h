@@ -37,9 +37,12 @@ public:
     MemBlock serverExpression;
 
 protected:
+    void OnDelete() override;
     void OnRelease() override;
 
 private:
+    static DataModel::RuleIndex& IndexOf(const ObjHeader& object);
+
     ObjSet attached_;
 };
 

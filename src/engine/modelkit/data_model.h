@@ -19,8 +19,9 @@ protected:
 private:
     friend class BusinessRule;
 
-    // A root's: the reverse of each rule's list of attached objects.
-    std::unordered_map<Handle<ObjHeader>, std::vector<Handle<BusinessRule>>> rulesByObject_;
+    using RuleIndex = std::unordered_map<Handle<ObjHeader>, std::vector<Handle<BusinessRule>>>;
+
+    RuleIndex rulesByObject_;  // A root's: the reverse of each rule's list of attached objects.
 };
 
 // CdmDomain and PdmDomain derive from this and add their `kClass`.

@@ -9,10 +9,21 @@
 
 namespace qv {
 
+enum class MergeButton { Yes, YesToAll, No, NoToAll, Cancel };
+
+// Shows the five-button question. Its variables are set.
+class MergePrompter {
+public:
+    virtual ~MergePrompter() = default;
+    virtual MergeButton Ask(const Text& question) = 0;
+};
+
 enum class MergeAnswer { Yes, No, Cancel };
 
 class MergeQuestions {
 public:
+    explicit MergeQuestions(MergePrompter& prompter) : prompter_(prompter) {}
+
     // Set the question's variables first.
     [[nodiscard]] MergeAnswer Ask(const Text& question);
     // Sets the object's class variables and @OBJTCODE, then asks.
@@ -24,6 +35,7 @@ public:
     bool WasCancelled() const { return settled_ == MergeAnswer::Cancel; }
 
 private:
+    MergePrompter& prompter_;
     std::optional<MergeAnswer> settled_;
 };
 

@@ -72,6 +72,8 @@ std::unique_ptr<T> MdlCreate() {
 }
 // Takes the id that a file holds; later models are numbered above it.
 void MdlSetId(MdlModel& model, int32_t id);
+// Later objects of the model are numbered above this.
+void MdlReserveId(MdlModel& model, int32_t id);
 // Frees a root's sub-models and objects, or empties a sub-model's list, and drops the model's two texts. The model's
 // own diagram stays: its owner empties it first.
 void MdlClear(MdlModel& model);

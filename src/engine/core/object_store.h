@@ -31,7 +31,7 @@ public:
     void SetText(ObjHeader& object, ObjSortKey key, std::string_view text);
     void SetId(ObjHeader& object, int32_t id);
     // Puts the objects into this order, in the places that they hold now.
-    void Reorder(std::span<ObjHeader* const> order);
+    void Reorder(const std::vector<const ObjHeader*>& order);
 
 private:
     // Each bucket is in model order.
@@ -46,7 +46,7 @@ private:
 
     void Enter(ObjHeader& object);
     void Leave(ObjHeader& object);
-    void CloseGaps();
+    void Renumber();
 
     std::vector<std::unique_ptr<ObjHeader>> all_;  // A removal leaves a null, here and in the class's list.
     std::size_t gaps_ = 0;

@@ -1,0 +1,127 @@
+#include "engine/core/settings.h"
+
+#include "engine/core/host.h"
+#include "engine/core/system_texts.h"
+
+namespace qv {
+namespace {
+
+constexpr std::string_view kAppFile = text::kSettingsFile.wording;
+constexpr std::string_view kAppSection = text::kSettingsSection.wording;
+
+bool Write(std::string_view file, std::string_view section, std::string_view key,
+           std::optional<std::string_view> value) {
+    return SysHost().settings && !key.empty() && SysHost().settings->Write(file, section, key, value);
+}
+
+}  // namespace
+
+std::string IniReadString(std::string_view file, std::string_view section, std::string_view key,
+                          std::string_view fallback) {
+    if (!SysHost().settings || key.empty()) return std::string(fallback);
+    return SysHost().settings->Read(file, section, key).value_or(std::string(fallback));
+}
+
+bool IniReadBool(std::string_view file, std::string_view section, std::string_view key, bool fallback) {
+    const std::string value = IniReadString(file, section, key);
+    return value.empty() ? fallback : StrIsYes(StrTruncate(value, 3));
+}
+
+int32_t IniReadInt(std::string_view file, std::string_view section, std::string_view key, int32_t fallback) {
+    const std::string value = IniReadString(file, section, key);
+    return value.empty() ? fallback : StrToInt(value);
+}
+
+int64_t IniReadLong(std::string_view file, std::string_view section, std::string_view key, int64_t fallback) {
+    return StrToLong(IniReadString(file, section, key, StrFromLong(fallback)));
+}
+
+// A line break would let a value write keys of its own.
+bool IniWriteString(std::string_view file, std::string_view section, std::string_view key, std::string_view value) {
+    return Write(file, section, key, StrReplaceCharSet(value, kLineBreak, ' '));
+}
+
+bool IniWriteBool(std::string_view file, std::string_view section, std::string_view key, bool value) {
+    return IniWriteString(file, section, key, value ? "yes" : "no");
+}
+
+bool IniWriteInt(std::string_view file, std::string_view section, std::string_view key, int32_t value) {
+    return IniWriteLong(file, section, key, value);
+}
+
+bool IniWriteLong(std::string_view file, std::string_view section, std::string_view key, int64_t value) {
+    return IniWriteString(file, section, key, StrFromLong(value));
+}
+
+bool IniDeleteKey(std::string_view file, std::string_view section, std::string_view key) {
+    return Write(file, section, key, std::nullopt);
+}
+
+std::string IniReadAppString(std::string_view key, std::string_view fallback) {
+    return IniReadString(kAppFile, kAppSection, key, fallback);
+}
+
+bool IniReadAppBool(std::string_view key, bool fallback) {
+    return IniReadBool(kAppFile, kAppSection, key, fallback);
+}
+
+int32_t IniReadAppInt(std::string_view key, int32_t fallback) {
+    return IniReadInt(kAppFile, kAppSection, key, fallback);
+}
+
+int64_t IniReadAppLong(std::string_view key, int64_t fallback) {
+    return IniReadLong(kAppFile, kAppSection, key, fallback);
+}
+
+bool IniWriteAppString(std::string_view key, std::string_view value) {
+    return IniWriteString(kAppFile, kAppSection, key, value);
+}
+
+bool IniWriteAppBool(std::string_view key, bool value) {
+    return IniWriteBool(kAppFile, kAppSection, key, value);
+}
+
+bool IniWriteAppInt(std::string_view key, int32_t value) {
+    return IniWriteInt(kAppFile, kAppSection, key, value);
+}
+
+bool IniWriteAppLong(std::string_view key, int64_t value) {
+    return IniWriteLong(kAppFile, kAppSection, key, value);
+}
+
+bool IniDeleteAppKey(std::string_view key) {
+    return IniDeleteKey(kAppFile, kAppSection, key);
+}
+
+SysWindowsVersion SysGetWindowsVersion() {
+    const uint32_t packed = SysHost().system->WindowsVersion();
+    const int major = static_cast<int>(packed & 0xFF);
+    const int minor = static_cast<int>((packed >> 8) & 0xFF);
+    const int highWord = static_cast<int>(packed >> 16);
+    const int platformKind = highWord <= 1 ? highWord + 2 : 1;
+    // Windows 95 calls itself 3.95 to older programs.
+    if (major == 3 && minor >= 95) return {4, 0, platformKind};
+    return {major, minor, platformKind};
+}
+
+int SysGetWindowsMajor() {
+    return SysGetWindowsVersion().major;
+}
+
+int SysGetWindowsMinor() {
+    return SysGetWindowsVersion().minor;
+}
+
+bool SysIsPlatformKind1() {
+    return SysGetWindowsVersion().platformKind == 1;
+}
+
+bool SysIsPlatformKind2() {
+    return SysGetWindowsVersion().platformKind == 2;
+}
+
+bool SysIsPlatformKind3() {
+    return SysGetWindowsVersion().platformKind == 3;
+}
+
+}  // namespace qv

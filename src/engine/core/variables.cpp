@@ -1,0 +1,151 @@
+#include "engine/core/variables.h"
+
+#include "engine/core/strings.h"
+
+namespace qv {
+namespace {
+
+constexpr std::size_t npos = std::string_view::npos;
+constexpr std::size_t kMaxVarNameLength = 20;
+constexpr std::size_t kMaxReferenceLength = 20;
+constexpr std::size_t kMaxWidth = 30;
+
+auto& Variables() {
+    static std::unordered_map<std::string, VarValue, StrTextHash, StrTextEqual> variables;
+    return variables;
+}
+
+bool lastExpansionKept = true;
+
+enum class LetterCase { AsItIs, Upper, Lower };
+enum class Quoting { Plain, Sql };
+
+struct Reference {
+    std::string_view name;
+    bool optional = false;
+    bool fill = false;
+    bool trim = false;
+    char quote = 0;
+    std::size_t width = 0;
+    LetterCase letterCase = LetterCase::AsItIs;
+};
+
+void ReadModifiers(std::string_view modifiers, Reference& reference) {
+    bool inNumber = false;
+    for (const char modifier : StrToUpperKeepAccents(modifiers)) {
+        const bool isDigit = modifier >= '0' && modifier <= '9';
+        if (isDigit) reference.width = std::min((inNumber ? reference.width * 10 : 0) + (modifier - '0'), kMaxWidth);
+        inNumber = isDigit;
+        switch (modifier) {
+            case '"':
+            case '\'': reference.quote = modifier; break;
+            case '?': reference.optional = true; break;
+            case 'J': reference.fill = true; break;
+            case 'T': reference.trim = true; break;
+            case 'U': reference.letterCase = LetterCase::Upper; break;
+            case 'L': reference.letterCase = LetterCase::Lower; break;
+            default: break;
+        }
+    }
+}
+
+Reference ParseReference(std::string_view text) {
+    Reference reference;
+    reference.optional = text.starts_with('?');
+    if (reference.optional) text.remove_prefix(1);
+    if (text.starts_with('.')) {
+        const std::size_t colon = text.find(':');
+        ReadModifiers(text.substr(0, colon), reference);
+        text = colon == npos ? std::string_view() : text.substr(colon + 1);
+    }
+    reference.name = text;
+    return reference;
+}
+
+std::string Formatted(std::string_view value, const Reference& reference, Quoting quoting) {
+    if (reference.width || reference.quote || reference.fill || reference.trim) value = StrTrim(value);
+    if (reference.width) value = value.substr(0, reference.width);
+
+    std::string text(value);
+    if (reference.letterCase == LetterCase::Upper) text = StrToUpper(text);
+    if (reference.letterCase == LetterCase::Lower) text = StrToLower(text);
+    if (const char quote = reference.quote)
+        text = quoting == Quoting::Sql ? StrQuote(text, quote) : quote + text + quote;
+    if (reference.fill && value.size() < reference.width) text.append(reference.width - value.size(), ' ');
+    return text;
+}
+
+// False when the reference is optional and has no value.
+bool AppendReference(std::string& result, std::string_view text, Quoting quoting) {
+    const Reference reference = ParseReference(text);
+    const std::optional<std::string> value = VarFormatValue(reference.name);
+    if (reference.optional && (!value || value->empty())) return false;
+    if (value) result += Formatted(*value, reference, quoting);
+    return true;
+}
+
+std::string Expand(std::string_view pattern, Quoting quoting) {
+    lastExpansionKept = true;
+    std::string result;
+    for (std::size_t open = pattern.find('%'); open != npos; open = pattern.find('%')) {
+        result += pattern.substr(0, open);
+        pattern.remove_prefix(open + 1);
+        const std::size_t close = pattern.substr(0, kMaxReferenceLength + 1).find('%');
+        const std::string_view text = pattern.substr(0, close);
+        // A percent sign that opens no reference is ordinary text, and the next one may open one.
+        if (close == npos || text.find(' ') != npos) {
+            result += '%';
+            continue;
+        }
+        pattern.remove_prefix(close + 1);
+        if (text.empty()) {
+            result += '%';
+        } else if (!AppendReference(result, text, quoting)) {
+            lastExpansionKept = false;
+            return {};
+        }
+    }
+    return result.append(pattern);
+}
+
+}  // namespace
+
+void VarSetWhole(std::string_view name, VarValue value) {
+    Variables().insert_or_assign(std::string(name.substr(0, kMaxVarNameLength)), std::move(value));
+}
+
+void VarSet(std::string_view name, std::string_view text) {
+    VarSetWhole(name, std::string(text.substr(0, kMaxVarTextLength)));
+}
+
+const VarValue* VarFind(std::string_view name) {
+    const auto found = Variables().find(name.substr(0, kMaxVarNameLength));
+    return found == Variables().end() ? nullptr : &found->second;
+}
+
+std::optional<std::string> VarFormatValue(std::string_view name) {
+    const VarValue* value = VarFind(name);
+    if (!value) return std::nullopt;
+    if (const auto* number = std::get_if<int64_t>(value)) return StrFromLong(*number);
+    if (const auto* number = std::get_if<double>(value)) return StrFromFloat(*number);
+    if (const auto* character = std::get_if<char>(value)) return std::string(*character ? 1 : 0, *character);
+    return std::get<std::string>(*value);
+}
+
+void VarClearAll() {
+    Variables().clear();
+}
+
+std::string VarExpandText(std::string_view pattern) {
+    return Expand(pattern, Quoting::Plain);
+}
+
+std::string VarExpandSql(std::string_view pattern) {
+    return Expand(pattern, Quoting::Sql);
+}
+
+bool VarLastExpandKept() {
+    return lastExpansionKept;
+}
+
+}  // namespace qv

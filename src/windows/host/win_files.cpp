@@ -1,0 +1,145 @@
+#include <windows.h>
+
+#include "engine/core/owned.h"
+#include "engine/core/paths.h"
+#include "windows/host/system_text.h"
+#include "windows/host/win_host.h"
+
+namespace qv {
+namespace {
+
+using OwnedFile = Owned<HANDLE, CloseHandle>;
+using OwnedSearch = Owned<HANDLE, FindClose>;
+
+HANDLE NullIfInvalid(HANDLE handle) {
+    return handle == INVALID_HANDLE_VALUE ? nullptr : handle;
+}
+
+// Network drives refuse very large transfers.
+DWORD PieceSize(std::size_t wanted) {
+    return static_cast<DWORD>(std::min<std::size_t>(wanted, std::size_t{16} << 20));
+}
+
+class File final : public FilHandle {
+public:
+    explicit File(OwnedFile file) : file_(std::move(file)) {}
+
+    std::optional<std::size_t> Read(std::span<char> buffer) override {
+        DWORD count = 0;
+        if (!ReadFile(file_.Get(), buffer.data(), PieceSize(buffer.size()), &count, nullptr)) return std::nullopt;
+        return count;
+    }
+
+    bool Write(std::string_view bytes) override {
+        for (DWORD count = 0; !bytes.empty(); bytes.remove_prefix(count)) {
+            if (!WriteFile(file_.Get(), bytes.data(), PieceSize(bytes.size()), &count, nullptr) || !count) return false;
+        }
+        return true;
+    }
+
+    bool Seek(uint64_t position) override {
+        return SetFilePointerEx(file_.Get(), {.QuadPart = static_cast<LONGLONG>(position)}, nullptr, FILE_BEGIN);
+    }
+
+    std::optional<uint64_t> Size() override {
+        LARGE_INTEGER size;
+        if (!GetFileSizeEx(file_.Get(), &size)) return std::nullopt;
+        return size.QuadPart;
+    }
+
+    // Some network file systems have nothing to flush, and say so.
+    bool Flush() override {
+        return FlushFileBuffers(file_.Get()) || GetLastError() == ERROR_INVALID_FUNCTION ||
+               GetLastError() == ERROR_NOT_SUPPORTED;
+    }
+
+    bool Close() override { return file_ && CloseHandle(file_.Release()); }
+
+private:
+    OwnedFile file_;
+};
+
+OwnedFile OpenOwned(const std::string& path, FilOpenMode mode) {
+    const bool readsOnly = mode == FilOpenMode::Read;
+    const DWORD access = (mode == FilOpenMode::Write ? 0 : GENERIC_READ) | (readsOnly ? 0 : GENERIC_WRITE);
+    const DWORD sharing = FILE_SHARE_READ | (readsOnly ? FILE_SHARE_WRITE : 0);
+    const DWORD disposition = mode == FilOpenMode::Create      ? CREATE_ALWAYS
+                              : mode == FilOpenMode::CreateNew ? CREATE_NEW
+                                                               : OPEN_EXISTING;
+    return OwnedFile(NullIfInvalid(
+        CreateFileA(path.c_str(), access, sharing, nullptr, disposition, FILE_ATTRIBUTE_NORMAL, nullptr)));
+}
+
+FilKind KindFrom(DWORD attributes) {
+    if (attributes == INVALID_FILE_ATTRIBUTES) return FilKind::Missing;
+    return attributes & FILE_ATTRIBUTE_DIRECTORY ? FilKind::Directory : FilKind::File;
+}
+
+class Files final : public FileHost {
+public:
+    std::unique_ptr<FilHandle> Open(const std::string& path, FilOpenMode mode) override {
+        OwnedFile file = OpenOwned(path, mode);
+        return file ? std::make_unique<File>(std::move(file)) : nullptr;
+    }
+
+    FilKind KindOf(const std::string& path) override { return KindFrom(GetFileAttributesA(path.c_str())); }
+    bool Delete(const std::string& path) override { return DeleteFileA(path.c_str()); }
+    bool MakeDirectory(const std::string& path) override { return CreateDirectoryA(path.c_str(), nullptr); }
+    bool DeleteDirectory(const std::string& path) override { return RemoveDirectoryA(path.c_str()); }
+
+    // A virus scanner or an indexer often holds a new file for a moment.
+    bool Replace(const std::string& source, const std::string& target) override {
+        constexpr DWORD kFlags = MOVEFILE_REPLACE_EXISTING | MOVEFILE_COPY_ALLOWED | MOVEFILE_WRITE_THROUGH;
+        for (int attemptsLeft = 5; !MoveFileExA(source.c_str(), target.c_str(), kFlags);) {
+            const bool busy = GetLastError() == ERROR_SHARING_VIOLATION || GetLastError() == ERROR_ACCESS_DENIED;
+            if (!busy || --attemptsLeft == 0) return false;
+            Sleep(50);
+        }
+        return true;
+    }
+
+    std::vector<FilEntry> List(const std::string& directory) override {
+        std::vector<FilEntry> entries;
+        WIN32_FIND_DATAA found;
+        const OwnedSearch search(NullIfInvalid(FindFirstFileA(FilJoinPath(directory, "*").c_str(), &found)));
+        for (bool more = bool(search); more; more = FindNextFileA(search.Get(), &found)) {
+            const std::string name = found.cFileName;
+            if (name != "." && name != "..") entries.push_back({name, KindFrom(found.dwFileAttributes)});
+        }
+        return entries;
+    }
+
+    std::optional<std::string> FullPath(const std::string& path) override {
+        std::string full = WinFetchText(
+            [&](char* buffer, DWORD size) { return GetFullPathNameA(path.c_str(), size, buffer, nullptr); });
+        if (full.empty()) return std::nullopt;
+        return full;
+    }
+
+    // The system finds each drive's current directory in a variable, which it leaves to programs to keep.
+    bool ChangeDirectory(const std::string& path) override {
+        if (!SetCurrentDirectoryA(path.c_str())) return false;
+        if (path.size() > 2 && path[1] == ':') SetEnvironmentVariableA(("=" + path.substr(0, 2)).c_str(), path.c_str());
+        return true;
+    }
+
+    std::string TempDirectory() override {
+        return FilStripTrailingBackslash(
+            WinFetchText([](char* buffer, DWORD size) { return GetTempPathA(size, buffer); }));
+    }
+
+    std::string ProgramDirectory() override {
+        const std::string program =
+            WinFetchText([](char* buffer, DWORD size) { return GetModuleFileNameA(nullptr, buffer, size); });
+        return program.substr(0, program.rfind('\\'));
+    }
+};
+
+}  // namespace
+
+FileHost& WinFileHost() {
+    static Files host;
+    return host;
+}
+
+}  // namespace qv

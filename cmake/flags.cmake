@@ -27,4 +27,7 @@ if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
     # GCC 12 raises these falsely inside the standard library when it optimises.
     list(APPEND QV_WARNINGS -Wno-restrict -Wno-maybe-uninitialized -Wno-array-bounds -Wno-stringop-overflow
          -Wno-stringop-overread)
+else()
+    # Clang blames us for a deprecated call inside GCC 12's own std::stable_sort.
+    list(APPEND QV_WARNINGS -Wno-deprecated-declarations)
 endif()

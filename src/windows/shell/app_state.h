@@ -4,19 +4,15 @@
 
 #include <windows.h>
 
-#include <string>
-
 namespace qv {
 
 HINSTANCE AppGetInstanceHandle();
-// The folder that holds the running program, without a final backslash.
-std::string AppGetProgramDirectory();
 
 // True while the frame is closing every model window.
 bool AppIsClosing();
 void AppSetClosing(bool closing);
 
-// False only while start-up runs. The frame then holds back New, Open and the model windows' commands; the last one is
+// False only while start-up runs. The frame then holds back its commands and the model windows'; the last one is
 // posted when start-up ends.
 bool AppIsStartupDone();
 void AppSetStartupDone(bool done);

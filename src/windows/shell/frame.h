@@ -1,11 +1,11 @@
 // The frame: the program's one top-level window, with its tool bar, its status bar and the MDI client that holds the
-// model windows. Every menu command arrives here; what the frame has no row for goes to the active model window.
+// model windows. Every menu command arrives here; the active model window runs it if it has a row for it, else the
+// frame.
 #pragma once
 
 #include <windows.h>
 
 #include <span>
-#include <string>
 #include <vector>
 
 #include "windows/shell/command.h"
@@ -55,6 +55,10 @@ HWND FrmGetActiveToolBar();
 void FrmSetActiveToolBar(HWND bar);
 void FrmRestoreOwnToolBar();
 HWND FrmGetActiveStatusBar();
+
+// The framework tells the frame which MDI child is active: the frame shows its menu, accelerators and tool bar.
+void FrmOnMdiActivate(HWND activeOrNull);
+void FrmOnChildDestroyed(HWND child);
 
 // Starts or raises a program of the system menu. False for any other command.
 bool FrmRunUtilityProgram(HWND owner, int command);

@@ -26,6 +26,8 @@ struct DdeLaunch {
 };
 
 std::string DdeQuotePath(std::string_view path);
+// Restores another program's window if it is minimised, and brings it to the front.
+void WndRaiseWindow(HWND window);
 
 // Raises the program's window if there is one, else starts it and waits for its window. Reports a failed start.
 DdeLaunch DdeStartOrActivateProgram(HWND owner, const DdeProgram& program);

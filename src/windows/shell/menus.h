@@ -30,5 +30,7 @@ void GedMenuClear(HMENU menu);
 bool GedMenuIsChecked(HMENU menu, int id);
 bool GedMenuIsGrayed(HMENU menu, int id);
 std::string GedMenuGetText(HMENU menu, int position);
+// The first popup of a menu bar, past the system menu of a maximised MDI child.
+HMENU GedMenuGetFilePopup(HMENU menuBar);
 
 }  // namespace qv

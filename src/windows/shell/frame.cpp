@@ -1,0 +1,337 @@
+#include "windows/shell/frame.h"
+
+#include <windowsx.h>
+
+#include <optional>
+
+#include "engine/core/messages.h"
+#include "engine/core/settings.h"
+#include "windows/shell/app_state.h"
+#include "windows/shell/frame_commands.h"
+#include "windows/shell/frame_texts.h"
+#include "windows/shell/menus.h"
+#include "windows/shell/recent_files.h"
+#include "windows/shell/status_bar.h"
+#include "windows/shell/tool_bar.h"
+#include "windows/shell/window.h"
+
+namespace qv {
+namespace {
+
+constexpr int kMdiClientId = 1;
+constexpr int kFrameWindowListPopup = 1;
+
+struct FrameSetup {
+    OwnedMenu menu;
+    void (*onExit)();
+};
+
+class Frame final : public WndClassOps {
+public:
+    bool OnCreate(const WndCreation& creation) override;
+    bool OnClose() override;
+    void OnDestroy() override;
+    bool OnEraseBkgnd(const WndPaint&) override { return true; }
+    bool OnSize(const RECT&) override;
+    bool OnCommand(const WndCommand& command) override;
+    std::optional<CommandState> StateOf(int commandId) const override;
+    void OnInitMenuPopup(HMENU popup) override;
+    void OnMenuSelect(const WndMenuSelect& selection) override;
+    std::optional<LRESULT> OnOtherMessage(const WndMsg& msg) override;
+
+    void Layout() const;
+    void ShowToolsOf(HWND child);
+    void SetToolBar(HWND bar);
+
+    HWND client = nullptr;
+    HWND shownChild = nullptr;  // Whose menu, accelerators and tool bar are in use.
+    HWND ownToolBar = nullptr;
+    HWND toolBar = nullptr;
+    HWND statusBar = nullptr;
+    bool showToolBar = true;
+    bool showStatusBar = true;
+
+private:
+    WndClassOps* ActiveChild() const { return WndGetClassOps(shownChild); }
+    void UpdateRecentFiles() const;
+
+    OwnedMenu menu_;
+    void (*onExit_)() = nullptr;
+    std::optional<ModelKind> firstKind_;  // Its recent files are shown while no model is open.
+};
+
+Frame* theFrame = nullptr;
+
+bool Frame::OnCreate(const WndCreation& creation) {
+    auto& setup = *static_cast<FrameSetup*>(creation.parameter);
+    menu_ = std::move(setup.menu);
+    instance.menu = menu_.Get();
+    instance.windowMenu = GetSubMenu(instance.menu, kFrameWindowListPopup);
+    instance.accelerators = LoadAcceleratorsA(AppGetInstanceHandle(), MAKEINTRESOURCEA(IDR_FRAME));
+    showToolBar = IniReadAppBool("ShowToolBar", true);
+    showStatusBar = IniReadAppBool("ShowStatBar", true);
+    toolBar = ownToolBar = TbrCreateMainToolBar(Window());
+    statusBar = SbrCreate(Window());
+
+    const CLIENTCREATESTRUCT windowList{instance.windowMenu, IDM_WINDOW_LIST_FIRST};
+    client = WndCreateChild(Window(), "MDICLIENT", "", WS_CLIPCHILDREN | WS_VSCROLL | WS_HSCROLL, {}, kMdiClientId,
+                            &windowList);
+    if (!client) return false;
+    theFrame = this;
+    onExit_ = setup.onExit;
+    WndSetAccelerators(Window(), instance.accelerators);
+    Layout();
+    return true;
+}
+
+bool Frame::OnClose() {
+    // Log-off reaches a frame that a dialog has disabled, and that dialog is still working on its model.
+    if (!IsWindowEnabled(Window()) && !FrmGetChildren().empty()) return true;
+    AppSetClosing(true);
+    AppSetClosing(FrmCloseAllChildren());
+    return !AppIsClosing();
+}
+
+void Frame::OnDestroy() {
+    SetMenu(Window(), nullptr);  // The cache owns it.
+    if (theFrame != this) return;
+    MwnClose(false);
+    theFrame = nullptr;
+    if (onExit_) onExit_();
+    AppSetClosing(false);
+    PostQuitMessage(0);
+}
+
+bool Frame::OnSize(const RECT&) {
+    Layout();
+    return true;
+}
+
+void Frame::Layout() const {
+    RECT area = WndGetClientRect(Window());
+    const auto place = [&](HWND bar, int top, bool show) {
+        SetWindowPos(bar, nullptr, 0, top, area.right, WndGetClientRect(bar).bottom,
+                     SWP_NOZORDER | SWP_NOACTIVATE | (show ? SWP_SHOWWINDOW : SWP_HIDEWINDOW));
+    };
+    const LONG statusTop = area.bottom - WndGetClientRect(statusBar).bottom;
+    place(toolBar, 0, showToolBar);
+    place(statusBar, statusTop, showStatusBar);
+    if (showToolBar) area.top = WndGetClientRect(toolBar).bottom;
+    if (showStatusBar) area.bottom = statusTop;
+    MoveWindow(client, 0, area.top, area.right, area.bottom - area.top, TRUE);
+}
+
+// The system's frame procedure gets what is left: the window list, and the system commands of a maximised child.
+bool Frame::OnCommand(const WndCommand& command) {
+    if (!AppIsStartupDone() && command.id < SC_SIZE) {
+        AppDeferCommand(Window(), command.id);
+        return true;
+    }
+    const WndClassOps* child = ActiveChild();
+    const bool childHasRow = child && child->StateOf(command.id);
+    FrmTarget target{Window()};
+    if (!childHasRow && FrmCommands().Run(command.id, target)) return true;
+    if (child) {
+        SendMessageA(child->Window(), WM_COMMAND, MAKEWPARAM(command.id, command.notification),
+                     reinterpret_cast<LPARAM>(command.control));
+    }
+    return childHasRow;
+}
+
+std::optional<CommandState> Frame::StateOf(int commandId) const {
+    const WndClassOps* child = ActiveChild();
+    if (const auto state = child ? child->StateOf(commandId) : std::nullopt) return state;
+    return FrmCommands().StateOf(commandId, {Window()});
+}
+
+void Frame::OnInitMenuPopup(HMENU popup) {
+    if (popup == GedMenuGetFilePopup(GetMenu(Window()))) UpdateRecentFiles();
+    if (WndClassOps* child = ActiveChild()) child->OnInitMenuPopup(popup);
+}
+
+void Frame::OnMenuSelect(const WndMenuSelect& selection) {
+    if (WndClassOps* child = ActiveChild()) child->OnMenuSelect(selection);
+}
+
+std::optional<LRESULT> Frame::OnOtherMessage(const WndMsg& msg) {
+    // Another program has refused the log-off that we agreed to.
+    if (msg.message == WM_ENDSESSION) AppSetClosing(false);
+    // The clipboard may have changed meanwhile.
+    if (msg.message == WM_ACTIVATEAPP && msg.wParam) PostMessageA(Window(), WM_NULL, 0, 0);
+    return std::nullopt;
+}
+
+void Frame::UpdateRecentFiles() const {
+    const WndClassOps* child = ActiveChild();
+    const std::optional<ModelKind> kind =
+        child ? child->instance.modelKind : firstKind_.value_or(ModelKind::Conceptual);
+    if (kind) GedMruUpdateMenu(GetMenu(Window()), AppIsShiftDown() ? OtherModelKind(*kind) : *kind);
+}
+
+void Frame::ShowToolsOf(HWND child) {
+    if (child == shownChild) return;
+    shownChild = child;
+    const WndInstance& shown = ActiveChild() ? ActiveChild()->instance : instance;
+    const WndInstance& menus = shown.menu ? shown : instance;
+    if (!firstKind_) firstKind_ = shown.modelKind;
+    WndSetAccelerators(Window(), shown.accelerators);
+    SendMessageA(client, WM_MDISETMENU, reinterpret_cast<WPARAM>(menus.menu),
+                 reinterpret_cast<LPARAM>(menus.windowMenu ? menus.windowMenu : instance.windowMenu));
+    DrawMenuBar(Window());
+    SetToolBar(shown.toolBar ? shown.toolBar : ownToolBar);
+    FrmUpdateToolBar();
+    if (!child) SbrSetText("");
+}
+
+void Frame::SetToolBar(HWND bar) {
+    if (bar == toolBar) return;
+    ShowWindow(std::exchange(toolBar, bar), SW_HIDE);
+    Layout();
+}
+
+void SetBarShown(bool Frame::* flag, bool show) {
+    if (!theFrame) return;
+    theFrame->*flag = show;
+    theFrame->Layout();
+}
+
+bool CloseChild(HWND child) {
+    // Closing a model takes the windows of its sub-models along.
+    if (!IsWindow(child)) return true;
+    const auto asParameter = reinterpret_cast<WPARAM>(child);
+    if (IsIconic(child)) SendMessageA(FrmGetMdiClient(), WM_MDIRESTORE, asParameter, 0);
+    if (!SendMessageA(child, WM_QUERYENDSESSION, 0, 0)) return false;
+    SendMessageA(FrmGetMdiClient(), WM_MDIDESTROY, asParameter, 0);
+    return true;
+}
+
+}  // namespace
+
+bool FrmRegisterClass() {
+    SbrAddCommandLines(text::kFrameCommandLines);
+    return WndRegisterClass<Frame>(kFrameClassName, IDI_PROGRAM) && TbrRegisterClass() && SbrRegisterClass();
+}
+
+HWND FrmCreate(void (*onExit)()) {
+    FrameSetup setup{GedLoadMenuById(IDR_FRAME), onExit};
+    RECT desktop{};
+    SystemParametersInfoA(SPI_GETWORKAREA, 0, &desktop, 0);
+    const HWND frame = CreateWindowExA(0, kFrameClassName, ResLoadExpandedString(text::kFrameTitle).c_str(),
+                                       WS_OVERLAPPEDWINDOW | WS_MAXIMIZE | WS_CLIPCHILDREN, desktop.left, desktop.top,
+                                       desktop.right - desktop.left, desktop.bottom - desktop.top, nullptr,
+                                       setup.menu.Get(), AppGetInstanceHandle(), &setup);
+    if (!frame) return nullptr;
+    FrmAddUtilityMenu(frame);
+    FrmUpdateToolBar();
+    ShowWindow(frame, SW_SHOWMAXIMIZED);
+    UpdateWindow(frame);
+    return frame;
+}
+
+HWND FrmGetFrameWindow() {
+    return theFrame ? theFrame->Window() : nullptr;
+}
+
+HWND FrmGetMdiClient() {
+    return theFrame ? theFrame->client : nullptr;
+}
+
+HWND FrmGetActiveChild() {
+    return theFrame ? theFrame->shownChild : nullptr;
+}
+
+// The title of a minimised child is a window too, and has an owner.
+std::vector<HWND> FrmGetChildren() {
+    std::vector<HWND> children;
+    for (HWND child = GetWindow(FrmGetMdiClient(), GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT)) {
+        if (!GetWindowOwner(child)) children.push_back(child);
+    }
+    return children;
+}
+
+HMENU FrmGetMenu() {
+    return GetMenu(FrmGetFrameWindow());
+}
+
+void FrmDrawMenuBar() {
+    DrawMenuBar(FrmGetFrameWindow());
+}
+
+bool FrmIsFrameWindow(HWND window) {
+    return window && window == FrmGetFrameWindow();
+}
+
+bool FrmIsMdiChild(HWND window) {
+    return theFrame && GetParent(window) == theFrame->client;
+}
+
+void FrmActivateChild(HWND child) {
+    if (IsIconic(child)) SendMessageA(FrmGetMdiClient(), WM_MDIRESTORE, reinterpret_cast<WPARAM>(child), 0);
+    SendMessageA(FrmGetMdiClient(), WM_MDIACTIVATE, reinterpret_cast<WPARAM>(child), 0);
+}
+
+bool FrmCloseAllChildren() {
+    for (const HWND child : FrmGetChildren()) {
+        if (!CloseChild(child)) return false;
+    }
+    return FrmGetChildren().empty();
+}
+
+CommandState FrmStateOf(int commandId) {
+    return theFrame ? theFrame->StateOf(commandId).value_or(CommandState{}) : CommandState{};
+}
+
+void FrmUpdateToolBar() {
+    if (theFrame && theFrame->showToolBar) TbrUpdateButtons(theFrame->toolBar, FrmStateOf);
+}
+
+bool FrmIsToolBarShown() {
+    return theFrame && theFrame->showToolBar;
+}
+
+void FrmShowToolBar() {
+    SetBarShown(&Frame::showToolBar, true);
+}
+
+void FrmHideToolBar() {
+    SetBarShown(&Frame::showToolBar, false);
+}
+
+bool FrmIsStatusBarShown() {
+    return theFrame && theFrame->showStatusBar;
+}
+
+void FrmShowStatusBar() {
+    SetBarShown(&Frame::showStatusBar, true);
+}
+
+void FrmHideStatusBar() {
+    SetBarShown(&Frame::showStatusBar, false);
+}
+
+HWND FrmGetActiveToolBar() {
+    return theFrame ? theFrame->toolBar : nullptr;
+}
+
+void FrmSetActiveToolBar(HWND bar) {
+    if (theFrame) theFrame->SetToolBar(bar);
+}
+
+void FrmRestoreOwnToolBar() {
+    if (theFrame) theFrame->SetToolBar(theFrame->ownToolBar);
+}
+
+HWND FrmGetActiveStatusBar() {
+    return theFrame ? theFrame->statusBar : nullptr;
+}
+
+void FrmOnMdiActivate(HWND activeOrNull) {
+    if (theFrame) theFrame->ShowToolsOf(activeOrNull);
+}
+
+// The child is about to release its menu, which the frame must not be showing then.
+void FrmOnChildDestroyed(HWND child) {
+    if (theFrame && theFrame->shownChild == child) theFrame->ShowToolsOf(nullptr);
+}
+
+}  // namespace qv

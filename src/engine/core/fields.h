@@ -328,6 +328,16 @@ public:
     // Pasting or merging: the object keeps its own flags, id and key.
     void LoadValues(T& object, Names except = {}) const { Assign(object, {.names = except}); }
     void LoadOnly(T& object, Names only) const { Assign(object, {.names = only, .namesAreWanted = true}); }
+    // Like LoadValues, for the columns of which wanted(name, index) is true.
+    template <typename Wanted>
+    void LoadValuesIf(T& object, Wanted wanted) const {
+        int column = 0;
+        section_.ForEach([&](const auto& field, auto codec) {
+            const bool takes = field.role != FieldRole::Identity && wanted(field.name, column);
+            if (takes) field.Set(object, codec.Read(Cell(column)));
+            ++column;
+        });
+    }
 
 private:
     struct Choice {

@@ -1,6 +1,7 @@
 // The base of conceptual and physical models, and their domains.
 #pragma once
 
+#include <string_view>
 #include <unordered_map>
 #include <vector>
 
@@ -11,8 +12,21 @@ namespace qv {
 
 class BusinessRule;
 
+// How a root model came by its path.
+enum class PathOrigin {
+    Chosen,    // Opened, saved or renamed by the user.
+    Derived,   // Follows the path of the conceptual model that it was generated from.
+    Proposed,  // Made up by a generation. A file of that name is somebody else's, so the first save asks.
+};
+
 // CdmModel and PdmModel derive from this.
 class DataModel : public MdlModel {
+public:
+    // Whether this is the model's file, to be replaced without a question.
+    bool OwnsFile(std::string_view file) const;
+
+    PathOrigin pathOrigin = PathOrigin::Chosen;
+
 protected:
     DataModel() = default;
 

@@ -43,7 +43,7 @@ enum class ModelProducer { Current, Earlier, Unknown };
 enum class ReadOutcome {
     Read,
     Converted,  // Read, but changed so much that the model must not be saved over its file unasked.
-    Damaged,    // Reported as "Unknown file format", as is a stream that has failed, whatever else the reader says.
+    Damaged,    // Reported as "Unknown file format", as is a stream that has failed.
     Stopped,    // Cancelled by the user, or already reported.
 };
 using ModelReader = std::function<ReadOutcome(FilStream&, ModelProducer)>;

@@ -19,4 +19,15 @@ inline constexpr Text kKeepNonStandardDataType{
     "\"%DATATYPE%\" is not a valid Q-Vantelor data type. It will not be translated for your target database during "
     "the PDM generation.Do you want to keep it ?"};
 
+inline constexpr Text kChooseModelToLoad{26001, "Choose the Name of Model to be Loaded"};
+inline constexpr Text kChooseModelToSave{26002, "Choose the Name of Model to be Saved"};
+inline constexpr Text kChooseModelToDelete{26003, "Choose the Name of Model to be Deleted"};
+inline constexpr Text kAskSaveChanges{26010,
+                                      "Model \"%@MODLNAME%\" has been changed. Do you want to save current changes ?"};
+inline constexpr Text kUnknownFileFormat{26011, "Unknown file format !"};
+inline constexpr Text kAskDefaultSymbols{
+    26022,
+    "Do you want to generate default symbols for all objects without symbols ? Select \"Yes\" to generating symbols "
+    "for all such objects. Select \"No\" to only generate symbols for links."};
+
 }  // namespace qv::text

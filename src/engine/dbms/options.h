@@ -45,6 +45,7 @@ struct OptRow {
     bool used = false;
     int32_t level = 0;  // A composite and its braces have the level of their items.
 
+    bool IsLabel() const { return name.find('<') == name.find_first_not_of(' '); }
     bool IsComposite() const { return flags.Has(OptFlag::Composite); }
     bool IsBrace() const { return flags.HasAny({OptFlag::GroupOpen, OptFlag::GroupClose}); }
 };
@@ -57,6 +58,9 @@ OptOptionTree OptBuildOptionTree(std::string_view optionTemplate);
 std::string OptGetAttribute(std::string_view attributes, std::string_view key);
 std::string OptGetDefault(std::string_view attributes);
 std::vector<std::string> OptGetList(std::string_view attributes);
+
+// The values between vertical bars.
+std::vector<std::string> OptSplitValues(std::string_view values);
 
 // A one-line option text in the stored form. A text of several lines is taken to have that form, unless forced.
 std::string OptParseOptionText(std::string_view optionTemplate, std::string_view text, bool force);

@@ -79,6 +79,9 @@ void TrgSetItemTextOfKind(TrgTemplateItem& item, std::string_view text, TrgTextK
 // Equal but for letter case and white space.
 bool TrgTextsEqual(std::string_view a, std::string_view b);
 
+// Whether the item has an All Models text that differs from its definition text.
+bool TrgAllModelsTextMatters(const TrgTemplateItem& item);
+
 // Whether an override makes the item differ from its definition: the "Modified" mark of the dialogs.
 bool TrgIsItemOverridden(const TrgTemplateItem& item);
 

@@ -70,7 +70,7 @@ public:
 
 private:
     std::list<ExaValue> values_;
-    std::unordered_map<const ObjHeader*, std::list<ExaValue>::iterator> live_;
+    std::unordered_map<Handle<ObjHeader>, std::list<ExaValue>::iterator> live_;
 };
 
 // The definition of an attribute.

@@ -102,6 +102,9 @@ bool QryIsColumnNameSelected(const QryStream& query, std::string_view columnName
 // Every text of the query that may name a column.
 std::vector<std::string*> QryColumnTexts(QryStream& query);
 
+// Gives a qualified name another qualifier.
+void QryRequalifyName(std::string& name, std::string_view qualifier);
+
 // Renames a table in the FROM items and wherever it qualifies a column.
 void QryRenameTableInQuery(QryStream& query, std::string_view oldTable, std::string_view newTable);
 

@@ -12,6 +12,10 @@
 
 namespace qv {
 
+// The settings keys of the definition directory, and of the definition file that was chosen last.
+inline constexpr std::string_view kDbmDirectoryKey = "DefPath";
+inline constexpr std::string_view kDbmLastChosenKey = "DefaultBase";
+
 struct DbmCatalogEntry {
     NameText dbmsName;
     std::string path;

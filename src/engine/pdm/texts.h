@@ -96,6 +96,7 @@ inline constexpr Text kPdmTotalSize{3149, "Total : %SIZE% KB"};
 inline constexpr Text kPdmRowCountUndefined{
     3910, "Warning\t: The number of records of the Table \"%@OBJTCODE%\" was not defined."};
 
+inline constexpr Text kPdmAskModifyDomainColumns{3120, "Do you want to modify Columns of domain \"%@OBJTNAME%\" ?"};
 inline constexpr Text kPdmChooseArchive{3153, " Choose the Name of Archived PDM File "};
 
 }  // namespace qv::text

@@ -59,8 +59,16 @@ inline constexpr Property kModelTime{[](const MdlModel& model) { return model.*T
                                          if (stored != 0) model.*Time = stored;
                                      }};
 
+inline constexpr Property kModelId{&ObjHeader::Id, [](MdlModel& model, int32_t stored) {
+                                       ObjLoadId(model, stored);
+                                       MdlSetId(model, model.Id());
+                                   }};
+
 // VXTMODL is these two lists, with the kind's own columns between them.
-inline constexpr auto kModelHeadFields = std::tuple_cat(IdentityFields("MODL"), kTextFields<MdlModel>);
+inline constexpr auto kModelHeadFields = std::tuple_cat(
+    std::tuple{std::get<0>(IdentityFields("MODL")), Field{kIdColumn, kModelId, Digits{8}, FieldRole::Identity},
+               std::get<2>(IdentityFields("MODL"))},
+    kTextFields<MdlModel>);
 inline constexpr std::tuple kModelTailFields{
     Field{"POID", &MdlProperties::projectId},
     Field{"PNAM", &MdlProperties::projectName},

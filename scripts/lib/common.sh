@@ -37,8 +37,8 @@ configure() {
     case $1 in
         native) need clang-19 libclang-rt-19-dev lld-19 g++ googletest unixodbc-dev ;;
         checked) need g++-mingw-w64-x86-64-posix lld-19 googletest ;;
-        release) need g++-mingw-w64-x86-64-posix ;;
-        release32) need g++-mingw-w64-i686-posix ;;
+        release) need g++-mingw-w64-x86-64-posix googletest ;;
+        release32) need g++-mingw-w64-i686-posix googletest ;;
     esac
     [[ -f $build/$1/build.ninja ]] || cmake --preset "$1" >/dev/null
 }

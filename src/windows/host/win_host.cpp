@@ -92,7 +92,14 @@ public:
 
 class System final : public SystemHost {
 public:
-    DatTime Now() override { return _time64(nullptr); }
+    // Every change to a model asks for the time, and the C library's own call looks up the time zone each time.
+    DatTime Now() override {
+        constexpr int64_t kTicksInSecond = 10'000'000;
+        constexpr int64_t kSecondsFrom1601To1970 = 11'644'473'600;
+        FILETIME now;
+        GetSystemTimeAsFileTime(&now);
+        return (int64_t{now.dwHighDateTime} << 32 | now.dwLowDateTime) / kTicksInSecond - kSecondsFrom1601To1970;
+    }
 
     std::optional<DatLocalTime> ToLocalTime(DatTime time) override {
         const __time64_t value = time;

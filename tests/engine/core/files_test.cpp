@@ -1,0 +1,145 @@
+#include "engine/core/files.h"
+
+#include "engine/core/settings.h"
+#include "support/test_host.h"
+
+namespace qv {
+namespace {
+
+using Paths = HostTest;
+using Files = HostTest;
+using Names = std::vector<std::string>;
+
+TEST_F(Paths, AreCompletedAndNeverShortened) {
+    for (const auto& [given, full] : {std::pair{"report", "C:\\WORK\\report.txt"},
+                                      {"report.", "C:\\WORK\\report.txt"},
+                                      {"c:..\\Dir.x\\CUSTOMERS1", "C:\\Dir.x\\CUSTOMERS1.txt"},
+                                      {"A.B.long", "C:\\WORK\\A.B.long"},
+                                      {"\\\\server\\share\\m.cdm", "\\\\server\\share\\m.cdm"}}) {
+        EXPECT_EQ(FilCheckFileName(given, "txt"), full);
+    }
+    for (const std::string& bad : Names{"", "a?", "*.cdm", ".cdm", "dir\\", std::string(250, 'a')}) {
+        EXPECT_EQ(FilCheckFileName(bad, "txt"), std::nullopt) << bad;
+        EXPECT_EQ(TakeBoxes(), BoxIds{22152});
+    }
+}
+
+TEST_F(Paths, AreTakenApartAndPutTogether) {
+    EXPECT_EQ(FilGetExtension("A.B.cdm"), "cdm");
+    EXPECT_EQ(FilReplaceExtension("MODEL.CDM", "PDM"), "MODEL.PDM");
+    EXPECT_EQ(FilReplaceExtension("DIR.X\\A", "TXT"), "DIR.X\\A.TXT");
+    EXPECT_EQ(FilGetDriveDir("\\\\server\\share\\m.cdm"), "\\\\server\\share\\");
+    EXPECT_EQ(FilBuildPath('D', "\\a", "b"), "D:\\a\\b");
+    EXPECT_EQ(FilBuildPath(0, "a", "b"), "C:\\WORK\\a\\b");
+    EXPECT_TRUE(FilIsSamePath("m.cdm", "c:\\temp\\..\\work\\M.CDM"));
+}
+
+TEST_F(Paths, DirectoriesAreRemembered) {
+    FilRememberDirectory("C:\\M.CDM", kCdmPathKey);
+    FilRememberDirectory("A:\\M.CDM", kCdmPathKey);
+    EXPECT_EQ(IniReadAppString("CdmPath"), "C:\\");
+    FilRestoreDirectory(kCdmPathKey);
+    EXPECT_EQ(FilGetCurrentDir(), "C:\\");
+}
+
+TEST_F(Files, EveryFailureOfASaveLeavesTheOldFileAndIsReportedOnce) {
+    const std::string piece(400'000, 'n');
+    const auto write = [&](FilStream& stream) {
+        for (int count = 0; count < 5; ++count) stream.Write(piece);
+        return true;  // A careless writer.
+    };
+    std::set<FileOperation> failed;
+    FileOperation last{};
+    host.files.failWhen = [&](FileOperation operation, const std::string&) {
+        if (host.files.FailurePending()) last = operation;
+        return false;
+    };
+    host.files.Put("M.CDM", "old");
+    for (int step = 0; host.files.FailOnce(std::nullopt, step), !FilSaveSafely("M.CDM", write); ++step) {
+        failed.insert(last);
+        ASSERT_EQ(host.files.Get("M.CDM"), "old") << step;
+        ASSERT_EQ(TakeBoxes(), BoxIds{last == FileOperation::Open ? 22151 : 22155}) << step;
+        ASSERT_EQ(host.files.Paths().size(), 1U) << step;
+    }
+    using enum FileOperation;
+    EXPECT_TRUE(host.files.FailurePending());
+    EXPECT_EQ(failed, (std::set{Open, Write, Seek, Flush, Close, Replace}));
+    EXPECT_EQ(host.files.Get("M.CDM")->size(), 5 * piece.size());
+    EXPECT_EQ(TakeBoxes(), BoxIds{});
+}
+
+TEST_F(Files, TheBackupIsMadeOnlyForAWholeNewFileAndCanStopTheSave) {
+    host.files.Put("M.CDM", "old");
+    host.files.Put("M.OLD", "older");
+    host.files.Put("~1.TMP", "someone else's");
+    const auto write = [](FilStream& stream) { return stream.Write("new"); };
+    const auto backUp = [] { return FilCopyFile("M.OLD", "M.CDM"); };
+    for (const int skip : {0, 1}) {
+        host.files.FailOnce(FileOperation::Write, skip);
+        EXPECT_FALSE(FilSaveSafely("M.CDM", write, backUp));
+        EXPECT_EQ(FileText("M.CDM") + FileText("M.OLD"), "oldolder");
+    }
+    EXPECT_TRUE(FilSaveSafely("M.CDM", write, backUp));
+    EXPECT_EQ(FileText("M.CDM") + FileText("M.OLD") + FileText("~1.TMP"), "newoldsomeone else's");
+}
+
+TEST_F(Files, AMissingSourceCostsNoTarget) {
+    host.files.Put("B", "kept");
+    EXPECT_FALSE(FilCopyFile("B", "A"));
+    EXPECT_FALSE(FilMoveReplace("A", "B"));
+    EXPECT_EQ(FileText("B"), "kept");
+    EXPECT_EQ(LastBoxText(), "Can't open the file 'C:\\WORK\\A'. Please check the file name.");
+}
+
+TEST_F(Files, StreamsKeepToTheirMode) {
+    host.files.Put("F", "abcdef");
+    auto stream = FilOpenStream("F", FilOpenMode::Write);
+    stream->Write("X");
+    stream->Seek(5);
+    stream->Write("YZ");
+    EXPECT_TRUE(stream->Close());
+    EXPECT_EQ(FileText("F"), "XbcdeYZ");
+
+    EXPECT_FALSE(FilOpenStream("F", FilOpenMode::Read)->Write("no"));
+    EXPECT_FALSE(FilOpenStream("G", FilOpenMode::ReadWrite));
+    host.files.FailOnce(FileOperation::Read);
+    EXPECT_FALSE(FilOpenStream("F", FilOpenMode::Read));
+    EXPECT_EQ(TakeBoxes(), (BoxIds{22155, 22151, 22151}));
+
+    EXPECT_TRUE(FilOpenStream("F", FilOpenMode::Create)->Close());
+    EXPECT_EQ(FileText("F"), "");
+}
+
+TEST_F(Files, PlainTextKeepsItsLines) {
+    const std::string script = std::string(3000, 'x') + "\r\n\r\n'caf\xE9 \\  \r\nend";
+    ASSERT_TRUE(FilSaveTextFile("S.SQL", script));
+    Answer(MsgAnswer::No);
+    EXPECT_FALSE(FilSaveTextFile("S.SQL", "other"));
+    EXPECT_EQ(FilLoadTextFile("S.SQL"), script);
+
+    host.files.Put("U.SQL", "a\nb\r\nc\x1Ajunk");
+    EXPECT_EQ(FilLoadTextFile("U.SQL"), "a\r\nb\r\nc");
+}
+
+TEST_F(Files, TreesAreCopiedAndListed) {
+    for (const char* path : {"S\\b.def", "S\\A.DEF", "S\\c.txt", "S\\SUB\\d.def"}) host.files.Put(path, path);
+    EXPECT_EQ(FilCopyDirectoryTree("T", "S"), 4);
+    EXPECT_EQ(FilCopyDirectoryTree("S\\IN", "S"), 0);
+    EXPECT_EQ(FilListFiles("T", "def"), (Names{"A.DEF", "b.def"}));
+    EXPECT_TRUE(FilAppendFile("T\\SUB\\d.def", "S\\c.txt"));
+    EXPECT_EQ(FileText("T\\SUB\\d.def"), "S\\SUB\\d.defS\\c.txt");
+}
+
+TEST_F(Files, ADirectoryIsMadeWhenTheUserAgrees) {
+    host.files.Put("FILE", "");
+    Answer({MsgAnswer::No, MsgAnswer::Yes});
+    EXPECT_FALSE(FilEnsureDirectory("FILE", true));
+    EXPECT_FALSE(FilEnsureDirectory("A\\B", false));
+    EXPECT_FALSE(FilEnsureDirectory("A", true));
+    EXPECT_TRUE(FilEnsureDirectory("A", true));
+    EXPECT_EQ(TakeBoxes(), (BoxIds{22153, 22154, 22104, 22104}));
+    EXPECT_EQ(FilGetCurrentDir(), "C:\\WORK\\A");
+}
+
+}  // namespace
+}  // namespace qv

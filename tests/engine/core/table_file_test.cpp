@@ -1,0 +1,230 @@
+#include "engine/core/table_file.h"
+
+#include "support/stock_model.h"
+#include "support/test_host.h"
+
+namespace qv {
+namespace {
+
+using Type = TblColumnType;
+using Rows = std::vector<std::string>;
+using Tables = HostTest;
+
+class TableFile : public HostTest {
+protected:
+    // Each record of section T as "value|value|"; a last row "failed" when the stream has.
+    static Rows Read(std::string_view columnLines, std::string_view rest, std::vector<TblColumnDef> known = {}) {
+        FilStream stream(StrCat("junk\n/begin_table  t\n", columnLines, "/BEGIN_DATA T\n", rest));
+        TblTable table(std::move(known));
+        Rows rows;
+        if (TblSeekTable(stream, "T") && TblReadColumnDefs(stream, table)) {
+            for (TblRecord record(table); TblReadRecord(stream, "T", record);) rows.push_back(Describe(record));
+        }
+        if (stream.Failed()) rows.emplace_back("failed");
+        return rows;
+    }
+
+    static std::string Describe(const TblRecord& record) {
+        std::string row;
+        for (int column = 0; column < TblColumnCount(*record.table); ++column) {
+            const bool isBlock = record.table->columns[column].type == Type::TextBlock;
+            row += isBlock ? std::string(TblGetText(record, column)) : TblGetFieldText(record, column);
+            row += StrBytesToHex(TblGetBytes(record, column)) + "|";
+        }
+        return row;
+    }
+};
+
+TEST_F(Tables, FieldsShowAndTakeText) {
+    TblTable table({{"T", Type::Text, 3, 0, 18}, {"I", Type::Int, 0, 0, 100}, {"F", Type::Float}, {"C", Type::Check}});
+    TblRecord& record = TblAppendRecord(table);
+    int column = 0;
+    for (const auto& [typed, shown] :
+         {std::pair{"abcd", "abc"}, {"-123456789", "-1234567"}, {"2.5x", "2.500000"}, {"yes", " "}}) {
+        EXPECT_TRUE(TblSetFieldText(record, column, typed));
+        EXPECT_EQ(TblGetTextAt(table, 0, column++), shown);
+    }
+    EXPECT_EQ(TblGetInt(record, 1), -123456789);
+    EXPECT_FALSE(TblSetFieldText(record, 4, "x"));
+    EXPECT_EQ(table.columns[2].x, 118);
+}
+
+TEST_F(Tables, SortingRenumbersAndFollowsTheCurrentRow) {
+    TblTable table({{"N", Type::RowNumber, 0, 77}, {"NAME", Type::Text, 9}});
+    for (const char* name : {"_x", "f", "\xC9", "A"}) TblSetText(TblAppendRecord(table), 1, name);
+    TblRenumber(table);
+    for (const auto& record : table.records) record->flags = {};
+    table.sortColumn = 1;
+    table.current = 3;
+
+    EXPECT_EQ(TblSort(table), 1);
+    std::string rows;
+    for (const auto& record : table.records) {
+        rows += TblGetFieldText(*record, 0) + TblGetFieldText(*record, 1) + (record->flags.IsEmpty() ? " " : "* ");
+    }
+    EXPECT_EQ(rows, "1_x 2A* 3\xC9 4f* ");
+    EXPECT_EQ(table.current, 1);
+    EXPECT_EQ(TblSort(table), -1);
+
+    EXPECT_TRUE(TblMoveRecord(table, 0, 2));
+    EXPECT_TRUE(TblRemoveRecord(table, 2));
+    EXPECT_EQ(TblGetText(*TblGetRemovedRecord(table, 0), 1), "_x");
+}
+
+TEST_F(TableFile, HasTheseExactBytes) {
+    const TblTable table({{"OID", Type::Int},
+                          {"NAME", Type::Text, 30},
+                          {"RATE", Type::Float},
+                          {"KIND", Type::Char},
+                          {"MAND", Type::Check},
+                          {"DESC", Type::TextBlock},
+                          {"BMAP", Type::Bitmap},
+                          {"PICT", Type::Picture},
+                          {"DATA", Type::Binary}});
+    TblRecord record(table);
+    TblSetInt(record, 0, -123456789);
+    TblSetText(record, 1, "caf\xE9\r\n\x1A!");
+    TblSetFloat(record, 2, 2.5F);
+    TblSetChar(record, 3, 'k');
+    TblSetCheck(record, 4, true);
+    TblSetText(record, 5, "ab\r\ncd\r\n");
+    TblSetBytes(record, 6, StrHexToBytes("424d0f00000000000000360000002800"));
+    TblSetBytes(record, 8, Bytes(121, 0xA5));
+
+    FilStream stream;
+    TblWriteHeader(stream, "Kind", "4.0.0", "\xE9");
+    TblWriteSectionStart(stream, "T", table);
+    TblWriteRecord(stream, record);
+    TblWriteEndTable(stream, "T");
+    const std::string lines =
+        "/BEGIN_TABLE VXTHEAD\nNAME A30\nVERS A8\nUSER A30\n/BEGIN_DATA VXTHEAD\nKind\n4.0.0\n\xE9\n/END_TABLE "
+        "VXTHEAD\n\n"
+        "/BEGIN_TABLE T\nOID     N8\nNAME    A30\nRATE    N20,2\nKIND    A1\nMAND    N1\nDESC    TXT\nBMAP    BMP\n"
+        "PICT    PIC\nDATA    BIN\n/BEGIN_DATA T\n-123456789\ncaf\x82   !\n2.500000\nk\n*\nab\\\ncd\n"
+        "424d0f0000000000000036000000\\\n2800\n\n" +
+        StrBytesToHex(Bytes(120, 0xA5)) + "\\\na5\n/END_TABLE T\n\n";
+    EXPECT_EQ(stream.Contents(), StrReplaceAll(lines, "\n", "\r\r\n"));
+
+    stream.Seek(0);
+    ASSERT_EQ(TblReadNextTableName(stream), "VXTHEAD");
+    TblRewindToTable(stream);
+    ASSERT_TRUE(TblSeekTable(stream, "VXTHEAD"));
+    EXPECT_EQ(TblReadHeader(stream)->version, "4.0.0");
+    TblTable again(table.columns);
+    TblRecord read(again);
+    ASSERT_TRUE(TblSeekTable(stream, "T") && TblReadColumnDefs(stream, again) && TblReadRecord(stream, "T", read));
+    TblSetText(record, 1, "caf\xE9   !");
+    TblSetText(record, 5, "ab\r\ncd");
+    EXPECT_EQ(read.cells, record.cells);
+}
+
+TEST_F(TableFile, TextBlocksWrapAndMarkTheirLines) {
+    const std::string x229(229, 'x');
+    const std::string x240(240, 'x');
+    for (const auto& [text, lines] :
+         std::vector<std::pair<std::string, std::string>>{{x240, x240 + "\n"},
+                                                          {x240 + "y", x240 + "\\\\\ny\n"},
+                                                          {x229 + " " + x229, x229 + "\\\\\n " + x229 + "\n"},
+                                                          {"a\\\r\nb", "a\\\\\\\n\\\nb\n"},
+                                                          {"a\\ ", "a\\ \\\\\n\n"},
+                                                          {"a\n\nb", "a\\\n\\\nb\n"},
+                                                          {"\r\n", "\n"}}) {
+        FilStream stream;
+        TblWriteTextBlockValue(stream, text);
+        EXPECT_EQ(PlainLines(stream.Contents()), lines);
+    }
+}
+
+TEST_F(TableFile, ColumnsAreMatchedByName) {
+    EXPECT_EQ(
+        Read("XYZ a2\nName A9\nOID N8\n", "abc\nn\n7\n/END_TABLE\n", {{"OID", Type::Int}, {"NAME", Type::Text, 9}}),
+        Rows{"7||ab|n|"});
+    EXPECT_EQ(Read("A N8\nB TXT\nB A9\nC A-5\nD A99999999999\nE ?\n", "1\nx\\\ny\nb\nc\nd\ne\n/END_TABLE T\n"),
+              Rows{"1|b||d|e|"});
+    EXPECT_EQ(Read("A N8\nB TXT\n", "1\nx\\\\\ny\n/END_TABLE T\n", {{"B", Type::Text, 9}}), Rows{"xy|1|"});
+}
+
+TEST_F(TableFile, OnlyATrueEndLineEndsTheSection) {
+    const std::string_view columns = "A N8\nB A30\n";
+    EXPECT_EQ(Read(columns, "1\n/END_TABLE\n2\n/END_TABLE U\n/END_TABLE other\n"),
+              (Rows{"1|/END_TABLE|", "2|/END_TABLE U|"}));
+    EXPECT_EQ(Read(columns, "1\nb\n2\n/END_TABLE T\n"), Rows{"1|b|"});
+}
+
+TEST_F(TableFile, DamageIsAFailure) {
+    EXPECT_EQ(Read("", "/END_TABLE T\n"), Rows{"failed"});
+    EXPECT_EQ(Read("A N8\n", "1\n2\x1A\n/END_TABLE T\n"), (Rows{"1|", "failed"}));
+
+    const auto model = MdlCreate<StockModel>();
+    ObjCreateLink<StockItem>(*model, &ObjCreate<StockShelf>(*model)).annotation = "a\r\nb";
+    ASSERT_TRUE(StockSave(*model, "M"));
+    const std::string whole = *host.files.Get("M");
+    for (std::size_t size = whole.rfind("/BEGIN_TABLE") + 12; size < whole.rfind("/END_TABLE") + 10; ++size) {
+        host.files.Put("CUT", whole.substr(0, size));
+        ASSERT_EQ(StockLoad("CUT"), nullptr) << size;
+    }
+}
+
+TEST_F(TableFile, ABadPictureHeaderCostsOnlyThePicture) {
+    const std::string header = "d7cdc69a000000000000d0026801d002000000007956";
+    for (const auto& [value, bytes] :
+         std::vector<std::pair<std::string, std::string>>{{header + "\n01\\\n02\n", header + "0102"},
+                                                          {header + "ffff\\\n01\n", header + "01"},
+                                                          {"00" + header + "\\\n01\\\n02\n", ""},
+                                                          {"d7cdc69a\\\n01\n", ""},
+                                                          {"\n", ""}}) {
+        EXPECT_EQ(Read("A N8\nP PIC\nB N8\n", "1\n" + value + "2\n/END_TABLE T\n"), Rows{"1|" + bytes + "|2|"});
+    }
+}
+
+std::string PrintableOemCharacters() {
+    std::string characters;
+    for (int code = ' '; code <= 0xFF; ++code) {
+        const std::string oem(1, static_cast<char>(code));
+        if (StrToOem(StrFromOem(oem)) == oem) characters += StrFromOem(oem);
+    }
+    return characters;
+}
+
+TEST_F(TableFile, AModelWithAwkwardValuesComesBackEqual) {
+    std::string megabyte;
+    while (megabyte.size() < 1'000'000) megabyte += std::string(megabyte.size() % 500, '\\') + "word, word\\\r\n\\";
+    const Rows values = {PrintableOemCharacters(),
+                         "/END_TABLE",
+                         "/END_TABLE VXTITEM",
+                         "/BEGIN_TABLE VXTSHLF",
+                         "\\",
+                         "C:\\DIR\\\\",
+                         " lead",
+                         "",
+                         "\r\na\\ \r\n\r\n\\\t",
+                         megabyte};
+    ASSERT_GT(values[0].size(), 140U);
+
+    const auto model = MdlCreate<StockModel>();
+    auto& shelf = ObjCreate<StockShelf>(*model);
+    for (const std::string& value : values) {
+        auto& item = ObjCreateLink<StockItem>(*model, &shelf);
+        if (TxtCountLines(value) == 1) item.label = value;
+        item.description = item.annotation = value;
+        item.seal.assign(value.begin(), value.end());
+        item.quantity = INT32_MIN;
+    }
+    ASSERT_TRUE(StockSave(*model, "M"));
+    const auto loaded = StockLoad("M");
+    ASSERT_TRUE(loaded);
+    EXPECT_EQ(MdlCountObjects(*loaded), values.size() + 1);
+
+    for (const StockItem& item : MdlListOfClass<StockItem>(*model)) {
+        const auto* twin = MdlFindObjectByCode<StockItem>(*loaded, item.Code());
+        ASSERT_TRUE(twin);
+        const auto fields = [](const StockItem& of) {
+            return std::tuple(of.Id(), of.End1()->Id(), of.label.view(), of.description.view(), of.annotation.view(),
+                              StrFromBytes(of.seal), of.quantity);
+        };
+        EXPECT_TRUE(fields(*twin) == fields(item)) << item.Code().view();
+    }
+}
+
+}  // namespace
+}  // namespace qv

@@ -1,0 +1,127 @@
+#include "windows/host/win_host.h"
+
+#include <ctime>
+#include <filesystem>
+
+#include "engine/core/files.h"
+#include "engine/core/scope.h"
+#include "engine/core/settings.h"
+#include "engine/core/system_texts.h"
+#include "support/stock_model.h"
+#include "support/test_host.h"
+#include "windows/host/system_text.h"
+
+namespace qv {
+namespace {
+
+// The real host but for the boxes, in an empty current directory.
+class WinHost : public HostTest {
+protected:
+    WinHost() {
+        SysInstallHost(
+            {&host.messages, nullptr, &WinSettingsHost(), &WinFileHost(), &WinLocaleHost(), &WinSystemHost()});
+        folder_ = FilJoinPath(WinFileHost().TempDirectory(), "Host test");
+        std::filesystem::remove_all(folder_);
+        EXPECT_TRUE(FilEnsureDirectory(folder_, false));
+    }
+    ~WinHost() override { FilChangeDirectory("C:\\"); }
+
+    [[nodiscard]] static auto WithVariable(const char* name, const char* value) {
+        const std::string previous = WinEnvironmentVariable(name);
+        SetEnvironmentVariableA(name, value);
+        return ScopeExit([=] { SetEnvironmentVariableA(name, previous.c_str()); });
+    }
+
+    std::string folder_;
+};
+
+TEST_F(WinHost, AModelIsSavedOverItsOldFileAndReadBack) {
+    const auto model = MdlCreate<StockModel>();
+    const std::string text = "caf\xE9\t\xF1\xC7\xB5\xFF\r\n\\";
+    ObjCreate<StockShelf>(*model).description = text;
+    const std::string name = "A long name, caf\xE9.v2.cdm";
+    ASSERT_TRUE(FilSaveFile(name, "old") && StockSave(*model, name));
+
+    EXPECT_EQ(FilListFiles("."), std::vector{name});
+    EXPECT_NE(FilLoadFile(name)->find("caf\x82\t\xA4\x80\xE6\x98\\\r\r\n"), std::string::npos);
+    EXPECT_EQ(MdlFindObjectById(*StockLoad(name), 1)->description.view(), text);
+}
+
+TEST_F(WinHost, AFileInUseIsLeftAlone) {
+    ASSERT_TRUE(FilSaveFile("M.CDM", "old"));
+    std::unique_ptr<FilHandle> other;
+    const auto write = [&](FilStream& stream) {
+        other = FilOpenHandle("M.CDM", FilOpenMode::ReadWrite);
+        return stream.Write("new");
+    };
+    EXPECT_FALSE(FilSaveSafely("M.CDM", write));
+    EXPECT_FALSE(FilSaveFile("M.CDM", "new"));
+    EXPECT_EQ(TakeBoxes(), (BoxIds{22155, 22151}));
+    EXPECT_EQ(FilLoadFile("M.CDM"), "old");
+    EXPECT_EQ(FilListFiles(".").size(), 1U);
+}
+
+TEST_F(WinHost, PathsWorkUpToTheLimit) {
+    const std::string longest = FilJoinPath(folder_, std::string(kMaxPathLength - folder_.size() - 1, 'a'));
+    EXPECT_TRUE(FilSaveFile(longest, "x"));
+    EXPECT_FALSE(FilSaveFile(longest + "a", "y"));
+    EXPECT_EQ(TakeBoxes(), BoxIds{22152});
+    EXPECT_EQ(FilLoadFile(longest), "x");
+    EXPECT_EQ(FilCheckFileName("\\\\server\\share\\m.", "cdm"), "\\\\server\\share\\m.cdm");
+    EXPECT_TRUE(FilExists(FilJoinPath(FilGetProgramDir(), "windows_host_test.exe")));
+    EXPECT_NE(FilMakeTempFileName("MF"), FilMakeTempFileName("MF"));
+}
+
+TEST_F(WinHost, SettingsGoToTheFolderThatIsNamed) {
+    const auto folder = WithVariable("QVMOD_SETTINGS_DIR", folder_.c_str());
+    const std::string value(2000, 'v');
+    IniWriteAppString("Long", value);
+    IniWriteAppString("Empty", "");
+    EXPECT_EQ(IniReadAppString("LONG"), value);
+    EXPECT_EQ(IniReadAppString("Empty", "fallback"), "");
+    EXPECT_EQ(IniReadAppString("Missing", "fallback"), "fallback");
+    EXPECT_TRUE(FilLoadFile("QVMOD.INI")->starts_with("[Q-Vantelor Studio]\r\nLong=v"));
+}
+
+TEST_F(WinHost, SettingsThatCannotBeWrittenGoToTheUsersFolder) {
+    const auto noFolder = WithVariable("QVMOD_SETTINGS_DIR", nullptr);
+    const auto userFolder = WithVariable("APPDATA", folder_.c_str());
+    const std::string shared = FilJoinPath(WinEnvironmentVariable("WINDIR"), "QVTEST.INI");
+    ASSERT_TRUE(FilSaveFile(shared, "[S]\r\nA=1\r\nB=2\r\nC=3\r\n"));
+    const ScopeExit removeShared([&] { FilDeleteFile(shared); });
+    {
+        const auto lock = FilOpenHandle(shared, FilOpenMode::ReadWrite);
+        EXPECT_TRUE(IniWriteInt("QVTEST.INI", "S", "A", 10));
+        EXPECT_TRUE(IniDeleteKey("QVTEST.INI", "S", "B"));
+    }
+    EXPECT_TRUE(FilExists("Q-Vantelor Studio\\QVTEST.INI"));
+    EXPECT_EQ(IniReadInt("QVTEST.INI", "S", "A", 0), 10);
+    EXPECT_EQ(IniReadInt("QVTEST.INI", "S", "B", 0), 0);
+    EXPECT_EQ(IniReadInt("QVTEST.INI", "S", "C", 0), 3);
+}
+
+TEST_F(WinHost, SortKeysAgreeWithTheSystemsOrder) {
+    std::vector<std::string> texts = {"b", "A", "\xE9t\xE9", "f", "a_b", "a b", "ab", "a1", "", std::string(900, 'c')};
+    StrSortByText(texts);
+    for (std::size_t index = 1; index < texts.size(); ++index) {
+        EXPECT_LT(lstrcmpiA(texts[index - 1].c_str(), texts[index].c_str()), 0) << texts[index];
+        EXPECT_LT(StrCollateNoCase(texts[index - 1], texts[index]), 0) << texts[index];
+    }
+}
+
+TEST_F(WinHost, TheClockCountsFrom1970) {
+    EXPECT_LE(std::abs(DatNow() - std::time(nullptr)), 2);
+}
+
+TEST_F(WinHost, AQuestionGivesTheButtonThatWasPressed) {
+    WinInstallHost();
+    const UINT_PTR timer = SetTimer(nullptr, 0, 20, [](HWND, UINT, UINT_PTR, DWORD) {
+        if (const HWND box = FindWindowA(nullptr, " Q-Vantelor Studio - Confirmation "))
+            PostMessageA(box, WM_COMMAND, IDNO, 0);
+    });
+    EXPECT_EQ(MsgAsk(text::kFilAskReplace, MsgButtons::YesNoCancel), MsgAnswer::No);
+    KillTimer(nullptr, timer);
+}
+
+}  // namespace
+}  // namespace qv

@@ -1,0 +1,72 @@
+# Throw-away databases, reached through unixODBC as the data sources TestSQLite, TestPostgreSQL and TestMariaDB.
+# The servers listen on loopback, on free ports, and let the user "tester" in with the password QV_DB_PASSWORD.
+# QV_DB_DIR holds their files, and a script <data source>.sh for each that runs standard input through its own client.
+
+free_port() { python3 -c 'import socket; s = socket.socket(); s.bind(("127.0.0.1", 0)); print(s.getsockname()[1])'; }
+
+# Neither server runs as root.
+as_server() { if ((EUID == 0)); then setpriv --reuid nobody --regid nogroup --clear-groups "$@"; else "$@"; fi; }
+
+# add_source NAME CLIENT-COMMAND SETTING...
+add_source() {
+    printf '%s\n' "[$1]" "${@:3}" '' >>"$ODBCINI"
+    printf '#!/bin/sh\nexec %s "$@"\n' "$2" >"$QV_DB_DIR/$1.sh"
+    chmod +x "$QV_DB_DIR/$1.sh"
+}
+
+start_postgresql() {
+    local bin data=$QV_DB_DIR/postgresql port=$1
+    bin=$(printf '%s\n' /usr/lib/postgresql/*/bin | sort -V | tail -n 1)
+    as_server "$bin/initdb" --no-sync --encoding UTF8 --locale C --auth scram-sha-256 --username tester \
+        --pwfile "$QV_DB_DIR/password" "$data"
+    as_server "$bin/pg_ctl" --pgdata "$data" --log "$data/log" --wait \
+        --options "-p $port -h 127.0.0.1 -k '' -c fsync=off" start
+}
+
+start_mariadb() {
+    local data=$QV_DB_DIR/mariadb port=$1
+    local options=(--no-defaults --datadir="$data" --innodb-log-file-size=8M --innodb-flush-method=nosync)
+    as_server mariadb-install-db "${options[@]}" --skip-test-db
+    printf '%s;\n' 'create database test' "grant all on *.* to tester@'127.0.0.1' identified by '$QV_DB_PASSWORD'" >"$data.sql"
+    as_server /usr/sbin/mariadbd "${options[@]}" --port="$port" --bind-address=127.0.0.1 --skip-name-resolve \
+        --socket="$data/socket" --pid-file="$data/pid" --init-file="$data.sql" --debug-no-sync &
+    local deadline=$((SECONDS + 120))
+    until "$QV_DB_DIR/TestMariaDB.sh" --execute 'select 1'; do
+        kill -0 $! && ((SECONDS < deadline)) || return 1
+        sleep 0.1
+    done
+}
+
+stop_databases() {
+    kill -QUIT "$(head -n 1 "$QV_DB_DIR/postgresql/postmaster.pid")"
+    kill -KILL "$(<"$QV_DB_DIR/mariadb/pid")"
+    rm -rf "$QV_DB_DIR"
+}
+
+start_databases() {
+    [[ -v QV_DB_DIR ]] && return
+    need python3 unixodbc sqlite3 libsqliteodbc postgresql odbc-postgresql mariadb-server odbc-mariadb
+    QV_DB_DIR=$(mktemp -d /tmp/qv-databases.XXXXXX)
+    QV_DB_PASSWORD=$(od -An -N12 -tx1 /dev/urandom | tr -d ' ')
+    export QV_DB_DIR QV_DB_PASSWORD ODBCINI=$QV_DB_DIR/odbc.ini
+    at_exit "stop_databases 2>/dev/null"
+    echo "$QV_DB_PASSWORD" >"$QV_DB_DIR/password"
+    ((EUID == 0)) && chown nobody "$QV_DB_DIR"
+
+    local postgresql_port mariadb_port log=$build/databases.log
+    postgresql_port=$(free_port)
+    mariadb_port=$(free_port)
+    add_source TestSQLite "sqlite3 -bail $QV_DB_DIR/sqlite.db" Driver=SQLite3 "Database=$QV_DB_DIR/sqlite.db" \
+        FKSupport=1 SyncPragma=OFF
+    add_source TestPostgreSQL \
+        "env PGPASSWORD=$QV_DB_PASSWORD psql -X -q -v ON_ERROR_STOP=1 -h 127.0.0.1 -p $postgresql_port -U tester postgres" \
+        'Driver=PostgreSQL ANSI' Servername=127.0.0.1 "Port=$postgresql_port" Database=postgres
+    add_source TestMariaDB "mariadb --no-defaults -h 127.0.0.1 -P $mariadb_port -u tester -p$QV_DB_PASSWORD test" \
+        'Driver=MariaDB Unicode' Server=127.0.0.1 "Port=$mariadb_port" Database=test
+
+    : >"$log"
+    (cd / && start_postgresql "$postgresql_port") </dev/null &>>"$log" &
+    local postgresql=$!
+    (cd / && start_mariadb "$mariadb_port") </dev/null &>>"$log" || die "MariaDB did not start; see $log"
+    wait $postgresql || die "PostgreSQL did not start; see $log"
+}

@@ -1,0 +1,270 @@
+#include "engine/dbaccess/connection.h"
+
+#include "engine/core/messages.h"
+#include "engine/core/strings.h"
+#include "engine/dbaccess/odbc_api.h"
+#include "engine/dbaccess/texts.h"
+
+namespace qv {
+namespace {
+
+constexpr SQLSMALLINT kMaxInfoLength = 128;
+constexpr SQLSMALLINT kMaxErrorLength = 560;
+constexpr SQLSMALLINT kMaxCompletedStringLength = 1024;
+
+using Environment = Owned<SQLHENV, SQLFreeEnv>;
+
+struct Layer {
+    std::shared_ptr<Environment> environment;  // Shared with the sessions, which must end before it does.
+    std::vector<std::weak_ptr<OdbSession>> pool;
+    std::unordered_map<Handle<MdlModel>, OdbConnection> modelConnections;
+};
+
+// Never destroyed: by the time statics are, the drivers may be unloaded.
+Layer& TheLayer() {
+    static auto& layer = *new Layer;
+    return layer;
+}
+
+}  // namespace
+
+class OdbSession {
+public:
+    OdbSession() {
+        SQLHDBC allocated = nullptr;
+        if (SQL_SUCCEEDED(SQLAllocConnect(environment->Get(), &allocated))) handle.Reset(allocated);
+    }
+    ~OdbSession() { Close(); }
+    OdbSession(const OdbSession&) = delete;
+    OdbSession& operator=(const OdbSession&) = delete;
+
+    bool Close() { return !std::exchange(open, false) || SQL_SUCCEEDED(SQLDisconnect(handle.Get())); }
+
+    std::shared_ptr<Environment> environment = TheLayer().environment;
+    Owned<SQLHDBC, SQLFreeConnect> handle;
+    bool open = false;
+    OdbLogin login;
+    OdbServerInfo server;
+};
+
+namespace {
+
+SQLUSMALLINT ShortInfo(const OdbConnection& connection, SQLUSMALLINT what) {
+    SQLUINTEGER value = 0;  // Some drivers write four bytes where two are due.
+    if (OdbIsConnected(connection)) SQLGetInfo(OdbConnectionHandle(connection), what, &value, sizeof(value), nullptr);
+    return static_cast<SQLUSMALLINT>(value);
+}
+
+std::string TextInfo(const OdbConnection& connection, SQLUSMALLINT what) {
+    std::string buffer(kMaxInfoLength + 1, '\0');
+    SQLSMALLINT length = 0;
+    SQLGetInfo(OdbConnectionHandle(connection), what, buffer.data(), kMaxInfoLength, &length);
+    return UpToZero(buffer);
+}
+
+OdbServerInfo ReadServerInfo(const OdbConnection& connection) {
+    const bool hasOwners = ShortInfo(connection, SQL_MAX_OWNER_NAME_LEN) > 0;
+    return {.reportedUser = hasOwners ? OdbApplyIdentifierCase(connection, TextInfo(connection, SQL_USER_NAME)) : "",
+            .dbmsName = TextInfo(connection, SQL_DBMS_NAME),
+            .dbmsVersion = TextInfo(connection, SQL_DBMS_VER),
+            .serverName = TextInfo(connection, SQL_SERVER_NAME),
+            .databaseName = TextInfo(connection, SQL_DATABASE_NAME)};
+}
+
+bool IsSameLogin(const OdbLogin& a, const OdbLogin& b) {
+    return StrSameText(a.source.name, b.source.name) && StrSameText(a.source.driver, b.source.driver) &&
+           StrSameText(a.user, b.user) && a.password == b.password;
+}
+
+std::shared_ptr<OdbSession> FindSession(const OdbLogin& login) {
+    std::erase_if(TheLayer().pool, [](const auto& entry) { return entry.expired(); });
+    for (const std::weak_ptr<OdbSession>& entry : TheLayer().pool) {
+        if (auto session = entry.lock(); IsSameLogin(session->login, login)) return session;
+    }
+    return nullptr;
+}
+
+// The driver manager's trace would write the password to its log, so tracing pauses meanwhile.
+bool DriverConnect(OdbConnection& connection, OdbWindow window) {
+    const SQLHDBC handle = OdbConnectionHandle(connection);
+    SQLULEN trace = SQL_OPT_TRACE_OFF;
+    const bool tracing =
+        SQL_SUCCEEDED(SQLGetConnectOption(handle, SQL_OPT_TRACE, &trace)) && trace != SQL_OPT_TRACE_OFF;
+    if (tracing) SQLSetConnectOption(handle, SQL_OPT_TRACE, SQL_OPT_TRACE_OFF);
+
+    std::string completed(kMaxCompletedStringLength + 1, '\0');
+    SQLSMALLINT length = 0;
+    const bool connected = SQL_SUCCEEDED(SQLDriverConnect(
+        handle, static_cast<SQLHWND>(window), AsSqlText(OdbConnectionString(connection.login)), SQL_NTS,
+        AsSqlText(completed), kMaxCompletedStringLength, &length, window ? SQL_DRIVER_COMPLETE : SQL_DRIVER_NOPROMPT));
+    if (!connected) OdbCaptureError(connection);
+
+    if (tracing) SQLSetConnectOption(handle, SQL_OPT_TRACE, SQL_OPT_TRACE_ON);
+    return connected;
+}
+
+std::string AttributeValue(std::string_view value) {
+    const bool plain = value.find_first_of(";{}") == std::string_view::npos && StrTrim(value) == value;
+    return plain ? std::string(value) : StrCat("{", StrReplaceAll(value, "}", "}}"), "}");
+}
+
+bool EndTransaction(OdbConnection& connection, SQLUSMALLINT how) {
+    const SQLUSMALLINT capable = ShortInfo(connection, SQL_TXN_CAPABLE);
+    if (capable != SQL_TC_DML && capable != SQL_TC_ALL && capable != SQL_TC_DDL_COMMIT) return true;
+    if (SQL_SUCCEEDED(SQLTransact(OdbGetEnvironment(), OdbConnectionHandle(connection), how))) return true;
+    OdbCaptureError(connection);
+    return false;
+}
+
+}  // namespace
+
+bool OdbInit() {
+    SQLHENV allocated = nullptr;
+    if (!TheLayer().environment && SQL_SUCCEEDED(SQLAllocEnv(&allocated))) {
+        TheLayer().environment = std::make_shared<Environment>(allocated);
+    }
+    return TheLayer().environment != nullptr;
+}
+
+void OdbTerm() {
+    TheLayer() = {};
+}
+
+OdbHandle OdbGetEnvironment() {
+    return TheLayer().environment ? TheLayer().environment->Get() : nullptr;
+}
+
+bool OdbConnect(OdbConnection& connection, const OdbLogin& login, OdbWindow window) {
+    connection = {.login = login};
+    if (!OdbInit()) return false;
+
+    connection.session = FindSession(connection.login);
+    if (!connection.session) {
+        connection.session = std::make_shared<OdbSession>();
+        OdbSession& session = *connection.session;
+        session.open = session.handle && DriverConnect(connection, window);
+        if (!session.open) {
+            connection.session.reset();
+            return false;
+        }
+        session.login = connection.login;
+        session.server = ReadServerInfo(connection);
+        TheLayer().pool.push_back(connection.session);
+    }
+    connection.server = connection.session->server;
+    return true;
+}
+
+bool OdbDisconnect(OdbConnection& connection) {
+    connection.error = {};
+    const bool closed = connection.session.use_count() != 1 || connection.session->Close();
+    if (!closed) OdbCaptureError(connection);
+    connection.session.reset();
+    return closed;
+}
+
+bool OdbIsConnected(const OdbConnection& connection) {
+    return connection.session != nullptr;
+}
+
+OdbHandle OdbConnectionHandle(const OdbConnection& connection) {
+    return connection.session ? connection.session->handle.Get() : nullptr;
+}
+
+std::string OdbConnectionString(const OdbLogin& login) {
+    return StrCat("DSN=", AttributeValue(login.source.name), ";UID=", AttributeValue(login.user),
+                  ";PWD=", AttributeValue(login.password));
+}
+
+bool OdbCommit(OdbConnection& connection) {
+    return EndTransaction(connection, SQL_COMMIT);
+}
+
+bool OdbRollback(OdbConnection& connection) {
+    return EndTransaction(connection, SQL_ROLLBACK);
+}
+
+std::string OdbApplyIdentifierCase(const OdbConnection& connection, std::string_view name) {
+    switch (ShortInfo(connection, SQL_IDENTIFIER_CASE)) {
+        case SQL_IC_UPPER:
+        case SQL_IC_MIXED: return StrToUpper(name);
+        case SQL_IC_LOWER: return StrToLower(name);
+        default: return std::string(name);
+    }
+}
+
+std::vector<OdbDataSource> OdbListDataSources() {
+    std::vector<OdbDataSource> sources;
+    for (SQLUSMALLINT which = SQL_FETCH_FIRST; OdbInit(); which = SQL_FETCH_NEXT) {
+        std::string name(kMaxInfoLength + 1, '\0');
+        std::string driver(kMaxErrorLength + 1, '\0');
+        SQLSMALLINT nameLength = 0;
+        SQLSMALLINT driverLength = 0;
+        if (!SQL_SUCCEEDED(SQLDataSources(OdbGetEnvironment(), which, AsSqlText(name), kMaxInfoLength + 1, &nameLength,
+                                          AsSqlText(driver), kMaxErrorLength + 1, &driverLength))) {
+            break;
+        }
+        sources.push_back({UpToZero(name), UpToZero(driver)});
+    }
+    return sources;
+}
+
+std::string OdbDataSourceText(const OdbDataSource& source) {
+    return StrCat(source.name, " (", source.driver, ")");
+}
+
+std::optional<OdbDataSource> OdbSplitDataSourceText(std::string_view text) {
+    if (!text.ends_with(')')) return std::nullopt;
+    int depth = 0;
+    for (std::size_t i = text.size() - 1; i > 0; --i) {
+        if (text[i] == ')') ++depth;
+        if (text[i] == '(' && --depth == 0) {
+            return OdbDataSource{std::string(text.substr(0, i - 1)),
+                                 std::string(text.substr(i + 1, text.size() - i - 2))};
+        }
+    }
+    return std::nullopt;
+}
+
+void OdbCaptureError(OdbConnection& connection, OdbHandle statement) {
+    std::string state(SQL_SQLSTATE_SIZE + 1, '\0');
+    std::string message(kMaxErrorLength + 1, '\0');
+    SQLINTEGER native = 0;
+    SQLSMALLINT length = 0;
+    SQLError(OdbGetEnvironment(), OdbConnectionHandle(connection), statement, AsSqlText(state), &native,
+             AsSqlText(message), kMaxErrorLength + 1, &length);
+    connection.error = {static_cast<int32_t>(native), UpToZero(message), UpToZero(state)};
+}
+
+void OdbShowErrorBox(std::string_view text) {
+    if (!text.empty()) MsgErrorText(text, text::kOdbSqlError.wording);
+}
+
+void OdbReportError(OdbConnection& connection, const Text* followUp) {
+    const OdbError error = std::exchange(connection.error, {});
+    VarSet("SQLERR", error.native);
+    VarSet("SQLSTAT", error.sqlState);
+    OdbShowErrorBox(error.text);
+    if (followUp && !error.text.empty()) MsgError(*followUp);
+}
+
+void OdbReportStatementError(OdbConnection& connection, OdbHandle statement, const Text* followUp) {
+    if (!OdbIsConnected(connection)) return;
+    OdbCaptureError(connection, statement);
+    OdbReportError(connection, followUp);
+}
+
+OdbConnection& OdbGetModelConnection(const MdlModel& model) {
+    return TheLayer().modelConnections[&MdlGetRoot(model)];
+}
+
+bool OdbIsModelConnected(const MdlModel& model) {
+    const auto found = TheLayer().modelConnections.find(&MdlGetRoot(model));
+    return found != TheLayer().modelConnections.end() && OdbIsConnected(found->second);
+}
+
+void OdbFreeModelConnection(const MdlModel& model) {
+    TheLayer().modelConnections.erase(&MdlGetRoot(model));
+}
+
+}  // namespace qv

@@ -1,0 +1,94 @@
+// The ODBC environment and connections. Connections with the same login share one session with the database, which ends
+// with the last of them.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/model.h"
+#include "engine/core/owned.h"
+#include "engine/core/text_id.h"
+
+namespace qv {
+
+using OdbHandle = void*;
+using OdbWindow = void*;  // The front end's window, to own a driver's dialogs; null for no dialogs.
+
+struct OdbDataSource {
+    std::string name;
+    std::string driver;
+
+    friend bool operator==(const OdbDataSource&, const OdbDataSource&) = default;
+};
+
+struct OdbLogin {
+    OdbDataSource source;
+    std::string user;
+    std::string password;
+
+    friend bool operator==(const OdbLogin&, const OdbLogin&) = default;
+};
+
+struct OdbServerInfo {
+    std::string reportedUser;  // In the data source's identifier case; empty when it has no owners.
+    std::string dbmsName;
+    std::string dbmsVersion;
+    std::string serverName;
+    std::string databaseName;
+};
+
+struct OdbError {
+    int32_t native = 0;
+    std::string text;
+    std::string sqlState;
+};
+
+class OdbSession;
+
+struct OdbConnection {
+    OdbLogin login;  // That of the session; after a disconnect, the last one tried.
+    OdbServerInfo server;
+    OdbError error;  // The last one captured.
+    std::shared_ptr<OdbSession> session;
+};
+
+// Connecting starts the environment if need be. OdbTerm also ends the models' connections.
+[[nodiscard]] bool OdbInit();
+void OdbTerm();
+OdbHandle OdbGetEnvironment();
+
+// Ends the connection's present session first. A failure is captured in the connection, not shown.
+[[nodiscard]] bool OdbConnect(OdbConnection& connection, const OdbLogin& login, OdbWindow window = nullptr);
+bool OdbDisconnect(OdbConnection& connection);
+bool OdbIsConnected(const OdbConnection& connection);
+OdbHandle OdbConnectionHandle(const OdbConnection& connection);  // Null when not connected.
+std::string OdbConnectionString(const OdbLogin& login);
+
+// True without a call when the data source has no transactions. A failure is captured.
+[[nodiscard]] bool OdbCommit(OdbConnection& connection);
+bool OdbRollback(OdbConnection& connection);
+
+std::string OdbApplyIdentifierCase(const OdbConnection& connection, std::string_view name);
+
+std::vector<OdbDataSource> OdbListDataSources();
+// "name (driver)", and back. The driver is the last balanced pair of parentheses.
+std::string OdbDataSourceText(const OdbDataSource& source);
+std::optional<OdbDataSource> OdbSplitDataSourceText(std::string_view text);
+
+// Takes the first pending error of the statement, or of the connection when there is no statement.
+void OdbCaptureError(OdbConnection& connection, OdbHandle statement = nullptr);
+void OdbShowErrorBox(std::string_view text);
+// Shows the captured error and then the follow-up, which may use SQLERR and SQLSTAT; and forgets the error.
+void OdbReportError(OdbConnection& connection, const Text* followUp = nullptr);
+void OdbReportStatementError(OdbConnection& connection, OdbHandle statement, const Text* followUp = nullptr);
+
+// The connection of a root model, which its sub-models share. It is made, unconnected, when first asked for.
+OdbConnection& OdbGetModelConnection(const MdlModel& model);
+bool OdbIsModelConnected(const MdlModel& model);
+void OdbFreeModelConnection(const MdlModel& model);
+
+}  // namespace qv

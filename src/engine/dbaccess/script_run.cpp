@@ -1,0 +1,131 @@
+#include "engine/dbaccess/script_run.h"
+
+#include "engine/core/files.h"
+#include "engine/core/messages.h"
+#include "engine/core/settings.h"
+#include "engine/dbaccess/texts.h"
+
+namespace qv {
+namespace {
+
+constexpr std::size_t kSeparatorLength = 100;
+constexpr std::size_t kMaxLoggedLineLength = 560;
+
+class ScriptRun {
+public:
+    ScriptRun(OdbConnection& connection, ScxPrompter& prompter, ScxLog log)
+        : connection_(connection), prompter_(prompter), logging_(log == ScxLog::On) {}
+
+    bool Run(const std::vector<ScxCommand>& commands) {
+        const bool aborted = !ExecuteAll(commands);
+        if (aborted) OdbRollback(connection_);
+        const bool committed = !aborted && Commit();
+        const bool succeeded = committed && executed_ == commands.size();
+        Summarize(succeeded, commands.size());
+        return succeeded;
+    }
+
+private:
+    // False when the user aborts.
+    bool ExecuteAll(const std::vector<ScxCommand>& commands) {
+        std::size_t order = 0;
+        for (const ScxCommand& command : commands) {
+            LogCommand(command, ++order);
+            if (Execute(command.text)) {
+                ++executed_;
+            } else if (!ScxAskOnError()) {
+                return false;
+            }
+        }
+        return true;
+    }
+
+    bool Execute(std::string_view command) {
+        const OdbStatement statement = OdbExecDirect(connection_, command);
+        if (!statement || !SysHasInteractiveSql() || !ScxIsSelect(command)) return static_cast<bool>(statement);
+
+        const std::optional<OdbResultSet> results = OdbOpenResultSet(connection_, statement);
+        if (results && !results->columns.empty()) prompter_.ShowQueryResults(*results);
+        return results && results->complete;
+    }
+
+    bool ScxAskOnError() {
+        ScxLogError();
+        if (ignoreAll_) return true;
+        OdbReportError(connection_);
+        const ScxChoice choice = prompter_.AskAbortIgnore(text::kScxAbortOrIgnore);
+        ignoreAll_ = choice == ScxChoice::IgnoreAll;
+        return choice != ScxChoice::Abort;
+    }
+
+    bool Commit() {
+        if (OdbCommit(connection_)) return true;
+        ScxLogError();
+        OdbReportError(connection_);
+        return false;
+    }
+
+    void Summarize(bool succeeded, std::size_t commandCount) const {
+        VarSet("NBORDER", commandCount);
+        VarSet("NBEXEC", executed_);
+        const Text& outcome = succeeded ? text::kScxExecuted : text::kScxNotCompleted;
+        if (logging_) {
+            MwnAppendText("");
+            MwnAppendStringId(outcome);
+            if (executed_ > 0) MwnAppendStringId(succeeded ? text::kScxCommandCount : text::kScxPartialCount);
+            MwnAppendText("");
+        }
+        if (executed_ > 1) MsgInfo(outcome);
+    }
+
+    void LogCommand(const ScxCommand& command, std::size_t order) const {
+        if (!logging_) return;
+        VarSet("ORDER", order);
+        VarSet("BEGIN", command.firstLine);
+        VarSet("END", command.lastLine);
+        MwnAppendText("");
+        MwnAppendStringId(text::kScxExecutingCommand);
+        MwnAppendText(std::string(kSeparatorLength, '-'));
+        ScxLogText(command.text);
+    }
+
+    void ScxLogError() const {
+        if (!logging_ || connection_.error.text.empty()) return;
+        MwnAppendText("");
+        ScxLogText(StrCat(text::kOdbSqlError.wording, ": ", connection_.error.text));
+    }
+
+    static void ScxLogText(std::string_view text) {
+        for (const std::string_view line : TxtLines(text)) {
+            if (!line.empty()) MwnAppendText(line.substr(0, kMaxLoggedLineLength));
+        }
+    }
+
+    OdbConnection& connection_;
+    ScxPrompter& prompter_;
+    bool logging_;
+    bool ignoreAll_ = false;
+    std::size_t executed_ = 0;
+};
+
+}  // namespace
+
+bool ScxExecuteScript(OdbConnection& connection, std::string_view script, const ScxSyntax& syntax,
+                      ScxPrompter& prompter, ScxLog log) {
+    return OdbIsConnected(connection) && ScriptRun(connection, prompter, log).Run(ScxSplitScript(script, syntax));
+}
+
+bool ScxExecuteScriptFile(OdbConnection& connection, std::string_view path, ScxSyntax syntax, ScxPrompter& prompter,
+                          ScxLog log) {
+    const std::optional<std::string> script = FilLoadTextFile(path);
+    if (!script) return false;
+    VarSetWhole("NAMESCRIPT", std::string(path));
+    if (log == ScxLog::On) {
+        MwnAppendText("");
+        MwnAppendStringId(text::kScxExecutingFile);
+    }
+    if (syntax.terminator.empty()) syntax.terminator = ScxFindTerminator(*script, syntax.marker);
+    return ScxExecuteScript(connection, *script, syntax, prompter, log);
+}
+
+}  // namespace qv

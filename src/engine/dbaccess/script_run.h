@@ -1,0 +1,30 @@
+// Running an SQL script, command by command, with the Messages log following along.
+#pragma once
+
+#include <string_view>
+
+#include "engine/dbaccess/result_set.h"
+#include "engine/dbaccess/script_text.h"
+
+namespace qv {
+
+enum class ScxChoice { Abort, Ignore, IgnoreAll };
+enum class ScxLog { Off, On };
+
+class ScxPrompter {
+public:
+    virtual ~ScxPrompter() = default;
+    // The error itself has been shown already.
+    virtual ScxChoice AskAbortIgnore(const Text& question) = 0;
+    // The script waits meanwhile.
+    virtual void ShowQueryResults(const OdbResultSet& results) = 0;
+};
+
+// True when every command succeeded and the work was committed. Failures have been shown.
+[[nodiscard]] bool ScxExecuteScript(OdbConnection& connection, std::string_view script, const ScxSyntax& syntax,
+                                    ScxPrompter& prompter, ScxLog log = ScxLog::On);
+// Here an empty terminator is guessed from the script.
+[[nodiscard]] bool ScxExecuteScriptFile(OdbConnection& connection, std::string_view path, ScxSyntax syntax,
+                                        ScxPrompter& prompter, ScxLog log = ScxLog::On);
+
+}  // namespace qv

@@ -1,0 +1,192 @@
+#include "engine/dbaccess/script_text.h"
+
+#include "engine/core/strings.h"
+
+namespace qv {
+namespace {
+
+constexpr std::string_view kBlockOpen = "/*";
+constexpr std::string_view kBlockClose = "*/";
+constexpr std::string_view kDashes = "--";
+constexpr std::string_view kUsualTerminator = ";";
+constexpr std::string_view kStrongTerminators[] = {"go", "/", "\\g"};
+constexpr std::string_view kWeakTerminators[] = {".", "!"};  // Also the ends of sentences.
+constexpr std::string_view kMarkers[] = {kBlockOpen, kDashes, "%", "'", "*", "#", "rem", ";", "!"};
+constexpr std::string_view kMarkerOfLastResort = "//";
+// In the middle of a command, a line that begins with one of these carries the SQL on.
+constexpr std::string_view kMarkersThatAreAlsoSql = "%'*;!";
+
+bool IsBlank(char c) {
+    return kBlanks.find(c) != std::string_view::npos;
+}
+
+bool IsWord(std::string_view terminator) {
+    return terminator.size() > 1 && std::isalpha(static_cast<unsigned char>(terminator.front()));
+}
+
+class Scanner {
+public:
+    explicit Scanner(const ScxSyntax& syntax)
+        : marker_(StrReplaceAll(syntax.marker.substr(0, syntax.marker.find(' ')), "%%", "%")),
+          terminator_(syntax.terminator) {}
+
+    // Adds the line to the command. True when the line ends it.
+    bool Scan(std::string_view line) {
+        if (InCode() && IsTerminatorLine(line)) return true;
+        if (InCode() && IsRemarkLine(line)) return false;
+
+        const bool keepsBlankLine = quote_ != '\0';
+        const bool terminated = ScanCharacters(line);
+        if (inBlock_ && RemovesBlocks()) return false;  // What precedes the comment joins what follows it.
+        if (keepsBlankLine || !TxtIsBlank(kept_)) command_.append(kLineBreak).append(kept_);
+        kept_.clear();
+        return terminated || (terminator_.empty() && InCode());
+    }
+
+    std::string TakeCommand() {
+        if (!TxtIsBlank(kept_)) command_.append(kLineBreak).append(std::exchange(kept_, {}));
+        hasCode_ = false;
+        return std::exchange(command_, {});
+    }
+
+    bool InCode() const { return quote_ == '\0' && !inBlock_; }
+    bool CommandHasCode() const { return hasCode_; }
+
+private:
+    bool RemovesBlocks() const { return marker_ == kBlockOpen; }
+
+    bool IsTerminatorLine(std::string_view line) const {
+        return !terminator_.empty() && StrEqualNoCase(StrTrim(line), terminator_);
+    }
+
+    bool IsRemarkLine(std::string_view line) const {
+        if (marker_.empty() || RemovesBlocks()) return false;
+        if (hasCode_ && marker_.size() == 1 && kMarkersThatAreAlsoSql.find(marker_) != std::string_view::npos)
+            return false;
+        const std::string_view text = StrTrim(line);
+        // Dashes alone are SQL's own comment, and may be sent; another marker alone would be a syntax error.
+        if (text == marker_) return marker_ != kDashes;
+        return text.starts_with(marker_) && IsBlank(text[marker_.size()]);
+    }
+
+    bool IsTerminatorAt(std::string_view line, std::size_t position, std::size_t end) const {
+        if (terminator_.empty() || IsWord(terminator_) || position + terminator_.size() != end) return false;
+        if (terminator_ == "/" && position > 0 && line[position - 1] == '*') return false;
+        return StrStartsWithNoCase(line.substr(position), terminator_);
+    }
+
+    bool ScanCharacters(std::string_view line) {
+        const std::size_t end = StrTrimRight(line).size();
+        for (std::size_t position = 0; position < line.size();) {
+            if (InCode() && IsTerminatorAt(line, position, end)) return true;
+            const std::string_view rest = line.substr(position);
+            position += inBlock_ ? ScanBlock(rest) : quote_ != '\0' ? ScanLiteral(rest) : ScanCode(rest);
+        }
+        return false;
+    }
+
+    // These three take something off the front of `rest`, and say how much.
+
+    std::size_t ScanCode(std::string_view rest) {
+        if (rest.starts_with(kDashes)) return Keep(rest);
+        if (rest.starts_with(kBlockOpen)) {
+            inBlock_ = true;
+            kept_ += RemovesBlocks() ? " " : kBlockOpen;
+            return kBlockOpen.size();
+        }
+        if (rest.front() == '\'' || rest.front() == '"') quote_ = rest.front();
+        hasCode_ = hasCode_ || !IsBlank(rest.front());
+        return Keep(rest.substr(0, 1));
+    }
+
+    std::size_t ScanLiteral(std::string_view rest) {
+        const std::size_t close = rest.find(quote_);
+        if (close == std::string_view::npos) return Keep(rest);
+        quote_ = '\0';
+        return Keep(rest.substr(0, close + 1));
+    }
+
+    std::size_t ScanBlock(std::string_view rest) {
+        const std::size_t close = rest.find(kBlockClose);
+        inBlock_ = close == std::string_view::npos;
+        const std::string_view comment = inBlock_ ? rest : rest.substr(0, close + kBlockClose.size());
+        return RemovesBlocks() ? comment.size() : Keep(comment);
+    }
+
+    std::size_t Keep(std::string_view text) {
+        kept_ += text;
+        return text.size();
+    }
+
+    std::string marker_;
+    std::string terminator_;
+    char quote_ = '\0';
+    bool inBlock_ = false;
+    bool hasCode_ = false;
+    std::string kept_;  // Of the present line.
+    std::string command_;
+};
+
+bool ScxTextHasTerminator(std::string_view script, std::string_view marker, std::string_view terminator) {
+    Scanner scanner({std::string(marker), std::string(terminator)});
+    return std::ranges::any_of(TxtLines(script), [&](std::string_view line) { return scanner.Scan(line); });
+}
+
+bool ScxTextHasMarker(std::string_view script, std::string_view marker) {
+    const bool isAlwaysAComment = marker == kBlockOpen || marker == kDashes;
+    Scanner scanner({std::string(marker), ScxFindTerminator(script, marker)});
+    for (const std::string_view line : TxtLines(script)) {
+        const bool mayStartComment = scanner.InCode() && (isAlwaysAComment || !scanner.CommandHasCode());
+        if (mayStartComment && StrStartsWithNoCase(StrTrimLeft(line), marker)) return true;
+        if (scanner.Scan(line)) scanner.TakeCommand();
+    }
+    return false;
+}
+
+}  // namespace
+
+std::vector<ScxCommand> ScxSplitScript(std::string_view script, const ScxSyntax& syntax) {
+    std::vector<ScxCommand> commands;
+    Scanner scanner(syntax);
+    int32_t firstLine = 1;
+    int32_t lineNumber = 0;
+    // A command of nothing but comments is not sent: many drivers refuse one.
+    const auto endCommand = [&] {
+        const bool hasCode = scanner.CommandHasCode();
+        std::string text = scanner.TakeCommand();
+        if (hasCode) commands.push_back({std::move(text), firstLine, lineNumber});
+        firstLine = lineNumber + 1;
+    };
+    for (const std::string_view line : TxtLines(script)) {
+        ++lineNumber;
+        if (scanner.Scan(line)) endCommand();
+    }
+    endCommand();
+    return commands;
+}
+
+std::string ScxFindCommentMarker(std::string_view script) {
+    for (const std::string_view marker : kMarkers) {
+        if (ScxTextHasMarker(script, marker)) return std::string(marker);
+    }
+    return std::string(kMarkerOfLastResort);
+}
+
+std::string ScxFindTerminator(std::string_view script, std::string_view marker) {
+    for (const std::string_view terminator : kStrongTerminators) {
+        if (ScxTextHasTerminator(script, marker, terminator)) return std::string(terminator);
+    }
+    if (ScxTextHasTerminator(script, marker, kUsualTerminator)) return std::string(kUsualTerminator);
+    for (const std::string_view terminator : kWeakTerminators) {
+        if (ScxTextHasTerminator(script, marker, terminator)) return std::string(terminator);
+    }
+    return std::string(kUsualTerminator);
+}
+
+bool ScxIsSelect(std::string_view command) {
+    constexpr std::string_view kSelect = "select";
+    const std::string_view text = StrTrimLeft(command);
+    return text.size() > kSelect.size() && StrStartsWithNoCase(text, kSelect) && IsBlank(text[kSelect.size()]);
+}
+
+}  // namespace qv

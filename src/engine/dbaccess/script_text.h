@@ -1,0 +1,35 @@
+// Splitting an SQL script into commands. One scanner knows quotes, "--", "/* */" and the script's own comment marker,
+// so nothing inside a literal or a comment ends a command or starts a comment.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace qv {
+
+struct ScxSyntax {
+    // Counts up to its first blank, and "%%" is "%", so a definition's remark template will do. "/*" removes block
+    // comments; any other marker removes the lines that begin with it and a blank. Other comments are sent.
+    std::string marker;
+    // A word, such as "go", stands alone on its line; anything else ends a line. When empty, each line is a command.
+    std::string terminator;
+};
+
+struct ScxCommand {
+    std::string text;  // Each line is preceded by CR LF.
+    int32_t firstLine = 0;
+    int32_t lastLine = 0;
+};
+
+// The commands that are not blank once their comments are removed.
+std::vector<ScxCommand> ScxSplitScript(std::string_view script, const ScxSyntax& syntax);
+
+// Guesses, for a script that comes without its syntax.
+std::string ScxFindCommentMarker(std::string_view script);
+std::string ScxFindTerminator(std::string_view script, std::string_view marker);
+
+bool ScxIsSelect(std::string_view command);
+
+}  // namespace qv

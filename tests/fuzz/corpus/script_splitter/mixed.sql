@@ -1,0 +1,5 @@
+/* a;
+b */ select 'x''y', "z" -- c
+from t;
+rem d
+go

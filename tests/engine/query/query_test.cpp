@@ -1,0 +1,60 @@
+#include "engine/query/query.h"
+
+#include "support/test_host.h"
+
+namespace qv {
+namespace {
+
+TEST(Query, ParsesEveryClause) {
+    QryStream expected;
+    expected.leadingText = "with w as (select 1 from d)";
+    expected.selectItems = {{"a", "x"}, {"f(b, c)"}};
+    expected.fromItems = {{"t1", "t"}, {"t2"}};
+    expected.whereItems = {{"(", "t.k", "=", "t2.k", "(+)"},
+                           {"or", "t.k", "is null", "", ")"},
+                           {"and", "(a + b) * 2", "= any", "(select y from z where p and q)"}};
+    expected.groupByItems = {"a b"};
+    expected.havingItems = {{"", "count(*)", ">", "1"}};
+    expected.orderByItems = {{"a", "desc"}, {"a + b"}};
+    const QryStream parsed = QryParseSelectText(
+        "with w as (select 1 from d) SELECT a x,f(b, c) FROM t1 t,\r\n t2 WHERE (t.k = t2.k (+) OR t.k IS NULL) AND "
+        "(a + b) * 2 = ANY (select y from z where p and q) GROUP  BY a b having count(*)>1 ORDER BY a DESC, a + b");
+    EXPECT_EQ(parsed, expected);
+    EXPECT_EQ(QryParseSelectText(QryBuildSelectText(parsed)), expected);
+}
+
+TEST(Query, NeverLosesAToken) {
+    const std::pair<std::string_view, std::string_view> cases[] = {
+        {"", "select\nfrom"},
+        {"from t", "select\nfrom t"},
+        {"select 'A  from, B' from t where x='1  AND 2'", "select 'A  from, B'\nfrom t\nwhere x = '1  AND 2'"},
+        {"select a -- from 'x\n, b from t -- why\nwhere c", "select a -- from 'x\n, b\nfrom t -- why\nwhere c"},
+        {"select a from t where b union\n select c from u", "select a\nfrom t\nwhere b\nunion\n select c from u"},
+        {"select a from t where a<=>b or j->'k' = 1", "select a\nfrom t\nwhere a<=>b\nor j->'k' = 1"},
+        {"select a from t having b group by c", "select a\nfrom t\nhaving b\ngroup by c"},
+        {"select 'open from t", "select 'open from t"},
+        {"select 1", "select 1"},
+        {"(select a from t) union (select b from u)", "(select a from t) union (select b from u)"},
+    };
+    for (const auto& [text, expected] : cases) {
+        const std::string built = QryBuildSelectText(QryParseSelectText(text));
+        EXPECT_EQ(PlainLines(built), expected);
+        EXPECT_EQ(QryBuildSelectText(QryParseSelectText(built)), built);
+    }
+}
+
+TEST(Query, WrapsLongListsAndLeavesOutWhatIsNotWanted) {
+    const std::string name(50, 'n');
+    const QryStream query = QryParseSelectText("x select " + name + "," + name + " from t order by a union y");
+    EXPECT_EQ(PlainLines(QryBuildSelectText(query, {false, false, false})),
+              "select " + name + ", \n" + name + "\nfrom t");
+}
+
+TEST(Query, RenamesATable) {
+    QryStream query = QryParseSelectText("select dbo.T.a, U.b from t, U where 1 + U.b - x.T.a > T.c");
+    QryRenameTableInQuery(query, "T", "N");
+    EXPECT_EQ(PlainLines(QryBuildSelectText(query)), "select N.a, U.b\nfrom N, U\nwhere 1 + U.b - x.N.a > N.c");
+}
+
+}  // namespace
+}  // namespace qv

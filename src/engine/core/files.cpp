@@ -64,6 +64,7 @@ bool MayReplace(const std::string& path) {
 
 bool WriteAndClose(NewFile& file, const std::function<bool(FilStream&)>& write) {
     FilStream stream(std::move(file.handle), file.path, {});
+    stream.ForgetWrittenText();
     return write(stream) && stream.Close();
 }
 

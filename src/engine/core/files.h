@@ -20,6 +20,7 @@ namespace qv {
 // write, the flush and the close have succeeded, `beforeReplace` runs (the place to make a backup) and the temporary
 // file takes the target's place in one step. After any failure the old file is whole and the temporary one is gone.
 // When either function returns false the save is given up; it has told the user why, unless the stream has.
+// The stream is written straight through: `write` does not seek.
 [[nodiscard]] bool FilSaveSafely(std::string_view path, const std::function<bool(FilStream&)>& write,
                                  const std::function<bool()>& beforeReplace = {});
 

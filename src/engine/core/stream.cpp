@@ -99,7 +99,15 @@ bool FilStream::WritePending() {
     const std::size_t begin = std::exchange(pendingBegin_, pendingEnd_);
     if (!file_ || begin == pendingEnd_) return true;
     written_ = true;
-    return (file_->Seek(begin) && file_->Write(Contents().substr(begin, pendingEnd_ - begin))) || FailWriting();
+    if (!file_->Seek(forgotten_ + begin) || !file_->Write(Contents().substr(begin, pendingEnd_ - begin))) {
+        return FailWriting();
+    }
+    if (forgets_ && position_ == text_.size()) {
+        forgotten_ += text_.size();
+        text_.clear();
+        position_ = mark_ = pendingBegin_ = pendingEnd_ = 0;
+    }
+    return true;
 }
 
 bool FilStream::FailWriting() {

@@ -59,6 +59,9 @@ public:
     std::string_view NextLine();
 
     bool Write(std::string_view bytes);
+    // For a new file that is written straight through: from now on the stream holds, counts and can seek in only what
+    // has not yet gone to the file.
+    void ForgetWrittenText() { forgets_ = true; }
 
     // After a failed write, or when a reader has found the text damaged or cut short. Fail reports nothing.
     bool Failed() const { return failed_; }
@@ -80,6 +83,8 @@ private:
     std::size_t mark_ = 0;
     std::size_t pendingBegin_ = 0;
     std::size_t pendingEnd_ = 0;
+    uint64_t forgotten_ = 0;
+    bool forgets_ = false;
     bool written_ = false;
     bool failed_ = false;
 };

@@ -50,6 +50,7 @@ std::optional<LRESULT> Grid::OnQuery(GridMessage message, int wParam, LPARAM lPa
         case GetFieldName:
             GridPackText({out, kGridFieldNameSize}, HasColumn(wParam) ? columns_[wParam].fieldName : "");
             return 0;
+        case GetCellRect: *reinterpret_cast<RECT*>(lParam) = CellRect(addressed_); return 0;
         case GetCell:
             if (HasCell(addressed_)) std::ranges::copy(CellData(addressed_), out);
             return HasCell(addressed_);

@@ -54,8 +54,9 @@ struct LbxGrid : LbxTableView {
 
     LbxGridClient& client;
     GridControl control;
-    std::vector<int> tableColumns;  // Of the grid's columns.
-    bool syncing = false;           // The program itself is moving the current cell.
+    std::vector<int> tableColumns;        // Of the grid's columns.
+    std::unique_ptr<TblRecord> blankRow;  // When set, what a new row starts as.
+    bool syncing = false;                 // The program itself is moving the current cell.
     bool sortIsPending = false;
     bool userInserted = false;
 };

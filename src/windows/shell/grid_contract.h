@@ -54,6 +54,7 @@ enum class GridMessage : UINT {
     Configure = WM_USER + 0x9C,     // lParam: LbxGridSettings. Removes all columns and rows.
     Refuse = WM_USER + 0xAB,        // lParam: 1. Refuses what the notification being handled announces.
     AddColumn = WM_USER + 0xAD,     // lParam: LbxGridColumnSpec, for the addressed place.
+    GetCellRect = WM_USER + 0xB0,   // lParam: RECT, for the addressed cell. Column -1 is the row's number.
 };
 
 enum class GridRowChoice { Addressed, Current, FirstSelected };
@@ -124,6 +125,18 @@ struct LbxGridRowRequest {
     int32_t row = 0;         // The parent changes it to the row that it delivers.
     char* buffer = nullptr;  // Room for one packed row.
 };
+
+// The row that a request means, among `count` rows. There may be no such row.
+constexpr int32_t GridRequestedRow(GridRequest request, int32_t given, int32_t count) {
+    switch (request) {
+        case GridRequest::First: return 0;
+        case GridRequest::Last: return count - 1;
+        case GridRequest::Previous: return given - 1;
+        case GridRequest::Next: return given + 1;
+        case GridRequest::Percent: return static_cast<int32_t>(int64_t{given} * count / 100);
+        default: return given;
+    }
+}
 
 // A packed row is its cells, one after the other: a text padded with zeros, or a check mark as a 32-bit 0 or 1.
 constexpr std::size_t GridPackedCellSize(GridCellKind kind, int32_t maxLength) {

@@ -96,6 +96,7 @@ ObjHeader* LbxFindSameCodeInModel(const TblTable& table, std::string_view code, 
 // ---- Changes against the model
 
 ObjList<> LbxRowObjects(const TblTable& table);
+ObjList<> LbxDeletedRowObjects(const TblTable& table);  // Without those that were listed again.
 bool LbxIsObjectInDeletedRows(const TblTable& table, const MemPoolItem& object);
 bool LbxTableHasChanges(const TblTable& table);
 [[nodiscard]] bool LbxConfirmCancelChanges(const TblTable& table);
@@ -103,5 +104,6 @@ bool LbxTableHasChanges(const TblTable& table);
 void LbxDiscardNewRowObjects(TblTable& table, MdlModel* model = nullptr);
 // Deletes the objects of the removed rows, unless they were listed again. With a sub-model, they only leave it.
 void LbxApplyDeletedRows(TblTable& table, MdlModel* model = nullptr);
+void LbxRemoveObject(ObjHeader& object, MdlModel* model);
 
 }  // namespace qv

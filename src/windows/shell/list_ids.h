@@ -1,15 +1,28 @@
 // What templates with grids, table lists and pages are written with, and the common dialogs' own ids.
 #pragma once
 
+#include "windows/shell/dialog_ids.h"
+#include "windows/shell/frame_ids.h"
+
+// clang-format off
 //     CONTROL "", IDC_TABLES_GRID, "QVDataTbl", GRID_STYLE, 7, 7, 300, 120
 #define GRID_STYLE WS_BORDER | WS_VSCROLL | WS_GROUP | WS_TABSTOP
 // The four buttons that move the current row are 62 units wide together; the two that move the row itself, 30.
 #define ROW_BUTTON(picture, id, x, y) CONTROL picture, id, "VxtBmpBtn", BTNS_PUSH, x, y, 14, 14
-#define ROW_NAVIGATION_BUTTONS(x, y)                                                                    \
-    ROW_BUTTON("BTN_FIRST", IDC_ROW_FIRST, x, y)                                                        \
-    ROW_BUTTON("BTN_PREV", IDC_ROW_PREVIOUS, x + 16, y) ROW_BUTTON("BTN_NEXT", IDC_ROW_NEXT, x + 32, y) \
-        ROW_BUTTON("BTN_LAST", IDC_ROW_LAST, x + 48, y)
-#define ROW_ORDER_BUTTONS(x, y) ROW_BUTTON("BTN_UP", IDC_ROW_UP, x, y) ROW_BUTTON("BTN_DOWN", IDC_ROW_DOWN, x + 16, y)
+#define ROW_NAVIGATION_BUTTONS(x, y) \
+    ROW_BUTTON("BTN_FIRST", IDC_FIRST_ROW, x, y) \
+    ROW_BUTTON("BTN_PREV", IDC_PREVIOUS_ROW, x + 16, y) \
+    ROW_BUTTON("BTN_NEXT", IDC_NEXT_ROW, x + 32, y) \
+    ROW_BUTTON("BTN_LAST", IDC_LAST_ROW, x + 48, y)
+#define ROW_ORDER_BUTTONS(x, y) \
+    ROW_BUTTON("BTN_UP", IDC_MOVE_UP, x, y) \
+    ROW_BUTTON("BTN_DOWN", IDC_MOVE_DOWN, x + 16, y)
+
+// 112 units wide.
+#define SORT_BUTTONS(label, x, y) \
+    LTEXT label, IDC_STATIC, x, y + 1, 32, 8 \
+    AUTORADIOBUTTON "Name", IDC_SORT_BY_NAME, x + 34, y, 38, 10, WS_GROUP | WS_TABSTOP \
+    AUTORADIOBUTTON "Code", IDC_SORT_BY_CODE, x + 74, y, 38, 10, NOT WS_TABSTOP
 
 // A list box that shows a table:  LISTBOX IDC_KEYS, 7, 18, 200, 80, TABLE_LIST_STYLE
 #define TABLE_LIST_STYLE \
@@ -19,18 +32,7 @@
 #define IDC_PAGE_MARK 0x7000
 #define DIALOG_PAGE(page) CONTROL "", IDC_PAGE_MARK + page, "Static", NOT WS_VISIBLE | WS_GROUP, 0, 0, 0, 0
 
-#define IDC_ROW_NEW 20009
-#define IDC_ROW_DELETE 20011
-#define IDC_ROW_FIND 20015
-#define IDC_ROW_NEXT 20024
-#define IDC_ROW_PREVIOUS 20025
-#define IDC_ROW_FIRST 20026
-#define IDC_ROW_LAST 20027
-#define IDC_ROW_UP 20028
-#define IDC_ROW_DOWN 20029
-#define IDC_SORT_BY_NAME 20033
-#define IDC_SORT_BY_CODE 20034
-#define IDC_ROW_ADD 20045
+// clang-format on
 
 #define IDD_YES_ALL_NO_ALL 20031
 #define IDC_CONFIRM_ICON 100

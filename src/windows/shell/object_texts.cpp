@@ -1,0 +1,37 @@
+#include "windows/shell/object_texts.h"
+
+namespace qv {
+namespace {
+
+TextEditor textEditor = nullptr;
+
+bool EditText(HWND owner, ObjHeader& object, MemBlock& text, std::string_view title, const Text& caption) {
+    if (!textEditor) return false;
+    ClsSetNameVar(object.Class(), title.empty() ? object.Name().view() : title);
+    const std::optional<std::string> edited = textEditor(owner, caption, text);
+    if (edited && text != *edited) {
+        text = *edited;
+        ObjMarkModified(object);
+    }
+    return edited.has_value();
+}
+
+}  // namespace
+
+TextEditor ObjSetTextEditor(TextEditor editor) {
+    return std::exchange(textEditor, editor);
+}
+
+bool ObjHasTextEditor() {
+    return textEditor != nullptr;
+}
+
+bool ObjEditDescription(HWND owner, ObjHeader& object, std::string_view title, const Text& caption) {
+    return EditText(owner, object, object.description, title, caption);
+}
+
+bool ObjEditAnnotation(HWND owner, ObjHeader& object, std::string_view title, const Text& caption) {
+    return EditText(owner, object, object.annotation, title, caption);
+}
+
+}  // namespace qv

@@ -160,7 +160,11 @@ class BitmapButton final : public Button {
 public:
     void SetPicture(std::string_view name) override {
         palette_.Reset();
-        bitmap_ = FilHasExtension(name) ? ReadBitmapFile(name) : BmpLoadCached(name);
+        SetBitmap(FilHasExtension(name) ? ReadBitmapFile(name) : BmpLoadCached(name));
+    }
+
+    void SetBitmap(BmpShared bitmap) {
+        bitmap_ = std::move(bitmap);
         if (bitmap_) glyphSize = BmpSize(bitmap_->Get());
         Repaint();
     }
@@ -197,7 +201,11 @@ private:
 class MetafileButton final : public Button {
 public:
     void SetPicture(std::string_view name) override {
-        picture_ = StrIsWholeNumber(name) ? WmfLoadResourceById(StrToInt(name)) : WmfLoadResource(name);
+        SetMetafile(StrIsWholeNumber(name) ? WmfLoadResourceById(StrToInt(name)) : WmfLoadResource(name));
+    }
+
+    void SetMetafile(std::optional<WmfPicture> picture) {
+        picture_ = std::move(picture);
         Repaint();
     }
 
@@ -307,6 +315,10 @@ uint32_t BtnGetValue(HWND button) {
     return found ? found->look.fillColour : 0;
 }
 
+void BtnSetBitmap(HWND button, BmpShared bitmap) {
+    if (auto* found = WndGetInstance<BitmapButton>(button)) found->SetBitmap(std::move(bitmap));
+}
+
 void BtnSetBitmapName(HWND button, std::string_view picture) {
     if (auto* found = WndGetInstance<BitmapButton>(button)) found->SetPicture(picture);
 }
@@ -317,6 +329,10 @@ void BtnSetGlyphSize(HWND button, int width, int height) {
     if (width != 0) found->glyphSize.width = width;
     if (height != 0) found->glyphSize.height = height;
     found->Repaint();
+}
+
+void BtnWmfSetMetafile(HWND button, const WmfPicture& picture) {
+    if (auto* found = WndGetInstance<MetafileButton>(button)) found->SetMetafile(picture);
 }
 
 void BtnWmfSetMetafileName(HWND button, std::string_view picture) {

@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <string_view>
 
+#include "windows/gdi/bitmaps.h"
 #include "windows/shell/frame_ids.h"
 
 namespace qv {
@@ -50,9 +51,11 @@ void BtnSetReleased(HWND button);
 void BtnSetValue(HWND button, uint32_t colour);
 uint32_t BtnGetValue(HWND button);
 
+void BtnSetBitmap(HWND button, BmpShared bitmap);
 void BtnSetBitmapName(HWND button, std::string_view picture);
 // A zero keeps that dimension.
 void BtnSetGlyphSize(HWND button, int width, int height);
+void BtnWmfSetMetafile(HWND button, const WmfPicture& picture);
 void BtnWmfSetMetafileName(HWND button, std::string_view picture);
 
 }  // namespace qv

@@ -26,6 +26,14 @@ struct FrameSetup {
     void (*onExit)();
 };
 
+// The place of the tool bar or of the status bar. Several bars may take turns in it.
+struct BarPlace {
+    HWND own = nullptr;
+    HWND active = nullptr;
+    HWND previous = nullptr;
+    bool shown = true;
+};
+
 class Frame final : public WndClassOps {
 public:
     bool OnCreate(const WndCreation& creation) override;
@@ -41,15 +49,12 @@ public:
 
     void Layout() const;
     void ShowToolsOf(HWND child);
-    void SetToolBar(HWND bar);
+    void Exchange(BarPlace& place, HWND bar) const;
 
     HWND client = nullptr;
     HWND shownChild = nullptr;  // Whose menu, accelerators and tool bar are in use.
-    HWND ownToolBar = nullptr;
-    HWND toolBar = nullptr;
-    HWND statusBar = nullptr;
-    bool showToolBar = true;
-    bool showStatusBar = true;
+    BarPlace toolBar;
+    BarPlace statusBar;
 
 private:
     WndClassOps* ActiveChild() const { return WndGetClassOps(shownChild); }
@@ -68,10 +73,10 @@ bool Frame::OnCreate(const WndCreation& creation) {
     instance.menu = menu_.Get();
     instance.windowMenu = GetSubMenu(instance.menu, kFrameWindowListPopup);
     instance.accelerators = LoadAcceleratorsA(AppGetInstanceHandle(), MAKEINTRESOURCEA(IDR_FRAME));
-    showToolBar = IniReadAppBool("ShowToolBar", true);
-    showStatusBar = IniReadAppBool("ShowStatBar", true);
-    toolBar = ownToolBar = TbrCreateMainToolBar(Window());
-    statusBar = SbrCreate(Window());
+    toolBar.shown = IniReadAppBool("ShowToolBar", true);
+    statusBar.shown = IniReadAppBool("ShowStatBar", true);
+    toolBar.active = toolBar.own = TbrCreateMainToolBar(Window());
+    statusBar.active = statusBar.own = SbrCreate(Window());
 
     const CLIENTCREATESTRUCT windowList{instance.windowMenu, IDM_WINDOW_LIST_FIRST};
     client = WndCreateChild(Window(), "MDICLIENT", "", WS_CLIPCHILDREN | WS_VSCROLL | WS_HSCROLL, {}, kMdiClientId,
@@ -109,15 +114,15 @@ bool Frame::OnSize(const RECT&) {
 
 void Frame::Layout() const {
     RECT area = WndGetClientRect(Window());
-    const auto place = [&](HWND bar, int top, bool show) {
-        SetWindowPos(bar, nullptr, 0, top, area.right, WndGetClientRect(bar).bottom,
-                     SWP_NOZORDER | SWP_NOACTIVATE | (show ? SWP_SHOWWINDOW : SWP_HIDEWINDOW));
+    const auto place = [&](const BarPlace& bar, int top) {
+        SetWindowPos(bar.active, nullptr, 0, top, area.right, WndGetClientRect(bar.active).bottom,
+                     SWP_NOZORDER | SWP_NOACTIVATE | (bar.shown ? SWP_SHOWWINDOW : SWP_HIDEWINDOW));
     };
-    const LONG statusTop = area.bottom - WndGetClientRect(statusBar).bottom;
-    place(toolBar, 0, showToolBar);
-    place(statusBar, statusTop, showStatusBar);
-    if (showToolBar) area.top = WndGetClientRect(toolBar).bottom;
-    if (showStatusBar) area.bottom = statusTop;
+    const LONG statusTop = area.bottom - WndGetClientRect(statusBar.active).bottom;
+    place(toolBar, 0);
+    place(statusBar, statusTop);
+    if (toolBar.shown) area.top = WndGetClientRect(toolBar.active).bottom;
+    if (statusBar.shown) area.bottom = statusTop;
     MoveWindow(client, 0, area.top, area.right, area.bottom - area.top, TRUE);
 }
 
@@ -178,20 +183,21 @@ void Frame::ShowToolsOf(HWND child) {
     SendMessageA(client, WM_MDISETMENU, reinterpret_cast<WPARAM>(menus.menu),
                  reinterpret_cast<LPARAM>(menus.windowMenu ? menus.windowMenu : instance.windowMenu));
     DrawMenuBar(Window());
-    SetToolBar(shown.toolBar ? shown.toolBar : ownToolBar);
+    Exchange(toolBar, shown.toolBar ? shown.toolBar : toolBar.own);
     FrmUpdateToolBar();
     if (!child) SbrSetText("");
 }
 
-void Frame::SetToolBar(HWND bar) {
-    if (bar == toolBar) return;
-    ShowWindow(std::exchange(toolBar, bar), SW_HIDE);
+void Frame::Exchange(BarPlace& place, HWND bar) const {
+    if (bar == place.active) return;
+    place.previous = std::exchange(place.active, bar);
+    ShowWindow(place.previous, SW_HIDE);
     Layout();
 }
 
-void SetBarShown(bool Frame::* flag, bool show) {
+void SetBarShown(BarPlace Frame::* place, bool show) {
     if (!theFrame) return;
-    theFrame->*flag = show;
+    (theFrame->*place).shown = show;
     theFrame->Layout();
 }
 
@@ -282,47 +288,64 @@ CommandState FrmStateOf(int commandId) {
 }
 
 void FrmUpdateToolBar() {
-    if (theFrame && theFrame->showToolBar) TbrUpdateButtons(theFrame->toolBar, FrmStateOf);
+    if (theFrame && theFrame->toolBar.shown) TbrUpdateButtons(theFrame->toolBar.active, FrmStateOf);
 }
 
 bool FrmIsToolBarShown() {
-    return theFrame && theFrame->showToolBar;
+    return theFrame && theFrame->toolBar.shown;
 }
 
 void FrmShowToolBar() {
-    SetBarShown(&Frame::showToolBar, true);
+    SetBarShown(&Frame::toolBar, true);
 }
 
 void FrmHideToolBar() {
-    SetBarShown(&Frame::showToolBar, false);
+    SetBarShown(&Frame::toolBar, false);
 }
 
 bool FrmIsStatusBarShown() {
-    return theFrame && theFrame->showStatusBar;
+    return theFrame && theFrame->statusBar.shown;
 }
 
 void FrmShowStatusBar() {
-    SetBarShown(&Frame::showStatusBar, true);
+    SetBarShown(&Frame::statusBar, true);
 }
 
 void FrmHideStatusBar() {
-    SetBarShown(&Frame::showStatusBar, false);
+    SetBarShown(&Frame::statusBar, false);
 }
 
 HWND FrmGetActiveToolBar() {
-    return theFrame ? theFrame->toolBar : nullptr;
+    return theFrame ? theFrame->toolBar.active : nullptr;
 }
 
 void FrmSetActiveToolBar(HWND bar) {
-    if (theFrame) theFrame->SetToolBar(bar);
+    if (theFrame) theFrame->Exchange(theFrame->toolBar, bar);
 }
 
 void FrmRestoreOwnToolBar() {
-    if (theFrame) theFrame->SetToolBar(theFrame->ownToolBar);
+    if (theFrame) FrmSetActiveToolBar(theFrame->toolBar.own);
+}
+
+void FrmRestorePreviousToolBar() {
+    if (theFrame) FrmSetActiveToolBar(theFrame->toolBar.previous);
 }
 
 HWND FrmGetActiveStatusBar() {
-    return theFrame ? theFrame->statusBar : nullptr;
+    return theFrame ? theFrame->statusBar.active : nullptr;
+}
+
+void FrmSetActiveStatusBar(HWND bar) {
+    if (theFrame) theFrame->Exchange(theFrame->statusBar, bar);
+    SbrSetCurrent(bar);
+}
+
+void FrmRestoreOwnStatusBar() {
+    if (theFrame) FrmSetActiveStatusBar(theFrame->statusBar.own);
+}
+
+void FrmRestorePreviousStatusBar() {
+    if (theFrame) FrmSetActiveStatusBar(theFrame->statusBar.previous);
 }
 
 void FrmOnMdiActivate(HWND activeOrNull) {

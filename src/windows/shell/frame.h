@@ -54,7 +54,11 @@ void FrmHideStatusBar();
 HWND FrmGetActiveToolBar();
 void FrmSetActiveToolBar(HWND bar);
 void FrmRestoreOwnToolBar();
+void FrmRestorePreviousToolBar();
 HWND FrmGetActiveStatusBar();
+void FrmSetActiveStatusBar(HWND bar);
+void FrmRestoreOwnStatusBar();
+void FrmRestorePreviousStatusBar();
 
 // The framework tells the frame which MDI child is active: the frame shows its menu, accelerators and tool bar.
 void FrmOnMdiActivate(HWND activeOrNull);

@@ -161,6 +161,8 @@ void FramePane(HWND dialog) {
 }
 
 void Initialize(HWND dialog) {
+    const HICON icon = LoadIconA(AppGetInstanceHandle(), MAKEINTRESOURCEA(IDI_PROGRAM));
+    SendMessageA(dialog, WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(icon));
     if (const HWND pane = EditPane(dialog)) {
         Edit_LimitText(pane, 0);
         WndSetText(pane, slot.keptText);

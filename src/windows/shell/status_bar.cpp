@@ -86,6 +86,10 @@ HWND SbrGetStatusBar() {
     return CurrentBar() ? currentBar : nullptr;
 }
 
+void SbrSetCurrent(HWND bar) {
+    currentBar = bar;
+}
+
 void SbrSetText(std::string_view text) {
     if (StatusBar* bar = CurrentBar()) bar->Show(text);
 }

@@ -18,6 +18,7 @@ inline constexpr char kStatusBarClassName[] = "VxtStatusBar";
 // The bar is made hidden; null on failure.
 HWND SbrCreate(HWND parent);
 HWND SbrGetStatusBar();
+void SbrSetCurrent(HWND bar);
 
 // Drawn at once, so that it shows during long work.
 void SbrSetText(std::string_view text);

@@ -99,7 +99,8 @@ T& GrpInsertLink(GrpContainer& container, std::unique_ptr<T> link) {
 // Whichever of the two suits the symbol.
 template <typename T>
 T& GrpAddSymbol(GrpContainer& container, std::unique_ptr<T> symbol) {
-    return symbol->AsLink() ? GrpInsertLink(container, std::move(symbol)) : GrpAppendChild(container, std::move(symbol));
+    return symbol->AsLink() ? GrpInsertLink(container, std::move(symbol))
+                            : GrpAppendChild(container, std::move(symbol));
 }
 
 // ---- Lists of symbols, in drawing order, without those that are deleted. Walk one with SymEach.

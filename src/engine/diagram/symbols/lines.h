@@ -131,7 +131,8 @@ class LnkSymbol : public SymPolyline {
 public:
     static inline SymClass theClass{.id = 18, .name = "Link Symbol", .backColor = kBlue, .transformable = true};
 
-    LnkSymbol(SymSymbol& start, SymSymbol& end, LnkPointList route) : LnkSymbol(theClass, start, end, std::move(route)) {}
+    LnkSymbol(SymSymbol& start, SymSymbol& end, LnkPointList route)
+        : LnkSymbol(theClass, start, end, std::move(route)) {}
 
     SymSymbol* Start() const { return start_.Get(); }
     SymSymbol* End() const { return end_.Get(); }

@@ -36,8 +36,8 @@ void ObjRemoveSymbolsInGraph(ObjHeader& object, const MdlModel& subModel);
 
 // Destroys a symbol with its links and members, but keeps their objects; these leave the symbol's sub-model.
 void GedRemoveSymbol(SymSymbol& symbol);
-// With `subModelOnly` in a sub-model: its symbols there go, and with `deleteObject` its membership. Otherwise the object
-// is deleted, or without `deleteObject` loses its main symbol.
+// With `subModelOnly` in a sub-model: its symbols there go, and with `deleteObject` its membership. Otherwise the
+// object is deleted, or without `deleteObject` loses its main symbol.
 bool GedRemoveObjectFromModel(MdlModel& model, bool subModelOnly, ObjHeader& object, bool deleteObject);
 
 // Moves one end of a link and its object, and of the object's symbols in the other diagrams; one that does not show the

@@ -116,7 +116,7 @@ bool Straighten(LnkPointList& points, const std::optional<LnkRouteEnds>& ends) {
     if (points.size() > 4 || (ends && ends->anchoredStart && ends->anchoredEnd)) return false;
     GeoPoint first = points.front();
     GeoPoint last = points.back();
-    int32_t GeoPoint::*const across = IsWide(first, last) ? &GeoPoint::y : &GeoPoint::x;
+    int32_t GeoPoint::* const across = IsWide(first, last) ? &GeoPoint::y : &GeoPoint::x;
     if (Distance(first.*across, last.*across) >= kStraightTolerance) return false;
 
     if (ends && ends->anchoredStart) {

@@ -94,7 +94,8 @@ class SymOval : public SymTextPart {
 public:
     static inline SymClass theClass{.id = 4, .name = "Oval"};
 
-    explicit SymOval(const GeoRect& place, GeoSize cornerSize = {}) : SymTextPart(theClass, place), corner(cornerSize) {}
+    explicit SymOval(const GeoRect& place, GeoSize cornerSize = {})
+        : SymTextPart(theClass, place), corner(cornerSize) {}
 
     void Draw(GrvView& view) const override;
     std::unique_ptr<SymSymbol> Copy(const SymCopyRequest&) const override;

@@ -70,8 +70,8 @@ struct SymHit {
 };
 
 struct SymCopyRequest {
-    GedDocument& document;  // That the copy is for.
-    OidMaps& maps;          // Of the whole operation: what has been copied so far.
+    GedDocument& document;       // That the copy is for.
+    OidMaps& maps;               // Of the whole operation: what has been copied so far.
     bool duplicate = false;      // The copy gets a copy of the model object, rather than showing the same one.
     SymSymbol* start = nullptr;  // The ends of a link's copy; null for the link's own.
     SymSymbol* end = nullptr;

@@ -84,7 +84,7 @@ TblRecord* AddRow(LbxGrid& grid, bool atEnd) {
     std::array<char, kGridFieldNameSize> field{};
     grid.control.SendData(GridMessage::GetFieldName, field.data(), column);
     Enter(grid, StrEqualNoCase(field.data(), "NAME") || StrEqualNoCase(field.data(), "CODE") ? column : 0, place);
-    SetFocus(grid.control.Window());
+    DlgItem(grid.dialog, grid.id).Focus();
     return &record;
 }
 
@@ -275,7 +275,7 @@ void LbxGridFocusColumn(LbxGrid& grid, int columnOrControl) {
     const int gridColumn = LbxTableToGridColumn(grid, columnOrControl);
     PlaceCursor(grid, gridColumn >= 0 ? gridColumn : grid.control.CurrentColumn(), grid.table.current);
     if (gridColumn >= 0) {
-        SetFocus(grid.control.Window());
+        DlgItem(grid.dialog, grid.id).Focus();
         return LbxGridEnableEdit(grid);
     }
     const TblColumnDef* column = TblGetColumn(grid.table, columnOrControl);

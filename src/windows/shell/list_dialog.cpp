@@ -1,8 +1,11 @@
 #include "windows/shell/list_dialog.h"
 
 #include "engine/core/messages.h"
+#include "engine/diagram/document/document.h"
+#include "engine/diagram/symbols/object_symbols.h"
 #include "windows/shell/app_state.h"
 #include "windows/shell/common_dialogs.h"
+#include "windows/shell/window.h"
 
 namespace qv {
 namespace {
@@ -42,6 +45,10 @@ void ListDialog::AddButtons() {
     OnClick(IDC_SORT_BY_CODE, [this] { SortBy(false); });
     OnValidRow(IDC_DESCRIBE, [this] { EditText(false); }, ObjHasTextEditor);
     OnValidRow(IDC_ANNOTATE, [this] { EditText(true); }, ObjHasTextEditor);
+    const auto isShown = [this] {
+        return Item(IDC_FIND) && CurrentObject() && ObjIsShownInModel(*CurrentObject(), model_);
+    };
+    OnValidRow(IDC_FIND, [this] { Find(); }, isShown);
     if (!spec_.ofSubModel) return;
     ShowWhen({IDC_ADD}, [this] { return SubModel() != nullptr; });
     OnClick(IDC_ADD, [this] {
@@ -51,6 +58,7 @@ void ListDialog::AddButtons() {
 
 void ListDialog::OnInit() {
     const WaitCursor wait;
+    if (SubModel()) SetCaption(GedAppendSubModelTitle(WndGetText(Window()), model_));
     SetUpGrid();
     FillRows();
     if (Item(IDC_SORT_BY_NAME)) {
@@ -60,7 +68,7 @@ void ListDialog::OnInit() {
     }
     TblSort(Table());
     LbxGridLoadRows(grid_);
-    SetFocus(grid_.control.Window());
+    Item(spec_.gridId).Focus();
 }
 
 void ListDialog::SetUpGrid() {
@@ -185,6 +193,7 @@ void ListDialog::WriteNameAndCode(const TblRecord& row) const {
 
 bool ListDialog::Apply() {
     const WaitCursor wait;
+    if (LbxTableHasChanges(Table())) MdlSetModified(MdlGetRoot(model_));
     for (const auto& row : Table().records) {
         if (row->flags.HasAny({TblRowFlag::New, TblRowFlag::Modified})) ApplyRow(*row);
     }
@@ -195,7 +204,7 @@ bool ListDialog::Apply() {
             RemoveObject(object);
         }
     }
-    // Find may leave the dialog open; what has been applied is no longer Cancel's to take back.
+    // An override may yet keep the dialog open; what has been applied is no longer Cancel's to take back.
     for (const auto& row : Table().records) row->flags.Clear({TblRowFlag::New, TblRowFlag::Modified});
     TblFreeRemovedRecords(Table());
     created_.Clear();
@@ -251,12 +260,10 @@ void ListDialog::EnableWithRows(std::initializer_list<int> ids) {
     EnableWhen(ids, [this] { return CurrentRow() != nullptr; });
 }
 
-void ListDialog::OnFind(std::function<bool(const ObjHeader&)> isShown, std::function<bool(ObjHeader&)> select) {
-    const auto canFind = [this, isShown] { return CurrentObject() && isShown(*CurrentObject()); };
-    const auto find = [this, select] {
-        if (Apply() && CurrentObject() && select(*CurrentObject())) End(IDOK);
-    };
-    OnValidRow(IDC_FIND, find, canFind);
+void ListDialog::Find() {
+    if (!Apply() || !CurrentObject()) return;
+    ObjSelectSymbolIn(*CurrentObject(), model_);
+    End(IDOK);
 }
 
 void ListDialog::OnRowsChanged() {
@@ -276,7 +283,7 @@ bool ListDialog::OnDeleteKey() {
 void ListDialog::DeleteRows() {
     if (!ConfirmDelete()) return;
     LbxGridDeleteRows(grid_);
-    SetFocus(grid_.control.Window());
+    Item(spec_.gridId).Focus();
 }
 
 void ListDialog::SortBy(bool byName) {

@@ -2,8 +2,8 @@
 // buttons. A list is a template, a table of columns (list_columns.h) and a few overrides; see the list of sub-models.
 //
 // Whichever of these the template has work by their ids: New, Delete, the navigation and up and down buttons, Sort By
-// Name and Code (whose presence makes the list a sorted one), Describe and Annotate. Side controls are greyed without
-// rows. Check boxes need no handler, and may be automatic or not.
+// Name and Code (whose presence makes the list a sorted one), Describe, Annotate and Find. Side controls are greyed
+// without rows. Check boxes need no handler, and may be automatic or not.
 //
 // A new row gets its object when it is first found valid. Everything else reaches the objects at OK. Cancel deletes
 // what was created, and keeps what nested editors have confirmed.
@@ -92,8 +92,6 @@ protected:
     void OnValidRow(int id, Action action, Condition enabled = {});
     // For controls that belong to the current row but to no column.
     void EnableWithRows(std::initializer_list<int> ids);
-    // Find is grey unless `isShown`. It applies the list as OK does, and ends the dialog when `select` succeeds.
-    void OnFind(std::function<bool(const ObjHeader&)> isShown, std::function<bool(ObjHeader&)> select);
 
     // ---- For the overrides and handlers. grid_binding.h has more: LbxGridSetCellValue(Grid(), ...).
 
@@ -132,6 +130,7 @@ private:
     void SetUpGrid();
     void SortBy(bool byName);
     void DeleteRows();
+    void Find();
     void EditText(bool annotation);
     void LoadRow(TblRecord& row, MemPoolItem& object);
     void GiveObject(TblRecord& row);

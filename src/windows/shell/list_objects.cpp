@@ -1,5 +1,6 @@
 // The rows of a bound table against the objects that they stand for.
 #include "engine/core/messages.h"
+#include "engine/diagram/symbols/object_symbols.h"
 #include "windows/shell/list_binding.h"
 
 namespace qv {
@@ -103,11 +104,8 @@ void LbxApplyDeletedRows(TblTable& table, MdlModel* model) {
 }
 
 void LbxRemoveObject(ObjHeader& object, MdlModel* model) {
-    if (model && MdlIsSubModel(*model)) {
-        SubRemoveObject(*model, object);
-    } else {
-        ObjDelete(object);
-    }
+    if (!model) return ObjDelete(object);
+    GedRemoveObjectFromModel(*model, MdlIsSubModel(*model), object, true);
 }
 
 }  // namespace qv

@@ -1,5 +1,7 @@
 #include "windows/shell/object_texts.h"
 
+#include "engine/core/model.h"
+
 namespace qv {
 namespace {
 
@@ -12,6 +14,7 @@ bool EditText(HWND owner, ObjHeader& object, MemBlock& text, std::string_view ti
     if (edited && text != *edited) {
         text = *edited;
         ObjMarkModified(object);
+        MdlSetModified(object.Model());
     }
     return edited.has_value();
 }

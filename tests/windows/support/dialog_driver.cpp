@@ -16,6 +16,12 @@ constexpr UINT kPollMilliseconds = 10;
 constexpr std::size_t kLargestCell = 4096;
 
 DialogTest* runningTest = nullptr;
+DWORD mouseTime = GetTickCount();
+
+// So that the next press makes no double click with the last.
+void LetTimePass() {
+    mouseTime += GetDoubleClickTime() + 1;
+}
 
 void SendKey(int key, DWORD flags) {
     const bool extended = key >= VK_PRIOR && key <= VK_DELETE;
@@ -75,9 +81,16 @@ bool DialogDriver::IsUsable(int id) const {
     return usable;
 }
 
-void DialogDriver::MoveMouse(int id, POINT point) const {
+// Each event carries its place, because the display reports earlier moves of the pointer late.
+void DialogDriver::SendMouse(int id, POINT point, DWORD action) const {
+    constexpr int kScale = 0x10000;
     ClientToScreen(Item(id).Window(), &point);
-    SetCursorPos(point.x, point.y);
+    INPUT input{.type = INPUT_MOUSE};
+    input.mi = {.dx = (point.x * kScale + kScale / 2) / GetSystemMetrics(SM_CXSCREEN),
+                .dy = (point.y * kScale + kScale / 2) / GetSystemMetrics(SM_CYSCREEN),
+                .dwFlags = MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE | action,
+                .time = mouseTime};
+    SendInput(1, &input, sizeof input);
 }
 
 void DialogDriver::Click(int id) const {
@@ -88,14 +101,11 @@ void DialogDriver::Click(int id) const {
 
 void DialogDriver::ClickAt(int id, POINT point, Keys held, int times) const {
     if (!IsUsable(id)) return;
-    // Only the clicks of one call may make a double click.
-    SetDoubleClickTime(times > 1 ? 5000 : 1);
-    if (times > 1) point.x += GetSystemMetrics(SM_CXDOUBLECLK) + 1;
-    MoveMouse(id, point);
+    LetTimePass();
     SendKeys(held, 0);
     for (int click = 0; click < times; ++click) {
-        mouse_event(MOUSEEVENTF_LEFTDOWN, 0, 0, 0, 0);
-        mouse_event(MOUSEEVENTF_LEFTUP, 0, 0, 0, 0);
+        SendMouse(id, point, MOUSEEVENTF_LEFTDOWN);
+        SendMouse(id, point, MOUSEEVENTF_LEFTUP);
     }
     SendKeys(held, KEYEVENTF_KEYUP);
     Settle();
@@ -109,14 +119,9 @@ void DialogDriver::ClickItem(int listBox, int index, Keys held, int times) const
 }
 
 void DialogDriver::Drag(int id, POINT from, POINT to) const {
-    SetDoubleClickTime(1);
-    MoveMouse(id, from);
-    mouse_event(MOUSEEVENTF_LEFTDOWN, 0, 0, 0, 0);
-    Settle();
-    MoveMouse(id, to);
-    mouse_event(MOUSEEVENTF_MOVE, 0, 0, 0, 0);
-    Settle();
-    mouse_event(MOUSEEVENTF_LEFTUP, 0, 0, 0, 0);
+    LetTimePass();
+    SendMouse(id, from, MOUSEEVENTF_LEFTDOWN);
+    SendMouse(id, to, MOUSEEVENTF_LEFTUP);
     Settle();
 }
 
@@ -201,8 +206,8 @@ void DialogDriver::Screenshot(std::string_view name) const {
     RECT bounds{};
     GetWindowRect(dialog_, &bounds);
     const SIZE size{bounds.right - bounds.left, bounds.bottom - bounds.top};
-    const DWORD byteCount = size.cx * size.cy * sizeof(RGBQUAD);
-    const BITMAPINFO info{{sizeof(BITMAPINFOHEADER), size.cx, size.cy, 1, 32, BI_RGB}};
+    const DWORD byteCount = (size.cx * 3 + 3) / 4 * 4 * size.cy;
+    const BITMAPINFO info{{sizeof(BITMAPINFOHEADER), size.cx, size.cy, 1, 24, BI_RGB}};
     void* pixels = nullptr;
     const OwnedBitmap picture(CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, &pixels, nullptr, 0));
     const OwnedDC memory(CreateCompatibleDC(nullptr));

@@ -75,7 +75,7 @@ public:
 
 private:
     bool IsUsable(int id) const;
-    void MoveMouse(int id, POINT point) const;
+    void SendMouse(int id, POINT point, DWORD action) const;
 
     HWND dialog_;
 };

@@ -280,32 +280,32 @@ int JourneyWindow::RowCount() const {
     return GridControl(window_).RowCount();
 }
 
-std::string JourneyWindow::Cell(int row, int column) const {
+std::string JourneyWindow::Cell(int column, int row) const {
     return ProgramUnderTest::Current()->Ask(ProbeRequest::ReadGridCell, window_, column, row);
 }
 
 std::vector<std::string> JourneyWindow::Column(int column) const {
     std::vector<std::string> cells;
-    for (int row = 0, count = RowCount(); row < count; ++row) cells.push_back(Cell(row, column));
+    for (int row = 0, count = RowCount(); row < count; ++row) cells.push_back(Cell(column, row));
     return cells;
 }
 
 // Posted, since leaving a row may bring up a question.
-void JourneyWindow::GoToCell(int row, int column) const {
+void JourneyWindow::GoToCell(int column, int row) const {
     Focus();
     PostMessageA(window_, static_cast<UINT>(GridMessage::SetCurrentCell), column, row);
     PostMessageA(window_, static_cast<UINT>(GridMessage::ShowCell), column, row);
     Settle();
 }
 
-void JourneyWindow::SetCell(int row, int column, std::string_view text) const {
-    GoToCell(row, column);
+void JourneyWindow::SetCell(int column, int row, std::string_view text) const {
+    GoToCell(column, row);
     if (text.empty()) PressKey(VK_BACK);
     TypeText(StrCat(text, "\n"));
 }
 
-void JourneyWindow::ToggleCell(int row, int column) const {
-    GoToCell(row, column);
+void JourneyWindow::ToggleCell(int column, int row) const {
+    GoToCell(column, row);
     PressKey(VK_SPACE);
 }
 

@@ -78,16 +78,16 @@ public:
     void Ok() const { CloseWith(IDOK); }
     void Cancel() const { CloseWith(IDCANCEL); }
 
-    // ---- Grids. Rows and columns count from 0; a check mark reads "x".
+    // ---- Grids. Columns and rows count from 0; a check mark reads "x".
 
     JourneyWindow Grid() const;  // The dialog's.
     int RowCount() const;
-    std::string Cell(int row, int column) const;
+    std::string Cell(int column, int row) const;
     std::vector<std::string> Column(int column) const;
-    void GoToCell(int row, int column) const;
+    void GoToCell(int column, int row) const;
     // Types over the cell and presses Enter.
-    void SetCell(int row, int column, std::string_view text) const;
-    void ToggleCell(int row, int column) const;
+    void SetCell(int column, int row, std::string_view text) const;
+    void ToggleCell(int column, int row) const;
 
 private:
     POINT Middle() const;

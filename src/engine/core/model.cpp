@@ -89,8 +89,12 @@ void MdlSetModified(MdlModel& model, bool on) {
 }
 
 void MdlSetModifiedTree(MdlModel& model, bool on) {
-    MdlSetModified(MdlGetRoot(model), on);
-    for (MdlModel& subModel : MdlSubModels(model, Deleted::Include)) MdlSetModified(subModel, on);
+    ObjList<MdlModel> tree = MdlSubModels(model, Deleted::Include);
+    tree.Append(MdlGetRoot(model));
+    for (MdlModel& member : tree) {
+        MdlSetModified(member, on);
+        if (!on && member.diagram) member.diagram->SetModified(false);
+    }
 }
 
 bool MdlIsModified(const MdlModel& model) {

@@ -20,6 +20,7 @@ class MdlDiagram {
 public:
     virtual ~MdlDiagram() = default;
     virtual bool IsModified() const = 0;
+    virtual void SetModified(bool modified) = 0;
 };
 
 // What describes a model, beside its header. Times are seconds since 1970.
@@ -98,7 +99,7 @@ T& ObjCreateLink(MdlModel& model, ObjHeader* end1, ObjHeader* end2 = nullptr) {
 // Modification
 
 void MdlSetModified(MdlModel& model, bool on = true);
-// The root and all its sub-models.
+// The root and all its sub-models; when off, their diagrams too.
 void MdlSetModifiedTree(MdlModel& model, bool on);
 // Whether closing must ask to save: the model, its diagram, or any sub-model or sub-model diagram has changed.
 bool MdlIsModified(const MdlModel& model);

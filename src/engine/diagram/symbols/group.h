@@ -59,6 +59,7 @@ public:
     explicit GrpGraph(MdlModel& shown);
 
     bool IsModified() const override { return state.HasAny({SymState::New, SymState::Changed}); }
+    void SetModified(bool modified) override { state = modified ? state | SymState::Changed : Flags<SymState>(); }
     bool IsSubGraph() const { return MdlIsSubModel(model); }
 
     MdlModel& model;

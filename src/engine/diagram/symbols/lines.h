@@ -48,6 +48,8 @@ protected:
     virtual GeoRect BoundsWithoutShadow() const;
 };
 
+// The handle or the segment of a line that a point hits.
+std::optional<SymHit> LnkHitTest(GrvView* view, std::span<const GeoPoint> points, GeoPoint point);
 void LnkSetPoints(LnkPointSymbol& symbol, LnkPointList points);
 void LnkRemovePoint(LnkPointSymbol& symbol, std::size_t index);
 void LnkUpdateGeometry(LnkPointSymbol& symbol);

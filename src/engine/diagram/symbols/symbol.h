@@ -191,7 +191,7 @@ void SymEach(std::vector<Handle<T>> symbols, Visit visit) {
 
 void SymSetId(SymSymbol& symbol, int32_t id);  // Later symbols are numbered above it.
 void SymMarkChanged(SymSymbol& symbol);        // And its diagram modified.
-// Rectangle, colours, object, and the display flags that do not say where it belongs.
+// Rectangle, colours, the display flags that do not say where it belongs, and the object unless it has one already.
 void SymCopyAttributes(SymSymbol& destination, const SymSymbol& source);
 // As the status bar describes it: Relationship "owns" between Entity "Client" and Entity #7.
 std::string SymGetLabel(const SymSymbol& symbol);
@@ -210,6 +210,8 @@ void SymPaint(GrvView& view, const SymSymbol& symbol, const GeoRect& clip);
 void SymPaintMarks(GrvView& view, const SymSymbol& symbol, const GeoRect& clip);  // When it is selected.
 GeoRect SymGetMarkedBounds(const GrvView& view, const SymSymbol& symbol);         // With room for its handles.
 void SymInvalidate(const SymSymbol& symbol);
+GeoRect SymWithShadow(const SymSymbol& symbol, const GeoRect& bounds);  // Ordered bounds, grown by its shadow if any.
+GeoRect SymHandleReach(const GrvView& view, GeoPoint point);            // A handle of twice the size round the point.
 
 std::optional<SymHit> SymHitTest(GrvView* view, const SymSymbol& symbol, GeoPoint point);
 bool SymHitsLinkPoint(const SymSymbol& symbol, const LnkSymbol& link, GeoPoint point);

@@ -107,7 +107,7 @@ public:
     virtual void Bitmap(const BmpDib& dib, const GeoRect& rect, const GeoRect& clip) = 0;
     virtual void Picture(const WmfPicture& picture, const GeoRect& rect) = 0;
 
-    // The bits of a metafile that shows `frame` of what `draw` draws on an export context; empty on failure.
+    // The bits of a metafile of what `draw` draws on an export context whose draw area is `frame`; empty on failure.
     virtual std::string Record(const GeoRect& frame, const std::function<void(GdcContext&)>& draw) = 0;
 
     GdcTools tools;
@@ -145,6 +145,7 @@ void GdcDrawPolyline(GdcContext& context, std::span<const GeoPoint> points);
 void GdcDrawPolygon(GdcContext& context, std::span<const GeoPoint> points);
 void GdcFillRect(GdcContext& context, const GeoRect& rect, const GdiBrush& brush);
 void GdcFillBackground(GdcContext& context, const GeoRect& rect);
+GeoRect GdcCenterImage(GeoSize size, const GeoRect& rect);  // Where GdcFit::Center puts an image.
 void GdcDrawBitmap(GdcContext& context, const BmpDib& dib, const GeoRect& rect, const GeoRect& clip, GdcFit fit);
 void WmfPlayInRect(GdcContext& context, const WmfPicture& picture, const GeoRect& rect);
 bool GdcPointInPolygon(std::span<const GeoPoint> points, GeoPoint point);

@@ -56,7 +56,9 @@ void SymUndo(SymSymbol& symbol, const GedUndo::Entry& entry, GedUndoOp operation
 // Only an object that was deleted with its symbol goes; any other just loses the symbol.
 void SymDiscardUndo(SymSymbol& symbol) {
     if (!symbol.IsDeleted()) return;
-    if (symbol.object && symbol.object->flags.Has(ObjFlag::SoftDeleted)) {
+    const bool withObject = symbol.object && symbol.object->flags.Has(ObjFlag::SoftDeleted);
+    symbol.DiscardUndo(withObject);
+    if (withObject) {
         ObjDelete(*symbol.object);
     } else {
         GedRemoveSymbol(symbol);

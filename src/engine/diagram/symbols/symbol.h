@@ -135,6 +135,8 @@ public:
 
     virtual SymPlace SavePlace() const { return {rect}; }
     virtual void RestorePlace(const SymPlace& place);
+    // Its deletion is about to become final, with its object or without.
+    virtual void DiscardUndo(bool /*withObject*/) {}
 
     // Null when it cannot be copied. An override makes the new symbol and calls SymCopyAttributes. The copy is in no
     // container, and though it names its object it is not yet attached to it.

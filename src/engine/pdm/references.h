@@ -2,6 +2,7 @@
 // default references, is in reference_commands.h.
 #pragma once
 
+#include <functional>
 #include <string_view>
 
 #include "engine/core/scope.h"
@@ -53,9 +54,14 @@ bool PdmReferenceCoversJoins(const PdmReference& reference, const PdmReference& 
 // Deletes the table's foreign keys that another of them covers.
 void PdmRemoveRedundantReferences(PdmTable& child);
 
-// Makes a reference from each table to every other one that has columns with all the codes of its key, unless the model
-// already has a reference. Returns those that it made and kept.
-ObjList<PdmReference> PdmCreateDefaultReferences(MdlModel& model);
+// Shows what a long command is doing, as in the status bar.
+using PdmStatusLine = std::function<void(std::string_view)>;
+
+// Whether the model has several tables and no reference.
+bool PdmLacksReferences(const MdlModel& model);
+// In such a model, makes a reference from each table to every other one that has columns with all the codes of its key.
+// Returns those that it made and kept.
+ObjList<PdmReference> PdmCreateDefaultReferences(MdlModel& model, const PdmStatusLine& status = {});
 
 // For the generation of inheritances. The copies have no connectors; PdmConnectReference draws one.
 

@@ -47,5 +47,7 @@ std::vector<std::string> PdmListPhysicalTypes(const DbmDefinition& definition);
 DataTypeFields PdmGetDefaultDataType(const DbmDefinition& definition);
 // The plain type of a column that refers to a serial one; nothing when the type is not serial.
 std::optional<std::string> PdmConvertSerialForeignKeyType(const DbmDefinition& definition, std::string_view type);
+// Gives a column that type, when it has a serial one.
+void PdmDropSerialType(PdmColumn& column);
 
 }  // namespace qv

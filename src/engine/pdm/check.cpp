@@ -1,0 +1,79 @@
+#include "engine/pdm/check.h"
+
+#include "engine/core/variables.h"
+#include "engine/modelkit/check_report.h"
+#include "engine/pdm/codes.h"
+#include "engine/pdm/key_indexes.h"
+#include "engine/pdm/model.h"
+
+namespace qv {
+namespace {
+
+void PdmCheckTables(MdlModel& scope, CheckReport& report) {
+    report.Line(text::kPdmCheckingTables);
+    PdmMakeTableCodesUnique(scope, PdmDefinitionOf(scope), true);
+    for (const PdmTable& table : MdlListOfClass<PdmTable>(scope)) {
+        if (table.Columns().empty()) {
+            report.Error(text::kPdmTableHasNoColumn, table);
+            continue;
+        }
+        if (table.PrimaryKey().empty()) report.Warning(text::kPdmTableHasNoPrimaryKey, table);
+        if (table.Indexes().empty()) report.Warning(text::kPdmTableHasNoIndex, table);
+    }
+}
+
+void PdmCheckReferences(MdlModel& scope, CheckReport& report) {
+    report.Line(text::kPdmCheckingReferences);
+    PdmMakeReferenceCodesUnique(scope, PdmDefinitionOf(scope), true);
+    for (const PdmReference& reference : MdlListOfClass<PdmReference>(scope)) {
+        if (!reference.Joins().empty()) continue;
+        VarSet("OBJNAME1", reference.Parent()->Name());
+        VarSet("OBJNAME2", reference.Child()->Name());
+        report.Error(text::kPdmReferenceHasNoJoin, reference);
+        report.Line(text::kPdmReferenceHasNoJoinEnd);
+    }
+}
+
+// Indexes and alternate keys are never members of a sub-model: they are in scope with their table.
+template <typename T>
+ObjList<T> OfTablesIn(const MdlModel& scope) {
+    ObjList<T> objects = MdlListObjectsOfClass<T>(scope);
+    objects.RemoveIf([&](const T& object) { return !MdlHasOwnObject(scope, *object.Table()); });
+    return objects;
+}
+
+template <typename T>
+void CheckHaveColumns(const ObjList<T>& objects, const Text& finding, CheckReport& report) {
+    for (const T& object : objects) {
+        if (!object.Columns().empty()) continue;
+        VarSet("TABLE", object.Table()->Name());
+        report.Error(finding, object);
+    }
+}
+
+void PdmCheckIndexes(MdlModel& scope, CheckReport& report) {
+    report.Line(text::kPdmCheckingIndexes);
+    PdmMakeIndexCodesUnique(scope, PdmDefinitionOf(scope), true);
+    PdmRecomputeIndexKeyFlags(scope);
+    CheckHaveColumns(OfTablesIn<PdmIndex>(scope), text::kPdmIndexHasNoColumn, report);
+}
+
+void PdmCheckAltKeys(const MdlModel& scope, CheckReport& report) {
+    const ObjList<PdmAltKey> keys = OfTablesIn<PdmAltKey>(scope);
+    if (!keys.empty()) report.Line(text::kPdmCheckingAltKeys);
+    CheckHaveColumns(keys, text::kPdmAltKeyHasNoColumn, report);
+}
+
+}  // namespace
+
+bool PdmCheckModel(MdlModel& scope) {
+    CheckReport report;
+    report.Begin(text::kPdmCheckingModel, scope);
+    PdmCheckTables(scope, report);
+    PdmCheckReferences(scope, report);
+    PdmCheckIndexes(scope, report);
+    PdmCheckAltKeys(scope, report);
+    return report.End(text::kPdmModelCorrect, text::kPdmModelIncorrect);
+}
+
+}  // namespace qv

@@ -1,0 +1,68 @@
+#include "engine/pdm/key_indexes.h"
+
+#include "engine/core/messages.h"
+#include "engine/core/strings.h"
+#include "engine/pdm/codes.h"
+#include "engine/pdm/model.h"
+
+namespace qv {
+namespace {
+
+// The table's code is cut so that the suffix fits.
+PdmIndex& CreateKeyIndex(PdmTable& table, std::string_view suffix, const ObjList<PdmColumn>& columns) {
+    PdmIndex& index = PdmCreateIndex(table);
+    PdmSetIndexCode(index, StrCat(StrTruncate(table.Code(), kMaxNameLength - suffix.size()), suffix));
+    index.sourceCode = index.Code();
+    for (PdmColumn& column : columns) PdmCreateIndexColumn(index, column);
+    return index;
+}
+
+}  // namespace
+
+PdmIndex* PdmCreatePrimaryKeyIndex(PdmTable& table) {
+    const ObjList<PdmColumn> key = table.PrimaryKey();
+    if (key.empty()) return nullptr;
+    PdmIndex& index = CreateKeyIndex(table, "_PK", key);
+    index.primary = index.unique = true;
+    return &index;
+}
+
+void PdmCreateForeignKeyIndexes(PdmTable& table, int32_t threshold) {
+    if (threshold != 0 && table.rowCount != 0 && table.rowCount < threshold) return;
+    int32_t count = 0;
+    for (const PdmReference& reference : table.ReferencesAsChild()) {
+        ObjList<PdmColumn> columns;
+        for (const PdmJoinedColumns& joined : reference.JoinedColumns()) columns.Append(joined.child);
+        if (std::ranges::all_of(columns, PdmColumnInIndex)) continue;
+        CreateKeyIndex(table, StrCat("_FK", StrFromLong(++count)), columns).foreign = true;
+    }
+}
+
+void PdmGenerateKeyIndexes(MdlModel& model, int32_t threshold) {
+    for (PdmTable& table : MdlListObjectsOfClass<PdmTable>(model)) {
+        if (!table.generate) continue;
+        PdmCreatePrimaryKeyIndex(table);
+        PdmCreateForeignKeyIndexes(table, threshold);
+    }
+}
+
+void PdmRebuildIndexes(MdlModel& model) {
+    for (PdmIndex& index : MdlListObjectsOfClass<PdmIndex>(model)) {
+        if (index.primary || index.foreign) ObjDelete(index);
+    }
+    PdmGenerateKeyIndexes(model, 0);
+    MwnClear();
+    PdmMakeIndexCodesUnique(model, PdmDefinitionOf(model), true);
+}
+
+void PdmComputeIndexKeyFlags(PdmIndex& index) {
+    const ObjList<PdmColumn> columns = index.Columns();
+    index.primary = !columns.empty() && std::ranges::all_of(columns, &PdmColumn::primary);
+    index.foreign = !columns.empty() && std::ranges::all_of(columns, &PdmColumn::foreign);
+}
+
+void PdmRecomputeIndexKeyFlags(MdlModel& model) {
+    for (PdmIndex& index : MdlListObjectsOfClass<PdmIndex>(model)) PdmComputeIndexKeyFlags(index);
+}
+
+}  // namespace qv

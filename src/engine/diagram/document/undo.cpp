@@ -128,4 +128,10 @@ void GedUndoClearAll(GedDocument& document) {
     for (GedDocument* open : GedDocumentsOf(document.model)) GedUndoDiscard(*open);
 }
 
+void GedCommitDeletions(GedDocument& document) {
+    for (GedDocument* open : GedDocumentsOf(document.model)) {
+        if (Deletes(open->undo.operation)) GedUndoDiscard(*open);
+    }
+}
+
 }  // namespace qv

@@ -46,5 +46,7 @@ bool GedUndoApply(GedDocument& document);
 // Commits this document's operation; or those of all documents of the model.
 void GedUndoDiscard(GedDocument& document);
 void GedUndoClearAll(GedDocument& document);
+// The same, but only where the operation is a deletion; any other can still be undone.
+void GedCommitDeletions(GedDocument& document);
 
 }  // namespace qv

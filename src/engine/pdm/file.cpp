@@ -81,8 +81,9 @@ bool PdmLoadFile(PdmDocument& document, std::string_view path, const PdmDbmsChoo
 bool PdmWriteModel(FilStream& stream, const PdmDocument& document) {
     const PdmModel& model = document.Root();
     return PdmWriteModelTables(stream, model) && SubWriteSubModels(stream, model) &&
-           SubWriteSubModelObjects(stream, model) && (!model.attributes || ExaWriteSections(stream, *model.attributes)) &&
-           JnlWriteSection(stream, model) && DgsWriteDiagram(stream, document.Main());
+           SubWriteSubModelObjects(stream, model) &&
+           (!model.attributes || ExaWriteSections(stream, *model.attributes)) && JnlWriteSection(stream, model) &&
+           DgsWriteDiagram(stream, document.Main());
 }
 
 // A deletion that undo could still take back has not yet reached the journal or the foreign keys, so it is made final.

@@ -25,10 +25,10 @@ struct Row : JnlEntry {
     int32_t modelKey = 0;
 };
 
-constexpr auto kSection =
-    MakeSection<Row>(kJnlSection, Field{kFlagsColumn, &Row::flags, Digits{5}}, Field{"REDO", &Row::sequence},
-                     Field{"OPER", &Row::operation}, Field{"MODL", &Row::modelKey}, Field{"SUBM", &Row::subModelKey},
-                     Field{"OBJT", &Row::objectClass, Digits{5}}, Field{"PRM1", &Row::first}, Field{"PRM2", &Row::second});
+constexpr auto kSection = MakeSection<Row>(
+    kJnlSection, Field{kFlagsColumn, &Row::flags, Digits{5}}, Field{"REDO", &Row::sequence},
+    Field{"OPER", &Row::operation}, Field{"MODL", &Row::modelKey}, Field{"SUBM", &Row::subModelKey},
+    Field{"OBJT", &Row::objectClass, Digits{5}}, Field{"PRM1", &Row::first}, Field{"PRM2", &Row::second});
 
 std::string Item(std::string_view text) {
     return StrReplaceCharSet(text, ",", '_');
@@ -103,7 +103,8 @@ public:
         const PdmTable* other = ends.Generated<PdmTable>();
         ObjList<PdmReference> candidates = one && other ? one->References() : ObjList<PdmReference>();
         candidates.RemoveIf([&](const PdmReference& reference) {
-            return reference.sourceId == 0 || (reference.Parent() == one ? reference.Child() : reference.Parent()) != other;
+            return reference.sourceId == 0 ||
+                   (reference.Parent() == one ? reference.Child() : reference.Parent()) != other;
         });
         return own.Among(candidates);
     }
@@ -231,8 +232,8 @@ void JnlRecord(MdlModel& model, JnlEntry entry) {
 }
 
 bool JnlRecordReplaceFkey(const PdmColumn& replacing, const PdmColumn& replaced) {
-    return Record(replacing.sourceId != 0 || replaced.sourceId != 0, kReplaceFkey, replaced, {replaced.Table(), &replaced},
-                  {&replacing});
+    return Record(replacing.sourceId != 0 || replaced.sourceId != 0, kReplaceFkey, replaced,
+                  {replaced.Table(), &replaced}, {&replacing});
 }
 
 bool JnlRecordDeleteRule(const PdmRule& rule) {
@@ -258,11 +259,13 @@ bool JnlRecordDeleteIndx(const PdmIndex& index) {
 bool JnlRecordDeleteCidx(const PdmIndexColumn& indexColumn) {
     const PdmIndex* index = indexColumn.Index();
     const PdmColumn* column = indexColumn.Column();
-    return index && Record(column && column->sourceId != 0, kDeleteIndexColumn, indexColumn, {index->Table(), index}, {column});
+    return index &&
+           Record(column && column->sourceId != 0, kDeleteIndexColumn, indexColumn, {index->Table(), index}, {column});
 }
 
 bool JnlRecordDeleteRefr(const PdmReference& reference) {
-    return Record(reference.sourceId != 0, kDeleteReference, reference, {&reference}, {reference.Parent(), reference.Child()});
+    return Record(reference.sourceId != 0, kDeleteReference, reference, {&reference},
+                  {reference.Parent(), reference.Child()});
 }
 
 bool JnlRecordDeleteCcol(const PdmReference& reference, const PdmColumnPair& pair) {

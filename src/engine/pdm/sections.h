@@ -13,9 +13,9 @@ inline constexpr std::tuple kPdmSourceFields{
 };
 
 inline constexpr auto kPdmModelSection =
-    MakeSection<PdmModel>("VXTMODL", kModelHeadFields, Field{"OPTS", &PdmModel::options}, Field{"DBMS", &PdmModel::dbmsName},
-                          Field{"FILE", &PdmModel::definitionFile}, Field{"HEAD", &PdmModel::beginScript},
-                          Field{"FOOT", &PdmModel::endScript}, kModelTailFields);
+    MakeSection<PdmModel>("VXTMODL", kModelHeadFields, Field{"OPTS", &PdmModel::options},
+                          Field{"DBMS", &PdmModel::dbmsName}, Field{"FILE", &PdmModel::definitionFile},
+                          Field{"HEAD", &PdmModel::beginScript}, Field{"FOOT", &PdmModel::endScript}, kModelTailFields);
 
 inline constexpr auto kPdmDomainSection =
     MakeSection<PdmDomain>("VXTDOMN", kDomainFields, Field{"SOID", &PdmDomain::sourceId});
@@ -41,11 +41,11 @@ inline constexpr auto kPdmColumnPairSection =
 inline constexpr auto kPdmJoinSection =
     MakeSection<PdmJoin>("VXTCREF", IdentityFields("CREF"), End1Field("REFR"), End2Field("CCOL"), kNumberField);
 
-inline constexpr auto kPdmIndexSection = MakeSection<PdmIndex>(
-    "VXTINDX", IdentityFields("INDX"), Field{"CODE", Property{&ObjHeader::Code, PdmSetIndexCode}}, End1Field("TABL"),
-    Field{"PRIM", &PdmIndex::primary}, Field{"FORN", &PdmIndex::foreign}, Field{"UNIQ", &PdmIndex::unique},
-    Field{"CLUS", &PdmIndex::cluster}, Field{"OPTS", &PdmIndex::options}, Field{"COBJ", &PdmIndex::sourceCode},
-    kNumberField);
+inline constexpr auto kPdmIndexSection =
+    MakeSection<PdmIndex>("VXTINDX", IdentityFields("INDX"), Field{"CODE", Property{&ObjHeader::Code, PdmSetIndexCode}},
+                          End1Field("TABL"), Field{"PRIM", &PdmIndex::primary}, Field{"FORN", &PdmIndex::foreign},
+                          Field{"UNIQ", &PdmIndex::unique}, Field{"CLUS", &PdmIndex::cluster},
+                          Field{"OPTS", &PdmIndex::options}, Field{"COBJ", &PdmIndex::sourceCode}, kNumberField);
 
 inline constexpr auto kPdmIndexColumnSection =
     MakeSection<PdmIndexColumn>("VXTCIDX", IdentityFields("CIDX"), End1Field("INDX"), End2Field("COLN"),
@@ -73,17 +73,18 @@ inline constexpr auto kPdmTriggerSection = MakeSection<PdmTriggerRow>(
     Field{"TEXT", &PdmTriggerRow::text}, Field{"NAME", &PdmTriggerRow::name}, Field{"TABL", &PdmTriggerRow::tableKey},
     Field{"ALWS", &PdmTriggerRow::always});
 
-inline constexpr auto kPdmProcedureSection =
-    MakeSection<PdmProcedure>("VXTPROC", IdentityFields("PROC"), kTextFields<PdmProcedure>,
-                              Field{"TEXT", &PdmProcedure::body}, Field{"FUNC", &PdmProcedure::isFunction}, kNumberField);
+inline constexpr auto kPdmProcedureSection = MakeSection<PdmProcedure>(
+    "VXTPROC", IdentityFields("PROC"), kTextFields<PdmProcedure>, Field{"TEXT", &PdmProcedure::body},
+    Field{"FUNC", &PdmProcedure::isFunction}, kNumberField);
 
-inline constexpr Property kPdmViewQuery{[](const PdmView& view) { return QryBuildSelectText(view.query); },
-                                        [](PdmView& view, std::string_view text) { view.query = QryParseSelectText(text); }};
+inline constexpr Property kPdmViewQuery{
+    [](const PdmView& view) { return QryBuildSelectText(view.query); },
+    [](PdmView& view, std::string_view text) { view.query = QryParseSelectText(text); }};
 
-inline constexpr auto kPdmViewSection = MakeSection<PdmView>(
-    "VXTVIEW", IdentityFields("VIEW"), kTextFields<PdmView>, Field{"LOBJ", &PdmView::objects}, Field{"QURY", kPdmViewQuery},
-    Field{"UPDT", &PdmView::updatable}, Field{"GENE", &PdmView::generate}, Field{"CHCK", &PdmView::withCheckOption},
-    kNumberField);
+inline constexpr auto kPdmViewSection =
+    MakeSection<PdmView>("VXTVIEW", IdentityFields("VIEW"), kTextFields<PdmView>, Field{"LOBJ", &PdmView::objects},
+                         Field{"QURY", kPdmViewQuery}, Field{"UPDT", &PdmView::updatable},
+                         Field{"GENE", &PdmView::generate}, Field{"CHCK", &PdmView::withCheckOption}, kNumberField);
 
 inline constexpr auto kPdmRuleSection = MakeSection<PdmRule>("VXTRULE", kRuleFields, Field{"SOID", &PdmRule::sourceId},
                                                              Field{"COBJ", &PdmRule::sourceCode}, kNumberField);

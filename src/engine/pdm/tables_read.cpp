@@ -110,7 +110,7 @@ private:
 
     void ApplyTrigger(const PdmTriggerRow& row) {
         if (row.tableKey == 0) {
-            TrgTemplateItem* item = TrgFindTemplateItem(model_.definition.triggers, row.itemName);
+            TrgTemplateItem* item = TrgFindTemplateItem(model_.definition.triggerLibrary, row.itemName);
             if (item && !row.text.empty()) TrgSetItemModelText(*item, row.text);
             if (item) item->state = row.state | TrgState::ReadFromFile;
             return;

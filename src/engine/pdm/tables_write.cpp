@@ -27,7 +27,7 @@ struct Contents {
 std::vector<PdmTriggerRow> TriggerRows(const Contents& contents) {
     std::vector<PdmTriggerRow> rows;
     if (contents.chosen) return rows;
-    for (const TrgTemplateItem& item : contents.model.definition.triggers.items) {
+    for (const TrgTemplateItem& item : contents.model.definition.triggerLibrary.items) {
         const bool cleared = item.state.Has(TrgState::Deleted);
         if (cleared ? item.state.Has(TrgState::New) : item.modelText.empty()) continue;
         rows.push_back({item.state & kStoredStates, item.name, cleared ? "" : item.modelText});

@@ -6,6 +6,7 @@
 #include "engine/core/messages.h"
 #include "engine/core/system_texts.h"
 #include "engine/core/table_file.h"
+#include "engine/diagram/symbols/group.h"
 #include "engine/modelkit/texts.h"
 
 namespace qv {
@@ -37,6 +38,7 @@ void BindToFile(MdlModel& model, std::string path, PathOrigin origin = PathOrigi
 
 void MarkSaved(MdlModel& root) {
     MdlSetModifiedTree(root, false);
+    GrpSetModifiedAll(root, false);
 }
 
 // A copy, not a move: the model's file must be there at every moment.

@@ -20,7 +20,7 @@ void PrnInitSettings();
 std::vector<PrnPrinter> PrnListPrinters();  // Once for each port.
 std::vector<PrnPaper> PrnReadPaperSizes(const PrnPrinter& printer);
 
-// Shows the driver's own dialog. What the user confirms holds for the rest of the run.
+// Shows the driver's own dialog. What the user confirms becomes that user's default for the printer.
 bool PrnRunDriverSetup(HWND owner);
 
 // A context on the current printer. It starts in black and white, with fonts scaled to the printer's resolution.

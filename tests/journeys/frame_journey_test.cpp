@@ -1,0 +1,77 @@
+#include "windows/shell/buttons.h"
+#include "windows/shell/status_bar.h"
+#include "windows/shell/tool_bar.h"
+#include "windows/support/journey.h"
+
+namespace qv {
+namespace {
+
+using FrameJourney = Journey;
+
+TEST_F(FrameJourney, ComesUpWithItsBarsAndExitsWithZero) {
+    Start();
+    EXPECT_TRUE(Frame().Text().starts_with("Q-Vantelor Studio"));
+    EXPECT_TRUE(IsZoomed(Frame().Handle()));
+    EXPECT_EQ(ToolBar().Children(kBitmapButtonClassName).size(), 24u);
+    const RECT client = Frame().Child("MDIClient").Bounds();
+    EXPECT_EQ(client.top, ToolBar().Bounds().bottom);
+    EXPECT_EQ(client.bottom, Frame().Child(kStatusBarClassName).Bounds().top);
+    EXPECT_TRUE(ToolBar().Item(IDM_HELP_INDEX).IsEnabled());
+    Screenshot("frame");
+    Exit();
+}
+
+TEST_F(FrameJourney, TheSettingsHideTheBars) {
+    SetSetting("ShowToolBar", "no");
+    SetSetting("ShowStatBar", "no");
+    Start();
+    const RECT client = Frame().Child("MDIClient").Bounds();
+    EXPECT_EQ(client.bottom - client.top, Frame().ClientSize().cy);
+    EXPECT_FALSE(Frame().Children(kToolBarClassName).at(0).IsVisible());
+}
+
+TEST_F(FrameJourney, TheKeyboardOpensAndClosesTheAboutBox) {
+    Start();
+    PressKey({VK_MENU, 'H'});
+    EXPECT_EQ(PopupItems().front().path, "Help Index");
+    ChooseFromPopup("About Q-Vantelor");
+    const JourneyWindow about = FindDialog("About");
+    EXPECT_EQ(about.Item(IDC_ABOUT_VERSION).Text(), "Version 4.0");
+    Screenshot("about");
+    about.Ok();
+    PressKey({VK_MENU, VK_F4});
+    EXPECT_EQ(WaitForExit(), 0u);
+}
+
+TEST_F(FrameJourney, ASecondStartRaisesTheFirst) {
+    Start();
+    const HWND frame = Frame().Handle();
+    PostMessageA(frame, WM_SYSCOMMAND, SC_MINIMIZE, 0);
+    WaitUntil("the frame to be minimised", [&] { return IsIconic(frame); });
+
+    const ProgramUnderTest second(JourneyProgramFolder() + "QVMOD.EXE");
+    WaitUntil("the second copy to end", [&] { return second.ExitCode().has_value(); });
+    EXPECT_EQ(second.ExitCode(), DWORD{0});
+    WaitUntil("the frame to be restored", [&] { return !IsIconic(frame); });
+    Exit();
+}
+
+TEST_F(FrameJourney, StartUpGoesOnWithoutTheGridLibrary) {
+    ASSERT_TRUE(CopyFileA((JourneyProgramFolder() + "QVMOD.EXE").c_str(), Path("QVMOD.EXE").c_str(), FALSE));
+    StartFrom(Path("QVMOD.EXE"));
+    EXPECT_EQ(AnswerBox("Can not load"), "Can not load QVDTBL32.DLL");
+    ToolBar().Press(IDM_HELP_INDEX);
+    AnswerBox("index.html");
+    Exit();
+}
+
+TEST_F(FrameJourney, ALogOffThatIsCalledOffLeavesTheProgramRunning) {
+    Start();
+    SendMessageA(Frame().Handle(), WM_ENDSESSION, FALSE, 0);
+    EXPECT_FALSE(MenuItems().empty());
+    SendMessageA(Frame().Handle(), WM_ENDSESSION, TRUE, 0);
+    EXPECT_EQ(WaitForExit(), 0u);
+}
+
+}  // namespace
+}  // namespace qv

@@ -1,0 +1,212 @@
+#include "engine/core/files.h"
+#include "engine/diagram/symbols/object_symbols.h"
+#include "engine/pdm/check.h"
+#include "engine/pdm/codes.h"
+#include "engine/pdm/duplicate.h"
+#include "engine/pdm/key_indexes.h"
+#include "engine/pdm/placement.h"
+#include "engine/pdm/reference_commands.h"
+#include "engine/pdm/symbols.h"
+#include "engine/pdm/table_triggers.h"
+#include "support/pdm_document.h"
+#include "support/test_host.h"
+
+namespace qv {
+namespace {
+
+constexpr std::string_view kPath = "C:\\SHOP.PDM";
+
+class PhysicalModel : public HostTest, public PdmDesk {
+protected:
+    PhysicalModel() {
+        InstallDefinitions(host);
+        UseSqlite();
+        PdmSetAutoMigrFkey(true);
+        model.path = kPath;
+    }
+
+    PdmReference& Shop() {
+        db.Table("CUSTOMER").Key("ID").Column("NAME", "varchar(30)").AltKey("AK_NAME", {"NAME"});
+        db.Table("ORDERS").Key("NUM").Column("DAY", "date").Index("BY_DAY", {"DAY"});
+        return db.Reference("CUSTOMER", "ORDERS");
+    }
+
+    PdmModel& model = document.Root();
+};
+
+TEST_F(PhysicalModel, EveryKindOfObjectIsSavedAndReopenedEqual) {
+    PdmReference& reference = Shop();
+    reference.deleteRule = PdmIntegrityRule::SetNull;
+    PdmColumn& name = db.Column("CUSTOMER", "NAME");
+    name.domain = &db.Domain("LABEL", "varchar(30)");
+    name.listOfValues = "a\tfirst\r\nb\tsecond";
+    name.Source() = {7, 3, "OLD_NAME"};
+    RulAttachObject(name, PdmCreateRule(model));
+    db.View("BIG", "select NUM from ORDERS where NUM + 1 > 9 union select 1", {"ORDERS"});
+    PdmCreateProcedure(model).body = "begin\r\nend";
+    PdmCreateTablespace(model).options = "size 9";
+    PdmCreateStorage(model).label = "disk";
+    TrgSetTableTrigger(db.Table("ORDERS"), "InsertTrigger", "TI", "body", true);
+    JnlRecordDeleteIndx(*db.Table("ORDERS")->Indexes().First());
+    model.endScript = "vacuum";
+    PdmPlaceMissingSymbols(document);
+    ASSERT_TRUE(PdmSaveFile(document));
+
+    PdmDesk first;
+    ASSERT_TRUE(PdmLoadFile(first.document, kPath));
+    EXPECT_EQ(MdlCountObjects(first.document.model), MdlCountObjects(model));
+    const PdmColumn& read = first.db.Column("CUSTOMER", "NAME");
+    EXPECT_TRUE(read.Values() == name.Values() && read.domain && read.sourceCode == "OLD_NAME");
+    EXPECT_EQ(RulRulesOf(read).Count(), 1U);
+    EXPECT_EQ(TrgGetTableTriggerText(first.db.Table("ORDERS"), "InsertTrigger", ""), "body");
+    EXPECT_EQ(PdmDescribe(*MdlListOfClass<PdmReference>(first.document.model).First()), PdmDescribe(reference));
+
+    // Reading fills in empty source codes, as archiving does; apart from that the objects' text is the same.
+    ASSERT_TRUE(PdmArchiveModel(document, "C:\\SHOP.APM"));
+    const auto objects = [](const PdmDesk& desk) {
+        const std::string text = desk.FileText();
+        const std::size_t begin = text.find("/BEGIN_TABLE VXTDOMN");
+        return StrReplaceAll(text.substr(begin, text.find("/END_TABLE VXTSTOR") - begin), "OLD_NAME", "NAME");
+    };
+    EXPECT_EQ(objects(first), objects(*this));
+    EXPECT_EQ(first.document.Root().journal->size(), 1U);
+    EXPECT_EQ(first.document.Root().endScript, "vacuum");
+}
+
+TEST_F(PhysicalModel, AFileCutOffInAnySectionIsRefusedAndNotBound) {
+    Shop();
+    PdmPlaceMissingSymbols(document);
+    ASSERT_TRUE(PdmSaveFile(document));
+    const std::string whole = *FilLoadFile(kPath);
+    for (std::size_t end = whole.find("/END_TABLE"); end != std::string::npos;
+         end = whole.find("/END_TABLE", end + 1)) {
+        ASSERT_TRUE(FilSaveFile(kPath, whole.substr(0, end)));
+        PdmDesk other;
+        EXPECT_FALSE(PdmLoadFile(other.document, kPath)) << whole.substr(end, 20);
+        EXPECT_EQ(other.document.model.path, "");
+        EXPECT_EQ(TakeBoxes(), BoxIds{26011});
+    }
+}
+
+TEST_F(PhysicalModel, ArchivingRecordsTheCodesAndLeavesTheModelUnsaved) {
+    Shop();
+    MdlSetModifiedTree(model, false);
+    EXPECT_FALSE(PdmArchiveModel(document, "C:\\NO\\SUCH\\SHOP.APM"));
+    EXPECT_EQ(db.Table("ORDERS")->sourceCode, "");
+
+    ASSERT_TRUE(PdmArchiveModel(document, PdmDefaultArchivePath(model)));
+    EXPECT_TRUE(MdlIsModified(model));
+    EXPECT_EQ(model.path, kPath);
+    EXPECT_EQ(PdmBuilder(*PdmReadArchive("C:\\SHOP.APM")).Describe("ORDERS"), db.Describe("ORDERS"));
+}
+
+TEST_F(PhysicalModel, KeysMigrateAndGoWithTheirLastReference) {
+    PdmReference& first = Shop();
+    PdmReference& second = db.Reference("CUSTOMER", "ORDERS");
+    ObjSetCode(db.Column("CUSTOMER", "ID"), "CID");
+    PdmPropagateKeyRename(db.Column("CUSTOMER", "CID"), "ID", "ID", false);
+    ObjDelete(first);
+    EXPECT_EQ(db.Describe("ORDERS"), "NUM<pk> CID<fk> DAY");
+    ObjDelete(second);
+    EXPECT_EQ(db.Describe("ORDERS"), "NUM<pk> DAY");
+
+    PdmReference& reflexive = db.Reference("ORDERS", "ORDERS");
+    EXPECT_NE(&reflexive.JoinedColumns().at(0).child, &db.Column("ORDERS", "NUM"));
+    ObjDelete(reflexive);
+    EXPECT_EQ(db.Describe("ORDERS"), "NUM<pk> DAY");
+}
+
+TEST_F(PhysicalModel, DraggingAnEndToAnotherTableMigratesItsKey) {
+    const PdmReference& reference = Shop();
+    db.Table("FIRM").Key("REG");
+    PdmPlaceMissingSymbols(document);
+    SymSymbol& firm = *ObjFindSymbol(db.Table("FIRM"), model);
+    LnkSymbol& connector = *ObjFindSymbol(reference, model)->AsLink();
+    document.CanReattachLink(connector, firm, GeoRectCenter(firm.rect), LnkPlace::Start);
+    EXPECT_EQ(PdmDescribe(reference), "FIRM>ORDERS REG=REG");
+    EXPECT_EQ(db.Describe("ORDERS"), "NUM<pk> REG<fk> DAY");
+    EXPECT_EQ(connector.Label(LnkPlace::Middle)->text, "REG = REG");
+}
+
+TEST_F(PhysicalModel, RebuildingReferencesFindsThemAgainByCode) {
+    Shop();
+    PdmPlaceMissingSymbols(document);
+    Answer(MsgAnswer::Yes);
+    ASSERT_TRUE(PdmRebuildReferences(document));
+    const PdmReference* rebuilt = MdlListOfClass<PdmReference>(model).First();
+    EXPECT_EQ(PdmDescribe(*rebuilt), "CUSTOMER>ORDERS ID=ID");
+    EXPECT_TRUE(rebuilt->mainSymbol);
+}
+
+TEST_F(PhysicalModel, TheCheckFailsOnEmptyTablesAndJoinlessReferences) {
+    PdmReference& reference = Shop();
+    EXPECT_TRUE(PdmCheckModel(model)) << LogText();
+    ObjDelete(*reference.Joins().First());
+    db.Table("EMPTY");
+    EXPECT_FALSE(PdmCheckModel(model));
+    EXPECT_TRUE(LogContains("EMPTY") && LogContains("FK_ORDERS_CUSTOMER")) << LogText();
+}
+
+TEST_F(PhysicalModel, CodesAreCutToTheTargetsLimitsAndStayUnique) {
+    const std::string longCode(30, 'T');
+    db.Table(longCode).Key("ID");
+    for (int i = 0; i < 11; ++i) {
+        db.Table("P" + std::to_string(i)).Key("LONG_KEY_" + std::to_string(i));
+        db.Reference("P" + std::to_string(i), longCode);
+    }
+    PdmGenerateKeyIndexes(model, 0);
+    std::set<std::string> codes;
+    for (const PdmIndex& index : db.Table(longCode)->Indexes()) codes.insert(index.Code().str());
+    EXPECT_EQ(codes.size(), 12U);
+
+    PdmTruncateColumnCodes(model, DefinitionOf("MaxColumnLen = 6"), false);
+    codes.clear();
+    for (const PdmColumn& column : db.Table(longCode)->Columns()) codes.insert(column.Code().str().substr(0, 6));
+    EXPECT_EQ(codes.size(), 12U);
+}
+
+TEST_F(PhysicalModel, TheJournalReplaysDeletionsOfGeneratedObjectsOnly) {
+    PdmReference& reference = Shop();
+    ObjSetName(db.Table("ORDERS"), "Orders, open");
+    db.Table("ORDERS")->sourceId = db.Table("CUSTOMER")->sourceId = reference.sourceId = 1;
+    PdmColumn& day = db.Column("ORDERS", "DAY");
+    EXPECT_FALSE(JnlRecordDeleteColn(day));
+    day.sourceId = 1;
+    ASSERT_TRUE(JnlRecordDeleteColn(day) && JnlRecordDeleteCcol(reference, *reference.Joins().First()->Pair()) &&
+                JnlRecordDeleteRefr(reference) && JnlRecordDeleteColn(day));
+
+    FilStream written;
+    ASSERT_TRUE(JnlWriteSection(written, model));
+    FilStream stream{std::string(written.Contents())};
+    ASSERT_TRUE(JnlReplayFromFile(stream, model));
+    EXPECT_TRUE(MdlListOfClass<PdmReference>(model).empty());
+    EXPECT_EQ(db.Table("ORDERS")->FindColumn("DAY"), nullptr);
+    EXPECT_EQ(std::ranges::count_if(*model.journal, &JnlEntry::IsActive), 3);
+}
+
+TEST_F(PhysicalModel, FortyTablesArePlacedWithoutOverlapAndParentsAbove) {
+    PdmFillLargeModel(model, 36, 6);
+    db.Table("X").Key("X");
+    db.Table("Y").Key("Y");
+    db.Table("ALONE").Key("A");
+    db.Table("ALONE2").Key("A");
+    db.Reference("X", "Y");
+    db.Reference("Y", "X");
+    db.View("V", "select A from ALONE", {"ALONE"});
+    PdmPlaceMissingSymbols(document);
+
+    for (int pass = 0; pass < 2; ++pass) {
+        std::vector<GeoRect> boxes;
+        for (const PdmTable& table : MdlListOfClass<PdmTable>(model)) {
+            const GeoRect box = ObjFindSymbol(table, model)->GetBounds();
+            EXPECT_TRUE(
+                std::ranges::none_of(boxes, [&](const GeoRect& other) { return GeoRectsIntersect(box, other); }));
+            boxes.push_back(box);
+        }
+        EXPECT_GT(boxes[0].y1, boxes[1].y2);
+        PdmArrangeTableSymbols(document);
+    }
+}
+
+}  // namespace
+}  // namespace qv

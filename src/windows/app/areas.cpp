@@ -11,6 +11,7 @@
 #include "engine/core/strings.h"
 #include "engine/core/variables.h"
 #include "engine/diagram/drawing/display.h"
+#include "windows/diagram/editor_window.h"
 #include "windows/gdi/printer.h"
 #include "windows/gdi/system_fonts.h"
 #include "windows/shell/buttons.h"
@@ -60,10 +61,7 @@ bool LoadGridLibrary() {
 }
 
 constexpr Step kSteps[] = {
-    {SetProgramVariables},
-    {StartDrawing},
-    {StartShell, DlgRemove3dLook},
-    {LoadGridLibrary},
+    {SetProgramVariables}, {StartDrawing}, {StartShell, DlgRemove3dLook}, {LoadGridLibrary}, {GedStartDiagramEngine},
 };
 
 std::size_t startedSteps = 0;

@@ -49,8 +49,7 @@ public:
     GedWindow& Main() const;  // The root model's window.
 
     bool OnCreate(const WndCreation& creation) override;
-    void OnDestroy() override;  // The root model's window takes those of its sub-models with it.
-    bool OnEraseBkgnd(const WndPaint& paint) override;
+    void OnDestroy() override;                 // The root model's window takes those of its sub-models with it.
     bool OnSize(const RECT& client) override;  // The view fills it; to keep room, pass a smaller rectangle on.
     bool OnKeyDown(const WndKey& key) override;
     bool OnCommand(const WndCommand& command) override;

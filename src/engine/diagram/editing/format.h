@@ -15,6 +15,9 @@ namespace qv {
 void GedChangeSelection(GedDocument& document, const std::function<void(SymSymbol&)>& change);
 SymSymbol* GedTopmostSelected(const GedDocument& document);
 
+bool GedHoldsText(const SymSymbol& symbol);
+// Anything but a straight line, a polyline or a link.
+bool GedIsClosedFigure(const SymSymbol& symbol);
 // Null for a symbol whose text the user cannot edit.
 SymTextPart* GedEditableText(const SymSymbol* symbol);
 void GedSetSymbolText(GedDocument& document, SymTextPart& symbol, std::string_view text);

@@ -84,8 +84,12 @@ public:
     void LeftDoubleClick(const GedPointer& pointer);
     void RightDown(const GedPointer& pointer, bool leftHeld);
     void RightUp(const GedPointer& pointer);
-    void Move(GeoPoint point);
+    void Move(GeoPoint point, bool leftHeld);
     void TrackSymbolInfo(GeoPoint point);
+
+    // What a double click on a text and on the eraser do. Deleting gives false after Cancel.
+    void EditText(SymTextPart& symbol);
+    bool DeleteSelection();
 
     // Gives up the drag in progress.
     void Cancel();
@@ -101,6 +105,11 @@ private:
         Resize,
         MoveGroup,
         ResizeGroup,
+        ZoomToArea,
+        Erase,
+        DrawShape,
+        PlaceText,
+        PlaceObject,
         DrawPoints,
         DragPoints,
         MoveFrame,
@@ -114,13 +123,17 @@ private:
     std::optional<GrvTrackState> Stop();
     SymSymbol* SymbolAt(GeoPoint point, bool withHandles) const;
     GeoResizeOptions ResizeOptions(const GedPointer& pointer, const GeoRect& rect, bool keepRatio = false) const;
-    void SetGroup(SymList symbols);
+    void SetGroup(SymList symbols, bool isDiagram = false);
+    void GroupSelection();
+    template <typename Change>
+    void ChangeTracking(Change change);
     void ShowSymbolInfo(const SymSymbol* symbol);
 
     void PointerPress(const GedPointer& pointer);
     bool EditPoints(const GedPointer& pointer, GrpHit& hit);
     void PressInside(const GedPointer& pointer, const GrpHit& hit);
     void PressHandle(const GedPointer& pointer, const GrpHit& hit);
+    bool PressGridLine(const GedPointer& pointer, const GrpHit& hit);
     void PressPoints(const GedPointer& pointer, LnkPointSymbol& symbol, SymHit hit);
     void GroupPress(const GedPointer& pointer);
     void WholeDiagramPress(const GedPointer& pointer);
@@ -128,6 +141,7 @@ private:
     void PointListPress(const GedPointer& pointer);
 
     void CompleteDrag(Action action, const GrvTrackState& track, const GedPointer& pointer);
+    void CompleteGridLine(SymGrid& grid, int32_t distance, bool control);
     void CompleteReattach(LnkSymbol& link, const GrvTrackState& track);
     void CompleteShape(const GrvTrackState& track);
     void CompleteText(const GrvTrackState& track, bool moved);
@@ -145,7 +159,7 @@ private:
     Handle<SymSymbol> current_;  // The symbol being dragged, or where a new link starts.
     int gridSeparator_ = 0;
     SymList group_;
-    GeoRect groupFrame_;
+    bool groupIsDiagram_ = false;
     GeoPoint pressPoint_;
 };
 

@@ -44,8 +44,8 @@ GrvTrackState GrvTrackNewPoints(GeoPoint at);
 void GrvSetTrackConstraint(GrvTrackState& track, LnkLineStyle style);
 
 void GrvUpdateTracking(GrvTrackState& track, GeoPoint point);
-// Fixes the corner that was following the mouse and starts the next.
-void GrvTrackAddPoint(GrvTrackState& track);
+// A press while a new list is drawn: a further corner at `point`, which then follows the mouse.
+void GrvTrackAddPoint(GrvTrackState& track, GeoPoint point);
 // Inverted: drawing the same state again takes it away.
 void GrvDrawTrackFeedback(GrvView& view, const GrvTrackState& track);
 

@@ -26,7 +26,6 @@ struct GrvViewport {
     std::deque<Look> history;  // The oldest first.
     bool showGrid;
     GeoRect pageRect;  // Centred on the origin.
-    GeoRect pageGridExtent;
 };
 
 GeoPoint GrvCentre(const GrvView& view);
@@ -51,6 +50,7 @@ void GrvShowUsedPages(GrvViewport& viewport);
 // After a change of the printer or the print scale.
 void GrvUpdatePageGrid(GrvViewport& viewport);
 void GrvShowPageGrid(GrvViewport& viewport, bool shown);
+GeoRect GrvPageGridExtent(const GrvViewport& viewport);  // It grows to cover the diagram.
 void GrvDrawPageGrid(const GrvViewport& viewport, const GeoRect& clip);
 // The block of whole pages round a rectangle; nothing when it lies off the grid.
 std::optional<GeoRect> GrvSnapRectToPages(const GrvViewport& viewport, const GeoRect& rect);

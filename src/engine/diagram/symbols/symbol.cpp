@@ -174,7 +174,10 @@ GeoRect SymSymbol::GetBounds() const {
 }
 
 std::optional<SymHit> SymSymbol::HitTest(GrvView* view, GeoPoint point) const {
-    const GeoRect bounds = GetBounds();
+    return SymHitTestBox(view, GetBounds(), point);
+}
+
+std::optional<SymHit> SymHitTestBox(GrvView* view, const GeoRect& bounds, GeoPoint point) {
     const bool inside = GeoRectContainsPoint(GeoRectInflate(bounds, -kInsideMargin, -kInsideMargin), point);
     if (view) {
         // From outside, a handle is easier to catch.

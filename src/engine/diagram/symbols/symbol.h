@@ -216,6 +216,7 @@ GeoRect SymWithShadow(const SymSymbol& symbol, const GeoRect& bounds);  // Order
 GeoRect SymHandleReach(const GrvView& view, GeoPoint point);            // A handle of twice the size round the point.
 
 std::optional<SymHit> SymHitTest(GrvView* view, const SymSymbol& symbol, GeoPoint point);
+std::optional<SymHit> SymHitTestBox(GrvView* view, const GeoRect& bounds, GeoPoint point);
 bool SymHitsLinkPoint(const SymSymbol& symbol, const LnkSymbol& link, GeoPoint point);
 bool SymIntersectsRect(const SymSymbol& symbol, const GeoRect& area);
 bool SymIsInsideRect(const SymSymbol& symbol, const GeoRect& area);

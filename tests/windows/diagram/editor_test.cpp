@@ -22,16 +22,7 @@ protected:
         SendMessageA(editor.Window(), WM_COMMAND, command, 0);
         driver.Settle();
     }
-    // The view has captured the mouse before it moves, so that it may leave the window.
-    void Drag(POINT from, POINT to) {
-        for (auto [point, action] : {std::pair{from, MOUSEEVENTF_LEFTDOWN}, {to, MOUSEEVENTF_LEFTUP}}) {
-            ClientToScreen(editor.ViewWindow(), &point);
-            SetCursorPos(point.x, point.y);
-            driver.Settle();
-            mouse_event(action, 0, 0, 0, 0);
-            driver.Settle();
-        }
-    }
+    void Drag(POINT from, POINT to) { driver.Drag(kView, from, to); }
     void Send(UINT message, POINT at, WPARAM keys = MK_LBUTTON) {
         SendMessageA(editor.ViewWindow(), message, keys, MAKELPARAM(at.x, at.y));
         UpdateWindow(editor.ViewWindow());

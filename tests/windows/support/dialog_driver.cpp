@@ -121,6 +121,7 @@ void DialogDriver::ClickItem(int listBox, int index, Keys held, int times) const
 void DialogDriver::Drag(int id, POINT from, POINT to) const {
     LetTimePass();
     SendMouse(id, from, MOUSEEVENTF_LEFTDOWN);
+    Settle();  // Only a window that has captured the mouse hears of it outside.
     SendMouse(id, to, MOUSEEVENTF_LEFTUP);
     Settle();
 }

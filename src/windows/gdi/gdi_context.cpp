@@ -152,7 +152,11 @@ void GdiContext::Bitmap(const BmpDib& dib, const GeoRect& rect, const GeoRect& c
 void GdiContext::Picture(const WmfPicture& picture, const GeoRect& rect) {
     if (!dc_) return;
     Deselect();
-    WmfPlayInRect(dc_, picture, rect);
+    if (IsExport()) {
+        WmfEmbedInRect(dc_, DrawArea(), picture, rect);
+    } else {
+        WmfPlayInRect(dc_, picture, rect);
+    }
 }
 
 std::string GdiContext::Record(const GeoRect& frame, const std::function<void(GdcContext&)>& draw) {

@@ -1,6 +1,7 @@
 #include "windows/gdi/metafiles.h"
 
 #include "engine/core/strings.h"
+#include "engine/diagram/drawing/little_endian.h"
 
 namespace qv {
 namespace {
@@ -20,6 +21,47 @@ std::optional<METAFILEPICT> ReadBlock(HGLOBAL block) {
     return record;
 }
 
+// The viewport of a recording belongs to whoever plays it, at a size we cannot know. So a picture inside it is placed
+// by widening the picture's own window until the whole frame fits in.
+struct Embedding {
+    GeoRect frame;
+    GeoRect rect;
+    GeoPoint origin;
+    GeoPoint extent;
+
+    void SetWindow(HDC recording) const {
+        const GeoSize size{GeoRectWidth(rect), GeoRectHeight(rect)};
+        SetWindowExtEx(recording, extent.x, extent.y, nullptr);
+        ScaleWindowExtEx(recording, GeoRectWidth(frame), size.width, GeoRectHeight(frame), size.height, nullptr);
+        SetWindowOrgEx(recording, origin.x, origin.y, nullptr);
+        const GeoPoint gap = GeoRectFirstCorner(frame) - GeoRectFirstCorner(rect);
+        GeoPoint shift{MulDiv(gap.x, extent.x, size.width), MulDiv(gap.y, extent.y, size.height)};
+        while (shift != GeoPoint{}) {  // A record holds 16 bits.
+            const GeoPoint step{std::clamp(shift.x, -INT16_MAX, INT16_MAX), std::clamp(shift.y, -INT16_MAX, INT16_MAX)};
+            OffsetWindowOrgEx(recording, step.x, step.y, nullptr);
+            shift = shift - step;
+        }
+    }
+};
+
+int CALLBACK EmbedRecord(HDC recording, HANDLETABLE* objects, METARECORD* record, int objectCount, LPARAM data) {
+    constexpr std::size_t kYAt = offsetof(METARECORD, rdParm);
+    constexpr std::size_t kXAt = kYAt + sizeof(WORD);
+    Embedding& embedding = *reinterpret_cast<Embedding*>(data);
+    // Records are aligned to words only, so they are read as bytes.
+    const auto* start = reinterpret_cast<const char*>(record);
+    const std::string_view bytes(start, ReadLittleEndian<uint32_t>({start, sizeof(DWORD)}, 0) * sizeof(WORD));
+    const auto function = ReadLittleEndian<uint16_t>(bytes, offsetof(METARECORD, rdFunction));
+    if ((function == META_SETWINDOWORG || function == META_SETWINDOWEXT) && bytes.size() > kXAt) {
+        const GeoPoint point{ReadLittleEndian<int16_t>(bytes, kXAt), ReadLittleEndian<int16_t>(bytes, kYAt)};
+        (function == META_SETWINDOWORG ? embedding.origin : embedding.extent) = point;
+        embedding.SetWindow(recording);
+    } else if (function != META_SETMAPMODE) {
+        PlayMetaFileRecord(recording, objects, record, objectCount);
+    }
+    return TRUE;
+}
+
 }  // namespace
 
 std::optional<WmfPicture> WmfLoadResource(std::string_view name) {
@@ -36,7 +78,7 @@ void WmfPlayInRect(HDC dc, const WmfPicture& picture, const GeoRect& rect) {
     if (!metafile) return;
     // An off-screen buffer is shifted under the area that it stands for.
     POINT shift{};
-    if (GetObjectType(dc) != OBJ_METADC) LPtoDP(dc, &shift, 1);
+    LPtoDP(dc, &shift, 1);
     const GeoRect place = GeoRectOffset(GeoRectNormalize(rect), shift.x, shift.y);
 
     const SavedDC saved(dc);
@@ -45,6 +87,13 @@ void WmfPlayInRect(HDC dc, const WmfPicture& picture, const GeoRect& rect) {
     SetViewportOrgEx(dc, place.x1, place.y1, nullptr);
     SetViewportExtEx(dc, GeoRectWidth(place), GeoRectHeight(place), nullptr);
     PlayMetaFile(dc, metafile.Get());
+}
+
+void WmfEmbedInRect(HDC recording, const GeoRect& frame, const WmfPicture& picture, const GeoRect& rect) {
+    const SavedDC saved(recording);
+    Embedding embedding{frame, rect, {}, {GeoRectWidth(rect), GeoRectHeight(rect)}};
+    embedding.SetWindow(recording);
+    EnumMetaFile(recording, WmfCreateMetafile(picture).Get(), EmbedRecord, reinterpret_cast<LPARAM>(&embedding));
 }
 
 OwnedMetafile WmfCreateMetafile(const WmfPicture& picture) {

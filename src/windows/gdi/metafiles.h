@@ -16,6 +16,8 @@ std::optional<WmfPicture> WmfLoadResource(std::string_view name);
 std::optional<WmfPicture> WmfLoadResourceById(int32_t id);
 
 void WmfPlayInRect(HDC dc, const WmfPicture& picture, const GeoRect& rect);
+// The same into a metafile being recorded, whose window is `frame`.
+void WmfEmbedInRect(HDC recording, const GeoRect& frame, const WmfPicture& picture, const GeoRect& rect);
 
 OwnedMetafile WmfCreateMetafile(const WmfPicture& picture);
 std::string WmfMetafileBits(HMETAFILE metafile);

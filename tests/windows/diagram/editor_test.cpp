@@ -203,6 +203,30 @@ TEST_F(EditorTest, ThePopupMenuFitsItsSymbol) {
                            IDM_ARRANGE_ATTACH_POINTS, IDM_FLIP_HORIZONTAL}));
 }
 
+TEST_F(EditorTest, TheToolBoxAndTheRightButtonWorkByMouse) {
+    const auto clickTool = [&](int column, int row, int times) {
+        POINT at{14 + 26 * column, 14 + 26 * row};
+        MapWindowPoints(editor.ToolBox(), editor.ViewWindow(), &at, 1);
+        driver.ClickAt(kView, at, {}, times);
+    };
+    clickTool(4, 1, 1);
+    Drag({300, 300}, {400, 360});
+    ASSERT_EQ(graph.ChildCount(), 1u);
+    Send(WM_RBUTTONDOWN, {350, 330}, MK_RBUTTON);
+    Send(WM_RBUTTONUP, {350, 330}, 0);
+    EXPECT_EQ(editor.Mouse().Tool(), GedTool::Pointer);
+
+    Send(WM_RBUTTONDOWN, {350, 330}, MK_RBUTTON);
+    PostMessageA(editor.Window(), WM_CHAR, 'w', 0);
+    Send(WM_RBUTTONUP, {350, 330}, 0);
+    driver.Settle();
+    EXPECT_TRUE(SymHasShadow(Top()));
+
+    clickTool(2, 0, 2);
+    EXPECT_TRUE(GrpList(graph).empty());
+    EXPECT_EQ(editor.Mouse().Tool(), GedTool::Pointer);
+}
+
 TEST_F(EditorTest, TheFontsDialogNeedsASize) {
     OnDialog([](DialogDriver& fonts) {
         EXPECT_TRUE(fonts.IsChecked(IDC_FONTS_NORMAL));

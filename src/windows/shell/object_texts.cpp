@@ -1,6 +1,7 @@
 #include "windows/shell/object_texts.h"
 
 #include "engine/core/model.h"
+#include "windows/shell/dialog.h"
 
 namespace qv {
 namespace {
@@ -35,6 +36,12 @@ bool ObjEditDescription(HWND owner, ObjHeader& object, std::string_view title, c
 
 bool ObjEditAnnotation(HWND owner, ObjHeader& object, std::string_view title, const Text& caption) {
     return EditText(owner, object, object.annotation, title, caption);
+}
+
+void DlgBindObjectTexts(Dialog& dialog, ObjHeader& object, const NameText& title) {
+    dialog.EnableWhen({IDC_DESCRIBE, IDC_ANNOTATE}, ObjHasTextEditor);
+    dialog.OnClick(IDC_DESCRIBE, [&] { ObjEditDescription(dialog.Window(), object, title); });
+    dialog.OnClick(IDC_ANNOTATE, [&] { ObjEditAnnotation(dialog.Window(), object, title); });
 }
 
 }  // namespace qv

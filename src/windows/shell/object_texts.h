@@ -30,4 +30,8 @@ bool ObjEditDescription(HWND owner, ObjHeader& object, std::string_view title = 
 bool ObjEditAnnotation(HWND owner, ObjHeader& object, std::string_view title = {},
                        const Text& caption = text::kAnnotationCaption);
 
+class Dialog;
+// Serves the Describe and Annotate buttons of a property dialog. `title` is a member of its draft.
+void DlgBindObjectTexts(Dialog& dialog, ObjHeader& object, const NameText& title);
+
 }  // namespace qv

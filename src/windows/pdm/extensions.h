@@ -1,0 +1,60 @@
+// What higher folders add to the physical dialogs and popup menus, at start-up:
+//
+//     PdmExtensions().editTableOptions = OptEditTableOptions;
+//
+// A button or an item is grey while its function is null. For menu commands, see PdmAddCommands in editor.h.
+#pragma once
+
+#include <windows.h>
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "engine/pdm/document.h"
+
+namespace qv {
+
+// A caption's variables are set before the call.
+struct PdmExtensionTable {
+    // Both are true after OK, and the caller then marks the object modified. `kind` is a part of the model's
+    // definition.
+    bool (*editOptions)(HWND owner, const Text& caption, PdmModel& model, const DbmOptions& kind,
+                        MemBlock& options) = nullptr;
+    bool (*editTableOptions)(HWND owner, const Text& caption, PdmTable& table) = nullptr;
+
+    void (*listTriggers)(HWND owner, PdmTable& table) = nullptr;
+    // The large editor of trigger and procedure texts. Nothing after Cancel.
+    std::optional<std::string> (*zoomScript)(HWND owner, const Text& caption, PdmModel& model, std::string_view text,
+                                             std::string_view defaultText) = nullptr;
+
+    // The SELECT text of a view, with all that a query may use on offer. Nothing after Cancel.
+    std::optional<std::string> (*editQueryText)(HWND owner, PdmModel& model, std::string_view title,
+                                                std::string_view text) = nullptr;
+    void (*openQueryEditor)(PdmDocument& document, PdmView& view) = nullptr;
+
+    // The extended attributes of an object or of the root model, which has an attribute set.
+    void (*editAttributeValues)(HWND owner, ObjHeader& object) = nullptr;
+};
+
+inline PdmExtensionTable& PdmExtensions() {
+    static PdmExtensionTable table;
+    return table;
+}
+
+// Whether the buttons are of use in the model of this object.
+
+inline bool PdmCanEditOptions(const ObjHeader& object) {
+    return PdmExtensions().editOptions && PdmDefinitionOf(object).enableOption;
+}
+inline bool PdmCanEditTableOptions(const ObjHeader& object) {
+    return PdmExtensions().editTableOptions && PdmDefinitionOf(object).enableOption;
+}
+inline bool PdmCanListTriggers(const ObjHeader& object) {
+    return PdmExtensions().listTriggers && PdmDefinitionOf(object).enableTrigger;
+}
+inline bool PdmCanEditAttributeValues(const ObjHeader& object) {
+    return PdmExtensions().editAttributeValues && PdmRoot(object).attributes;
+}
+
+}  // namespace qv

@@ -146,7 +146,7 @@ void GedMouse::CompleteShape(const GrvTrackState& track) {
 void GedMouse::CompleteText(const GrvTrackState& track, bool moved) {
     const std::optional<std::string> text = host_.EditSymbolText("");
     if (!text || text->empty()) return;
-    const FntFont font = FntGetDefaultTextFont();
+    const FntFont& font = FntGetDefaultTextFont();
     GeoRect box = track.current;
     if (!moved || GeoRectWidth(box) < kLeastTextBox || GeoRectHeight(box) < kLeastTextBox) {
         const GeoSize extent = GrvTextExtent(document_.view, font, *text);

@@ -37,11 +37,19 @@ void Pump() {
     FrmUpdateToolBar();
 }
 
+// The display server echoes each move of the pointer a little later; an echo must not overtake the next step.
+void PumpUntilQuiet() {
+    constexpr DWORD kQuietMs = 50;
+    do {
+        Pump();
+    } while (MsgWaitForMultipleObjects(0, nullptr, FALSE, kQuietMs, QS_MOUSE) == WAIT_OBJECT_0);
+}
+
 void Mouse(HWND window, POINT point, DWORD event) {
     ClientToScreen(window, &point);
     SetCursorPos(point.x, point.y);
     mouse_event(event, 0, 0, 0, 0);
-    Pump();
+    PumpUntilQuiet();
 }
 
 void Click(HWND window) {

@@ -11,9 +11,9 @@
 #include "engine/core/strings.h"
 #include "engine/core/variables.h"
 #include "engine/diagram/drawing/display.h"
-#include "windows/diagram/editor_window.h"
 #include "windows/gdi/printer.h"
 #include "windows/gdi/system_fonts.h"
+#include "windows/modelkit/model_window.h"
 #include "windows/shell/buttons.h"
 #include "windows/shell/frame.h"
 #include "windows/shell/frame_texts.h"
@@ -61,7 +61,7 @@ bool LoadGridLibrary() {
 }
 
 constexpr Step kSteps[] = {
-    {SetProgramVariables}, {StartDrawing}, {StartShell, DlgRemove3dLook}, {LoadGridLibrary}, {GedStartDiagramEngine},
+    {SetProgramVariables}, {StartDrawing}, {StartShell, DlgRemove3dLook}, {LoadGridLibrary}, {KitStartModelWindows},
 };
 
 std::size_t startedSteps = 0;

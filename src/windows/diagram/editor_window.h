@@ -44,6 +44,7 @@ public:
     GedDocument& Document() const { return *document_; }
     GrvViewport& Viewport() const { return *viewport_; }
     GedMouse& Mouse() const { return *mouse_; }
+    bool HasDocument() const { return document_ != nullptr; }
     HWND ViewWindow() const { return view_; }
     HWND ToolBox() const { return toolBox_; }
     GedWindow& Main() const;  // The root model's window.

@@ -2,6 +2,7 @@
 
 #include <fstream>
 
+#include "windows/diagram/print.h"
 #include "windows/gdi/gdi_objects.h"
 #include "windows/shell/buttons.h"
 #include "windows/shell/grid_contract.h"
@@ -42,7 +43,7 @@ void RegisterDialogControls() {
     static const bool registered = [] {
         InitCommonControls();
         return BtnRegisterBitmapButton() && BtnRegisterMetafileButton() && BtnRegisterFrame() && TabRegisterClasses() &&
-               LoadLibraryA(kGridLibraryName);
+               GprRegisterSelPage() && LoadLibraryA(kGridLibraryName);
     }();
     EXPECT_TRUE(registered);
 }

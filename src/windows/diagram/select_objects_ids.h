@@ -1,0 +1,12 @@
+// The Select Objects dialog.
+#pragma once
+
+#define IDD_SELECT_OBJECT_SET 217
+#define IDC_OBJSEL_CLASS 101
+#define IDC_OBJSEL_AVAILABLE 102
+#define IDC_OBJSEL_SELECTED 103
+#define IDC_OBJSEL_ADD 104
+#define IDC_OBJSEL_ADD_ALL 105
+#define IDC_OBJSEL_REMOVE 106
+#define IDC_OBJSEL_REMOVE_ALL 107
+#define IDC_OBJSEL_TITLE 108

@@ -83,6 +83,8 @@ UINT_PTR SharedHook(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
         if (openHelpContext != 0) AppShowHelpContext(dialog, openHelpContext);
         return TRUE;
     }
+    // The system may say "Open", but the same dialog chooses what to save or delete.
+    if (message == WM_INITDIALOG) DlgItem(dialog, IDOK).SetText("OK");
     const std::optional<INT_PTR> look = DlgPreprocess3dLook(dialog, message, wParam, lParam);
     return message == WM_INITDIALOG ? TRUE : look.value_or(FALSE);
 }

@@ -9,16 +9,6 @@
 namespace qv {
 namespace {
 
-int32_t CardinalityShape(bool mandatory, bool many) {
-    if (many) return mandatory ? kArrowManyMandatory : kArrowManyOptional;
-    return mandatory ? kArrowOneMandatory : kArrowOneOptional;
-}
-
-int32_t ShapeAtEntity2(const CdmRelationship& relationship) {
-    if (!relationship.dependent) return CardinalityShape(relationship.mandatory1, relationship.many1);
-    return relationship.mandatory1 ? kArrowDependentMandatory : kArrowDependentOptional;
-}
-
 std::string CardinalityText(const CdmLink& link) {
     const std::string text{link.minCardinality, ',', link.maxCardinality};
     return link.identifying ? StrCat("(", text, ")") : text;
@@ -61,6 +51,12 @@ void TurnRound(SymSymbol& symbol) {
 }
 
 }  // namespace
+
+int32_t CdmEndShape(bool mandatory, bool many, bool dependent) {
+    if (dependent) return mandatory ? kArrowDependentMandatory : kArrowDependentOptional;
+    if (many) return mandatory ? kArrowManyMandatory : kArrowManyOptional;
+    return mandatory ? kArrowOneMandatory : kArrowOneOptional;
+}
 
 std::unique_ptr<SymSymbol> CdmConnector::Copy(const SymCopyRequest& request) const {
     SymSymbol* start = request.start ? request.start : Start();
@@ -106,8 +102,9 @@ CdmRelationshipSymbol::CdmRelationshipSymbol(SymSymbol& entity1, SymSymbol& enti
 void CdmRelationshipSymbol::Derive(const CdmDocument& document) {
     const auto* relationship = Object<CdmRelationship>();
     if (!relationship) return;
-    LnkSetArrow(*this, LnkPlace::Start, CardinalityShape(relationship->mandatory2, relationship->many2));
-    LnkSetArrow(*this, LnkPlace::End, ShapeAtEntity2(*relationship));
+    LnkSetArrow(*this, LnkPlace::Start, CdmEndShape(relationship->mandatory2, relationship->many2, false));
+    LnkSetArrow(*this, LnkPlace::End,
+                CdmEndShape(relationship->mandatory1, relationship->many1, relationship->dependent));
     const FntFont& font = document.fonts.relationshipName;
     LnkSetLabel(document.view, *this, LnkPlace::Start, ShownRole(document, relationship->role1), font);
     LnkSetLabel(document.view, *this, LnkPlace::End, ShownRole(document, relationship->role2), font);

@@ -74,6 +74,9 @@ private:
     ObjHeader* DuplicateObject(const SymCopyRequest& request) const override;
 };
 
+// The arrow style at an entity of which the other has that many, and which may depend on the other.
+int32_t CdmEndShape(bool mandatory, bool many, bool dependent);
+
 // The connector that suits the object's class: it names the object, but is not attached to it and is in no graph. Null
 // for an object that has no connector. An empty route runs from centre to centre.
 std::unique_ptr<CdmConnector> CdmCreateConnector(const CdmDocument& document, ObjHeader& object, SymSymbol& start,

@@ -12,7 +12,7 @@ constexpr struct {
     FntFont CdmFonts::* font;
     FntStyles defaultStyle;
 } kFontSettings[] = {
-    {"EntityFontName", &CdmFonts::entityName},
+    {kCdmEntityNameFontKey, &CdmFonts::entityName},
     {"EntityFontIdtf", &CdmFonts::entityIdentifier, FntStyle::Underline},
     {"EntityFontProp", &CdmFonts::entityAttribute},
     {"AssociationFontName", &CdmFonts::associationName},

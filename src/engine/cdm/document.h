@@ -16,6 +16,8 @@ struct CdmDisplayOptions {
     bool showRoles = true;
 };
 
+inline constexpr std::string_view kCdmEntityNameFontKey = "EntityFontName";
+
 struct CdmFonts {
     FntFont entityName;
     FntFont entityIdentifier;

@@ -63,6 +63,13 @@ inline constexpr Text kCdmDependsOnItself{1617, "Error\t: Entity \"%@OBJTNAM1%\"
 inline constexpr Text kCdmDataItemNotUsed{1618, "Warning\t: Data item \"%@OBJTNAME%\" is not used."};
 inline constexpr Text kCdmDataItemUsedSeveralTimes{1619, "Warning\t: Data item \"%@OBJTNAME%\" is used several times."};
 
+inline constexpr Text kCdmIdentifierIsTaken{1502,
+                                            "An Identifier with the code %OBJT% is already attached to %@THE% "
+                                            "%@CLSSNAME% %@OBJTCODE%.Please choose another code."};
+inline constexpr Text kCdmAttributeIsTaken{1503,
+                                           "An Attribute with the code %OBJT% is already attached to %@THE% "
+                                           "%@CLSSNAME% %@OBJTCODE%.Please choose another code."};
+
 inline constexpr Text kCdmChooseModelToMerge{1121, "Choose the Name of Model to be Merged"};
 inline constexpr Text kCdmAddAnotherLink{1123,
                                          "A Link already exists between the Entity \"%OBJTNAME1%\" and the Association "

@@ -27,9 +27,13 @@ Verdict MdlApplyDefinition(MdlModel& model, ModelDraft& draft) {
     model.version = draft.version;
     MdlSetModified(model);
     MdlPropagateDefinition(model);
-    GedUpdateWindowTitle(model);
-    SymRefreshTitleSymbols(model);
+    MdlShowDefinition(model);
     return std::nullopt;
+}
+
+void MdlShowDefinition(const MdlModel& model) {
+    GedUpdateWindowTitle(model);
+    for (const GrpGraph* graph : GrpAllGraphs(model)) SymRefreshTitleSymbols(graph->model);
 }
 
 }  // namespace qv

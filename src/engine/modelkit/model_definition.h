@@ -17,5 +17,7 @@ struct ModelDraft : NameAndCode {
 
 // The project goes to the root and all its sub-models; the rest is the given model's own.
 [[nodiscard]] Verdict MdlApplyDefinition(MdlModel& model, ModelDraft& draft);
+// After a change: the window's title, and the title symbols of every diagram.
+void MdlShowDefinition(const MdlModel& model);
 
 }  // namespace qv

@@ -11,6 +11,7 @@
 #include "engine/core/strings.h"
 #include "engine/core/variables.h"
 #include "engine/diagram/drawing/display.h"
+#include "windows/cdm/editor.h"
 #include "windows/gdi/printer.h"
 #include "windows/gdi/system_fonts.h"
 #include "windows/modelkit/model_window.h"
@@ -61,7 +62,8 @@ bool LoadGridLibrary() {
 }
 
 constexpr Step kSteps[] = {
-    {SetProgramVariables}, {StartDrawing}, {StartShell, DlgRemove3dLook}, {LoadGridLibrary}, {KitStartModelWindows},
+    {SetProgramVariables}, {StartDrawing},         {StartShell, DlgRemove3dLook},
+    {LoadGridLibrary},     {KitStartModelWindows}, {CdmRegisterEditorClass},
 };
 
 std::size_t startedSteps = 0;

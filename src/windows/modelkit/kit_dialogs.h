@@ -8,12 +8,17 @@
 
 #include "engine/core/model.h"
 #include "engine/core/refusal.h"
+#include "engine/modelkit/business_rule.h"
 #include "engine/modelkit/value_spec.h"
 
 namespace qv {
 
+bool KitIsPhysical(const ObjHeader& object);
+
 bool KitListDomains(HWND owner, MdlModel& model);
 bool KitListRules(HWND owner, MdlModel& model);
+// Without `withIdentity`, the name, code, type and label are locked.
+bool KitEditRuleDefinition(HWND owner, BusinessRule& rule, bool withIdentity = true);
 // The rules attached to an object. `name` is the one being typed for it; the object's own when empty.
 bool KitEditObjectRules(HWND owner, ObjHeader& object, std::string_view name = {});
 
@@ -24,5 +29,9 @@ struct CheckParamsDraft : NameAndCode, ValueSpec {};
 // For a domain, a data item or a column. After OK the check parameters are in the draft and in the object, which is
 // marked modified.
 bool KitEditCheckParameters(HWND owner, ObjHeader& object, CheckParamsDraft& draft);
+
+// What Zoom opens for an expression of a physical model. True after OK. Without one, Zoom is grey there.
+using SqlTextEditor = bool (*)(HWND owner, MdlModel& model, std::string_view title, MemBlock& text);
+void KitSetSqlTextEditor(SqlTextEditor editor);
 
 }  // namespace qv

@@ -35,6 +35,7 @@ public:
     PickObjectsDialog(const ObjList<>& objects, const DlgListOptions& options, const Text& usualTitle)
         : Dialog(options.multiple ? IDD_PICK_OBJECTS : IDD_PICK_OBJECT, kHelpPickObjects), multiple_(options.multiple) {
         SetCaption(options.title.value_or(usualTitle));
+        if (options.viewOnly) ShowWhen({IDCANCEL}, [] { return false; });
         const ObjSet excluded(options.excluded);
         for (ObjHeader& object : objects) {
             if (!excluded.Contains(object)) AddRow(object);

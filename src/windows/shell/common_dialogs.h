@@ -28,6 +28,7 @@ struct DlgListOptions {
     bool multiple = false;
     std::optional<ObjList<>> objects;  // To be listed instead of the root model's.
     ObjList<> excluded;
+    bool viewOnly = false;  // There is nothing to choose, so nothing to cancel.
 };
 
 // What the user chose, in the list's order; empty after Cancel. For a single choice, take First().

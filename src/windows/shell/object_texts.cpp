@@ -30,6 +30,12 @@ bool ObjHasTextEditor() {
     return textEditor != nullptr;
 }
 
+bool ObjEditText(HWND owner, const Text& caption, MemBlock& text) {
+    const std::optional<std::string> edited = textEditor ? textEditor(owner, caption, text) : std::nullopt;
+    if (edited) text = *edited;
+    return edited.has_value();
+}
+
 bool ObjEditDescription(HWND owner, ObjHeader& object, std::string_view title, const Text& caption) {
     return EditText(owner, object, object.description, title, caption);
 }

@@ -22,6 +22,8 @@ using TextEditor = std::optional<std::string> (*)(HWND owner, const Text& captio
 // Returns the editor before. Without one, Describe and Annotate are grey.
 TextEditor ObjSetTextEditor(TextEditor editor);
 bool ObjHasTextEditor();
+// A text that is not yet an object's. True after OK.
+bool ObjEditText(HWND owner, const Text& caption, MemBlock& text);
 
 // `title` is the name that the caption shows; the object's own when empty. A changed text is stored at once and marks
 // the object modified. True after OK.

@@ -1,0 +1,39 @@
+// Names and values as a script writes them.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "engine/pdm/model.h"
+
+namespace qv {
+
+// What a script is written for: the model's own definition and options, or a run's copies of them.
+struct SqlTarget {
+    const DbmDefinition& definition;
+    const SqlGenOptions& options;
+};
+
+inline SqlTarget SqlTargetOf(const ObjHeader& object) {
+    return {PdmRoot(object).definition, PdmRoot(object).genOptions};
+}
+
+// The code or the name, cut to its limit. Other names are built from these, and then written with SqlWrittenName.
+std::string_view SqlBareTableName(const SqlTarget& target, const ObjHeader& tableOrView);
+std::string_view SqlBareColumnName(const SqlTarget& target, const PdmColumn& column);
+std::string_view SqlBareUserTypeName(const SqlTarget& target, const PdmDomain& domain);
+
+// In the chosen case; quoted when the definition asks for it, or SQL would not take it for a name.
+std::string SqlWrittenName(const SqlTarget& target, std::string_view bareName);
+
+std::string SqlTableName(const SqlTarget& target, const ObjHeader& tableOrView);
+std::string SqlColumnName(const SqlTarget& target, const PdmColumn& column);
+std::string SqlIndexName(const SqlTarget& target, const PdmIndex& index);
+std::string SqlUserTypeName(const SqlTarget& target, const PdmDomain& domain);
+
+// A number stays bare. Quotes that the user typed round a value are not part of it.
+std::string SqlQuoteValue(const DbmDefinition& definition, std::string_view value);
+// Such as current_timestamp, which is written bare.
+bool SqlIsReservedDefault(const DbmDefinition& definition, std::string_view value);
+
+}  // namespace qv

@@ -89,6 +89,7 @@ void CdmOpenSymbolProperty(CdmEditorState& editor, const SymSymbol& symbol, GedT
         EditDefinition(editor.Window(), document.model, *object);
     } else if (auto* entity = ObjCast<CdmEntity>(object); entity && what == GedTool::Attributes) {
         GedUndoClearAll(document);
+        CdmEditEntityAttributes(editor.Window(), *entity);
     } else {
         EditText(editor.Window(), *object, what);
     }

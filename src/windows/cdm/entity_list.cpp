@@ -36,7 +36,12 @@ constexpr ListSpec kList{
 
 class EntityListDialog : public ListDialog {
 public:
-    explicit EntityListDialog(CdmDocument& document) : ListDialog(kList, document.model), document_(document) {}
+    explicit EntityListDialog(CdmDocument& document) : ListDialog(kList, document.model), document_(document) {
+        OnRowClick<CdmEntity>(IDC_ENTITIES_ATTRIBUTES,
+                              [this](CdmEntity& entity) { CdmEditEntityAttributes(Window(), entity, RowName()); });
+        OnRowClick<CdmEntity>(IDC_ENTITIES_RULES,
+                              [this](CdmEntity& entity) { KitEditObjectRules(Window(), entity, RowName()); });
+    }
 
 private:
     NameText RowName() const { return TblGetText(*CurrentRow(), kName); }

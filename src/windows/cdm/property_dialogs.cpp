@@ -3,12 +3,12 @@
 #include "engine/core/messages.h"
 #include "engine/core/strings.h"
 #include "engine/core/variables.h"
-#include "engine/modelkit/value_spec.h"
 #include "windows/cdm/cdm_ids.h"
 #include "windows/cdm/dialogs.h"
 #include "windows/gdi/gdi_context.h"
 #include "windows/modelkit/kit_dialogs.h"
 #include "windows/modelkit/model_definition_dialog.h"
+#include "windows/modelkit/type_fields.h"
 #include "windows/shell/list_binding.h"
 #include "windows/shell/object_texts.h"
 
@@ -57,7 +57,7 @@ protected:
     // Describe, Annotate and Rules, which call the object by the name that is being typed.
     void BindObjectButtons(int rulesId, ObjHeader& object, const NameText& name) {
         DlgBindObjectTexts(*this, object, name);
-        EnableWhen({rulesId}, [] { return false; });
+        OnClick(rulesId, [this, &object, &name] { KitEditObjectRules(Window(), object, name); });
     }
 
     // A button that bears an object's name and opens its definition.
@@ -76,6 +76,7 @@ public:
         Bind(IDC_ENTITY_NUMBER, draft_.occurrences, kOccurrences);
         Bind(IDC_ENTITY_GENERATE, draft_.generate);
         BindObjectButtons(IDC_ENTITY_RULES, entity, draft_.name);
+        OnClick(IDC_ENTITY_ATTRIBUTES, [this, &entity] { CdmEditEntityAttributes(Window(), entity, draft_.name); });
         OnAccept([this, &entity] { return CdmApplyEntity(entity, draft_); });
     }
 
@@ -209,12 +210,14 @@ public:
 
 private:
     enum { kNumber, kName };
+    static constexpr TypeFieldIds kTypeIds{IDC_SPECIFIER_TYPE, IDC_SPECIFIER_LENGTH};
 
     void BindSpecifier() {
         BindNameAndCode(IDC_SPECIFIER_NAME, IDC_SPECIFIER_CODE, draft_.specifier);
         Bind(IDC_SPECIFIER_TYPE, draft_.specifierType);
         Bind(IDC_SPECIFIER_LENGTH, draft_.specifierLength,
              {.minimum = 0, .maximum = kMaxTypeLength, .blankZero = true});
+        OnClick(IDC_SPECIFIER_CHOOSE_TYPE, [this] { CdmEditDataTypeFields(Window(), kTypeIds); });
         EnableWhen({IDC_SPECIFIER_NAME, IDC_NAME_FROM_CODE, IDC_SPECIFIER_CODE, IDC_CODE_FROM_NAME, IDC_SPECIFIER_TYPE,
                     IDC_SPECIFIER_CHOOSE_TYPE, IDC_SPECIFIER_LENGTH},
                    [this] { return !draft_.generateChildren; });
@@ -251,6 +254,7 @@ private:
 
     bool OnOk() override {
         if (!CheckFields() || !Accepts(CdmCheckSpecifier(draft_))) return false;
+        if (!CdmValidateDataTypeFields(Window(), kTypeIds, true)) return false;
         CdmApplyInheritance(inheritance_, draft_);
         return true;
     }

@@ -115,25 +115,15 @@ public:
         : DomainListDialog({IDD_CDM_DOMAINS, kHelpCdmDomains, IDC_CDM_DOMAINS_GRID, kColumns}, model, kIds) {
         EnableWithRows({IDC_CDM_DOMAINS_CHOOSE_TYPE});
         for (const int id : {kIds.type, kIds.length, kIds.precision})
-            OnNotify(id, EN_KILLFOCUS, [this] { CommitType(); });
+            OnNotify(id, EN_KILLFOCUS, [this] { CdmCommitTypeFields(Grid(), kIds); });
         OnClick(IDC_CDM_DOMAINS_CHOOSE_TYPE, [this] {
-            if (CdmEditDataTypeFields(Window(), kIds)) CommitType();
+            if (CdmEditDataTypeFields(Window(), kIds)) CdmCommitTypeFields(Grid(), kIds);
         });
     }
 
 private:
     static constexpr TypeFieldIds kIds{IDC_CDM_DOMAINS_TYPE, IDC_CDM_DOMAINS_LENGTH, IDC_CDM_DOMAINS_PRECISION};
     static constexpr auto kColumns = DomainColumns(kIds);
-
-    // Says nothing: a box would take the focus from where the user is going, and Cancel must stay possible. What is
-    // wrong comes up when the row is left.
-    void CommitType() {
-        if (!CurrentRow() || !KitTypeFieldsChanged(Grid(), kIds)) return;
-        const NormalizedDataType type = CdmNormalizeDataType(KitReadTypeFields(Window(), kIds));
-        if (type.verdict != NormalizedDataType::Verdict::Standard) return;
-        KitShowTypeFields(Window(), kIds, type.fields);
-        LbxGridCommitRow(Grid());
-    }
 
     LbxRowFault CheckRow(TblRecord&) override {
         return CdmValidateDataTypeFields(Window(), kIds, KitTypeFieldsChanged(Grid(), kIds)) ? kRowIsValid : kIds.type;

@@ -142,6 +142,14 @@ std::optional<std::string> CdmValidateDataTypeFields(HWND dialog, const TypeFiel
     return type.display;
 }
 
+void CdmCommitTypeFields(LbxGrid& grid, const TypeFieldIds& ids) {
+    if (!LbxGetCurrentRow(grid) || !KitTypeFieldsChanged(grid, ids)) return;
+    const NormalizedDataType type = CdmNormalizeDataType(KitReadTypeFields(grid.dialog, ids));
+    if (type.verdict != NormalizedDataType::Verdict::Standard) return;
+    KitShowTypeFields(grid.dialog, ids, type.fields);
+    LbxGridCommitRow(grid);
+}
+
 void PdmCoupleTypeFields(Dialog& dialog, const TypeFieldIds& ids) {
     dialog.OnNotify(ids.type, CBN_SELCHANGE, [&dialog, ids] { dialog.Item(ids.type).PostNotify(kTypeWasChosen); });
     dialog.OnNotify(ids.type, kTypeWasChosen, [&dialog, ids] {

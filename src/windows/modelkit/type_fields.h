@@ -9,7 +9,7 @@
 #include "engine/dbms/definition.h"
 #include "engine/modelkit/data_types.h"
 #include "windows/shell/dialog.h"
-#include "windows/shell/list_binding.h"
+#include "windows/shell/grid_binding.h"
 
 namespace qv {
 
@@ -38,6 +38,9 @@ bool CdmEditDataTypeFields(HWND dialog, const TypeFieldIds& ids);
 // Checks and normalises the fields, and gives the type as lists display it; nothing when the user has to correct it.
 // With `ask`, a type that is not standard must be confirmed: in a list, pass KitTypeFieldsChanged.
 [[nodiscard]] std::optional<std::string> CdmValidateDataTypeFields(HWND dialog, const TypeFieldIds& ids, bool ask);
+// When one of the fields is left: a standard type goes into the current row. It says nothing, since a box would take
+// the focus from where the user is going, and Cancel must stay possible. What is wrong comes up when the row is left.
+void CdmCommitTypeFields(LbxGrid& grid, const TypeFieldIds& ids);
 
 // ---- Physical types, whose text holds the sizes: decimal(8,2). The type field is a combo box.
 

@@ -123,7 +123,7 @@ std::optional<BmpDib> BmpBitmapToDib(HBITMAP bitmap, HPALETTE palette) {
     const BITMAPINFOHEADER header = BmpInitDibHeader(Describe(bitmap));
     const std::size_t colors = header.biBitCount <= 8 ? std::size_t{1} << header.biBitCount : 0;
     const std::size_t bitsOffset = sizeof header + colors * sizeof(RGBQUAD);
-    std::string packed(std::max(bitsOffset + header.biSizeImage, sizeof(BITMAPINFO)), '\0');
+    std::string packed(std::max<std::size_t>(bitsOffset + header.biSizeImage, sizeof(BITMAPINFO)), '\0');
     std::memcpy(packed.data(), &header, sizeof header);
 
     const WindowDC screen;

@@ -152,6 +152,7 @@ private:
             TblSetText(row, kRuleCode, rule.Code());
             TblSetText(row, kRuleType, RulGetTypeName(rule.type));
         }
+        TblRenumber(rules_.table);
         LbxRefreshRows(rules_);
     }
 

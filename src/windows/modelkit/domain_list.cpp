@@ -150,6 +150,7 @@ public:
             TblSetText(row, kTable, column.Table()->Code());
             TblSetText(row, kColumn, column.Code());
         }
+        TblRenumber(list_.table);
         list_.table.sortColumn = kTable;
         TblSort(list_.table);
     }

@@ -303,6 +303,7 @@ private:
             TblSetCheck(row, kHasExpression, HasExpression(rule));
             TblSetCheck(row, kAnnotated, !rule.annotation.empty());
         }
+        TblRenumber(list_.table);
         TblSort(list_.table);
         LbxRefreshRows(list_);
         int place = 0;

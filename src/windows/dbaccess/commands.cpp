@@ -1,0 +1,75 @@
+#include "windows/dbaccess/commands.h"
+
+#include "engine/core/messages.h"
+#include "engine/dbaccess/texts.h"
+#include "windows/dbaccess/connection_dialogs.h"
+#include "windows/dbaccess/query_dialogs.h"
+#include "windows/pdm/editor_ids.h"
+#include "windows/shell/status_bar.h"
+
+namespace qv {
+namespace {
+
+struct ConnectionPart : PdmEditorPart {
+    ~ConnectionPart() override {
+        if (model) OdbFreeModelConnection(*model);
+    }
+
+    Handle<MdlModel> model;
+};
+
+bool IsConnected(const PdmEditorState& editor) {
+    return OdbIsModelConnected(editor.Root());
+}
+
+void Configure(PdmEditorState& editor) {
+    OdbManageDataSources(GetAncestor(editor.Window(), GA_ROOT));
+}
+
+void Connect(PdmEditorState& editor) {
+    std::ignore = OdbConnectModel(editor.Window(), editor, OdbAsk::Always);
+}
+
+void Disconnect(PdmEditorState& editor) {
+    OdbConnection& connection = OdbGetModelConnection(editor.Root());
+    if (!OdbConfirmDisconnect(editor.Window(), connection)) return;
+    SbrSetText(text::kOdbDisconnecting.wording);
+    OdbDisconnect(connection);
+    SbrSetText("");
+}
+
+void ShowInformation(PdmEditorState& editor) {
+    OdbShowInfoDialog(editor.Window(), OdbGetModelConnection(editor.Root()));
+}
+
+void ExecuteSql(PdmEditorState& editor) {
+    MwnClear();
+    if (OdbConnection* connection = OdbConnectModel(editor.Window(), editor, OdbAsk::Always)) {
+        ScxRunQueryDialog(editor.Window(), *connection);
+    }
+}
+
+constexpr Command<PdmEditorState> kCommands[] = {
+    {IDM_CONFIGURE_DATABASE, Configure},
+    {IDM_CONNECT, Connect},
+    {IDM_DISCONNECT, Disconnect, IsConnected},
+    {IDM_DATABASE_INFORMATION, ShowInformation, IsConnected},
+    {IDM_EXECUTE_SQL, ExecuteSql},
+};
+
+}  // namespace
+
+OdbConnection* OdbConnectModel(HWND owner, const PdmEditorState& editor, OdbAsk ask) {
+    editor.PartOf<ConnectionPart>().model = &editor.Root();
+    OdbConnection& connection = OdbGetModelConnection(editor.Root());
+    const bool ready = ask == OdbAsk::IfNotConnected && OdbIsConnected(connection);
+    return ready || OdbConnectDialog(owner, connection) ? &connection : nullptr;
+}
+
+// The driver manager itself is started by the first connection: often none is made.
+bool OdbStartup() {
+    PdmAddCommands(kCommands);
+    return true;
+}
+
+}  // namespace qv

@@ -1,0 +1,83 @@
+#include "engine/core/settings.h"
+#include "support/test_database.h"
+#include "windows/dbaccess/connection_dialogs.h"
+#include "windows/dbaccess/database_ids.h"
+#include "windows/dbaccess/query_dialogs.h"
+#include "windows/diagram/text_dialog_ids.h"
+#include "windows/support/dialog_driver.h"
+
+namespace qv {
+namespace {
+
+using DatabaseDialogs = DialogTest;
+
+void ChooseSource(DialogDriver& dialog, std::string_view name) {
+    for (const std::string& item : dialog.Items(IDC_CONNECT_SOURCE)) {
+        if (item.starts_with(StrCat(name, " ("))) return dialog.Choose(IDC_CONNECT_SOURCE, item);
+    }
+    ADD_FAILURE() << name << " is not listed";
+}
+
+TEST_F(DatabaseDialogs, AWrongPasswordKeepsTheDialogAndTheRightOneIsRememberedUnreadably) {
+    const OdbLogin login = TestLogin(Dbms::PostgreSQL);
+    OdbConnection connection;
+    OnDialog([&](DialogDriver& dialog) {
+        ChooseSource(dialog, login.source.name);
+        dialog.SetText(IDC_CONNECT_USER, login.user);
+        dialog.SetText(IDC_CONNECT_PASSWORD, "wrong");
+        dialog.Click(IDOK);
+        EXPECT_EQ(TakeBoxes().size(), 1U);
+        dialog.SetText(IDC_CONNECT_PASSWORD, login.password);
+        dialog.Screenshot("connect");
+        dialog.Click(IDOK);
+    });
+    ASSERT_TRUE(OdbConnectDialog(nullptr, connection));
+    EXPECT_EQ(OdbLoadSavedPassword(), login.password);
+    EXPECT_FALSE(StrFromBytes(StrHexToBytes(IniReadAppString("Password"))).find(login.password) != std::string::npos);
+
+    OnDialog([&](DialogDriver& dialog) {
+        EXPECT_EQ(dialog.Text(IDC_CONNECT_PASSWORD), login.password);
+        dialog.Click(IDC_CONNECT_SAVE_PASSWORD);
+        dialog.Click(IDCANCEL);
+    });
+    EXPECT_FALSE(OdbConnectDialog(nullptr, connection));
+    EXPECT_EQ(IniReadAppString("Password"), "");
+
+    OnDialog([](DialogDriver& dialog) {
+        EXPECT_EQ(dialog.Text(IDC_INFO_DBMS), "PostgreSQL");
+        dialog.Screenshot("database_information");
+        dialog.Click(IDOK);
+    });
+    OdbShowInfoDialog(nullptr, connection);
+}
+
+TEST_F(DatabaseDialogs, AScriptGoesOnPastAnIgnoredErrorAndShowsItsRows) {
+    TestDatabase database(Dbms::SQLite);
+    OnDialog([&](DialogDriver& query) {
+        EXPECT_FALSE(query.IsEnabled(IDC_TEXT_OK));
+        query.SetText(IDC_TEXT_EDIT,
+                      "create table T (N integer, S varchar(9));\r\nnonsense;\r\n"
+                      "insert into T values (1, 'one'), (2, null);\r\nselect * from T;");
+        OnDialog([](DialogDriver& question) {
+            question.Screenshot("abort_ignore");
+            question.Click(IDC_ABORT_IGNORE);
+        });
+        OnDialog([](DialogDriver& results) {
+            EXPECT_EQ(results.Text(IDC_RESULTS_COUNT), "2 record(s)");
+            EXPECT_EQ(results.Column(IDC_RESULTS_GRID, 1), (std::vector<std::string>{"one", ""}));
+            results.Click(IDC_LAST_ROW);
+            EXPECT_EQ(results.CurrentRow(IDC_RESULTS_GRID), 1);
+            results.Screenshot("query_results");
+            results.Click(IDOK);
+        });
+        query.Click(IDC_TEXT_OK);
+        TakeBoxes();
+        query.Screenshot("execute_query");
+        query.Click(IDCANCEL);
+    });
+    ScxRunQueryDialog(nullptr, database.connection);
+    EXPECT_EQ(database.Query("select count(*) from T"), "2");
+}
+
+}  // namespace
+}  // namespace qv

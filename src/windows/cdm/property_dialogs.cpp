@@ -232,6 +232,7 @@ private:
         }
         children_.table.sortColumn = kName;
         TblSort(children_.table);
+        TblRenumber(children_.table);
         LbxBindTable(children_, Window(), IDC_INHERITANCE_CHILDREN);
         LbxShowRow(children_, 0);
         Item(IDC_INHERITANCE_NAME).Focus();

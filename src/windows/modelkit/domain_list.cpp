@@ -153,6 +153,7 @@ public:
         TblRenumber(list_.table);
         list_.table.sortColumn = kTable;
         TblSort(list_.table);
+        TblRenumber(list_.table);
     }
 
 private:

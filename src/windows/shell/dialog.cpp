@@ -166,6 +166,10 @@ INT_PTR Dialog::Initialize() {
     OnInit();
     const bool focusChosen = IsChild(window_, GetFocus());
     Refresh();
+    // Its text has only now been put there.
+    const DlgItem focused = Item(GetDlgCtrlID(GetFocus()));
+    if (focusChosen && focused.IsEdit() && !(GetWindowLongA(focused.Window(), GWL_STYLE) & ES_MULTILINE))
+        focused.Focus();
     return !focusChosen;
 }
 

@@ -5,8 +5,8 @@
 #include "engine/cdm/conversion.h"
 #include "engine/cdm/tables.h"
 #include "engine/diagram/files/sections.h"
-#include "engine/diagram/symbols/shapes.h"
 #include "engine/modelkit/model_diagram.h"
+#include "engine/modelkit/selection.h"
 
 namespace qv {
 namespace {
@@ -23,19 +23,8 @@ void CollectObject(ObjSet& objects, const ObjHeader& object) {
 
 ObjSet CollectObjects(const SymList& selection) {
     ObjSet objects;
-    const auto collect = [&](const SymSymbol& symbol) {
-        if (symbol.object) CollectObject(objects, *symbol.object);
-    };
-    SymEach(selection, [&](const SymSymbol& symbol) {
-        collect(symbol);
-        if (const GrpContainer* group = symbol.AsContainer()) SymEach(GrpListDeep(*group), collect);
-    });
+    for (const ObjHeader& object : MdlObjectsOfSymbols(selection)) CollectObject(objects, object);
     return objects;
-}
-
-bool IsLonePicture(const SymList& selection) {
-    return selection.size() == 1 &&
-           (SymCast<SymBitmap>(selection[0].Get()) || SymCast<SymMetafile>(selection[0].Get()));
 }
 
 bool Paste(CdmDocument& document, FilStream& stream) {
@@ -55,7 +44,7 @@ bool Paste(CdmDocument& document, FilStream& stream) {
 
 std::optional<std::string> CdmCopySelection(const CdmDocument& document) {
     const SymList selection = GrpCollectSelection(document.graph);
-    if (selection.empty() || IsLonePicture(selection)) return std::nullopt;
+    if (!MdlTravelsAsModel(selection)) return std::nullopt;
     const auto write = [&](FilStream& stream) {
         return CdmWriteModelTables(stream, document.model, CollectObjects(selection)) &&
                DgsWriteSymbols(stream, document.graph, selection);

@@ -1,4 +1,4 @@
-#include "engine/pdm/sections.h"
+#include "engine/pdm/saved_model.h"
 #include "engine/pdm/table_triggers.h"
 #include "engine/pdm/tables.h"
 
@@ -25,6 +25,8 @@ public:
         // A file without a model row still needs its definition.
         return !stream_.Failed() && AskDefinition();
     }
+
+    std::vector<PdmTriggerRow> TakeTriggerRows() { return std::move(triggers_); }
 
 private:
     bool ReadObjectSection() {
@@ -104,28 +106,16 @@ private:
         for (TblSectionReader reader(stream_, kPdmTriggerSection, maps_); reader.Next();) {
             PdmTriggerRow row;
             reader.Load(row);
-            if (choose_) ApplyTrigger(row);
+            if (choose_) PdmApplyTriggerRow(model_, row, maps_);
+            triggers_.push_back(std::move(row));
         }
-    }
-
-    void ApplyTrigger(const PdmTriggerRow& row) {
-        if (row.tableKey == 0) {
-            TrgTemplateItem* item = TrgFindTemplateItem(model_.definition.triggerLibrary, row.itemName);
-            if (item && !row.text.empty()) TrgSetItemModelText(*item, row.text);
-            if (item) item->state = row.state | TrgState::ReadFromFile;
-            return;
-        }
-        auto* table = OidLookupKey<PdmTable>(maps_, row.tableKey);
-        if (!table || row.text.empty()) return;
-        // A deletion mark must not take a live trigger of the same item with it.
-        if (row.state.Has(TrgState::Deleted) && TrgFindTableTrigger(*table, row.itemName)) return;
-        TrgSetTableTrigger(*table, row.itemName, row.name, row.text, row.always).state = row.state;
     }
 
     FilStream& stream_;
     PdmModel& model_;
     OidMaps& maps_;
     const PdmDbmsChooser* choose_;
+    std::vector<PdmTriggerRow> triggers_;
     std::string name_;
     bool asked_ = false;
 };
@@ -134,6 +124,29 @@ private:
 
 bool PdmReadModelTables(FilStream& stream, PdmModel& model, OidMaps& maps, const PdmDbmsChooser* choose) {
     return Loader(stream, model, maps, choose).Run();
+}
+
+std::optional<PdmSavedModel> PdmReadSavedModel(FilStream& stream) {
+    const auto loading = ObjSetLoading();
+    std::unique_ptr<PdmModel> model = PdmCreateModel();
+    OidMaps maps;
+    Loader loader(stream, *model, maps, nullptr);
+    if (!loader.Run()) return std::nullopt;
+    return PdmSavedModel{std::move(model), loader.TakeTriggerRows(), {}};
+}
+
+void PdmApplyTriggerRow(PdmModel& model, const PdmTriggerRow& row, const OidMaps& maps) {
+    if (row.tableKey == 0) {
+        TrgTemplateItem* item = TrgFindTemplateItem(model.definition.triggerLibrary, row.itemName);
+        if (item && !row.text.empty()) TrgSetItemModelText(*item, row.text);
+        if (item) item->state = row.state | TrgState::ReadFromFile;
+        return;
+    }
+    auto* table = OidLookupKey<PdmTable>(maps, row.tableKey);
+    if (!table || row.text.empty()) return;
+    // A deletion mark must not take a live trigger of the same item with it.
+    if (row.state.Has(TrgState::Deleted) && TrgFindTableTrigger(*table, row.itemName)) return;
+    TrgSetTableTrigger(*table, row.itemName, row.name, row.text, row.always).state = row.state;
 }
 
 }  // namespace qv

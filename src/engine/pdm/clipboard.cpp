@@ -1,0 +1,67 @@
+#include "engine/pdm/clipboard.h"
+
+#include "engine/diagram/files/sections.h"
+#include "engine/exattr/attribute_file.h"
+#include "engine/modelkit/model_diagram.h"
+#include "engine/modelkit/model_file.h"
+#include "engine/modelkit/selection.h"
+#include "engine/pdm/tables.h"
+#include "engine/pdm/take_in.h"
+
+namespace qv {
+namespace {
+
+void PdmCollectObject(ObjSet& objects, const ObjHeader& object) {
+    if (!objects.Add(object)) return;
+    for (const BusinessRule& rule : RulRulesOf(object)) objects.Add(rule);
+    if (const auto* table = ObjCast<PdmTable>(&object)) {
+        for (const PdmColumn& column : table->Columns()) {
+            if (column.LiveDomain()) objects.Add(*column.LiveDomain());
+            objects.Add(column);
+        }
+        for (const PdmIndex& index : table->Indexes()) objects.Add(index);
+        for (const PdmAltKey& key : table->AltKeys()) objects.Add(key);
+    } else if (const auto* view = ObjCast<PdmView>(&object)) {
+        for (const PdmTable& used : view->Tables()) PdmCollectObject(objects, used);
+    }
+}
+
+bool Paste(PdmDocument& document, FilStream& stream) {
+    if (!MdlCheckFileHeader(stream, kPdmFileKind)) return false;
+    std::optional<PdmSavedModel> saved = PdmReadSavedModel(stream);
+    if (!saved) return false;
+    const GedRedrawPause pause(document);
+    PdmPasteObjects(document.model, *saved);
+    ExaAttributeSet* attributes = document.Root().attributes.get();
+    return (!attributes || ExaReadSections(stream, *attributes, saved->maps, {})) &&
+           DgsReader(document, saved->maps, DgsMode::Merge).ReadDiagram(stream);
+}
+
+}  // namespace
+
+std::optional<std::string> PdmCopySelection(const PdmDocument& document) {
+    const SymList selection = GrpCollectSelection(document.graph);
+    if (!MdlTravelsAsModel(selection)) return std::nullopt;
+    ObjSet objects;
+    for (const ObjHeader& object : MdlObjectsOfSymbols(selection)) PdmCollectObject(objects, object);
+    const PdmModel& model = document.Root();
+    const auto write = [&](FilStream& stream) {
+        return PdmWriteModelTables(stream, model, objects) &&
+               (!model.attributes || ExaWriteSections(stream, *model.attributes, Deleted::Skip)) &&
+               DgsWriteSymbols(stream, document.graph, selection);
+    };
+    FilStream stream;
+    if (!MdlWriteStream(stream, kPdmFileKind, write)) return std::nullopt;
+    return std::string(stream.Contents());
+}
+
+bool PdmPasteSelection(PdmDocument& document, std::string data) {
+    GedUndoClearAll(document);
+    GedDeselectAll(document);
+    FilStream stream(std::move(data));
+    if (!Paste(document, stream)) return false;
+    MdlShowMergedDiagram(document);
+    return true;
+}
+
+}  // namespace qv

@@ -1,0 +1,92 @@
+#include "engine/pdm/view_tables.h"
+
+#include "engine/core/strings.h"
+#include "engine/pdm/symbols.h"
+#include "engine/pdm/view_query.h"
+
+namespace qv {
+namespace {
+
+std::string TablePart(const QryFromItem& item) {
+    return StrToUpper(NameText(QrySplitLastName(item.table)));
+}
+
+// Codes are upper case unless the naming rules say otherwise.
+PdmTable* FindTable(const MdlModel& model, const QryFromItem& item) {
+    PdmTable* table = MdlFindObjectByCode<PdmTable>(model, TablePart(item));
+    return table ? table : MdlFindObjectByCode<PdmTable>(model, QrySplitLastName(item.table));
+}
+
+void Touch(PdmView& view) {
+    ObjMarkModified(view);
+    ObjRedrawSymbols(view);
+}
+
+}  // namespace
+
+bool PdmVwSyncTableList(const QryStream& query, const MdlModel& model, ObjList<>& objects) {
+    std::unordered_set<std::string> named;
+    for (const QryFromItem& item : query.fromItems) named.insert(TablePart(item));
+    bool changed = objects.RemoveIf([&](const ObjHeader& object) {
+        return ObjCast<PdmTable>(&object) && !named.contains(StrToUpper(object.Code()));
+    });
+
+    ObjSet listed(objects);
+    for (const QryFromItem& item : query.fromItems) {
+        const PdmTable* table = FindTable(model, item);
+        if (!table || !listed.Add(*table)) continue;
+        changed = true;
+        for (const PdmReference& reference : table->References()) {
+            if (listed.Contains(*reference.Parent()) && listed.Contains(*reference.Child())) listed.Add(reference);
+        }
+    }
+    objects = listed.List();
+    return ObjListDropDanglingLinks(objects) || changed;
+}
+
+bool PdmVwSyncTables(PdmView& view) {
+    return PdmVwSyncTableList(view.query, view.Model(), view.objects);
+}
+
+void PdmVwSetTables(PdmView& view, ObjList<> objects) {
+    ObjListDropDanglingLinks(objects);
+    view.objects = std::move(objects);
+    QryRebuildFromItems(view.query, view.objects);
+    Touch(view);
+}
+
+void PdmVwBuildDefaultQuery(PdmView& view) {
+    view.query = QryDefaultQuery(view.objects);
+    Touch(view);
+}
+
+void PdmVwSetSql(PdmView& view, std::string_view selectText) {
+    const QryStream before = std::exchange(view.query, QryParseSelectText(selectText));
+    QryRewriteNames(view.objects, before, view.query);
+    PdmVwSyncTables(view);
+    Touch(view);
+}
+
+ObjList<> PdmVwSelectedObjects(const PdmDocument& document) {
+    ObjSet selected;
+    for (const Handle<SymSymbol> symbol : GrpCollectSelection(document.graph)) {
+        if (const auto* table = symbol->Object<PdmTable>()) selected.Add(*table);
+        if (const auto* reference = symbol->Object<PdmReference>()) selected.Add(*reference);
+    }
+    ObjList<> objects = selected.List();
+    ObjListCloseLinks(objects, std::array{PdmReference::kClass.id}, true);
+    return objects;
+}
+
+PdmView& PdmVwCreateInDiagram(PdmDocument& document, const ObjList<>& objects) {
+    GrpGraph& graph = document.graph;
+    const GeoPoint centre = GrpHasSelection(graph) ? GeoRectCenter(GrpGetSelectionBounds(graph)) : GeoPoint{};
+    PdmView& view = PdmCreateView(document.model);
+    view.objects = objects;
+    PdmVwBuildDefaultQuery(view);
+    GedDeselectAll(document);
+    GrpSelect({&PdmAddViewSymbol(document, graph, view, centre)});
+    return view;
+}
+
+}  // namespace qv

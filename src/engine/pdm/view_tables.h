@@ -1,0 +1,27 @@
+// A view says twice what it reads: in its query, and in its list of tables and references. This keeps the two in step.
+#pragma once
+
+#include <string_view>
+
+#include "engine/pdm/document.h"
+
+namespace qv {
+
+// Makes the list follow the FROM items; a table that joins it brings its references to the listed ones. Both are true
+// when the list changed.
+bool PdmVwSyncTableList(const QryStream& query, const MdlModel& model, ObjList<>& objects);
+bool PdmVwSyncTables(PdmView& view);
+
+// These three mark the view modified and redraw it.
+
+// Only the FROM items of the query follow.
+void PdmVwSetTables(PdmView& view, ObjList<> objects);
+void PdmVwBuildDefaultQuery(PdmView& view);
+void PdmVwSetSql(PdmView& view, std::string_view selectText);
+
+// The selected tables and references, with the ends of the references and the references between the tables.
+ObjList<> PdmVwSelectedObjects(const PdmDocument& document);
+// With its default query. Its symbol takes the place of the selection.
+PdmView& PdmVwCreateInDiagram(PdmDocument& document, const ObjList<>& objects);
+
+}  // namespace qv

@@ -1,0 +1,154 @@
+#include <gtest/gtest.h>
+
+#include "engine/core/files.h"
+#include "engine/pdm/clipboard.h"
+#include "engine/pdm/merge.h"
+#include "engine/transform/generate_cdm.h"
+#include "engine/transform/generate_pdm.h"
+#include "support/cdm_diagram.h"
+#include "support/model_prompters.h"
+#include "support/pdm_document.h"
+#include "support/test_host.h"
+
+namespace qv {
+namespace {
+
+// The host comes first, and goes last.
+struct WithHost {
+    TestHost host;
+};
+
+struct Studio : WithHost, CdmDiagram {
+    Studio() {
+        options.definitionPath = FilJoinPath(InstallDefinitions(host), "SQLITE.DEF");
+        build.Entity("A").Id("IA").Attribute("XA");
+        build.Entity("B").Id("IB").Attribute("XB");
+    }
+    bool Generate() {
+        return GenGeneratePdm(document, options, [&] { return &pdm.document; }) != nullptr;
+    }
+    std::string Tables() const {
+        std::string text;
+        for (const PdmTable& table : MdlListOfClass<PdmTable>(pdm.document.model)) {
+            text += table.Code().str() + "(" + PdmDescribe(table) + ")";
+        }
+        return text;
+    }
+    void ThreeLevels(bool a, bool b, bool c) {
+        build.Entity("C").Attribute("XC")->generate = c;
+        build.Entity("B")->generate = b;
+        build.Entity("A")->generate = a;
+        ObjDelete(*build.Find<CdmDataItem>("IB"));
+        build.Inheritance("AB", "A", {"B"});
+        build.Inheritance("BC", "B", {"C"});
+    }
+
+    PdmDesk pdm;
+    GenPdmOptions options;
+};
+
+TEST(Generation, GivesTheExpectedTables) {
+    const std::pair<void (*)(Studio&), std::string_view> cases[] = {
+        {[](Studio& s) { s.build.Relationship("R", "A", "B"); }, "A(IA<pk> XA)B(IB<pk> IA<fk> XB)"},
+        {[](Studio& s) { s.build.Relationship("R", "A", "B").Cardinalities("0,1", "0,1"); },
+         "A(IA<pk> IB<fk> XA)B(IB<pk> IA<fk> XB)"},
+        {[](Studio& s) { s.build.Relationship("R", "A", "B").Cardinalities("0,n", "0,n"); },
+         "A(IA<pk> XA)B(IB<pk> XB)R(IA<pk,fk> IB<pk,fk>)"},
+        {[](Studio& s) { s.build.Relationship("R", "A", "A"); }, "A(IA<pk> A_IA<fk> XA)B(IB<pk> XB)"},
+        {[](Studio& s) {
+             s.build.Entity("C").Id("IC");
+             s.build.Relationship("S", "B", "C").Dependent();
+             s.build.Relationship("R", "A", "B").Dependent();
+         },
+         "A(IA<pk> XA)B(IA<pk,fk> IB<pk> XB)C(IA<pk,fk> IB<pk,fk> IC<pk>)"},
+        {[](Studio& s) { s.ThreeLevels(true, true, true); }, "A(IA<pk> XA)B(IA<pk,fk> XA XB)C(IA<pk,fk> XA XB XC)"},
+        {[](Studio& s) { s.ThreeLevels(false, false, true); }, "C(IA<pk> XA XB XC)"},
+        {[](Studio& s) { s.ThreeLevels(true, false, false); }, "A(IA<pk> XA XB XC)"},
+    };
+    for (const auto& [make, expected] : cases) {
+        Studio studio;
+        make(studio);
+        EXPECT_TRUE(studio.Generate()) << expected;
+        EXPECT_EQ(studio.Tables(), expected);
+    }
+}
+
+TEST(Generation, EveryCardinalityComesBack) {
+    for (const auto& [from1, from2] : {std::pair{"0,n", "1,1"}, {"0,1", "0,1"}, {"0,n", "0,n"}}) {
+        Studio studio;
+        const CdmRelationship& made = studio.build.Relationship("R", "A", "B").Cardinalities(from1, from2);
+        ASSERT_TRUE(studio.Generate());
+        CdmDiagram back;
+        RgnGenerateCdm(studio.pdm.document, back.document);
+        const auto found = MdlListOfClass<CdmRelationship>(back.document.model).Pointers();
+        ASSERT_EQ(found.size(), 1U);
+        EXPECT_EQ(std::tie(found[0]->many1, found[0]->many2, found[0]->mandatory2),
+                  std::tie(made.many1, made.many2, made.mandatory2));
+        EXPECT_EQ(back.build.Entity("B")->Attributes().Count(), 2U);
+        EXPECT_EQ(back.document.graph.ChildCount(), 3U);
+    }
+}
+
+TEST(Regeneration, KeepsTheUsersWorkAfterAnArchive) {
+    Studio studio;
+    studio.build.Relationship("R", "A", "B");
+    ASSERT_TRUE(studio.Generate());
+    PdmBuilder& db = studio.pdm.db;
+    PdmNamed(db.Column("A", "XA"), "RENAMED");
+    db.Table("B")->References().First()->deleteRule = PdmIntegrityRule::Cascade;
+    db.Table("B").Column("OWN").Index("BY_OWN", {"OWN"}).AltKey("AK", {"XB"});
+    db.Table("LOG").Key("N");
+    db.Reference("A", "LOG");
+    JnlRecordDeleteColn(db.Column("B", "XB"));
+    ObjDelete(db.Column("B", "XB"));
+    SymSymbol& symbol = *ObjFindSymbol(db.Table("A"), db.Model());
+    SymMoveCenterTo(symbol, {50'000, 50'000});
+    ASSERT_TRUE(PdmArchiveModel(studio.pdm.document, "OLD.APM"));
+
+    studio.build.Entity("A").Attribute("NEW");
+    ASSERT_TRUE(studio.Generate());
+    EXPECT_EQ(studio.Tables(), "A(IA<pk> RENAMED NEW)B(IB<pk> IA<fk> OWN)LOG(N<pk> IA<fk>)");
+    EXPECT_EQ(db.Table("B")->References().First()->deleteRule, PdmIntegrityRule::Cascade);
+    EXPECT_EQ(PdmCodesOf(db.Table("B")->Indexes()), "B_PK B_FK1 BY_OWN");
+    EXPECT_EQ(PdmDescribe(*db.Table("LOG")->References().First()), "A>LOG IA=IA");
+    EXPECT_NEAR(GeoRectCenter(ObjFindSymbol(db.Table("A"), db.Model())->rect).x, 50'000, 3'000);
+}
+
+TEST(Regeneration, NeverReplacesAFileThatItCouldNotRead) {
+    Studio studio;
+    studio.document.model.path = FilGetFullPath("SHOP.CDM");
+    ASSERT_TRUE(FilSaveFile("SHOP.PDM", "damaged"));
+    EXPECT_FALSE(studio.Generate());
+    EXPECT_FALSE(GenSaveLinkedPdm(studio.document));
+    EXPECT_EQ(FilLoadFile("SHOP.PDM"), "damaged");
+}
+
+TEST(PhysicalMerge, NeverDoublesJoinsOrIndexColumns) {
+    for (const MergeButton answer : {MergeButton::YesToAll, MergeButton::NoToAll}) {
+        Studio studio;
+        studio.build.Relationship("R", "A", "B");
+        studio.options.pdmFileName = "SHOP.PDM";
+        ASSERT_TRUE(studio.Generate() && PdmSaveFile(studio.pdm.document));
+        PdmBuilder& db = studio.pdm.db;
+        db.Column("A", "XA").mandatory = true;
+        ScriptedMergePrompter prompter({answer});
+        ASSERT_TRUE(PdmMergeFile(studio.pdm.document, "SHOP.PDM", prompter));
+        EXPECT_EQ(db.Column("A", "XA").mandatory, answer == MergeButton::NoToAll);
+        EXPECT_EQ(PdmDescribe(*db.Table("B")->References().First()), "A>B IA=IA");
+        EXPECT_EQ(PdmCodesOf(db.Table("B")->FindIndex("B_FK1")->Columns()), "IA");
+    }
+}
+
+TEST(PhysicalClipboard, PastesTablesWithTheirReferenceUnderFreeCodes) {
+    Studio studio;
+    studio.build.Relationship("R", "A", "B");
+    ASSERT_TRUE(studio.Generate());
+    PdmDocument& document = studio.pdm.document;
+    GrpSelect(GrpList(document.graph));
+    ASSERT_TRUE(PdmPasteSelection(document, PdmCopySelection(document).value_or("")));
+    EXPECT_EQ(PdmDescribe(*studio.pdm.db.Table("B2")->References().First()), "A2>B2 IA=IA");
+    EXPECT_EQ(document.graph.ChildCount(), 6U);
+}
+
+}  // namespace
+}  // namespace qv

@@ -37,7 +37,6 @@ void Pump() {
     FrmUpdateToolBar();
 }
 
-// The display server echoes each move of the pointer a little later; an echo must not overtake the next step.
 void PumpUntilQuiet() {
     constexpr DWORD kQuietMs = 50;
     do {
@@ -45,8 +44,12 @@ void PumpUntilQuiet() {
     } while (MsgWaitForMultipleObjects(0, nullptr, FALSE, kQuietMs, QS_MOUSE) == WAIT_OBJECT_0);
 }
 
+// A moment after each move the display server reports where the pointer was before it. So the pointer is moved twice:
+// the second report is right.
 void Mouse(HWND window, POINT point, DWORD event) {
     ClientToScreen(window, &point);
+    SetCursorPos(point.x, point.y);
+    PumpUntilQuiet();
     SetCursorPos(point.x, point.y);
     mouse_event(event, 0, 0, 0, 0);
     PumpUntilQuiet();

@@ -98,5 +98,7 @@ inline constexpr Text kPdmRowCountUndefined{
 
 inline constexpr Text kPdmAskModifyDomainColumns{3120, "Do you want to modify Columns of domain \"%@OBJTNAME%\" ?"};
 inline constexpr Text kPdmChooseArchive{3153, " Choose the Name of Archived PDM File "};
+inline constexpr Text kPdmNotInPrimaryKey{
+    3901, "Column %@OBJTNAME% of Table %@TABLNAME% is not part of the primary key.Please choose another Column."};
 
 }  // namespace qv::text

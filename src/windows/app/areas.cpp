@@ -15,6 +15,7 @@
 #include "windows/gdi/printer.h"
 #include "windows/gdi/system_fonts.h"
 #include "windows/modelkit/model_window.h"
+#include "windows/pdm/editor.h"
 #include "windows/shell/buttons.h"
 #include "windows/shell/frame.h"
 #include "windows/shell/frame_texts.h"
@@ -62,8 +63,8 @@ bool LoadGridLibrary() {
 }
 
 constexpr Step kSteps[] = {
-    {SetProgramVariables}, {StartDrawing},         {StartShell, DlgRemove3dLook},
-    {LoadGridLibrary},     {KitStartModelWindows}, {CdmRegisterEditorClass},
+    {SetProgramVariables},  {StartDrawing},           {StartShell, DlgRemove3dLook}, {LoadGridLibrary},
+    {KitStartModelWindows}, {CdmRegisterEditorClass}, {PdmRegisterEditorClass},
 };
 
 std::size_t startedSteps = 0;

@@ -13,6 +13,7 @@
 #include <span>
 #include <vector>
 
+#include "engine/pdm/clipboard.h"
 #include "engine/pdm/document.h"
 #include "engine/pdm/target.h"
 #include "windows/modelkit/model_window.h"
@@ -28,8 +29,8 @@ public:
 
 class PdmEditorState : public ModelWindow {
 public:
-    static constexpr GedDocOps kDocOps{ModelKind::Physical, "VxtMpdEdt",   kPdmFileKind,
-                                       kPdmFamily,          "PDM Objects", "Objets MPD"};
+    static constexpr GedDocOps kDocOps{ModelKind::Physical, "VxtMpdEdt",         kPdmFileKind,
+                                       kPdmFamily,          kPdmClipboardFormat, kPdmClipboardFormatAlt};
 
     PdmEditorState() : ModelWindow(kDocOps) {}
 

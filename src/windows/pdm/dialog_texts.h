@@ -1,0 +1,13 @@
+// Questions about fields that were typed into beside a list, and not yet added to it.
+#pragma once
+
+#include "engine/core/text_id.h"
+
+namespace qv::text {
+
+inline constexpr Text kAskCreateFromValues{
+    26006, "Values have been entered. Do you want to create %@ONE% %@NEW% %@CLSSNAME% ?"};
+inline constexpr Text kAskModifyFromValues{
+    26007, "Values have been changed. Do you want to modify %@THE% %@CURR% %@CLSSNAME% ?"};
+
+}  // namespace qv::text

@@ -1,0 +1,112 @@
+#include "windows/pdm/dialog_ids.h"
+#include "windows/pdm/editor_ids.h"
+#include "windows/shell/dialog_ids.h"
+#include "windows/shell/frame_ids.h"
+#include "windows/support/journey.h"
+
+namespace qv {
+namespace {
+
+using Texts = std::vector<std::string>;
+
+// Places in the view.
+constexpr POINT kCustomer{400, 150};
+constexpr POINT kOrders{800, 150};
+constexpr POINT kConnector{600, 150};
+constexpr POINT kBackground{600, 480};
+
+class PhysicalJourney : public Journey {
+protected:
+    JourneyWindow View() const { return ActiveModel().Child("VxtView"); }
+
+    JourneyWindow Define(POINT place, std::string_view caption) const {
+        ChooseTool(IDB_TOOL_POINTER);
+        View().DoubleClick(place);
+        return FindDialog(caption);
+    }
+
+    // The first column is the key.
+    void DrawTable(POINT place, const char* name, std::initializer_list<const char*> columns) const {
+        ChooseTool(IDB_TOOL_TABLE);
+        View().Click(place);
+        const JourneyWindow table = Define(place, "Table Definition");
+        table.Item(IDC_TABLE_NAME).SetText(name);
+        table.Press(IDC_CODE_FROM_NAME);
+        table.Press(IDC_TABLE_COLUMNS);
+        const JourneyWindow list = FindDialog("Columns of Table");
+        for (const char* column : columns) {
+            list.Press(IDC_NEW);
+            TypeText(column);
+            if (column == *columns.begin()) list.Item(IDC_COLUMNS_PRIMARY).Check();
+        }
+        list.Ok();
+        table.Ok();
+    }
+};
+
+TEST_F(PhysicalJourney, DrawsDefinesSavesAndReopensAModel) {
+    Start();
+    {
+        const HeldKey shift(VK_SHIFT);
+        Menu(IDM_NEW);
+    }
+    const JourneyWindow target = FindDialog("Choose the Target Database");
+    Screenshot("pdm_target");
+    target.Ok();
+    Menu(IDM_AUTO_MIGRATE);
+    Menu(IDM_SHOW_KEY_INDICATORS);
+
+    DrawTable(kCustomer, "Customer", {"Id", "Name"});
+    DrawTable(kOrders, "Orders", {"Num", "Day"});
+    ChooseTool(IDB_TOOL_REFERENCE);
+    View().Drag(kOrders, kCustomer);
+    const JourneyWindow reference = Define(kConnector, "Reference Definition");
+    reference.Press(IDC_REFERENCE_INTEGRITY);
+    const JourneyWindow integrity = FindDialog("Referential Integrity");
+    integrity.Item(IDC_DELETE_CASCADE).Click();
+    integrity.Ok();
+    reference.Ok();
+
+    Menu(IDM_REBUILD_INDEXES);
+    AnswerBox("rebuild Indexes", IDYES);
+    AnswerBox("successfully");
+    Menu(IDM_MODEL_DEFINITION);
+    const JourneyWindow model = FindDialog("Model Definition");
+    model.Item(IDC_PDM_MODEL_NAME).SetText("Shop");
+    Screenshot("pdm_model");
+    model.Ok();
+    Menu(IDM_SAVE);
+    ChooseFile(Path("SHOP.PDM"));
+    Menu(IDM_ARCHIVE_MODEL);
+    ChooseFile(Path("SHOP.APM"));
+    Menu("File|Exit");
+    AnswerBox("save", IDYES);
+    EXPECT_EQ(WaitForExit(), 0u);
+    EXPECT_NE(ReadFileText("SHOP.APM").find("CUSTOMER"), std::string::npos);
+
+    Start(Path("SHOP.PDM"));
+    EXPECT_TRUE(MenuItem(IDM_SHOW_KEY_INDICATORS).checked);
+    Menu(IDM_INDEX_LIST);
+    const JourneyWindow indexes = FindDialog("List of Indexes");
+    Texts codes = indexes.Grid().Column(0);
+    std::ranges::sort(codes);
+    EXPECT_EQ(codes, (Texts{"CUSTOMER_PK", "ORDERS_FK1", "ORDERS_PK"}));
+    indexes.Cancel();
+    Menu(IDM_REFERENCE_LIST);
+    const JourneyWindow references = FindDialog("List of References");
+    EXPECT_EQ(references.Item(IDC_REFERENCES_CHILD).Text(), "ORDERS");
+    references.Press(IDC_REFERENCES_INTEGRITY);
+    EXPECT_TRUE(FindDialog("Referential Integrity").Item(IDC_DELETE_CASCADE).IsChecked());
+    FindDialog("Referential Integrity").Cancel();
+    references.Cancel();
+    {
+        const HeldKey control(VK_CONTROL);
+        View().RightClick(kBackground);
+    }
+    Screenshot("pdm_window");
+    ChooseFromPopup("Check Model");
+    EXPECT_NE(MessagesText().find("Model correct"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace qv

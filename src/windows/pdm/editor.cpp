@@ -151,8 +151,9 @@ bool PdmEditorState::PasteSelection(std::string data) {
 
 bool PdmEditorState::PlaceMissingSymbols(bool placeNodes) {
     const auto shown = [this] {
-        return std::ranges::count_if(MdlList(Document().model),
-                                     [this](const ObjHeader& object) { return ObjFindSymbol(object, Document().model); });
+        return std::ranges::count_if(MdlList(Document().model), [this](const ObjHeader& object) {
+            return ObjFindSymbol(object, Document().model);
+        });
     };
     const auto before = shown();
     PdmPlaceMissingSymbols(Document(), placeNodes);

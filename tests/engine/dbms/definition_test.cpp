@@ -93,14 +93,19 @@ TEST_F(DefinitionTest, OnlyOverridesThatChangeSomethingAreKept) {
     EXPECT_TRUE(item.state.Has(TrgState::Deleted));
 }
 
-TEST_F(DefinitionTest, FirstDefinitionsMapEveryConceptualTypeBothWays) {
-    for (std::string_view file : {"ODBC.DEF", "SQLITE.DEF"}) {
+TEST_F(DefinitionTest, ShippedDefinitionsMapEveryConceptualTypeBothWays) {
+    const std::string directory = InstallDefinitions(host);
+    const std::vector<std::string> files = FilListFiles(directory, "DEF");
+    ASSERT_TRUE(DbmScanDefinitionDir(directory));
+    EXPECT_EQ(DbmGetDefinitionCatalog().size(), files.size()) << "each needs a DBMS name of its own";
+    for (const std::string& file : files) {
         const DbmDefinition def = ShippedDefinition(file);
-        for (std::string_view type : StrSplit("A5 VA9 LA LVA9 BT SI I N N5 N5,2 DC5,2 F SF LF MN MN9,2 D T DT TS BL NO "
-                                              "BIN4 LBIN TXT PIC BMP OLE",
+        for (std::string_view type : StrSplit("* A A5 VA VA9 LA LVA9 BT SI I N N5 N5,2 DC DC5,2 F SF LF MN MN9,2 D T "
+                                              "DT TS BL NO _NO BIN BIN4 LBIN TXT PIC BMP OLE",
                                               " ")) {
             const std::string physical = TypMapConvert(def.conceptualToPhysical, type).value_or("");
-            EXPECT_TRUE(TypMapConvert(def.physicalToConceptual, physical)) << file << " " << type;
+            const std::string conceptual = TypMapConvert(def.physicalToConceptual, physical).value_or("");
+            EXPECT_TRUE(TypMapConvert(def.conceptualToPhysical, conceptual)) << file << " " << type << " " << physical;
         }
     }
 }

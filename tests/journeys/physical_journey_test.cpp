@@ -99,6 +99,7 @@ TEST_F(PhysicalJourney, DrawsDefinesSavesAndReopensAModel) {
     EXPECT_TRUE(FindDialog("Referential Integrity").Item(IDC_DELETE_CASCADE).IsChecked());
     FindDialog("Referential Integrity").Cancel();
     references.Cancel();
+    View().Click(kBackground);  // A key held before the pointer's first visit does not reach the program.
     {
         const HeldKey control(VK_CONTROL);
         View().RightClick(kBackground);

@@ -95,6 +95,8 @@ struct SqlGenOptions {
 
     SqlTriggerOptions triggers;
 
+    std::string alterScriptName;
+    std::string archivePath;
     bool tableModification = true;
     bool indexModification = true;
 };

@@ -1,0 +1,396 @@
+// Modify Database: the script that takes a database from its archived model to the current one, with all its rows.
+#include "engine/core/files.h"
+#include "engine/core/messages.h"
+#include "engine/pdm/check.h"
+#include "engine/pdm/file.h"
+#include "engine/sqlgen/alter_plan.h"
+#include "engine/sqlgen/constraint_writers.h"
+#include "engine/sqlgen/default_writers.h"
+#include "engine/sqlgen/generate.h"
+#include "engine/sqlgen/table_order.h"
+#include "engine/sqlgen/texts.h"
+
+namespace qv {
+namespace {
+
+using NameSet = std::unordered_set<std::string, StrTextHash, StrTextEqual>;
+
+// A table is created with all that the DBMS can declare, whatever was chosen for Generate Database.
+void AskForEverything(SqlGenOptions& options, const DbmDefinition& definition) {
+    options.createTable = true;
+    options.dropTable = false;
+    options.primaryKey = definition.enablePrimaryKey;
+    options.foreignKey = definition.enableForeignKey;
+    options.alternateKey = definition.enableUniqueConstraint;
+    options.check = definition.enableCheck;
+    options.defaultValue = definition.enableDefault;
+    options.userDefinedType = definition.enableUserType;
+    options.commentOnTable = !definition.tableComment.empty();
+    options.commentOnColumn = !definition.columnComment.empty();
+    options.primaryKeyIndex = options.foreignKeyIndex = options.otherIndexes = definition.enableIndex;
+    options.alternateKeyIndex = definition.enableIndex && !definition.enableUniqueConstraint;
+}
+
+// For a temporary copy. Physical options go too, since they may need the key.
+SqlGenOptions ColumnsOnly(const SqlGenOptions& options) {
+    SqlGenOptions bare;
+    bare.addTitles = bare.alternateKeyIndex = false;
+    bare.uppercase = options.uppercase;
+    bare.lowercase = options.lowercase;
+    bare.noAccent = options.noAccent;
+    bare.ansiCharacters = options.ansiCharacters;
+    return bare;
+}
+
+void AltWriteColumnList(SqlScript& out, const std::vector<std::string>& items) {
+    constexpr std::size_t kMaxLineLength = 98;
+    for (const std::string& item : items) {
+        if (&item != &items.front()) out.pending += ", ";
+        if (out.pending.size() + item.size() > kMaxLineLength) {
+            SqlFlushBuffer(out);
+            out.pending = "    ";
+        }
+        out.pending += item;
+    }
+}
+
+struct CopiedColumns {
+    std::vector<std::string> targets;
+    std::vector<std::string> values;
+};
+
+void WriteCopy(SqlScript& out, std::string_view from, std::string_view to, const CopiedColumns& columns) {
+    out.pending = StrCat("insert into ", to, " (");
+    AltWriteColumnList(out, columns.targets);
+    out.pending += ')';
+    SqlFlushBuffer(out);
+    out.pending = "select ";
+    AltWriteColumnList(out, columns.values);
+    SqlFlushBuffer(out);
+    SqlWriteStatement(out, StrCat("from ", from));
+}
+
+// The archived tables stand for the database: each carries the name that its rows have at that point of the script.
+class Alteration {
+public:
+    Alteration(SqlRun& run, PdmModel& archive)
+        : run_(run), archive_(archive), matches_(AltMatchTables(run.model, archive)) {}
+
+    // False when the rows of a table could not be copied.
+    [[nodiscard]] bool Plan() {
+        tables_ = SqlOrderTables(run_.model, run_.options.tables);
+        for (PdmTable& table : tables_) {
+            codesTakingPart_.insert(table.Code().str());
+            if (run_.options.tableModification && matches_.Other(table) && !PlanChange(table)) return false;
+        }
+        for (const PdmModel* model : {&run_.model, &archive_}) {
+            for (const PdmTable& table : MdlListOfClass<PdmTable>(*model)) tableNames_.Take(BareName(table), npos);
+        }
+        return true;
+    }
+
+    void Write() {
+        SqlWriteScriptTitle(run_.out);
+        run_.options.addTitles = false;
+        if (run_.options.indexModification) AltDropChangedIndexes();
+        if (run_.options.tableModification) {
+            AltDropRemovedTables();
+            FreeWantedNames();
+            AltCreateNewTables();
+            for (const Change& change : changes_) InFileOf(*change.current, [&] { AltModifyTable(change); });
+        }
+        AltCreateChangedIndexes();
+        AltWriteForeignKeys();
+        SqlWriteTemplateStatement(run_.out, run_.definition.commit);
+    }
+
+private:
+    static constexpr std::size_t npos = std::string_view::npos;
+
+    struct Change : AltTableChange {
+        CopiedColumns copied{};  // Empty for a table that is changed in place.
+        bool setAside = false;   // Its rows are in a temporary copy already.
+    };
+
+    std::string BareName(const PdmTable& table) const { return std::string(SqlBareTableName(run_.target, table)); }
+    std::string Name(const PdmTable& table) const { return SqlTableName(run_.target, table); }
+    bool CanRename() const { return !run_.definition.renameTable.empty(); }
+
+    bool TakesPart(const PdmTable& table) const {
+        return !run_.options.tables || codesTakingPart_.contains(table.Code().view());
+    }
+
+    bool PlanChange(PdmTable& table) {
+        Change change{AltCompareTables(run_.target, matches_, table)};
+        if (change.rebuilt || (change.renamed && !CanRename())) {
+            const AltMatches<PdmColumn> columns = AltMatchColumns(table, *change.archived);
+            for (const PdmColumn& column : table.Columns()) {
+                const PdmColumn* old = columns.Other(column);
+                const auto value =
+                    old ? SqlColumnName(run_.target, *old)
+                        : AltFillValue(run_.definition, run_.model.definition.physicalToConceptual, column);
+                if (!value) return ReportNoValue(column);
+                change.copied.targets.push_back(SqlColumnName(run_.target, column));
+                change.copied.values.push_back(*value);
+            }
+        }
+        if (change.rebuilt || change.renamed || !change.columns.empty()) changes_.push_back(std::move(change));
+        return true;
+    }
+
+    static bool ReportNoValue(const PdmColumn& column) {
+        VarSet("COLUMN", column.Code());
+        VarSet("TABLE", column.Table()->Code());
+        MwnAppendStringId(text::kAltNeedsDefault);
+        return false;
+    }
+
+    // Empty when the file cannot be made.
+    std::string BeginFileOf(const PdmTable& table) {
+        std::string path = run_.files.AddForObject(table.Code(), run_.definition.tableExtension, kMaxNameLength);
+        std::optional<FilStream> file = FilOpenStream(path, FilOpenMode::Create);
+        return file && file->Close() ? path : "";
+    }
+
+    void InFileOf(const PdmTable& table, const std::function<void()>& write) {
+        if (run_.options.oneFileOnly || !run_.definition.enableMultiFile) return write();
+        const auto [entry, isNew] = filesByCode_.try_emplace(table.Code().str());
+        if (isNew) entry->second = BeginFileOf(table);
+        if (entry->second.empty()) return write();
+        SqlWriteFile(run_, entry->second, FilOpenMode::ReadWrite, write);
+    }
+
+    bool IsUnchanged(const PdmIndex& index) const {
+        const PdmTable* otherTable = matches_.Other(*index.Table());
+        const PdmIndex* other = otherTable ? otherTable->FindIndex(index.Code()) : nullptr;
+        return other && !AltCompareIndexes(index, *other);
+    }
+
+    void AltDropChangedIndexes() {
+        for (const PdmIndex& index : MdlListOfClass<PdmIndex>(archive_)) {
+            const PdmTable* table = matches_.Other(*index.Table());
+            if (!table || !TakesPart(*table) || IsUnchanged(index)) continue;
+            InFileOf(*table, [&] { SqlDropIndex(run_, SqlIndexOf(index)); });
+        }
+    }
+
+    void AltDropRemovedTables() {
+        const std::vector<PdmTable*> tables = SqlOrderTables(archive_).Pointers();
+        for (auto table = tables.rbegin(); table != tables.rend(); ++table) {
+            if (matches_.Other(**table) || !TakesPart(**table)) continue;
+            InFileOf(**table, [&] { SqlDropTable(run_, **table); });
+        }
+    }
+
+    // A renamed table whose old name another table takes first goes to a temporary name.
+    void FreeWantedNames() {
+        NameSet wanted;
+        for (const PdmTable& table : tables_) wanted.insert(BareName(table));
+        for (Change& change : changes_) {
+            if (!change.renamed || !wanted.contains(BareName(*change.archived))) continue;
+            change.setAside = !CanRename();
+            InFileOf(*change.current, [&] {
+                if (change.setAside) return CopyAside(*change.archived);
+                AltRenameTable(*change.archived, TemporaryName(*change.archived));
+            });
+        }
+    }
+
+    void AltCreateTable(const PdmTable& table) {
+        SqlWriteTable(run_, table);
+        created_.insert(&table);
+    }
+
+    void AltCreateNewTables() {
+        for (const PdmTable& table : tables_) {
+            if (!matches_.Other(table)) InFileOf(table, [&] { AltCreateTable(table); });
+        }
+    }
+
+    std::string TemporaryName(const PdmTable& table) {
+        const auto limit = static_cast<std::size_t>(std::max(run_.definition.maxTableLength, 1));
+        return tableNames_.Take("tmp_" + BareName(table), limit);
+    }
+
+    static void Call(PdmTable& archived, std::string_view name) {
+        ObjSetName(archived, name);
+        ObjSetCode(archived, name);
+    }
+
+    void AltRenameTable(PdmTable& archived, std::string_view newName) {
+        VarSet("OLDTABL", Name(archived));
+        Call(archived, newName);
+        VarSet("NEWTABL", Name(archived));
+        SqlDropTable(run_, archived);
+        SqlWriteTemplateStatement(run_.out, run_.definition.renameTable);
+    }
+
+    void DropOldTable(const PdmTable& archived) {
+        SqlDropTable(run_, archived);
+        SqlOracleDropCluster(run_, archived);
+    }
+
+    void CreateTemporaryTable(const PdmTable& table) {
+        const ScopedValue bare(run_.options, ColumnsOnly(run_.options));
+        const ScopedValue ops(run_.ops, run_.ops);
+        run_.ops.afterTable = nullptr;
+        if (run_.ops.createTableHead.writer == SqlOracleCreateTableHead) run_.ops.createTableHead = SqlCreateTableHead;
+        run_.ops.tableOptions = nullptr;
+        SqlDropTable(run_, table);
+        SqlWriteTable(run_, table);
+    }
+
+    // Never by renaming: the foreign keys of other tables would follow, and go with the temporary table.
+    void CopyAside(PdmTable& archived) {
+        const std::string oldName = BareName(archived);
+        const std::string temporaryName = TemporaryName(archived);
+        CopiedColumns columns;
+        for (const PdmColumn& column : archived.Columns())
+            columns.targets.push_back(SqlColumnName(run_.target, column));
+        columns.values = columns.targets;
+        Call(archived, temporaryName);
+        CreateTemporaryTable(archived);
+        WriteCopy(run_.out, SqlWrittenName(run_.target, oldName), Name(archived), columns);
+        Call(archived, oldName);
+        DropOldTable(archived);
+        Call(archived, temporaryName);
+        for (PdmIndex& index : archived.Indexes()) index.cluster = false;
+    }
+
+    void AltRebuildTable(const Change& change) {
+        PdmTable& archived = *change.archived;
+        // Foreign keys within the statements of other tables can only learn the new name by following it.
+        const bool renamesFirst = change.renamed && CanRename() && run_.definition.fkInTable;
+        if (renamesFirst) AltRenameTable(archived, BareName(*change.current));
+        if (change.rebuilt && !change.setAside) {
+            CopyAside(archived);
+        } else if (!change.setAside) {
+            SqlDropTable(run_, *change.current);
+        }
+        AltCreateTable(*change.current);
+        WriteCopy(run_.out, Name(archived), Name(*change.current), change.copied);
+        DropOldTable(archived);
+    }
+
+    void AltModifyTable(const Change& change) {
+        VarSet("OLDTABL", Name(*change.archived));
+        VarSet("NEWTABL", Name(*change.current));
+        if (!change.copied.targets.empty()) return AltRebuildTable(change);
+        if (change.renamed) AltRenameTable(*change.archived, BareName(*change.current));
+        SqlSetTableVariables(run_, *change.current);
+        for (const AltColumnChange& column : change.columns) AltModifyColumn(column);
+    }
+
+    // As a clause of an alteration where the definition has one, else as a statement of its own.
+    void WriteColumnStatement(const PdmColumn& column, std::string_view clause, std::string_view statement) {
+        SqlSetColumnVariables(run_, column, SqlPadding::None);
+        if (clause.empty()) return SqlWriteTemplateStatement(run_.out, statement);
+        SqlBeginAlterTable(run_);
+        SqlExpandIntoBuffer(run_.out, clause);
+        run_.out.pending = (TxtCountLines(clause) == 1 ? "    " : "") + SqlSqueezeOutsideQuotes(run_.out.pending);
+        SqlEndAlterTable(run_);
+    }
+
+    void AltWriteAddColumn(const PdmColumn& column) {
+        const DbmDefinition& definition = run_.definition;
+        if (!definition.altAddColumn.empty() || definition.alterTable.empty()) {
+            return WriteColumnStatement(column, definition.altAddColumn, definition.addColumn);
+        }
+        SqlBeginAlterTable(run_);
+        SqlFlushBuffer(run_.out);
+        SqlWriteText(run_.out, "    add ");
+        SqlWriteColumn(run_, column, SqlColumnNumber(column));
+        run_.out.pending = SqlSqueezeOutsideQuotes(run_.out.pending);
+        SqlEndAlterTable(run_);
+    }
+
+    void AltModifyColumn(const AltColumnChange& change) {
+        const DbmDefinition& definition = run_.definition;
+        if (!change.archived) return AltWriteAddColumn(*change.current);
+        if (!change.current)
+            return WriteColumnStatement(*change.archived, definition.altDropColumn, definition.dropColumn);
+        VarSet("OLDCOLN", SqlColumnName(run_.target, *change.archived));
+        VarSet("NEWCOLN", SqlColumnName(run_.target, *change.current));
+        if (change.renamed) WriteColumnStatement(*change.archived, definition.altRenameColumn, definition.renameColumn);
+        if (change.modified) WriteColumnStatement(*change.current, definition.altModifyColumn, definition.modifyColumn);
+    }
+
+    void WriteIndex(const SqlIndex& index) {
+        InFileOf(*index.table, [&] { SqlWriteIndex(run_, index); });
+    }
+
+    // A table that was created has no index yet, whatever the options say.
+    void AltCreateChangedIndexes() {
+        for (const PdmIndex& index : MdlListOfClass<PdmIndex>(run_.model)) {
+            const bool changed = run_.options.indexModification && TakesPart(*index.Table()) && !IsUnchanged(index);
+            if (changed || created_.contains(index.Table())) WriteIndex(SqlIndexOf(index));
+        }
+        for (const PdmTable& table : tables_) {
+            if (!created_.contains(&table)) continue;
+            for (const SqlIndex& index : SqlIndexesOf(run_, table)) {
+                if (index.forAltKey) WriteIndex(index);
+            }
+        }
+    }
+
+    // A table outside the selection also gets back the keys that went with a rebuilt parent.
+    void AltWriteForeignKeys() {
+        if (run_.definition.fkInTable) return;
+        for (const PdmTable& table : SqlOrderTables(run_.model)) {
+            for (const PdmReference& reference : table.ReferencesAsChild()) {
+                const PdmTable& parent = *reference.Parent();
+                const bool affected = TakesPart(table) || (matches_.Other(table) && matches_.Other(parent));
+                if (!created_.contains(&table) && !(affected && created_.contains(&parent))) continue;
+                InFileOf(table, [&] { run_.ops.foreignKeyStatement(run_, reference); });
+            }
+        }
+    }
+
+    SqlRun& run_;
+    PdmModel& archive_;
+    const AltMatches<PdmTable> matches_;
+    ObjList<PdmTable> tables_;
+    std::vector<Change> changes_;
+    NameSet codesTakingPart_;
+    SqlUniqueNames tableNames_;
+    std::unordered_set<const PdmTable*> created_;
+    std::unordered_map<std::string, std::string> filesByCode_;
+};
+
+std::unique_ptr<SqlRun> AltWriteAlterScript(PdmModel& model) {
+    if (!PdmCheckModel(model)) return nullptr;
+    VarSet("@MODLNAME", model.Name());
+    MwnAppendText("");
+    MwnAppendStringId(text::kAltGenerating);
+    const std::string& archivePath = model.genOptions.archivePath;
+    const std::unique_ptr<PdmModel> archive = archivePath.empty() ? nullptr : PdmReadArchive(archivePath);
+    std::unique_ptr<SqlRun> run = archive ? SqlStartRun(model) : nullptr;
+    if (!run) return nullptr;
+
+    AskForEverything(run->options, run->definition);
+    run->constraintNames = SqlNameConstraints(run->target, model);
+    Alteration alteration(*run, *archive);
+    if (!alteration.Plan()) return nullptr;
+    SqlSetScriptVariables(*run, run->options.alterScriptName);
+    const std::string path = run->files.Add(run->options.alterScriptName);
+    return SqlWriteFile(*run, path, FilOpenMode::Create, [&] { alteration.Write(); }) ? std::move(run) : nullptr;
+}
+
+}  // namespace
+
+std::optional<SqlScriptFiles> AltGenerateAlterScript(PdmModel& model, ScxPrompter& prompter) {
+    if (!model.definition.enableAlter && !model.genOptions.odbcSyntax) return std::nullopt;
+    const std::unique_ptr<SqlRun> run = AltWriteAlterScript(model);
+    if (!run) {
+        MsgError(text::kAltFailed);
+        return std::nullopt;
+    }
+    if (run->options.executeDirectly) {
+        if (!SqlExecuteScript(*run, prompter)) return std::nullopt;
+    } else {
+        MwnAppendStringId(run->options.oneFileOnly ? text::kAltGeneratedInFile : text::kAltGenerated);
+    }
+    return run->files.Paths();
+}
+
+}  // namespace qv

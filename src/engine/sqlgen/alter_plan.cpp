@@ -1,0 +1,158 @@
+#include "engine/sqlgen/alter_plan.h"
+
+#include "engine/core/strings.h"
+
+namespace qv {
+namespace {
+
+template <typename T, typename KeyOf>
+void MatchBy(AltMatches<T>& matches, const ObjList<T>& current, const ObjList<T>& archived, KeyOf keyOf) {
+    std::unordered_map<std::string, T*> waiting;
+    for (T& object : archived) {
+        if (!matches.Other(object)) waiting.emplace(keyOf(object), &object);
+    }
+    waiting.erase("");
+    for (T& object : current) {
+        if (waiting.empty()) return;
+        if (matches.Other(object)) continue;
+        if (const auto node = waiting.extract(keyOf(object))) matches.Add(object, *node.mapped());
+    }
+}
+
+// A new object that took the old code of a renamed one has the same source code once it has been saved; the id tells
+// the two apart.
+template <typename T>
+AltMatches<T> Match(const ObjList<T>& current, const ObjList<T>& archived) {
+    AltMatches<T> matches;
+    MatchBy(matches, current, archived, [](const T& object) {
+        return object.sourceCode.empty() ? "" : StrCat(StrFromLong(object.Id()), " ", object.sourceCode);
+    });
+    MatchBy(matches, current, archived, [](const T& object) { return object.sourceCode.str(); });
+    MatchBy(matches, current, archived, [](const T& object) { return object.Code().str(); });
+    return matches;
+}
+
+bool HasEither(std::string_view clause, std::string_view statement) {
+    return !clause.empty() || !statement.empty();
+}
+
+bool IsInKey(const PdmColumn& column) {
+    return column.primary || column.foreign || PdmColumnInAltKey(column);
+}
+
+// A key would be left without one of its columns, so dropping that takes a new table.
+bool FitsInPlace(const DbmDefinition& definition, const AltColumnChange& change) {
+    if (!change.current)
+        return HasEither(definition.altDropColumn, definition.dropColumn) && !IsInKey(*change.archived);
+    if (!change.archived) return !change.current->mandatory;
+    return (!change.renamed || HasEither(definition.altRenameColumn, definition.renameColumn)) &&
+           (!change.modified || HasEither(definition.altModifyColumn, definition.modifyColumn));
+}
+
+// Whether a column would be given a name before the column that has it now has been renamed.
+bool TakesNameInUse(const SqlTarget& target, const std::vector<AltColumnChange>& changes) {
+    std::unordered_set<std::string_view, StrTextHash, StrTextEqual> wanted;
+    for (const AltColumnChange& change : changes) {
+        if (change.renamed && wanted.contains(SqlBareColumnName(target, *change.archived))) return true;
+        if (change.current) wanted.insert(SqlBareColumnName(target, *change.current));
+    }
+    return false;
+}
+
+std::vector<AltColumnChange> ColumnChanges(const SqlTarget& target, const PdmTable& current, const PdmTable& archived) {
+    const AltMatches<PdmColumn> matches = AltMatchColumns(current, archived);
+    std::vector<AltColumnChange> changes;
+    for (PdmColumn& column : archived.Columns()) {
+        if (!matches.Other(column)) changes.push_back({.archived = &column});
+    }
+    for (PdmColumn& column : current.Columns()) {
+        PdmColumn* old = matches.Other(column);
+        const AltColumnChange change = old ? AltCompareColumns(target, column, *old) : AltColumnChange{&column};
+        if (!old || change.renamed || change.modified) changes.push_back(change);
+    }
+    return changes;
+}
+
+bool NeedsRebuild(const SqlTarget& target, const PdmTable& archived, const std::vector<AltColumnChange>& changes) {
+    const auto fits = [&](const AltColumnChange& change) { return FitsInPlace(target.definition, change); };
+    const auto dropped = std::ranges::count(changes, nullptr, &AltColumnChange::current);
+    const bool emptied = dropped > 0 && static_cast<std::size_t>(dropped) == archived.Columns().Count();
+    return emptied || !std::ranges::all_of(changes, fits) || TakesNameInUse(target, changes);
+}
+
+bool IsRenamed(const SqlTarget& target, const PdmTable& current, const PdmTable& archived) {
+    return SqlTableName(target, current) != SqlTableName(target, archived);
+}
+
+// A foreign key that is part of its table's statement follows a renaming in place, but neither a drop nor a copy.
+bool LosesItsParent(const SqlTarget& target, const AltMatches<PdmTable>& tables, const PdmReference& archived) {
+    const PdmTable& oldParent = *archived.Parent();
+    const PdmTable* parent = tables.Other(oldParent);
+    if (!parent) return true;
+    const bool renamedByCopy = target.definition.renameTable.empty() && IsRenamed(target, *parent, oldParent);
+    if (renamedByCopy) return !archived.IsReflexive();
+    const std::vector<AltColumnChange> changes = ColumnChanges(target, *parent, oldParent);
+    const auto movesKey = [](const AltColumnChange& change) {
+        return (change.renamed || !change.current) && change.archived->primary;
+    };
+    return std::ranges::any_of(changes, movesKey) && NeedsRebuild(target, oldParent, changes);
+}
+
+bool IsOneOf(std::string_view code, std::initializer_list<std::string_view> codes) {
+    return std::ranges::any_of(codes, [code](std::string_view other) { return StrEqualNoCase(code, other); });
+}
+
+}  // namespace
+
+AltMatches<PdmTable> AltMatchTables(const PdmModel& current, const PdmModel& archive) {
+    return Match(MdlListOfClass<PdmTable>(current), MdlListOfClass<PdmTable>(archive));
+}
+
+AltMatches<PdmColumn> AltMatchColumns(const PdmTable& current, const PdmTable& archived) {
+    return Match(current.Columns(), archived.Columns());
+}
+
+AltColumnChange AltCompareColumns(const SqlTarget& target, PdmColumn& current, PdmColumn& archived) {
+    const bool checksDiffer = current.minimum != archived.minimum || current.maximum != archived.maximum ||
+                              current.listOfValues != archived.listOfValues;
+    return {.current = &current,
+            .archived = &archived,
+            .renamed = SqlBareColumnName(target, current) != SqlBareColumnName(target, archived),
+            .modified = !StrEqualNoCase(current.dataType, archived.dataType) ||
+                        current.mandatory != archived.mandatory || (target.definition.enableCheck && checksDiffer) ||
+                        (target.definition.enableDefault && current.defaultValue != archived.defaultValue)};
+}
+
+AltTableChange AltCompareTables(const SqlTarget& target, const AltMatches<PdmTable>& tables, PdmTable& current) {
+    PdmTable& archived = *tables.Other(current);
+    AltTableChange change{.current = &current,
+                          .archived = &archived,
+                          .renamed = IsRenamed(target, current, archived),
+                          .columns = ColumnChanges(target, current, archived)};
+    const auto losesParent = [&](const PdmReference& reference) { return LosesItsParent(target, tables, reference); };
+    const bool keysInTable = target.definition.enableForeignKey && target.definition.fkInTable;
+    change.rebuilt = NeedsRebuild(target, archived, change.columns) ||
+                     (keysInTable && std::ranges::any_of(archived.ReferencesAsChild(), losesParent));
+    return change;
+}
+
+bool AltCompareIndexes(const PdmIndex& current, const PdmIndex& archived) {
+    const auto sameColumn = [](const PdmIndexColumn& a, const PdmIndexColumn& b) {
+        return a.ascending == b.ascending && a.Column()->Code() == b.Column()->Code();
+    };
+    return current.unique != archived.unique || current.cluster != archived.cluster ||
+           !std::ranges::equal(current.IndexColumns(), archived.IndexColumns(), sameColumn);
+}
+
+std::optional<std::string> AltFillValue(const DbmDefinition& definition, const TypPatternMap& types,
+                                        const PdmColumn& column) {
+    if (SqlIsReservedDefault(definition, column.defaultValue)) return column.defaultValue.str();
+    if (!column.defaultValue.empty()) return SqlQuoteValue(definition, column.defaultValue);
+    if (!column.mandatory) return "NULL";
+    const std::string code = TypParseTypeText(TypMapConvert(types, column.dataType).value_or("")).name;
+    if (IsOneOf(code, {"A", "VA", "LA", "LVA", "TXT"})) return SqlQuoteValue(definition, "");
+    if (IsOneOf(code, {"BT", "SI", "I", "N", "DC", "F", "SF", "LF", "MN", "NO"})) return "0";
+    return std::nullopt;
+}
+
+}  // namespace qv

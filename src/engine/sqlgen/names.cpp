@@ -1,0 +1,101 @@
+#include "engine/sqlgen/names.h"
+
+#include "engine/core/paths.h"
+#include "engine/pdm/check_expression.h"
+
+namespace qv {
+namespace {
+
+std::string CheckStem(const DbmDefinition& definition, std::string_view tableName) {
+    constexpr int32_t kRoomForTable = 20;
+    constexpr std::size_t kTablePart = 8;
+    return StrCat("ck_", definition.maxConstraintLength >= kRoomForTable ? StrTruncate(tableName, kTablePart) : "");
+}
+
+bool IsDeviceName(std::string_view base) {
+    const bool numbered = base.size() == 4 && base.back() >= '0' && base.back() <= '9';
+    if (numbered) return base.starts_with("com") || base.starts_with("lpt");
+    return base == "con" || base == "prn" || base == "aux" || base == "nul";
+}
+
+std::string SafeFileWord(std::string_view word) {
+    const auto unsafe = [](char c) { return !(c >= 'a' && c <= 'z') && !(c >= '0' && c <= '9') && c != '-'; };
+    std::string safe = StrToLower(StrStripAccents(word));
+    std::ranges::replace_if(safe, unsafe, '_');
+    return safe;
+}
+
+}  // namespace
+
+std::string SqlUniqueNames::Take(std::string_view name, std::size_t limit) {
+    std::string candidate(StrTruncate(name, limit));
+    const auto [entry, isNew] = lastSuffixes_.try_emplace(candidate, 1);
+    if (isNew) return candidate;
+    int32_t& lastSuffix = entry->second;
+    do {
+        const std::string suffix = StrFromLong(++lastSuffix);
+        candidate = StrCat(StrTruncate(name, limit - std::min(limit, suffix.size())), suffix);
+    } while (!lastSuffixes_.try_emplace(candidate, 1).second);
+    return candidate;
+}
+
+SqlConstraintNames SqlNameConstraints(const SqlTarget& target, const PdmModel& model) {
+    SqlConstraintNames names;
+    SqlUniqueNames taken;
+    const auto limit = static_cast<std::size_t>(std::max(target.definition.maxConstraintLength, 1));
+    const auto name = [&](const ObjHeader& object, std::string_view stem, std::string_view owner) {
+        names[&object] = taken.Take(StrToLower(StrCat(stem, "_", owner)), limit);
+    };
+    for (const PdmTable& table : MdlListOfClass<PdmTable>(model)) {
+        const std::string_view tableName = SqlBareTableName(target, table);
+        name(table, "pk", tableName);
+        int32_t number = 0;
+        for (const PdmReference& key : table.ReferencesAsChild()) name(key, "fk" + StrFromLong(++number), tableName);
+        number = 0;
+        for (const PdmAltKey& key : table.AltKeys()) name(key, "ak" + StrFromLong(++number), tableName);
+        for (const PdmColumn& column : table.Columns()) {
+            if (!SqlHasCheck(target, column)) continue;
+            name(column, CheckStem(target.definition, tableName), SqlBareColumnName(target, column));
+        }
+    }
+    return names;
+}
+
+std::string SqlScriptFileList::Add(std::string_view fileName) {
+    const std::string path = FilGetFullPath(directory_.empty() ? fileName : FilJoinPath(directory_, fileName));
+    basesByExtension_[StrToLower(FilGetExtension(path))].Take(FilGetBaseName(path), kMaxPathLength);
+    return paths_.emplace_back(path);
+}
+
+std::string SqlScriptFileList::AddForObject(std::string_view objectName, std::string_view extension,
+                                            std::size_t maxBaseLength) {
+    std::string base = SafeFileWord(StrTruncate(objectName, maxBaseLength));
+    if (base.empty() || IsDeviceName(base)) base += '_';
+    const std::string ending = extension.empty() ? "sql" : SafeFileWord(extension);
+    const std::string name = StrCat(basesByExtension_[ending].Take(base, maxBaseLength), ".", ending);
+    return paths_.emplace_back(FilGetFullPath(directory_.empty() ? name : FilJoinPath(directory_, name)));
+}
+
+std::string SqlColumnList(const SqlTarget& target, const ObjList<PdmColumn>& columns) {
+    std::string list;
+    for (const PdmColumn& column : columns) {
+        if (!list.empty() && target.definition.delimiter != 0) list += target.definition.delimiter;
+        list.append(list.empty() ? "" : " ").append(SqlColumnName(target, column));
+    }
+    return list;
+}
+
+std::string SqlPrimaryKeyList(const SqlTarget& target, const PdmTable& table) {
+    return SqlColumnList(target, table.PrimaryKey());
+}
+
+SqlKeyColumns SqlReferenceKeyLists(const PdmReference& reference) {
+    SqlKeyColumns columns;
+    for (const PdmJoinedColumns& joined : reference.JoinedColumns()) {
+        columns.parent.Append(joined.parent);
+        columns.child.Append(joined.child);
+    }
+    return columns;
+}
+
+}  // namespace qv

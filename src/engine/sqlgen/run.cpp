@@ -1,0 +1,72 @@
+#include "engine/sqlgen/run.h"
+
+#include "engine/core/files.h"
+#include "engine/core/messages.h"
+#include "engine/dbms/catalog.h"
+#include "engine/sqlgen/source_types.h"
+#include "engine/sqlgen/texts.h"
+
+namespace qv {
+namespace {
+
+// A script that runs at once goes to the driver whole and as it is, so it is one file in the ANSI character set.
+void SqlPrepareDirectRun(SqlRun& run) {
+    if (run.options.executeDirectly) run.options.oneFileOnly = run.options.ansiCharacters = true;
+    if (!run.definition.useTableCode || !run.definition.useColumnCode) run.definition.addQuote = true;
+    run.sourceTypes = TypLoadOdbcTypeList(run.model);
+}
+
+}  // namespace
+
+SqlRun::SqlRun(MdlModel& generated, DbmDefinition runDefinition, SqlGenOptions runOptions)
+    : scope(generated),
+      model(PdmRoot(generated)),
+      definition(std::move(runDefinition)),
+      options(std::move(runOptions)) {}
+
+std::unique_ptr<SqlRun> SqlStartRun(MdlModel& scope) {
+    const PdmModel& model = PdmRoot(scope);
+    SqlGenOptions options = model.genOptions;
+    if (options.executeDirectly && !model.definition.sqlSupport) options.odbcSyntax = true;
+    std::optional<DbmDefinition> definition =
+        options.odbcSyntax ? DbmSwapInOdbcDefinition(model.definition) : model.definition;
+    if (!definition) return nullptr;
+    if (options.useNames) definition->useTableCode = definition->useColumnCode = false;
+
+    auto run = std::make_unique<SqlRun>(scope, std::move(*definition), options);
+    if (options.executeDirectly || options.odbcSyntax) SqlPrepareDirectRun(*run);
+    SqlSelectGenOps(*run);
+    run->columnTemplateVariables = SqlColumnVariablesIn(run->definition.tableColumn);
+    return run;
+}
+
+bool SqlWriteFile(SqlRun& run, std::string_view path, FilOpenMode mode, const std::function<void()>& write) {
+    std::optional<FilStream> file = run.out.stream.Failed() ? std::nullopt : FilOpenStream(path, mode);
+    if (file) {
+        file->Seek(file->Size());
+        if (mode == FilOpenMode::Create) file->ForgetWrittenText();
+        std::swap(run.out.stream, *file);
+        write();
+        std::swap(run.out.stream, *file);
+    }
+    const bool written = file && file->Close();
+    if (!written) run.out.stream.Fail();
+    return written;
+}
+
+bool SqlExecuteScript(const SqlRun& run, ScxPrompter& prompter) {
+    const ScxSyntax syntax{run.definition.remark, SqlGetExecTerminator(run.definition)};
+    return ScxExecuteScriptFile(OdbGetModelConnection(run.model), run.files.Paths().front(), syntax, prompter);
+}
+
+void SqlShowUsage(std::string_view usage) {
+    constexpr std::size_t kMaxLineLength = 255;
+    if (usage.empty()) return;
+    MwnAppendText("");
+    MwnAppendStringId(text::kSqlUsage);
+    for (const std::string_view line : TxtLines(usage)) {
+        if (!line.empty()) MwnAppendText(VarExpandText(StrTruncate(line, kMaxLineLength)));
+    }
+}
+
+}  // namespace qv

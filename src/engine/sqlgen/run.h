@@ -1,0 +1,70 @@
+// One generation of scripts: its own copies of the definition and the options, its files, and its variables.
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/stream.h"
+#include "engine/dbaccess/script_run.h"
+#include "engine/sqlgen/gen_ops.h"
+#include "engine/sqlgen/names.h"
+#include "engine/sqlgen/script_writer.h"
+
+namespace qv {
+
+struct SqlRun {
+    SqlRun(MdlModel& generated, DbmDefinition runDefinition, SqlGenOptions runOptions);
+    SqlRun(const SqlRun&) = delete;
+    SqlRun& operator=(const SqlRun&) = delete;
+
+    MdlModel& scope;  // The root, or the sub-model whose objects alone are generated.
+    PdmModel& model;
+    DbmDefinition definition;
+    SqlGenOptions options;
+    SqlTarget target{definition, options};
+
+    SqlGenOps ops;
+    SqlScript out{target};
+    SqlScriptFileList files{options.scriptDirectory};
+    TypTypeList sourceTypes;  // Empty unless types are converted for a data source.
+    SqlConstraintNames constraintNames;
+    std::unordered_map<const PdmDomain*, int32_t> typeNumbers;
+    std::vector<std::size_t> columnTemplateVariables;  // The column variables that the column template names.
+    bool inAlterStatement = false;
+};
+
+// With the model's options, and the ODBC definition where they call for it. Null, after a message, when that is
+// missing. Check the model first: the check may change its codes.
+std::unique_ptr<SqlRun> SqlStartRun(MdlModel& scope);
+
+// Sends what `write` writes to that file: Create, or Write to add to its end. A failure has been reported, and also
+// fails the file that was being written before.
+bool SqlWriteFile(SqlRun& run, std::string_view path, FilOpenMode mode, const std::function<void()>& write);
+
+// Runs the first of the run's files through the model's connection.
+[[nodiscard]] bool SqlExecuteScript(const SqlRun& run, ScxPrompter& prompter);
+void SqlShowUsage(std::string_view usage);
+
+// The variables that templates read.
+
+void SqlSetScriptVariables(const SqlRun& run, std::string_view scriptName);
+void SqlSetTableVariables(const SqlRun& run, const PdmTable& table);
+
+// A padded COLUMN is indented and filled with blanks, so that the types of a table line up.
+enum class SqlPadding { None, Padded };
+void SqlSetColumnVariables(const SqlRun& run, const PdmColumn& column, SqlPadding padding);
+// The same, padded, but only those that the column template reads: most of a script's time would go into the others.
+void SqlSetColumnTemplateVariables(const SqlRun& run, const PdmColumn& column, int32_t number);
+std::vector<std::size_t> SqlColumnVariablesIn(std::string_view text);
+
+inline constexpr std::size_t kSqlTypeWidth = 21;
+
+// Counted from 1.
+int32_t SqlColumnNumber(const PdmColumn& column);
+// Empty when there is none.
+std::string SqlDefaultValue(const DbmDefinition& definition, const CheckParameters& values);
+
+}  // namespace qv

@@ -1,0 +1,143 @@
+// The variables that describe a script, a table and a column to the templates.
+#include "engine/core/dates.h"
+#include "engine/core/variables.h"
+#include "engine/sqlgen/run.h"
+#include "engine/sqlgen/source_types.h"
+
+namespace qv {
+namespace {
+
+struct ColumnFacts {
+    const SqlRun& run;
+    const PdmColumn& column;
+    int32_t number;
+    SqlPadding padding;
+};
+using Facts = const ColumnFacts&;
+
+std::string Name(Facts facts) {
+    constexpr int32_t kIndentAndGap = 5;
+    constexpr int32_t kQuotes = 2;
+    const DbmDefinition& definition = facts.run.definition;
+    std::string name = SqlColumnName(facts.run.target, facts.column);
+    if (facts.padding == SqlPadding::None) return name;
+    const int32_t width = std::max(definition.maxColumnLength, 0) + kIndentAndGap + (definition.addQuote ? kQuotes : 0);
+    return StrPadWith(StrCat("    ", name), ' ', static_cast<std::size_t>(width));
+}
+
+std::string DataType(Facts facts) {
+    const TypPatternMap& ownTypes = facts.run.model.definition.physicalToConceptual;
+    return StrPadWith(TypMapTypeForDataSource(facts.run.sourceTypes, ownTypes, facts.column), ' ', kSqlTypeWidth);
+}
+
+bool IsNotNull(Facts facts) {
+    return facts.column.mandatory && facts.run.definition.enableNotNull;
+}
+
+std::string NullClause(Facts facts) {
+    if (IsNotNull(facts)) return "not null";
+    return !facts.column.mandatory && facts.run.definition.enableNull ? "null    " : "        ";
+}
+
+template <auto Member>
+std::string Stored(Facts facts) {
+    return (facts.column.*Member).str();
+}
+
+template <auto Member>
+std::string Quoted(Facts facts) {
+    const std::string_view value = facts.column.*Member;
+    return value.empty() ? "" : SqlQuoteValue(facts.run.definition, value);
+}
+
+template <auto Member>
+std::string Yes(Facts facts) {
+    return facts.column.*Member ? "YES" : "";
+}
+
+struct ColumnVariable {
+    std::string_view name;
+    std::string (*value)(Facts);
+};
+
+constexpr ColumnVariable kColumnVariables[] = {
+    {"COLUMN", Name},
+    {"CNAME", [](Facts facts) { return facts.column.Name().str(); }},
+    {"CCODE", [](Facts facts) { return facts.column.Code().str(); }},
+    {"CLABL", Stored<&PdmColumn::label>},
+    {"COLNNO", [](Facts facts) { return StrFromLong(facts.number); }},
+    {"DATATYPE", DataType},
+    {"LENGTH", [](Facts facts) { return StrFromLong(facts.column.length); }},
+    {"PREC", [](Facts facts) { return StrFromLong(facts.column.precision); }},
+    {"MINVAL", Quoted<&PdmColumn::minimum>},
+    {"LVAL", Stored<&PdmColumn::minimum>},
+    {"MAXVAL", Quoted<&PdmColumn::maximum>},
+    {"HVAL", Stored<&PdmColumn::maximum>},
+    {"DEFAULT", [](Facts facts) { return SqlDefaultValue(facts.run.definition, facts.column); }},
+    {"DVAL", Stored<&PdmColumn::defaultValue>},
+    {"FORMAT", Stored<&PdmColumn::format>},
+    {"UNIT", Stored<&PdmColumn::unit>},
+    {"ISPKEY", Yes<&PdmColumn::primary>},
+    {"ISMAND", Yes<&PdmColumn::mandatory>},
+    {"ISUPPER", Yes<&PdmColumn::upperCase>},
+    {"ISLOWER", Yes<&PdmColumn::lowerCase>},
+    {"ISRDONLY", Yes<&PdmColumn::cannotModify>},
+    {"NOTNULL", NullClause},
+    {"WITHDEFAULT", [](Facts facts) { return std::string(IsNotNull(facts) ? "with default" : ""); }},
+};
+
+}  // namespace
+
+void SqlSetScriptVariables(const SqlRun& run, std::string_view scriptName) {
+    VarSet("DATE", DatFormatNowStamp());
+    VarSet("DBMSNAME", run.definition.dbmsName);
+    VarSet("DATABASE", run.scope.Code());
+    VarSetWhole("NAMESCRIPT", std::string(scriptName));
+    VarSetWhole("PATHSCRIPT", run.options.scriptDirectory);
+    VarSetWhole("STARTCMD", run.definition.startCommand);
+}
+
+void SqlSetTableVariables(const SqlRun& run, const PdmTable& table) {
+    VarSet("TABLE", SqlTableName(run.target, table));
+    VarSet("TNAME", table.Name());
+    VarSet("TCODE", table.Code());
+    VarSet("TLABL", table.label);
+    VarSetWhole("PKEYLIST", SqlPrimaryKeyList(run.target, table));
+}
+
+void SqlSetColumnVariables(const SqlRun& run, const PdmColumn& column, SqlPadding padding) {
+    const ColumnFacts facts{run, column, SqlColumnNumber(column), padding};
+    for (const auto& [name, value] : kColumnVariables) VarSetWhole(name, value(facts));
+}
+
+void SqlSetColumnTemplateVariables(const SqlRun& run, const PdmColumn& column, int32_t number) {
+    const ColumnFacts facts{run, column, number, SqlPadding::Padded};
+    for (const std::size_t index : run.columnTemplateVariables) {
+        VarSetWhole(kColumnVariables[index].name, kColumnVariables[index].value(facts));
+    }
+}
+
+std::vector<std::size_t> SqlColumnVariablesIn(std::string_view text) {
+    std::vector<std::size_t> indexes;
+    for (std::size_t index = 0; index < std::size(kColumnVariables); ++index) {
+        if (StrFindNoCase(text, kColumnVariables[index].name) != std::string_view::npos) indexes.push_back(index);
+    }
+    return indexes;
+}
+
+int32_t SqlColumnNumber(const PdmColumn& column) {
+    int32_t number = 1;
+    for (const ObjLink* link : column.Table()->AllDependants()) {
+        if (link == &column) break;
+        if (ObjIsVisible(ObjCast<PdmColumn>(link))) ++number;
+    }
+    return number;
+}
+
+std::string SqlDefaultValue(const DbmDefinition& definition, const CheckParameters& values) {
+    const std::string_view value = values.defaultValue;
+    return value.empty() || SqlIsReservedDefault(definition, value) ? std::string(value)
+                                                                    : SqlQuoteValue(definition, value);
+}
+
+}  // namespace qv

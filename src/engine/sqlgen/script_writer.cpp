@@ -1,0 +1,234 @@
+#include "engine/sqlgen/script_writer.h"
+
+#include "engine/core/messages.h"
+#include "engine/core/strings.h"
+#include "engine/sqlgen/texts.h"
+
+namespace qv {
+namespace {
+
+constexpr std::size_t npos = std::string_view::npos;
+constexpr std::size_t kCommentWidth = 60;
+
+std::string ConvertCaseOutsideLiterals(std::string_view text, char quote, bool lower) {
+    std::string converted;
+    for (bool inLiteral = false; !text.empty(); inLiteral = !inLiteral) {
+        const std::string_view piece = text.substr(0, std::min(text.find(quote), text.size() - 1) + 1);
+        converted += inLiteral ? std::string(piece) : lower ? StrToLower(piece) : StrToUpper(piece);
+        text.remove_prefix(piece.size());
+    }
+    return converted;
+}
+
+std::string Continued(const SqlScript& out, std::string line) {
+    if (const char mark = out.target.definition.sqlContinue) line.append({' ', mark});
+    return line;
+}
+
+bool IsCommand(std::string_view line) {
+    return StrTrimLeft(line).starts_with('.');
+}
+
+// The next argument is in quotes, after one blank.
+std::string_view TakeArgument(std::string_view& rest) {
+    if (rest.size() < 2 || (rest[1] != '"' && rest[1] != '\'')) return {};
+    const std::size_t close = std::min(rest.find(rest[1], 2), rest.size());
+    const std::string_view argument = rest.substr(2, close - 2);
+    rest.remove_prefix(std::min(close + 1, rest.size()));
+    return argument;
+}
+
+void RunCommand(std::string_view line) {
+    line = StrTrimLeft(line);
+    const std::string_view command = line.substr(0, line.find(' '));
+    line.remove_prefix(command.size());
+    const bool defines = StrEqualNoCase(command, ".DEFINE") ||
+                         (StrEqualNoCase(command, ".DEFINEIF") && !VarExpandSql(TakeArgument(line)).empty());
+    if (!defines) return;
+    const std::string_view name = TakeArgument(line);
+    if (!name.empty()) VarSetWhole(name, VarExpandSql(TakeArgument(line)));
+}
+
+// True when the template has something to write.
+bool RunCommands(std::string_view text) {
+    bool hasContent = false;
+    while (const auto line = TxtIterNextLine(text)) {
+        if (IsCommand(*line)) {
+            RunCommand(*line);
+        } else if (!hasContent) {
+            // Most lines begin with a word, which spares expanding them twice.
+            const bool beginsWithText = !TxtIsBlank(line->substr(0, line->find('%'))) && line->find('?') == npos;
+            hasContent = beginsWithText || !TxtIsBlank(VarExpandSql(*line));
+        }
+    }
+    return hasContent;
+}
+
+// Returns the last line, not expanded; nothing when that is a command.
+std::optional<std::string_view> WriteAllButLastLine(SqlScript& out, std::string_view text) {
+    while (const auto line = TxtIterNextLine(text)) {
+        if (IsCommand(*line)) continue;
+        if (text.empty()) return line;
+        SqlWriteExpandedLine(out, line->empty() ? "" : Continued(out, std::string(*line)));
+    }
+    return std::nullopt;
+}
+
+char OpenQuoteAfter(char c, char openQuote) {
+    if (openQuote != 0) return c == openQuote ? '\0' : openQuote;
+    return c == '\'' || c == '"' ? c : '\0';
+}
+
+// The length of the reference to a variable that exists, at the start of the text; else 0.
+std::size_t KnownReferenceLength(std::string_view text) {
+    const std::size_t close = text.find('%', 1);
+    if (close == npos) return 0;
+    std::string_view name = text.substr(1, close - 1);
+    if (name.starts_with('?')) name.remove_prefix(1);
+    if (name.starts_with('.')) name.remove_prefix(name.find(':') + 1);
+    return close == 1 || VarFind(name) ? close + 1 : 0;
+}
+
+bool WantsTitles(const SqlScript& out) {
+    return out.target.options.addTitles && !out.target.definition.remark.empty();
+}
+
+}  // namespace
+
+void SqlWriteText(SqlScript& out, std::string_view text) {
+    const auto& [definition, options] = out.target;
+    if (out.indent > 0) out.stream.Write(std::string(out.indent, ' '));
+    std::string converted;
+    if (out.convertCase && (options.lowercase || options.uppercase)) {
+        text = converted = ConvertCaseOutsideLiterals(text, definition.quote, options.lowercase);
+    }
+    if (options.noAccent) text = converted = StrStripAccents(text);
+    if (!options.ansiCharacters) text = converted = StrToOem(text);
+    out.stream.Write(text);
+}
+
+void SqlWriteLine(SqlScript& out, std::string_view text) {
+    SqlWriteText(out, text);
+    SqlWriteEmptyLine(out);
+}
+
+void SqlWriteEmptyLine(SqlScript& out) {
+    out.stream.Write(kLineBreak);
+}
+
+void SqlWriteContinuedLine(SqlScript& out, std::string_view text) {
+    SqlWriteLine(out, Continued(out, std::string(text)));
+}
+
+void SqlWriteStatement(SqlScript& out, std::string_view text, bool withEmptyLine) {
+    const DbmDefinition& definition = out.target.definition;
+    std::string statement(text);
+    if (definition.terminator != 0 && !definition.useBlockTerminator) {
+        statement += definition.terminator;
+    } else if (!definition.blockTerminator.empty()) {
+        statement.append(text.empty() ? "" : kLineBreak).append(definition.blockTerminator);
+    }
+    SqlWriteLine(out, statement);
+    if (withEmptyLine && !statement.empty()) SqlWriteEmptyLine(out);
+}
+
+void SqlWriteExpandedLine(SqlScript& out, std::string_view pattern) {
+    if (pattern.empty()) return SqlWriteEmptyLine(out);
+    const std::string line = VarExpandSql(pattern);
+    if (VarLastExpandKept()) SqlWriteLine(out, line);
+}
+
+void SqlFlushBuffer(SqlScript& out) {
+    if (!out.pending.empty()) SqlWriteLine(out, Continued(out, std::exchange(out.pending, {})));
+}
+
+void SqlFlushListItem(SqlScript& out) {
+    const char delimiter = out.target.definition.delimiter;
+    if (!out.pending.empty() && delimiter != 0) out.pending += delimiter;
+    SqlFlushBuffer(out);
+}
+
+void SqlCloseBuffer(SqlScript& out) {
+    SqlWriteStatement(out, std::exchange(out.pending, {}));
+}
+
+void SqlWriteTemplateText(SqlScript& out, std::string_view text) {
+    if (!RunCommands(text)) return;
+    if (const auto last = WriteAllButLastLine(out, text)) SqlWriteExpandedLine(out, *last);
+}
+
+void SqlWriteTemplateStatement(SqlScript& out, std::string_view text) {
+    if (text.empty()) return;
+    const auto last = RunCommands(text) ? WriteAllButLastLine(out, text) : "";
+    if (last) SqlWriteStatement(out, VarExpandSql(*last));
+}
+
+void SqlExpandIntoBuffer(SqlScript& out, std::string_view text) {
+    if (!RunCommands(text)) return;
+    SqlFlushBuffer(out);
+    if (const auto last = WriteAllButLastLine(out, text)) out.pending = VarExpandSql(*last);
+}
+
+std::string SqlExpandUserText(std::string_view text) {
+    std::string pattern;
+    char openQuote = 0;
+    while (!text.empty()) {
+        const char c = text.front();
+        const std::size_t reference = c == '%' ? KnownReferenceLength(text) : 0;
+        const std::size_t length = std::max<std::size_t>(reference, 1);
+        if (c == '%' && reference == 0 && openQuote != 0) pattern += '%';
+        openQuote = OpenQuoteAfter(c, openQuote);
+        pattern += text.substr(0, length);
+        text.remove_prefix(length);
+    }
+    return VarExpandSql(pattern);
+}
+
+std::string SqlSqueezeOutsideQuotes(std::string_view text) {
+    std::string squeezed;
+    char openQuote = 0;
+    for (const char c : StrTrim(text)) {
+        if (openQuote != 0 || kBlanks.find(c) == npos) {
+            squeezed += c;
+        } else if (squeezed.back() != ' ') {
+            squeezed += ' ';
+        }
+        openQuote = OpenQuoteAfter(c, openQuote);
+    }
+    return squeezed;
+}
+
+void SqlWriteComment(SqlScript& out, std::string_view text) {
+    VarSet("REMARK", StrPadWith(StrTruncate(text, kCommentWidth), ' ', kCommentWidth));
+    const ScopedValue asItIs(out.convertCase, false);
+    SqlWriteExpandedLine(out, out.target.definition.remark);
+}
+
+void SqlWriteSeparator(SqlScript& out) {
+    SqlWriteComment(out, std::string(kCommentWidth, '='));
+}
+
+void SqlWriteTitle(SqlScript& out, const Text& title) {
+    if (!WantsTitles(out)) return;
+    SqlWriteSeparator(out);
+    SqlWriteComment(out, ResLoadExpandedString(title));
+    SqlWriteSeparator(out);
+}
+
+void SqlWriteScriptTitle(SqlScript& out) {
+    if (!WantsTitles(out)) return;
+    SqlWriteSeparator(out);
+    for (const Text& line : {text::kSqlTitleDatabase, text::kSqlTitleDbms, text::kSqlTitleDate}) {
+        SqlWriteComment(out, ResLoadExpandedString(line));
+    }
+    SqlWriteSeparator(out);
+    SqlWriteEmptyLine(out);
+}
+
+std::string SqlGetExecTerminator(const DbmDefinition& definition) {
+    const bool byCharacter = !definition.useBlockTerminator || definition.blockTerminator.empty();
+    return definition.terminator != 0 && byCharacter ? std::string(1, definition.terminator)
+                                                     : definition.blockTerminator;
+}
+
+}  // namespace qv

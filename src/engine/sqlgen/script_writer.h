@@ -1,0 +1,62 @@
+// Writing the lines, statements, templates and comments of a script, in the target's syntax and character set.
+//
+// Nothing here has a result: the stream remembers its first failure, which it has reported, and closing it tells.
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+#include "engine/core/stream.h"
+#include "engine/core/text_id.h"
+#include "engine/pdm/sql_names.h"
+
+namespace qv {
+
+struct SqlScript {
+    SqlTarget target;
+    FilStream stream{};
+    // The last line of the statement under way. It waits because its ending depends on what comes next.
+    std::string pending{};
+    std::size_t indent = 0;
+    bool convertCase = true;
+};
+
+// Indented, and converted by the options on case, accents and character set. Variables are not expanded.
+void SqlWriteText(SqlScript& out, std::string_view text);
+void SqlWriteLine(SqlScript& out, std::string_view text);
+void SqlWriteEmptyLine(SqlScript& out);
+void SqlWriteContinuedLine(SqlScript& out, std::string_view text);
+// With the terminator.
+void SqlWriteStatement(SqlScript& out, std::string_view text, bool withEmptyLine = true);
+// Nothing is written when an optional variable has no value.
+void SqlWriteExpandedLine(SqlScript& out, std::string_view pattern);
+
+// These write the pending line and empty it: as a line that goes on, as an item of a list that goes on (neither writes
+// an empty one), or as the end of its statement.
+void SqlFlushBuffer(SqlScript& out);
+void SqlFlushListItem(SqlScript& out);
+void SqlCloseBuffer(SqlScript& out);
+
+// A template is expanded line by line, after its .DEFINE and .DEFINEIF lines have run. Its last line is written like
+// the others, ends a statement, or becomes the pending line.
+void SqlWriteTemplateText(SqlScript& out, std::string_view text);
+void SqlWriteTemplateStatement(SqlScript& out, std::string_view text);
+void SqlExpandIntoBuffer(SqlScript& out, std::string_view text);
+
+// For SQL that the user wrote. In a literal such as '%abc%', what names no variable stays as it is.
+std::string SqlExpandUserText(std::string_view text);
+
+// Trimmed, with each run of blanks as one, except within quoted names and literals.
+std::string SqlSqueezeOutsideQuotes(std::string_view text);
+
+void SqlWriteComment(SqlScript& out, std::string_view text);
+void SqlWriteSeparator(SqlScript& out);
+// These two write nothing unless titles are asked for and the target has comments.
+void SqlWriteTitle(SqlScript& out, const Text& title);
+void SqlWriteScriptTitle(SqlScript& out);
+
+// What separates the statements of a script that is executed.
+std::string SqlGetExecTerminator(const DbmDefinition& definition);
+
+}  // namespace qv

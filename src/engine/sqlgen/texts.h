@@ -1,0 +1,30 @@
+// The texts of script generation.
+#pragma once
+
+#include "engine/core/text_id.h"
+
+namespace qv::text {
+
+inline constexpr Text kSqlAskViewScript{3109, "Generation successful. Do you want to view the generated script ?"};
+inline constexpr Text kSqlGenerationFailed{3110, "Generation failed !"};
+inline constexpr Text kSqlGenerating{3129, "Generating Physical Data Model \"%@MODLNAME%\" ..."};
+inline constexpr Text kSqlGenerated{3130, "Generation successful."};
+inline constexpr Text kSqlUsage{3131, "Usage:"};
+
+inline constexpr Text kSqlTitleDatabase{3134, "  Database name  :  %DATABASE%"};
+inline constexpr Text kSqlTitleDbms{3135, "  DBMS name      :  %DBMSNAME%"};
+inline constexpr Text kSqlTitleDate{3136, "  Created on     :  %DATE%"};
+inline constexpr Text kSqlTitleTable{3186, "  Table : %TABLE%"};
+inline constexpr Text kSqlTitleIndex{3187, "  Index : %INDEX%"};
+inline constexpr Text kSqlTitleView{3188, "  View : %VIEW%"};
+inline constexpr Text kSqlTitleTablespace{3189, "  Tablespace : %TABLESPACE%"};
+inline constexpr Text kSqlTitleStorage{3190, "  Storage : %STORAGE%"};
+
+inline constexpr Text kAltGenerating{3154, "Generate alter orders for \"%@MODLNAME%\" ..."};
+inline constexpr Text kAltGeneratedInFile{3155, "Alter orders have been generated in the file \"%NAMESCRIPT%\"."};
+inline constexpr Text kAltGenerated{3156, "Alter orders have been successfully generated."};
+inline constexpr Text kAltFailed{3157, "Alter orders have not been generated."};
+inline constexpr Text kAltNeedsDefault{
+    0, "The new mandatory column \"%COLUMN%\" of table \"%TABLE%\" needs a default value for the existing rows."};
+
+}  // namespace qv::text

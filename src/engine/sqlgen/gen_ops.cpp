@@ -94,6 +94,7 @@ void Magic(SqlRun& run) {
     run.ops.writeUserTypes = SqlMagicWriteTypes;
     run.ops.createTable = SqlMagicCreateTable;
     run.ops.columnDefinition = SqlMagicColumnDefinition;
+    run.ops.columnCheck = nullptr;  // A field states its own ranges.
     run.ops.createIndex = nullptr;
     run.ops.indexColumn = SqlMagicIndexColumn;
 }

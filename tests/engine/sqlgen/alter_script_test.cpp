@@ -1,0 +1,142 @@
+#include "script_test.h"
+
+namespace qv {
+namespace {
+
+using testing::IsNotSubstring;
+using testing::IsSubstring;
+
+constexpr int32_t kFailed = 3157;
+
+class AlterScript : public ScriptTest {
+protected:
+    // Of the tables A and its child B.
+    void Start(std::string_view lines) {
+        Use(
+            DefinitionOf(StrCat("CreateTable=create table %TABLE%\nAddColTable=%COLUMN% %DATATYPE% %NOTNULL%\n"
+                                "DropTable=drop table %TABLE%\nCreateIndex=create %UNIQUE% index %INDEX% on %TABLE%\n"
+                                "AddColIndex=%COLUMN%\nDropIndex=drop index %TABLE%.%INDEX%\nEnableFornKey=Yes\n"
+                                "EnableDefault=Yes\nReservedDefault=now\nPhysDataType=\nint=I\ntext=TXT\ndate=D\n\n",
+                                lines)));
+        db.Table("A").Key("ID", "int").Column("X", "int").UniqueIndex("IX", {"X"});
+        db.Table("B").Column("ID", "int");
+        db.Reference("A", "B");
+        Archive();
+    }
+    void Rename(std::string_view table, std::string_view code) { PdmNamed<PdmTable>(db.Table(table), code); }
+};
+
+TEST_F(AlterScript, ColumnsChangeInPlaceWhereTheDefinitionCan) {
+    Start("AltRenameColumn=rename %OLDCOLN% to %NEWCOLN%\nModifyColumn=modify %TABLE%.%COLUMN% %.T:DATATYPE%\n");
+    EXPECT_EQ(Alteration(), "");
+    PdmNamed(db.Column("A", "X"), "Y").dataType = "text";
+    db.Table("A").Column("Z", "text").Default("a b");
+    EXPECT_EQ(Alteration(), R"(drop index A.IX;
+alter table A
+rename X to Y;
+modify A.Y text;
+alter table A
+add Z text
+default 'a b';
+create unique index IX on A (Y);
+)");
+}
+
+TEST_F(AlterScript, ARebuildCopiesFillsNewColumnsAndRestoresIndexesAndKeys) {
+    Start("RenameTable=rename %OLDTABL% to %NEWTABL%\n");
+    db.Table("A").Column("N", "int").Mandatory().Column("T", "text").Mandatory().Column("D", "date").Default("now");
+    db.Table("A").Column("O", "date");
+    options.indexModification = false;
+    options.tables = {{Handle<ObjHeader>(db.Table("A").operator->())}};
+    EXPECT_EQ(Alteration(), R"(drop table tmp_A;
+create table tmp_A
+(
+ID int not null,
+X int
+);
+insert into tmp_A (ID, X)
+select ID, X
+from A;
+drop table A;
+create table A
+(
+ID int not null,
+X int ,
+N int not null,
+T text not null,
+D date
+default now,
+O date
+);
+insert into A (ID, X, N, T, D, O)
+select ID, X, 0, '', now, NULL
+from tmp_A;
+drop table tmp_A;
+create unique index IX on A (X);
+alter table B
+add foreign key (ID)
+references A (ID);
+)");
+}
+
+TEST_F(AlterScript, AMandatoryColumnWithoutAValueFailsBeforeAnythingIsWritten) {
+    Start("");
+    db.Table("A").Column("D", "date").Mandatory();
+    EXPECT_PRED_FORMAT2(IsSubstring, "\"D\" of table \"A\" needs a default", Alteration());
+    EXPECT_EQ(TakeBoxes(), BoxIds{kFailed});
+    EXPECT_EQ(FileText("alter.sql"), "<missing>");
+}
+
+TEST_F(AlterScript, ANameIsFreedBeforeAnotherTableTakesIt) {
+    Start("RenameTable=rename %OLDTABL% to %NEWTABL%\n");
+    Rename("A", "C");
+    Rename("B", "A");
+    db.Table("B").Column("N", "int")->sourceCode = "B";
+    EXPECT_EQ(Alteration(), R"(drop table tmp_A;
+rename A to tmp_A;
+drop table tmp_B;
+rename B to tmp_B;
+create table B
+(
+N int
+);
+drop table C;
+rename tmp_A to C;
+drop table A;
+rename tmp_B to A;
+)");
+}
+
+TEST_F(AlterScript, ARenamingByCopyMapsColumnsAndRebuildsChildrenThatHoldTheirKeys) {
+    Start("FkInTable=Yes\nAltRenameColumn=rename %OLDCOLN% to %NEWCOLN%\n");
+    Rename("A", "C");
+    PdmNamed(db.Column("C", "X"), "Y");
+    const std::string script = Alteration();
+    EXPECT_PRED_FORMAT2(IsSubstring, "insert into C (ID, Y)\nselect ID, X\nfrom A;\ndrop table A;\n", script);
+    EXPECT_PRED_FORMAT2(IsSubstring, "references C (ID)\n);\ninsert into B (ID)\nselect ID\nfrom tmp_B;\n", script);
+}
+
+TEST_F(AlterScript, TheTemporaryTableNeverTakesTheNameOfALiveOne) {
+    Start("AddQuote=Yes\n");
+    db.Table("TMP_B").Column("N", "int");
+    db.Column("B", "ID").dataType = "text";
+    const std::string script = Alteration();
+    EXPECT_PRED_FORMAT2(IsSubstring, "drop table \"tmp_B2\";", script);
+    EXPECT_PRED_FORMAT2(IsNotSubstring, "drop table \"tmp_B\";", script);
+}
+
+TEST_F(AlterScript, EachTableGetsItsStatementsInItsFileAndAFailedWriteFailsTheRun) {
+    Start("EnableMultiFile=Yes\n");
+    options.oneFileOnly = false;
+    db.Table("A")->Indexes().First()->unique = false;
+    host.files.Put("a.tab", "stale");
+    EXPECT_EQ(Alteration(), "drop index A.IX;\ncreate index IX on A (X);\n");
+    EXPECT_EQ(FileText("alter.sql"), "");
+
+    host.files.FailOnce(FileOperation::Write);
+    EXPECT_TRUE(Alteration().starts_with("<failed>"));
+    EXPECT_EQ(TakeBoxes(), (BoxIds{22155, kFailed}));
+}
+
+}  // namespace
+}  // namespace qv

@@ -1,0 +1,151 @@
+#include "engine/sqlgen/triggers/template_objects.h"
+
+#include "engine/core/strings.h"
+#include "engine/core/variables.h"
+
+namespace qv {
+namespace {
+
+constexpr std::pair<std::string_view, TrgColumnSet> kColumnSets[] = {
+    {"", TrgColumnSet::All},
+    {"ALLCOL", TrgColumnSet::All},
+    {"PKCOLN", TrgColumnSet::PrimaryKey},
+    {"FKCOLN", TrgColumnSet::ForeignKey},
+    {"NMFCOL", TrgColumnSet::NotModifiable},
+    {"INCOLN", TrgColumnSet::Input},
+};
+
+constexpr std::pair<std::string_view, TrgCondition> kConditions[] = {
+    {"", TrgCondition::Always},
+    {"FKNULL", TrgCondition::OptionalParent},
+    {"FKNOTNULL", TrgCondition::MandatoryParent},
+    {"FKCANTCHG", TrgCondition::FixedParent},
+    {"UPDATE RESTRICT", TrgCondition::UpdateRestrict},
+    {"UPDATE CASCADE", TrgCondition::UpdateCascade},
+    {"DELETE RESTRICT", TrgCondition::DeleteRestrict},
+    {"DELETE CASCADE", TrgCondition::DeleteCascade},
+    {"DELETE SETNULL", TrgCondition::DeleteSetNull},
+};
+
+constexpr std::pair<std::string_view, bool SqlTriggerOptions::*> kConstraintItems[] = {
+    {"InsertChildParentExist", &SqlTriggerOptions::parentMustExist},
+    {"UpdateChildParentExist", &SqlTriggerOptions::parentMustExist},
+    {"UpdateChildChangeParent", &SqlTriggerOptions::cannotChangeParent},
+    {"UpdateParentRestrict", &SqlTriggerOptions::updateRestrict},
+    {"UpdateParentCascade", &SqlTriggerOptions::updateCascade},
+    {"DeleteParentRestrict", &SqlTriggerOptions::deleteRestrict},
+    {"DeleteParentCascade", &SqlTriggerOptions::deleteCascade},
+    {"DeleteParentSetNull", &SqlTriggerOptions::deleteSetNull},
+    {"UpdateChangeColumn", &SqlTriggerOptions::columnCannotBeModified},
+};
+
+template <typename Value, std::size_t Count>
+std::optional<Value> FindNamed(const std::pair<std::string_view, Value> (&rows)[Count], std::string_view wanted) {
+    for (const auto& [name, value] : rows) {
+        if (StrEqualNoCase(name, wanted)) return value;
+    }
+    return std::nullopt;
+}
+
+std::string WithDoubledQuotes(const DbmDefinition& definition, std::string_view text) {
+    if (definition.quote != '\'' && definition.quote != '"') return std::string(text);
+    return StrReplaceAll(text, std::string(1, definition.quote), std::string(2, definition.quote));
+}
+
+void SetCodeAndName(const DbmDefinition& definition, std::string_view codeVariable, std::string_view nameVariable,
+                    const ObjHeader& object) {
+    const int32_t limit = ObjCast<PdmColumn>(&object) ? definition.maxColumnLength : definition.maxTableLength;
+    VarSet(codeVariable, StrTruncate(object.Code(), static_cast<std::size_t>(std::max(limit, 1))));
+    VarSetWhole(nameVariable, WithDoubledQuotes(definition, object.Name()));
+}
+
+void SetHostType(const DbmDefinition& definition, const PdmColumn& column) {
+    VarSetWhole("COLTYPE", TypMapConvert(definition.physicalToHost, column.dataType).value_or(column.dataType.str()));
+}
+
+}  // namespace
+
+std::optional<TrgColumnSet> TrgFindColumnSet(std::string_view name) {
+    return FindNamed(kColumnSets, name);
+}
+
+std::optional<TrgCondition> TrgFindCondition(std::string_view name) {
+    return FindNamed(kConditions, name);
+}
+
+bool TrgColumnInSet(const PdmColumn& column, TrgColumnSet set) {
+    switch (set) {
+        case TrgColumnSet::PrimaryKey: return column.primary;
+        case TrgColumnSet::ForeignKey: return column.foreign;
+        case TrgColumnSet::NotModifiable: return column.cannotModify;
+        case TrgColumnSet::Input: return column.primary || column.foreign || column.cannotModify;
+        case TrgColumnSet::All: break;
+    }
+    return true;
+}
+
+ObjList<PdmColumn> TrgColumnsOfSet(const PdmTable& table, TrgColumnSet set) {
+    ObjList<PdmColumn> columns = table.Columns();
+    columns.RemoveIf([set](const PdmColumn& column) { return !TrgColumnInSet(column, set); });
+    return columns;
+}
+
+bool TrgReferenceQualifies(const PdmTable& table, const PdmReference& reference, TrgCondition condition) {
+    using enum PdmIntegrityRule;
+    const bool isChild = reference.Child() == &table;
+    const bool isParent = reference.Parent() == &table;
+    switch (condition) {
+        case TrgCondition::OptionalParent: return isChild && !reference.mandatory;
+        case TrgCondition::MandatoryParent: return isChild && reference.mandatory;
+        case TrgCondition::FixedParent: return isChild && !reference.changeParentAllowed;
+        case TrgCondition::UpdateRestrict: return isParent && reference.updateRule == Restrict;
+        case TrgCondition::UpdateCascade: return isParent && reference.updateRule == Cascade;
+        case TrgCondition::DeleteRestrict: return isParent && reference.deleteRule == Restrict;
+        case TrgCondition::DeleteCascade: return isParent && reference.deleteRule == Cascade;
+        case TrgCondition::DeleteSetNull: return isParent && reference.deleteRule == SetNull;
+        case TrgCondition::Always: break;
+    }
+    return true;
+}
+
+bool TrgIsJoined(const PdmReference& reference) {
+    return !reference.JoinedColumns().empty();
+}
+
+bool TrgIsItemOn(const SqlTarget& target, std::string_view itemName) {
+    constexpr std::string_view kDeclaration = "Decl";
+    if (itemName.starts_with(kDeclaration)) itemName.remove_prefix(kDeclaration.size());
+    const auto option = FindNamed(kConstraintItems, itemName);
+    if (!option) return true;
+    return target.options.triggers.**option && !TrgGetItemText(target.definition.triggerLibrary, itemName).empty();
+}
+
+void TrgSetTableVariables(const DbmDefinition& definition, const PdmTable& table) {
+    SetCodeAndName(definition, "TABLE", "TABNAME", table);
+}
+
+void TrgSetColumnVariables(const DbmDefinition& definition, const PdmColumn& column) {
+    SetCodeAndName(definition, "COLUMN", "COLNAME", column);
+    SetHostType(definition, column);
+}
+
+void TrgSetReferenceVariables(const DbmDefinition& definition, const PdmReference& reference, int32_t number) {
+    if (!reference.Parent() || !reference.Child()) return;
+    VarSet("REFNO", number);
+    SetCodeAndName(definition, "REFR", "REFNAME", reference);
+    SetCodeAndName(definition, "PARENT", "PTABNAME", *reference.Parent());
+    SetCodeAndName(definition, "CHILD", "CTABNAME", *reference.Child());
+}
+
+void TrgSetJoinVariables(const DbmDefinition& definition, const PdmJoinedColumns& join) {
+    SetCodeAndName(definition, "PK", "PKNAME", join.parent);
+    SetCodeAndName(definition, "FK", "FKNAME", join.child);
+    SetHostType(definition, join.parent);
+}
+
+void TrgSetErrorVariables(const DbmDefinition& definition, std::string_view number, std::string_view message) {
+    VarSet("ERRNO", StrToInt(number));
+    VarSetWhole("ERRMSG", WithDoubledQuotes(definition, VarExpandSql(message)));
+}
+
+}  // namespace qv

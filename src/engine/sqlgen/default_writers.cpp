@@ -1,5 +1,6 @@
 #include "engine/sqlgen/default_writers.h"
 
+#include "engine/core/strings.h"
 #include "engine/core/variables.h"
 #include "engine/dbms/options.h"
 #include "engine/sqlgen/constraint_writers.h"
@@ -185,8 +186,14 @@ void SqlCreateTableHead(SqlRun& run, const PdmTable&) {
 
 void SqlWriteColumn(SqlRun& run, const PdmColumn& column, int32_t number) {
     SqlSetColumnTemplateVariables(run, column, number);
+    // Standard SQL, and several systems with it, refuse a default that follows "not null".
+    const bool defaultFirst = !run.definition.defaultAtEnd && run.definition.enableDefault &&
+                              run.options.defaultValue && !column.defaultValue.empty();
+    if (defaultFirst)
+        VarSetWhole("NOTNULL",
+                    StrCat("default ", SqlDefaultValue(run.definition, column), " ", VarExpandText("%NOTNULL%")));
     run.ops.columnDefinition(run, column);
-    run.ops.columnDefault(run, column);
+    if (!defaultFirst) run.ops.columnDefault(run, column);
     run.ops.columnCheck(run, column);
 }
 

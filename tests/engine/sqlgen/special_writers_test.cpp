@@ -41,6 +41,14 @@ TEST_F(SpecialWriters, DesktopDatabasesHaveTheirOwnColumnsAndKeys) {
     }
 }
 
+TEST_F(SpecialWriters, ADefaultPrecedesNotNullWhereTheDefinitionAsks) {
+    Use(
+        DefinitionOf("CreateTable=create table %TABLE%\nAddColTable=%COLUMN% %DATATYPE% %NOTNULL%\n"
+                     "EnableDefault=Yes\nDefaultAtEnd=No\n"));
+    db.Table("T").Column("A", "text").Mandatory().Default("5% off");
+    EXPECT_EQ(Creation(), "create table T\n(\nA text default '5% off' not null\n);\n");
+}
+
 TEST_F(SpecialWriters, MagicDescribesTypesFieldsAndKeys) {
     UseAlias("MAGIC",
              "EnableCheck=Yes\nCreateTable=FILE={%TABLE%,\nCreateIndex=KEY={%INDEX%,%UNIQUE%\n"

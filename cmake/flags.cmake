@@ -8,9 +8,6 @@ set(CMAKE_EXE_LINKER_FLAGS_RELEASE "-Wl,--gc-sections")
 
 set(CMAKE_CXX_FLAGS_CHECKED
     "-O0 -Wa,-mbig-obj -D_GLIBCXX_ASSERTIONS -fsanitize=undefined -fsanitize-undefined-trap-on-error -fstack-protector-strong")
-# LLD links the large unoptimised test programs many times faster than GNU ld.
-set(CMAKE_EXE_LINKER_FLAGS_CHECKED "-B/usr/lib/llvm-19/bin -fuse-ld=lld")
-set(CMAKE_MODULE_LINKER_FLAGS_CHECKED "${CMAKE_EXE_LINKER_FLAGS_CHECKED}")
 
 # With coverage counters in every object, the same libraries serve the tests and the fuzzers.
 set(CMAKE_CXX_FLAGS_SANITIZED

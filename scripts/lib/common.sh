@@ -36,7 +36,7 @@ configure() {
     need cmake ninja-build ccache
     case $1 in
         native) need clang-19 libclang-rt-19-dev lld-19 g++ googletest unixodbc-dev ;;
-        checked) need g++-mingw-w64-x86-64-posix lld-19 googletest ;;
+        checked) need g++-mingw-w64-x86-64-posix googletest ;;
         release) need g++-mingw-w64-x86-64-posix googletest ;;
         release32) need g++-mingw-w64-i686-posix googletest ;;
     esac

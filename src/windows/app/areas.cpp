@@ -12,6 +12,7 @@
 #include "engine/core/variables.h"
 #include "engine/diagram/drawing/display.h"
 #include "windows/cdm/editor.h"
+#include "windows/dbaccess/commands.h"
 #include "windows/gdi/printer.h"
 #include "windows/gdi/system_fonts.h"
 #include "windows/modelkit/model_window.h"
@@ -23,6 +24,7 @@
 #include "windows/shell/look3d.h"
 #include "windows/shell/tab_control.h"
 #include "windows/shell/tool_box.h"
+#include "windows/transform/commands.h"
 
 namespace qv {
 namespace {
@@ -64,7 +66,7 @@ bool LoadGridLibrary() {
 
 constexpr Step kSteps[] = {
     {SetProgramVariables},  {StartDrawing},           {StartShell, DlgRemove3dLook}, {LoadGridLibrary},
-    {KitStartModelWindows}, {CdmRegisterEditorClass}, {PdmRegisterEditorClass},
+    {KitStartModelWindows}, {CdmRegisterEditorClass}, {PdmRegisterEditorClass}, {GenAddCommands}, {OdbStartup, OdbTerm},
 };
 
 std::size_t startedSteps = 0;

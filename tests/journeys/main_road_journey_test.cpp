@@ -1,0 +1,153 @@
+// From the sample's drawing to its database.
+#include "support/test_database.h"
+#include "windows/cdm/cdm_ids.h"
+#include "windows/dbaccess/database_ids.h"
+#include "windows/diagram/text_dialog_ids.h"
+#include "windows/pdm/dialog_ids.h"
+#include "windows/pdm/editor_ids.h"
+#include "windows/shell/dialog_ids.h"
+#include "windows/shell/frame_ids.h"
+#include "windows/sqlgen/generation_ids.h"
+#include "windows/support/journey.h"
+#include "windows/transform/transform_ids.h"
+
+namespace qv {
+namespace {
+
+using Texts = std::vector<std::string>;
+enum { kName, kCode };
+
+class MainRoad : public Journey {
+protected:
+    void OpenSample() { Start(CopyIn("data/samples/BOOKSHOP.CDM")); }
+
+    JourneyWindow Open(int command, std::string_view caption) const {
+        Menu(command);
+        return FindDialog(caption);
+    }
+
+    void ExpectInMessages(std::string_view wanted) const {
+        EXPECT_NE(MessagesText().find(wanted), std::string::npos) << MessagesText();
+        FindDialog("Messages").Cancel();
+    }
+
+    void GeneratePhysicalModel() {
+        const JourneyWindow options = Open(IDM_CDM_GENERATE_PDM, "Generating Physical Data Model");
+        options.Item(IDC_TRANSFORM_DBMS).Choose("SQLite");
+        options.Item(IDC_TRANSFORM_MODIFICATIONS).Check();
+        options.Item(IDC_TRANSFORM_GRAPHICS).Check();
+        Screenshot("road_generation");
+        options.Ok();
+        ExpectInMessages("Generation successful.");
+    }
+
+    static int RowOf(const JourneyWindow& list, std::string_view code) {
+        const Texts codes = list.Grid().Column(kCode);
+        return static_cast<int>(std::ranges::find(codes, code) - codes.begin());
+    }
+
+    JourneyWindow OpenFromTable(const JourneyWindow& tables, int button, std::string_view caption) const {
+        tables.Grid().GoToCell(kName, RowOf(tables, "BOOK"));
+        tables.Press(button);
+        return FindDialog(caption);
+    }
+
+    static void AddRow(const JourneyWindow& list, std::string_view name, int newButton = IDC_NEW) {
+        list.Press(newButton);
+        TypeText(name);
+    }
+
+    static bool Lists(const JourneyWindow& list, std::string_view code) {
+        return std::ranges::count(list.Grid().Column(kCode), code) == 1;
+    }
+};
+
+TEST_F(MainRoad, RefinementsSurviveARestartAnArchiveAndARegeneration) {
+    OpenSample();
+    GeneratePhysicalModel();
+    JourneyWindow tables = Open(IDM_TABLE_LIST, "List of Tables");
+    JourneyWindow columns = OpenFromTable(tables, IDC_TABLES_COLUMNS, "Columns of Table");
+    columns.Grid().SetCell(kCode, RowOf(columns, "TITLE"), "FULL_TITLE");
+    AddRow(columns, "Pages");
+    columns.Ok();
+    const JourneyWindow keys = OpenFromTable(tables, IDC_TABLES_ALT_KEYS, "Alternate Keys");
+    AddRow(keys, "By ISBN", IDC_KEY_NEW);
+    keys.Item(IDC_KEY_COLUMN_CODE).SetText("ISBN");
+    keys.Press(IDC_KEY_COLUMN_CREATE);
+    keys.Ok();
+    const JourneyWindow indexes = OpenFromTable(tables, IDC_TABLES_INDEXES, "Index");
+    AddRow(indexes, "BY_PAGES");
+    indexes.Item(IDC_INDEX_COLUMN_NAME).SetText("Pages");
+    indexes.Item(IDC_INDEX_COLUMN_CODE).SetText("PAGES");
+    indexes.Press(IDC_INDEX_COLUMN_CREATE);
+    indexes.Ok();
+    tables.Item(IDC_TABLES_LABEL).SetText("What we sell");
+    tables.Ok();
+    const auto openIntegrity = [&] {
+        const JourneyWindow references = Open(IDM_REFERENCE_LIST, "List of References");
+        references.Grid().GoToCell(kName, RowOf(references, "IS_REVIEWED"));
+        references.Press(IDC_REFERENCES_INTEGRITY);
+        return FindDialog("Referential Integrity");
+    };
+    JourneyWindow integrity = openIntegrity();
+    integrity.Item(IDC_DELETE_CASCADE).Click();
+    integrity.Ok();
+    FindDialog("List of References").Ok();
+    Menu(IDM_ARCHIVE_MODEL);
+    ChooseFile(Path("BOOKSHOP.APM"));
+    Menu(IDM_SAVE);
+    Exit();
+
+    Start(Path("BOOKSHOP.CDM"));
+    const JourneyWindow entities = Open(IDM_CDM_ENTITIES, "List of Entities");
+    entities.Grid().SetCell(kCode, RowOf(entities, "STORE"), "BRANCH");
+    entities.Ok();
+    Menu(IDM_SAVE);
+    GeneratePhysicalModel();
+
+    tables = Open(IDM_TABLE_LIST, "List of Tables");
+    EXPECT_TRUE(Lists(tables, "BRANCH"));
+    columns = OpenFromTable(tables, IDC_TABLES_COLUMNS, "Columns of Table");
+    EXPECT_TRUE(Lists(columns, "FULL_TITLE") && Lists(columns, "PAGES") && !Lists(columns, "TITLE"));
+    columns.Cancel();
+    EXPECT_EQ(tables.Item(IDC_TABLES_LABEL).Text(), "What we sell");
+    EXPECT_TRUE(Lists(OpenFromTable(tables, IDC_TABLES_ALT_KEYS, "Alternate Keys"), "BY_ISBN"));
+    FindDialog("Alternate Keys").Cancel();
+    EXPECT_EQ(std::ranges::count(OpenFromTable(tables, IDC_TABLES_INDEXES, "Index").Grid().Column(0), "BY_PAGES"), 1);
+    FindDialog("Index").Cancel();
+    tables.Cancel();
+    EXPECT_TRUE(openIntegrity().Item(IDC_DELETE_CASCADE).IsChecked());
+}
+
+TEST_F(MainRoad, TheSampleBecomesADatabase) {
+    TestDatabase database(Dbms::SQLite);
+    OpenSample();
+    Screenshot("road_conceptual");
+    Menu(IDM_CHECK_MODEL);
+    ExpectInMessages("Model is correct");
+    GeneratePhysicalModel();
+    Menu(IDM_SAVE);
+    Screenshot("road_physical");
+
+    const JourneyWindow parameters = Open(IDM_GENERATE_DATABASE, "Parameters for SQLite");
+    parameters.Item(IDC_GEN_DIRECTORY).SetText(Path(""));
+    parameters.Press(IDC_GEN_EXECUTE);
+    const JourneyWindow login = FindDialog("Connect to an ODBC Data Source");
+    for (const std::string& source : login.Item(IDC_CONNECT_SOURCE).Choices()) {
+        if (source.starts_with(TestLogin(Dbms::SQLite).source.name)) login.Item(IDC_CONNECT_SOURCE).Choose(source);
+    }
+    login.Ok();
+    AnswerBox("successfully executed");
+    ExpectInMessages("create table BOOK");
+    EXPECT_EQ(database.Query("select count(*) from sqlite_master where type = 'table'"), "16");
+    EXPECT_FALSE(database.Execute("insert into CUSTOMER (CUSTOMER_NO, EMAIL) values (1, 'nobody')"));
+
+    Open(IDM_EXECUTE_SQL, "Connect to an ODBC Data Source").Ok();
+    const JourneyWindow query = FindDialog("Queries for");
+    query.Item(IDC_TEXT_EDIT).SetText("select name from sqlite_master where name like 'PUB%' and type = 'table';");
+    query.Press(IDC_TEXT_OK);
+    EXPECT_EQ(FindDialog("Query Results").Grid().Column(0), Texts{"PUBLISHER"});
+}
+
+}  // namespace
+}  // namespace qv

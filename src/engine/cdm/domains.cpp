@@ -13,7 +13,7 @@ inline constexpr Text kCdmAskModifyDomainItems{1119,
 namespace {
 
 std::string SqlValue(std::string_view typed) {
-    const std::string value = StrSqueezeBlanks(typed);
+    std::string value = StrSqueezeBlanks(typed);
     if (StrIsNumeric(value)) return value;
     if (value.size() > 1 && value.starts_with('"') && value.ends_with('"')) {
         return StrQuote(value.substr(1, value.size() - 2), '\'');

@@ -126,6 +126,7 @@ TEST_F(MainRoad, TheSampleBecomesADatabase) {
     Menu(IDM_CHECK_MODEL);
     ExpectInMessages("Model is correct");
     GeneratePhysicalModel();
+    Menu(IDM_SHOW_REFERENCE_JOIN);
     Menu(IDM_SAVE);
     Screenshot("road_physical");
 
@@ -138,7 +139,7 @@ TEST_F(MainRoad, TheSampleBecomesADatabase) {
     }
     login.Ok();
     AnswerBox("successfully executed");
-    ExpectInMessages("create table BOOK");
+    EXPECT_NE(MessagesText().find("create table BOOK"), std::string::npos);
     EXPECT_EQ(database.Query("select count(*) from sqlite_master where type = 'table'"), "16");
     EXPECT_FALSE(database.Execute("insert into CUSTOMER (CUSTOMER_NO, EMAIL) values (1, 'nobody')"));
 

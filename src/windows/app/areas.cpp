@@ -24,6 +24,7 @@
 #include "windows/shell/look3d.h"
 #include "windows/shell/tab_control.h"
 #include "windows/shell/tool_box.h"
+#include "windows/sqlgen/commands.h"
 #include "windows/transform/commands.h"
 
 namespace qv {
@@ -66,7 +67,8 @@ bool LoadGridLibrary() {
 
 constexpr Step kSteps[] = {
     {SetProgramVariables},  {StartDrawing},           {StartShell, DlgRemove3dLook}, {LoadGridLibrary},
-    {KitStartModelWindows}, {CdmRegisterEditorClass}, {PdmRegisterEditorClass}, {GenAddCommands}, {OdbStartup, OdbTerm},
+    {KitStartModelWindows}, {CdmRegisterEditorClass}, {PdmRegisterEditorClass},      {GenAddCommands},
+    {OdbStartup, OdbTerm},  {SqlRegisterCommands},
 };
 
 std::size_t startedSteps = 0;

@@ -110,7 +110,8 @@ std::unique_ptr<SymSymbol> TakeBitmap(GrvView& view) {
 }
 
 std::unique_ptr<SymSymbol> TakeText(GrvView& view) {
-    const std::string text = ClpGetData(CF_TEXT).value_or("").c_str();
+    const std::string block = ClpGetData(CF_TEXT).value_or("");
+    const std::string text = block.substr(0, block.find('\0'));
     if (text.empty()) return nullptr;
     const FntFont& font = FntGetDefaultTextFont();
     const GeoRect place = GedFitRectToText(view, text, font, GeoRectNormalize(view.visibleArea));

@@ -1,0 +1,101 @@
+// After an alteration script, every row, key and index that the change does not remove is still there.
+#include "generated_database.h"
+
+namespace qv {
+namespace {
+
+class Alteration : public GeneratedDatabase {
+protected:
+    void SetUp() override {
+        db.Table("P").Key("ID").Column("MAIL", "varchar(9)").Column("QTY").UniqueIndex("BY_MAIL", {"MAIL"});
+        db.Table("C").Key("NUM").Column("ID");
+        db.Table("X").Key("X_ID");
+        db.Reference("P", "C", {"ID"}).deleteRule = PdmIntegrityRule::Cascade;
+        ASSERT_NO_FATAL_FAILURE(CreateDirectly());
+        Accept("insert into P values (1, 'a', 5), (2, 'b', 6)");
+        Accept("insert into C values (10, 1), (20, 2)");
+        Accept("insert into X values (7)");
+        options.alterScriptName = "alter.sql";
+        Archive();
+    }
+
+    void Archive() {
+        options.archivePath += "A";  // A new file, which nobody is asked about.
+        EXPECT_TRUE(PdmArchiveModel(desk.document, options.archivePath));
+    }
+
+    void Alter() { EXPECT_TRUE(AltGenerateAlterScript(model, prompter)) << LogText() << FileText("alter.sql"); }
+
+    void ExpectAllKept(std::string_view parent = "P", std::string_view mail = "MAIL") {
+        EXPECT_EQ(database.Query(StrCat("select ID, ", mail, " from ", parent, " order by ID")), "1,a;2,b");
+        EXPECT_EQ(database.Query("select NUM, ID from C order by NUM"), "10,1;20,2");
+        const std::string insert = StrCat("insert into ", parent, " (ID, ", mail, ") values ");
+        Refuse(insert + "(1, 'c')");
+        Refuse(insert + "(3, 'a')");
+        Accept(insert + "(3, 'c')");
+        Refuse("insert into C (NUM, ID) values (30, 9)");
+        Accept(StrCat("delete from ", parent, " where ID = 1"));
+        EXPECT_EQ(database.Query("select NUM from C"), "20");
+    }
+};
+
+INSTANTIATE_TEST_SUITE_P(, Alteration, testing::ValuesIn(kEveryDbms), [](auto info) { return DbmsName(info.param); });
+
+TEST_P(Alteration, ColumnsAreAddedRenamedAndDropped) {
+    db.Table("P").Column("CITY", "varchar(9)").Default("a b");
+    Alter();
+    EXPECT_EQ(database.Query("select CITY from P where ID = 1"), "a b");
+    Archive();
+    PdmNamed(db.Column("P", "MAIL"), "POST");
+    Alter();
+    Archive();
+    ObjDelete(db.Column("P", "QTY"));
+    Alter();
+    Refuse("select QTY from P");
+    ExpectAllKept("P", "POST");
+}
+
+TEST_P(Alteration, ARebuiltParentKeepsItsChildren) {
+    db.Column("P", "QTY").dataType = "bigint";
+    db.Table("P").Column("GRADE").Mandatory().Default("4");
+    Alter();
+    EXPECT_EQ(database.Query("select QTY, GRADE from P order by ID"), "5,4;6,4");
+    ExpectAllKept();
+}
+
+TEST_P(Alteration, TablesComeGoAndAreRenamed) {
+    PdmNamed<PdmTable>(db.Table("P"), "OWNER");
+    ObjDelete(static_cast<PdmTable&>(db.Table("X")));
+    db.Table("Y").Key("Y_ID").Column("ID");
+    db.Reference("OWNER", "Y", {"ID"});
+    Alter();
+    Refuse("select * from X");
+    Refuse("insert into Y values (1, 9)");
+    Accept("insert into Y values (1, 2)");
+    ExpectAllKept("OWNER");
+}
+
+TEST_P(Alteration, TwoTablesSwapTheirNamesAndOneIsThenRebuilt) {
+    PdmTable& parent = PdmNamed<PdmTable>(db.Table("P"), "BETWEEN");
+    PdmNamed<PdmTable>(db.Table("X"), "P");
+    PdmNamed(parent, "X");
+    Alter();
+    EXPECT_EQ(database.Query("select X_ID from P"), "7");
+
+    // The constraints of the rebuilt table must not clash with those that the other one took along.
+    Archive();
+    db.Column("X", "QTY").dataType = "bigint";
+    Alter();
+    ExpectAllKept("X");
+}
+
+TEST_P(Alteration, IndexesComeAndGo) {
+    ObjDelete(*db.Table("P")->FindIndex("BY_MAIL"));
+    db.Table("P").UniqueIndex("BY_QTY", {"QTY"});
+    Alter();
+    Refuse("insert into P values (3, 'c', 5)");
+    Accept("insert into P values (3, 'a', 7)");
+}
+
+}  // namespace
+}  // namespace qv

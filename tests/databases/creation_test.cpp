@@ -1,0 +1,125 @@
+// A creation script is right when a real database takes it, and then behaves as the model says.
+#include "engine/dbms/type_pattern.h"
+#include "generated_database.h"
+
+namespace qv {
+namespace {
+
+class Creation : public GeneratedDatabase {
+protected:
+    // With composite, reflexive and circular keys.
+    void BuildFirm() {
+        db.Table("DEPT").Key("SITE").Key("NUM").Column("TITLE", "varchar(20)").Mandatory().Column("HEAD");
+        db.Table("DEPT").AltKey("AK_TITLE", {"TITLE"})->label = "It's 100% ours";
+        db.Table("EMP").Key("ID").Column("SITE").Column("NUM").Column("BOSS").Column("PAY").Default("10");
+        db.Table("EMP").Column("SHARE", "varchar(9)").Default("10%").Column("MAIL", "varchar(20)");
+        db.Table("EMP").Column("HIRED", "timestamp").Default("current_timestamp").UniqueIndex("BY_MAIL", {"MAIL"});
+        db.Table("NOTE").Key("NOTE_ID").Column("ID").Column("BODY", "varchar(20)").Default("a\\b's");
+        db.Table("NOTE").Index("BY_BODY", {"BODY"});
+        db.Column("EMP", "PAY").minimum = "1";
+        db.Column("EMP", "PAY").maximum = "99";
+        db.Column("EMP", "SHARE").listOfValues = "10%\tLow\r\n20%\tHigh";
+        db.Reference("DEPT", "EMP", {"SITE", "NUM"}).updateRule = PdmIntegrityRule::Cascade;
+        db.Reference("EMP", "EMP", {"BOSS"}).deleteRule = PdmIntegrityRule::SetNull;
+        db.Reference("EMP", "DEPT", {"HEAD"});
+        db.Reference("EMP", "NOTE", {"ID"}).deleteRule = PdmIntegrityRule::Cascade;
+        db.View("MAILED", "select EMP.ID from EMP where EMP.MAIL like '%abc%'", {"EMP"});
+    }
+
+    void LoadFirm() {
+        Accept("insert into DEPT values (1, 1, 'Sales', null), (1, 2, 'Stores', null)");
+        Accept("insert into EMP (ID, SITE, NUM, MAIL) values (1, 1, 1, 'xabcx')");
+        Accept("insert into EMP (ID, SITE, NUM, BOSS, SHARE) values (2, 1, 2, 1, '20%')");
+        Accept("update DEPT set HEAD = 2 where NUM = 1");
+        Accept("insert into NOTE (NOTE_ID, ID) values (1, 1)");
+    }
+
+    void ExpectFirmBehaves() {
+        LoadFirm();
+        EXPECT_EQ(database.Query("select PAY, SHARE from EMP where HIRED is not null order by ID"), "10,10%;10,20%");
+        EXPECT_EQ(database.Query("select BODY from NOTE"), "a\\b's");
+        EXPECT_EQ(database.Query("select * from MAILED"), "1");
+        for (const char* refused : {
+                 "insert into DEPT values (1, 1, 'Same key', null)",
+                 "insert into DEPT values (2, 1, 'Sales', null)",
+                 "insert into DEPT values (2, 1, null, null)",
+                 "insert into DEPT values (2, 1, 'No head', 9)",
+                 "insert into EMP (ID, SITE, NUM) values (3, 2, 1)",
+                 "insert into EMP (ID, BOSS) values (3, 9)",
+                 "insert into EMP (ID, PAY) values (3, 100)",
+                 "insert into EMP (ID, SHARE) values (3, '30%')",
+                 "insert into EMP (ID, MAIL) values (3, 'xabcx')",
+                 "delete from DEPT where NUM = 2",
+                 "delete from EMP where ID = 2",
+             }) {
+            Refuse(refused);
+        }
+        Accept("update DEPT set NUM = 7 where NUM = 2");
+        Accept("delete from EMP where ID = 1");
+        EXPECT_EQ(database.Query("select ID, NUM, BOSS from EMP"), "2,7,");
+        EXPECT_EQ(database.Query("select count(*) from NOTE"), "0");
+    }
+};
+
+INSTANTIATE_TEST_SUITE_P(, Creation, testing::ValuesIn(kEveryDbms), [](auto info) { return DbmsName(info.param); });
+
+TEST_P(Creation, TheClientBuildsADatabaseThatBehavesAsTheModelSays) {
+    BuildFirm();
+    ASSERT_NO_FATAL_FAILURE(CreateThroughClient());
+    ExpectFirmBehaves();
+
+    EXPECT_EQ(
+        database.Query(ForDbms("select count(*) from sqlite_master where name = 'BY_BODY'",
+                               "select count(*) from pg_indexes where indexname = 'by_body'",
+                               "select count(*) from information_schema.statistics where index_name = 'BY_BODY'")),
+        "1");
+    if (GetParam() == Dbms::SQLite) return;
+    EXPECT_EQ(database.Query(ForDbms("", "select obj_description('dept'::regclass)::varchar(30)",
+                                     "select table_comment from information_schema.tables where table_name = 'DEPT'")),
+              "It's 100% ours");
+}
+
+TEST_P(Creation, ADirectRunReplacesAFilledDatabaseAndLeavesItsKeysEnforced) {
+    BuildFirm();
+    options.dropIndex = true;
+    ASSERT_NO_FATAL_FAILURE(CreateDirectly());
+    LoadFirm();
+    ASSERT_NO_FATAL_FAILURE(CreateDirectly());
+    ExpectFirmBehaves();
+}
+
+TEST_P(Creation, NamesMayBeKeywordsOrHoldBlanksAndQuotes) {
+    db.Table("A").Key("ID");
+    db.Table("B").Key("NUM").Column("ID").Index("BY_NUM", {"NUM", "ID"});
+    db.Reference("A", "B", {"ID"});
+    ObjSetName(db.Table("A"), "order");
+    ObjSetName(db.Table("B"), "Tom's \"line\"");
+    ObjSetName(db.Column("B", "ID"), "order id");
+    options.useNames = true;
+    ASSERT_NO_FATAL_FAILURE(CreateDirectly());
+    const std::string insert = R"(insert into "Tom's ""line""" ("NUM", "order id") values (1, 5))";
+    Refuse(insert);
+    Accept(R"(insert into "order" values (5))");
+    Accept(insert);
+}
+
+TEST_P(Creation, EveryConceptualTypeAndThePhysicalOptionsAreAccepted) {
+    PdmTableBuilder table = db.Table("T").Key("ID");
+    int number = 0;
+    for (const char* type : {"A",    "A5", "VA", "VA5", "LA",  "LVA9", "BT",   "SI",  "I",   "N",     "N5",
+                             "N5,2", "DC", "F",  "SF",  "LF",  "MN",   "MN9",  "D",   "T",   "DC5,2", "DT",
+                             "TS",   "BL", "NO", "_NO", "BIN", "BIN9", "LBIN", "TXT", "PIC", "BMP",   "OLE"}) {
+        const std::optional<std::string> physical = TypMapConvert(model.definition.conceptualToPhysical, type);
+        ASSERT_TRUE(physical) << type;
+        table.Column("C" + std::to_string(++number), *physical);
+    }
+    table->options =
+        ForDbms("<storage> without rowid", "with (fillfactor = 70)", "engine InnoDB\r\nrow_format dynamic");
+    table->primaryKeyOptions = ForDbms("", "with (fillfactor = 80)", "using btree");
+    ASSERT_NO_FATAL_FAILURE(CreateThroughClient());
+    EXPECT_NE(FileText("create.sql").find(ForDbms("without rowid", "fillfactor = 70", "row_format")),
+              std::string::npos);
+}
+
+}  // namespace
+}  // namespace qv

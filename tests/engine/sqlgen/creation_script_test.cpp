@@ -1,0 +1,165 @@
+#include "engine/sqlgen/generate.h"
+#include "support/definitions.h"
+#include "support/pdm_builder.h"
+#include "support/test_database.h"
+#include "support/test_host.h"
+
+namespace qv {
+namespace {
+
+constexpr std::string_view kPlainSql =
+    "CreateTable = create table %TABLE%\nAddColTable = %COLUMN% %DATATYPE% %NOTNULL%\nDropTable = drop table %TABLE%\n"
+    "CreateIndex = create %UNIQUE% index %INDEX% on %TABLE%\nAddColIndex = %COLUMN%\n"
+    "CreateView = create view %VIEW%\nDropView = drop view %VIEW%\n"
+    "EnablePrimKey = Yes\nEnableFornKey = Yes\nEnableCheck = Yes\nEnableDefault = Yes\n";
+
+class CreationScript : public HostTest {
+protected:
+    CreationScript() {
+        PdmNamed(model, "SHOP");
+        db.Table("P").Key("ID");
+        db.Table("C").Key("NUM").Column("ID");
+        db.Reference("P", "C", {"ID"}).deleteRule = PdmIntegrityRule::Cascade;
+    }
+
+    void Target(std::string_view lines) {
+        model.definition = DefinitionOf(StrCat(kPlainSql, lines, "\n"));
+        options = SqlInitGenOptions(model.definition);
+        options.scriptDirectory = "C:\\WORK";
+        options.scriptName = "shop.sql";
+    }
+
+    // On one line, with single blanks.
+    std::string Generate() {
+        EXPECT_TRUE(SqlGenerateDatabase(model, prompter)) << LogText();
+        std::string script;
+        const std::string text = FileText("shop.sql");
+        for (const std::string_view word : StrSplit(text, " \n")) script += StrCat(script.empty() ? "" : " ", word);
+        return script;
+    }
+
+    // In this order.
+    void ExpectWrites(std::initializer_list<std::string_view> parts) {
+        const std::string script = Generate();
+        std::size_t at = 0;
+        for (const std::string_view part : parts) {
+            at = script.find(part, at);
+            ASSERT_NE(at, std::string::npos) << part << "\nis not next in\n" << script;
+            at += part.size();
+        }
+    }
+
+    ScriptedScxPrompter prompter;
+    PdmBuilder db;
+    PdmModel& model = db.Model();
+    SqlGenOptions& options = model.genOptions;
+};
+
+TEST_F(CreationScript, EachFamilyWritesItsOwnForeignKey) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"", "alter table C add foreign key (ID) references P (ID);"},
+        {"EnableRefrIntr = Yes\nEnableConstName = Yes", "references P (ID) on delete cascade constraint fk1_c;"},
+        {"EnableConstName = Yes\nConstNameAtEnd = No", "add constraint fk1_c foreign key (ID) references"},
+        {"FkInTable = Yes", "primary key (NUM), foreign key (ID) references P (ID) );"},
+        {"DbmsAlias = ORACLE V6\nEnableRefrIntr = Yes", "references P (ID);"},
+        {"DbmsAlias = ORACLE V7\nEnableRefrIntr = Yes", "references P (ID) on delete cascade;"},
+        {"DbmsAlias = DB2", "alter table C foreign key fk1_c (ID) references P on delete cascade;"},
+        {"DbmsAlias = XDB", "references P on update restrict on delete cascade;"},
+        {"DbmsAlias = INTERBASE", "foreign key (ID) references P;"},
+        {"DbmsAlias = SYBASE\nUseBlockTerm = Yes\nBlockTerminator = go", "go execute sp_foreignkey C, P, ID go"},
+    };
+    for (const auto& [lines, expected] : cases) {
+        Target(lines);
+        ExpectWrites({expected});
+    }
+}
+
+TEST_F(CreationScript, ParentsAreCreatedFirstAndDroppedLast) {
+    db.Table("MID").Key("MID_ID");
+    db.Reference("MID", "C");
+    db.Reference("P", "MID");
+    db.View("V", "select C.NUM from C", {"C"});
+    Target("");
+    options.dropTable = options.dropView = options.createView = true;
+    ExpectWrites({"drop view V; drop table C; drop table MID; drop table P; create table P", "create table MID",
+                  "create table C", "create view V as select", "alter table"});
+}
+
+TEST_F(CreationScript, ConstraintNamesStayApartWhateverIsSelected) {
+    db.Table("LONG_NAME_A").Key("ID");
+    PdmTable& second = db.Table("LONG_NAME_B").Key("ID");
+    Target("EnableConstName = Yes\nMaxConstLen = 8");
+    ExpectWrites({"LONG_NAME_A", "constraint pk_long_ )"});
+    const std::string whole = Generate();
+    options.tables.emplace().emplace_back(&second);
+    const std::string selected = Generate();
+    EXPECT_EQ(selected.find("pk_long_ "), std::string::npos) << selected;
+    EXPECT_NE(whole.find(selected), std::string::npos) << selected;
+}
+
+TEST_F(CreationScript, KeysAloneAreAddedToExistingTablesAndTheDefinitionStaysAsItWas) {
+    db.Table("KEYLESS").Column("X");
+    Target("FkInTable = Yes");
+    options.createTable = false;
+    EXPECT_EQ(Generate(),
+              "alter table P add primary key (ID); alter table C add primary key (NUM); "
+              "alter table C add foreign key (ID) references P (ID);");
+    EXPECT_TRUE(model.definition.pkInTable && model.definition.fkInTable);
+}
+
+TEST_F(CreationScript, AnOracleClusterIsDroppedOnlyWithItsTable) {
+    db.Table("P").Index("P_CLU", {"ID"})->FindIndex("P_CLU")->cluster = true;
+    Target("DbmsAlias = ORACLE V7");
+    ExpectWrites({"create cluster C_P ( ID integer );", "cluster C_P (ID);", "create index P_CLU on cluster C_P;"});
+    EXPECT_EQ(Generate().find("drop cluster"), std::string::npos);
+    options.dropTable = true;
+    ExpectWrites({"drop cluster C_P including tables;", "create cluster"});
+}
+
+TEST_F(CreationScript, SybaseBindsRulesAndDefaultsToTypesAndColumns) {
+    PdmDomain& domain = db.Domain("QTY", "int");
+    domain.minimum = "1";
+    db.Table("P").Column("STOCK").InDomain(domain).Column("RATE", "char(3)").Default("10%");
+    db.Column("P", "RATE").listOfValues = "10%\r\n20%";
+    Target("DbmsAlias = SYBASE\nEnableUserType = Yes");
+    options.primaryKey = false;
+    ExpectWrites({"execute sp_addtype T_QTY, 'int';", "create rule R_QTY as @QTY >= 1;", "sp_bindrule R_QTY, T_QTY;",
+                  "STOCK T_QTY", "create rule R_RATE as @RATE in ('10%','20%');", "sp_bindrule R_RATE, \"P.RATE\";",
+                  "create default D_RATE as '10%';", "sp_bindefault D_RATE, \"P.RATE\";"});
+}
+
+TEST_F(CreationScript, TemplatesDefineVariablesAndCaseSparesLiterals) {
+    db.Table("P").Column("CITY", "char(5)").Default("Paris");
+    model.beginScript = ".DEFINE \"WHO\" \"%DATABASE%_OWNER\"\r\n.DEFINEIF \"\" \"WHO\" \"NOBODY\"\r\nSET USER %WHO%;";
+    Target("");
+    options.lowercase = true;
+    ExpectWrites({"set user shop_owner; create table p", "city char(5) default 'Paris'"});
+}
+
+TEST_F(CreationScript, EachTableCanHaveAFileOfItsOwn) {
+    db.Table("CUSTOMER_A").Key("ID");
+    db.Table("CUSTOMER_B").Key("ID");
+    Target("EnableMultiFile = Yes\nStartCommand = start");
+    options.oneFileOnly = false;
+    const SqlScriptFiles files = SqlGenerateDatabase(model, prompter).value();
+    ASSERT_EQ(files.size(), 5U);
+    EXPECT_TRUE(FileText(files[1]).starts_with("create table CUSTOMER_A"));
+    EXPECT_TRUE(FileText(files[2]).starts_with("create table CUSTOMER_B"));
+    EXPECT_TRUE(FileText(files[0]).starts_with("start customer.tab;"));
+}
+
+TEST_F(CreationScript, AFailedWriteLeavesNoScriptAndNoExtraIndex) {
+    db.Table("P").Column("CODE").AltKey("AK_CODE", {"CODE"});
+    Target("");
+    ExpectWrites({"create unique index AK_CODE on P (CODE);"});
+    for (const FileOperation operation : {FileOperation::Write, FileOperation::Close}) {
+        host.files.FailOnce(operation);
+        EXPECT_FALSE(SqlGenerateDatabase(model, prompter));
+        EXPECT_EQ(TakeBoxes().back(), 3110);
+        EXPECT_EQ(FileText("shop.sql"), "<missing>");
+        EXPECT_TRUE(db.Table("P")->Indexes().empty());
+    }
+}
+
+}  // namespace
+}  // namespace qv

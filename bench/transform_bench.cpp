@@ -18,7 +18,7 @@ void Run(Bench& bench, int size) {
     cdm.build.Chain(size, kAttributesEach);
     CdmPlaceMissingSymbols(cdm.document);
     PdmDesk pdm;
-    GenPdmOptions options{.definitionPath = FilJoinPath(InstallDefinitions(bench.host), "SQLITE.DEF"),
+    GenPdmOptions options{.definitionPath = BenchCheckoutPath("data\\definitions\\SQLITE.DEF"),
                           .pdmFileName = "BENCH" + std::to_string(size) + ".PDM",
                           .tablePrefix = {}};
     const auto generate = [&] {

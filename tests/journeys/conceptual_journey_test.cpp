@@ -302,7 +302,7 @@ TEST_F(ConceptualJourney, PreferencesOpenAndASubModelIsCheckedByItself) {
     Screenshot("cdm_preferences");
     preferences.Ok();
     Menu(IDM_SUB_MODEL_NEW);
-    while (HasDialog()) FindDialog("").Ok();
+    FindDialog("Select Objects").Ok();
     ASSERT_EQ(ModelWindows().size(), 2u);
     for (const int scope : {IDC_CHECK_SUB_MODEL, IDC_CHECK_GLOBAL_MODEL}) {
         const JourneyWindow question = OpenList(IDM_CHECK_MODEL, "Check a Conceptual");

@@ -78,8 +78,12 @@ ProgramUnderTest::ProgramUnderTest(const std::string& commandLine) {
     std::string line = commandLine;
     STARTUPINFOA startup{.cb = sizeof startup};
     PROCESS_INFORMATION started{};
-    if (!CreateProcessA(nullptr, line.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup, &started)) {
-        AbandonJourney("Cannot start " + commandLine);
+    const auto create = [&] {
+        return CreateProcessA(nullptr, line.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup, &started);
+    };
+    // Once in some hundred times Wine fails to make a process, before any of the program has run.
+    for (int triesLeft = 3; !create();) {
+        if (--triesLeft == 0) AbandonJourney("Cannot start " + commandLine + ": " + std::to_string(GetLastError()));
     }
     CloseHandle(started.hThread);
     process_.Reset(started.hProcess);

@@ -119,6 +119,29 @@ TEST_F(MainRoad, RefinementsSurviveARestartAnArchiveAndARegeneration) {
     EXPECT_TRUE(openIntegrity().Item(IDC_DELETE_CASCADE).IsChecked());
 }
 
+TEST_F(MainRoad, ASubModelGivesOnlyItsOwnTables) {
+    OpenSample();
+    const JourneyWindow members = Open(IDM_SUB_MODEL_NEW, "Select Objects");
+    members.Children("ListBox").front().DoubleClick({20, 5});
+    members.Ok();
+    const JourneyWindow scope = Open(IDM_CDM_GENERATE_PDM, "Generate a Physical");
+    scope.Press(IDC_TRANSFORM_SUB_MODEL);
+    Screenshot("road_scope");
+    scope.Ok();
+    AnswerBox("save", IDNO);
+    FindDialog("Generating Physical Data Model").Ok();
+    ExpectInMessages("Generation successful.");
+    const JourneyWindow tables = Open(IDM_TABLE_LIST, "List of Tables");
+    EXPECT_EQ(tables.Grid().RowCount(), 1);
+    tables.Cancel();
+
+    Open(IDM_SUB_MODEL_NEW, "Select Objects").Ok();
+    const JourneyWindow check = Open(IDM_CHECK_MODEL, "Check a Physical");
+    Screenshot("road_check_scope");
+    check.Ok();
+    ExpectInMessages("no error found");
+}
+
 TEST_F(MainRoad, TheSampleBecomesADatabase) {
     TestDatabase database(Dbms::SQLite);
     OpenSample();

@@ -44,14 +44,18 @@ std::string NameWithCode(std::string_view name, std::string_view code) {
     return code.empty() ? std::string(name) : StrCat(name, "  (", code, ")");
 }
 
+std::string TimeText(int64_t time) {
+    return time == 0 ? "" : StrCat(DatFormatDateOf(time), " ", DatFormatClockOf(time));
+}
+
 class SubModelListDialog : public ListDialog {
 public:
     SubModelListDialog(MdlModel& model, const SubListOps& ops)
         : ListDialog(kList, MdlGetRoot(model)), caller_(model), ops_(ops) {
         BindText(IDC_SUB_MODELS_PROJECT, [this] { return NameWithCode(Model().projectName, Model().projectCode); });
         BindText(IDC_SUB_MODELS_MODEL, [this] { return NameWithCode(Model().Name(), Model().Code()); });
-        BindText(IDC_SUB_MODELS_CREATED, [this] { return TimeText(&MdlModel::created); });
-        BindText(IDC_SUB_MODELS_MODIFIED, [this] { return TimeText(&MdlModel::modified); });
+        BindText(IDC_SUB_MODELS_CREATED, [this] { return CurrentTime(&MdlModel::created); });
+        BindText(IDC_SUB_MODELS_MODIFIED, [this] { return CurrentTime(&MdlModel::modified); });
         OnRowClick<MdlModel>(IDC_SUB_MODELS_OPEN, [this](MdlModel& subModel) {
             if (!Apply()) return;
             toOpen = &subModel;
@@ -63,10 +67,9 @@ public:
     bool callerIsDeleted = false;
 
 private:
-    std::string TimeText(int64_t MdlProperties::* time) const {
+    std::string CurrentTime(int64_t MdlProperties::* time) const {
         const MdlModel* subModel = CurrentObject<MdlModel>();
-        if (!subModel || subModel->*time == 0) return "";
-        return StrCat(DatFormatDateOf(subModel->*time), " ", DatFormatClockOf(subModel->*time));
+        return TimeText(subModel ? subModel->*time : 0);
     }
 
     void FillRows() override {
@@ -95,7 +98,59 @@ private:
     const SubListOps& ops_;
 };
 
+void ReadFields(HWND dialog, MdlModel& subModel) {
+    ObjSetName(subModel, DlgItem(dialog, IDC_SUB_MODELS_NAME).GetText());
+    ObjSetCode(subModel, DlgItem(dialog, IDC_SUB_MODELS_CODE).GetText());
+    subModel.label = DlgItem(dialog, IDC_SUB_MODELS_LABEL).GetText();
+    subModel.author = DlgItem(dialog, IDC_SUB_MODELS_AUTHOR).GetText();
+    subModel.version = DlgItem(dialog, IDC_SUB_MODELS_VERSION).GetText();
+    subModel.isPrivate = DlgItem(dialog, IDC_SUB_MODELS_PRIVATE).IsChecked();
+}
+
+void ShowTimes(HWND dialog, const MdlModel& subModel) {
+    DlgItem(dialog, IDC_SUB_MODELS_CREATED).SetText(TimeText(subModel.created));
+    DlgItem(dialog, IDC_SUB_MODELS_MODIFIED).SetText(TimeText(subModel.modified));
+}
+
 }  // namespace
+
+bool SubListCheckFields(LbxBinding& list, bool forNewRow) {
+    const DlgItem nameField(list.dialog, IDC_SUB_MODELS_NAME);
+    const DlgItem codeField(list.dialog, IDC_SUB_MODELS_CODE);
+    NameAndCode typed;
+    typed.name = nameField.GetText();
+    typed.code = codeField.GetText();
+    NamFillNameOrCode(typed);
+    Verdict refusal = NamCheckNameAndCode(typed);
+    nameField.SetText(typed.name);
+    codeField.SetText(typed.code);
+    VarSet("@OBJTNAME", typed.name);
+    VarSet("@OBJTCODE", typed.code);
+    const TblRecord* own = forNewRow ? nullptr : LbxGetCurrentRow(list);
+    if (!refusal && LbxNameUsedInTable(list.table, kName, own, typed.name)) refusal = {text::kSubSameName, &typed.name};
+    if (!refusal && LbxCodeUsedInTable(list.table, kCode, own, typed.code)) refusal = {text::kSubSameCode, &typed.code};
+    if (refusal) (refusal->member == &typed.name ? nameField : codeField).Refuse(refusal->message);
+    return !refusal;
+}
+
+bool SubListNewFromFields(LbxBinding& list, const SubListOps& ops) {
+    TblRecord* row = SubListCheckFields(list, true) ? LbxInsertRowFromControls(list) : nullptr;
+    if (!row) return false;
+    MdlModel& subModel = ops.create();
+    ReadFields(list.dialog, subModel);
+    row->bound = &subModel;
+    ShowTimes(list.dialog, subModel);
+    return true;
+}
+
+bool SubListUpdateFromFields(LbxBinding& list) {
+    MdlModel* subModel = LbxGetCurrentObject<MdlModel>(list);
+    if (!subModel || !SubListCheckFields(list, false) || !LbxUpdateCurrentRow(list)) return false;
+    subModel->modified = DatNow();
+    ObjMarkModified(*subModel);
+    ShowTimes(list.dialog, *subModel);
+    return true;
+}
 
 bool SubEditSubModels(HWND owner, MdlModel& model, const SubListOps& ops) {
     SubModelListDialog dialog(model, ops);

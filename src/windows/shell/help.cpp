@@ -70,7 +70,7 @@ std::string HlpGetDirectory() {
 std::optional<std::string> HlpFindTopicPage(const std::string& directory, int context) {
     const std::string mark = StrCat("id=\"", AnchorOf(context), "\"");
     for (const std::string& name : FilListFiles(directory, kPageExtension)) {
-        const std::string page = FilJoinPath(directory, name);
+        std::string page = FilJoinPath(directory, name);
         if (FilLoadFile(page).value_or("").find(mark) != std::string::npos) return page;
     }
     return std::nullopt;

@@ -7,13 +7,45 @@
 
 #include <windows.h>
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
 
+#include "engine/core/flags.h"
 #include "engine/pdm/document.h"
 
 namespace qv {
+
+// What the trigger and procedure editor offers beside the text: the low byte lists the model's tables, columns,
+// parent and child tables, joins, functions, operators and business rules; the high byte adds the expression macros
+// of rules, the trigger language's variables and macros, the definition's template items and the preview.
+enum class ScriptHelp : uint16_t {
+    Tables = 0x01,
+    Columns = 0x02,
+    ParentTables = 0x04,
+    ChildTables = 0x08,
+    Joins = 0x10,
+    Functions = 0x20,
+    Operators = 0x40,
+    Rules = 0x80,
+    RuleMacros = 0x100,
+    Variables = 0x1000,
+    Macros = 0x2000,
+    TemplateItems = 0x4000,
+    Preview = 0x8000,
+};
+using ScriptHelpFlags = Flags<ScriptHelp>;
+
+struct ScriptZoom {
+    Text caption;                  // Its variables are set before the call.
+    std::string_view text;         // What the caller's edit holds.
+    std::string_view defaultText;  // What Default offers; empty for none.
+    PdmTable* table = nullptr;     // Parent and child tables, and the preview, are of this one.
+    uint32_t itemMask = 0;         // The kinds of template items listed and previewed; 0 for all.
+    std::string_view previewName;  // The trigger's name in the preview.
+    ScriptHelpFlags help;
+};
 
 // A caption's variables are set before the call.
 struct PdmExtensionTable {
@@ -25,8 +57,7 @@ struct PdmExtensionTable {
 
     void (*listTriggers)(HWND owner, PdmTable& table) = nullptr;
     // The large editor of trigger and procedure texts. Nothing after Cancel.
-    std::optional<std::string> (*zoomScript)(HWND owner, const Text& caption, PdmModel& model, std::string_view text,
-                                             std::string_view defaultText) = nullptr;
+    std::optional<std::string> (*zoomScript)(HWND owner, PdmModel& model, const ScriptZoom& request) = nullptr;
 
     // The SELECT text of a view, with all that a query may use on offer. Nothing after Cancel.
     std::optional<std::string> (*editQueryText)(HWND owner, PdmModel& model, std::string_view title,

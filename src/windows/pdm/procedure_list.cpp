@@ -21,6 +21,9 @@ inline constexpr Text kPdmAskKeepFunctionText{
 namespace {
 
 constexpr int kHelpProcedures = 2064;
+// A procedure may call the trigger language's macros and refer to any table.
+constexpr ScriptHelpFlags kProcedureHelp{ScriptHelp::Tables, ScriptHelp::Functions, ScriptHelp::Operators,
+                                         ScriptHelp::Variables, ScriptHelp::Macros};
 
 enum { kName, kCode, kLabel, kFunction, kBody };
 constexpr ListColumn kColumns[] = {
@@ -98,8 +101,10 @@ private:
     void Zoom() {
         VarSet(IsFunction() ? "FUNC" : "PROC", TblGetText(*CurrentRow(), kCode));
         const Text& caption = IsFunction() ? text::kPdmFunctionCaption : text::kPdmProcedureCaption;
-        const auto edited =
-            PdmExtensions().zoomScript(Window(), caption, model_, Editor().GetText(), DefaultText(IsFunction()));
+        const std::string text = Editor().GetText();
+        const ScriptZoom request{
+            .caption = caption, .text = text, .defaultText = DefaultText(IsFunction()), .help = kProcedureHelp};
+        const auto edited = PdmExtensions().zoomScript(Window(), model_, request);
         if (edited) Editor().SetText(*edited);
         TseRefreshScriptFont(Window(), IDC_PROCEDURES_TEXT);
     }

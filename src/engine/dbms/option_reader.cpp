@@ -104,10 +104,21 @@ std::string_view TakeUnmatched(std::string_view& text) {
     return Take(text, BracketedLength(text).value_or(wordLength));
 }
 
+// A brace only marks a group of the template; one that the template does not have says nothing.
+bool StartsWithBrace(std::string_view text) {
+    return text.starts_with('{') || text.starts_with('}');
+}
+
+// Brackets with nothing between them, as in "storage ( )", which no DBMS takes.
+bool OnlyBrackets(std::string_view text) {
+    return text.find_first_not_of("(){} \t\r\n") == kNone;
+}
+
 void OptConsumeOption(Rows rows, std::string_view& text, std::string& unmatched) {
     if (text.starts_with('(')) Take(text, 1);
     if (text.starts_with(')')) Take(text, 1);
     const Found found = OptFindOption(rows, text);
+    if (!found.row && StartsWithBrace(text)) return static_cast<void>(Take(text, 1));
     if (!found.row) return AddUnmatched(unmatched, TakeUnmatched(text));
 
     OptRow& row = *found.row;
@@ -136,7 +147,9 @@ bool ConsumeGroup(Rows rows, std::string_view& text, std::string& unmatched) {
 
     *found.row = std::move(head);
     text = afterHead;
-    for (std::string_view items = Take(text, *length); !items.empty();) OptConsumeOption(group, items, unmatched);
+    std::string_view items = Take(text, *length);
+    found.row->used = !OnlyBrackets(items);
+    while (!items.empty()) OptConsumeOption(group, items, unmatched);
     return true;
 }
 
@@ -170,7 +183,9 @@ void LoadEntry(Rows rows, std::string_view& text, std::string& unmatched) {
     // An unknown group stays whole, with its brackets.
     if (!head.row) return AddUnmatched(unmatched, Take(text, length));
     const Rows group = GroupRows(rows, *head.row);
-    OptLoadGroupLines(group.empty() ? rows : group, Take(text, length), unmatched);
+    const std::string_view entry = Take(text, length);
+    OptLoadGroupLines(group.empty() ? rows : group, entry, unmatched);
+    if (!group.empty() && OnlyBrackets(entry.substr(line.size()))) head.row->used = false;
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "engine/dbms/options.h"
 
+#include "support/definitions.h"
 #include "support/test_host.h"
 
 namespace qv {
@@ -41,6 +42,73 @@ TEST(Options, OneLineTextsTakeTheStoredFormAndLoadBackUnchanged) {
         EXPECT_EQ(OptFormatOptionText(tree, unmatched), stored);
     }
     EXPECT_EQ(OptParseOptionText(kTemplate, "b\r\n a", false), "b\r\n a");
+}
+
+// Texts that other tools' files give a model, in the pieces that their importer joins, and what the stored form keeps
+// of them: the same lines, indented by their nesting, or where said otherwise, without a brace or brackets that enclose
+// nothing.
+struct ImportedText {
+    std::string_view file;
+    DbmOptions DbmDefinition::* kind;
+    std::string_view text;
+    std::string_view kept = {};
+};
+
+constexpr std::string_view kOracleStorage =
+    "   storage\r\n(\r\n   initial 10K\r\n   next 20K\r\n   minextents 1\r\n   maxextents 99\r\n   pctincrease 0\r\n"
+    "   freelists 2\r\n   freelists groups 1\r\n";
+
+const std::string kOracleTable = StrCat("tablespace TS1\r\n   pctfree 5\r\n   pctused 40\r\n   initrans 2\r\n",
+                                        "   maxtrans 255\r\n", kOracleStorage, ")");
+const std::string kOracleIndex =
+    StrCat("tablespace TS1\r\n   pctfree 5\r\n   initrans 2\r\n   maxtrans 255\r\nnosort\r\n", kOracleStorage, ")");
+const std::string kOracleKey =
+    StrCat("using index\r\n{\r\ntablespace TS1\r\n   pctfree 5\r\n   initrans 2\r\n", kOracleStorage, ")\r\n}");
+
+const ImportedText kImportedTexts[] = {
+    {"ORACLE7.DEF", &DbmDefinition::tableOptions, kOracleTable},
+    {"ORACLE7.DEF", &DbmDefinition::tableOptions, "   pctfree 5\r\n   storage\r\n(\r\n)", "pctfree 5"},
+    {"ORACLE7.DEF", &DbmDefinition::indexOptions, kOracleIndex},
+    {"ORACLE7.DEF", &DbmDefinition::indexOptions, "nosort\r\n   storage\r\n(\r\n)\r\n}", "nosort"},
+    {"ORACLE7.DEF", &DbmDefinition::altKeyOptions, kOracleKey},
+    {"ORACLE7.DEF", &DbmDefinition::primaryKeyOptions, kOracleKey},
+    {"ORACLE7.DEF", &DbmDefinition::tablespaceOptions,
+     "datafile /u01/ts1.dbf\r\n   default storage\r\n(\r\n   initial 10K\r\n   freelists 1\r\n   freelists groups "
+     "1\r\n)"
+     "\r\n<online> offline"},
+    {"ORACLE7.DEF", &DbmDefinition::databaseOptions,
+     "controlfile reuse \r\nlogfile /u01/log1.rdo\r\nmaxlogfiles 8\r\nmaxlogmembers 2\r\nmaxloghistory 100\r\n"
+     "datafile /u01/system.dbf\r\nmaxdatafiles 30\r\nmaxinstances 1\r\n<archivelog> archivelog\r\nexclusive \r\n"
+     "character set US7ASCII\r\n"},
+    {"SYBASE.DEF", &DbmDefinition::tableOptions, "on SEG1"},
+    {"SYBASE.DEF", &DbmDefinition::indexOptions, "on SEG1"},
+    {"SYSTEM10.DEF", &DbmDefinition::tableOptions, "on SEG1"},
+    {"SQLSERV.DEF", &DbmDefinition::indexOptions, "on SEG1"},
+};
+
+// Line by line, without the blanks around each.
+std::string TrimmedLines(std::string_view text) {
+    std::string lines;
+    for (const std::string_view line : TxtLines(text)) {
+        if (!TxtIsBlank(line)) lines += StrCat(StrTrim(line), "\n");
+    }
+    return lines;
+}
+
+TEST(Options, ImportedTextsComeBackWithNothingUnmatched) {
+    const TestHost host;
+    for (const ImportedText& imported : kImportedTexts) {
+        const std::string optionTemplate = (ShippedDefinition(imported.file).*imported.kind).optionTemplate;
+        const std::string expected = TrimmedLines(imported.kept.empty() ? imported.text : imported.kept);
+        SCOPED_TRACE(StrCat(imported.file, "\n", imported.text));
+
+        OptOptionTree tree = OptBuildOptionTree(optionTemplate);
+        EXPECT_EQ(OptLoadFormattedText(tree, imported.text), "");
+        OptPropagateComposites(tree);
+        const std::string stored = OptFormatOptionText(tree);
+        EXPECT_EQ(TrimmedLines(stored), expected);
+        EXPECT_EQ(OptParseOptionText(optionTemplate, imported.text, true), stored);
+    }
 }
 
 TEST(Options, UsedMarksFollowTheirGroups) {

@@ -39,5 +39,32 @@ TEST_F(GenerationDialog, OffersWhatTheTargetCanDoAndStoresTheChoicesOnlyWhenItMa
     EXPECT_FALSE(options.uppercase || options.executeDirectly || options.tables);
 }
 
+TEST_F(GenerationDialog, ASubModelAsksWhichModelToGenerate) {
+    const std::unique_ptr<PdmModel> model = PdmCreateModel();
+    MdlModel& part = MdlAttachSubModel(*model, PdmCreateModel());
+    EXPECT_EQ(SqlAskGenerationScope(nullptr, *model), model.get());
+    OnDialog([&](DialogDriver& dialog) {
+        EXPECT_TRUE(dialog.IsChecked(IDC_SCOPE_GLOBAL) && !dialog.IsChecked(IDC_SCOPE_SUB_MODEL));
+        dialog.Screenshot("generation_scope");
+        dialog.Click(IDC_SCOPE_SUB_MODEL);
+        dialog.Click(IDOK);
+    });
+    EXPECT_EQ(SqlAskGenerationScope(nullptr, part), &part);
+    OnDialog([&](DialogDriver& dialog) { dialog.Click(IDCANCEL); });
+    EXPECT_EQ(SqlAskGenerationScope(nullptr, part), nullptr);
+}
+
+TEST_F(GenerationDialog, ListsTheFilesOfARun) {
+    const std::vector<std::string> files = {"C:\\WORK\\crebas.sql", "C:\\WORK\\customer.tab",
+                                            "C:\\WORK\\custome2.tab", "C:\\WORK\\a_table_with_a_long_name.tab"};
+    OnDialog([&](DialogDriver& dialog) {
+        EXPECT_EQ(dialog.Items(IDC_SCRIPT_FILES_LIST),
+                  (std::vector<std::string>{"crebas.sql", "customer.tab", "custome2.tab", "a_table_with_a_long_name.tab"}));
+        dialog.Screenshot("script_files");
+        dialog.Click(IDCANCEL);
+    });
+    SqlShowGeneratedFiles(nullptr, files);
+}
+
 }  // namespace
 }  // namespace qv

@@ -95,7 +95,7 @@ private:
             return kBlockOpen.size();
         }
         if (rest.front() == '\'' || rest.front() == '"') quote_ = rest.front();
-        hasCode_ = hasCode_ || !IsBlank(rest.front());
+        hasCode_ = hasCode_ || !TxtIsBlank(rest.substr(0, 1));  // An end-of-file mark is none.
         return Keep(rest.substr(0, 1));
     }
 

@@ -26,6 +26,7 @@ TEST_F(ScriptText, SplitsAtTerminatorsOutsideLiteralsAndComments) {
         {{"--", ";--go"}, "begin a;\nend;--go\nb;--GO", "begin a;\nend|b|"},
         {{"%% x", ";"}, "% it's\na\n% 2;", "a\n% 2|"},
         {{"rem", ";"}, "rem it's;\nrem\na\nrem b;\n;", "a|"},
+        {{"//", "/"}, "a\n/\n//\n\x1A", "a|"},
     };
     for (const auto& [syntax, script, expected] : cases) {
         std::string commands;

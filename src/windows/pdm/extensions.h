@@ -14,28 +14,9 @@
 
 #include "engine/core/flags.h"
 #include "engine/pdm/document.h"
+#include "engine/pdm/script_help.h"
 
 namespace qv {
-
-// What the trigger and procedure editor offers beside the text: the low byte lists the model's tables, columns,
-// parent and child tables, joins, functions, operators and business rules; the high byte adds the expression macros
-// of rules, the trigger language's variables and macros, the definition's template items and the preview.
-enum class ScriptHelp : uint16_t {
-    Tables = 0x01,
-    Columns = 0x02,
-    ParentTables = 0x04,
-    ChildTables = 0x08,
-    Joins = 0x10,
-    Functions = 0x20,
-    Operators = 0x40,
-    Rules = 0x80,
-    RuleMacros = 0x100,
-    Variables = 0x1000,
-    Macros = 0x2000,
-    TemplateItems = 0x4000,
-    Preview = 0x8000,
-};
-using ScriptHelpFlags = Flags<ScriptHelp>;
 
 struct ScriptZoom {
     Text caption;                  // Its variables are set before the call.
@@ -59,9 +40,9 @@ struct PdmExtensionTable {
     // The large editor of trigger and procedure texts. Nothing after Cancel.
     std::optional<std::string> (*zoomScript)(HWND owner, PdmModel& model, const ScriptZoom& request) = nullptr;
 
-    // The SELECT text of a view, with all that a query may use on offer. Nothing after Cancel.
-    std::optional<std::string> (*editQueryText)(HWND owner, PdmModel& model, std::string_view title,
-                                                std::string_view text) = nullptr;
+    // A query or an expression, with what `help` offers beside it (kSedQueryHelp and its kin). Nothing after Cancel.
+    std::optional<std::string> (*editQueryText)(HWND owner, MdlModel& model, std::string_view title,
+                                                std::string_view text, ScriptHelpFlags help) = nullptr;
     void (*openQueryEditor)(PdmDocument& document, PdmView& view) = nullptr;
 
     // The extended attributes of an object or of the root model, which has an attribute set.

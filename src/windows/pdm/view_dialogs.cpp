@@ -36,7 +36,8 @@ bool PdmVwChooseTables(HWND owner, const MdlModel& model, PdmView& view) {
 }
 
 void PdmVwEditSql(HWND owner, PdmView& view) {
-    const auto edited = PdmExtensions().editQueryText(owner, PdmRoot(view), "Query", QryBuildSelectText(view.query));
+    const auto edited = PdmExtensions().editQueryText(owner, PdmRoot(view), "Query", QryBuildSelectText(view.query),
+                                                      kSedQueryHelpWithRules);
     if (edited) PdmVwSetSql(view, *edited);
 }
 

@@ -41,10 +41,6 @@ void SetFont(const DlgItem& item, HFONT font) {
     item.Send(WM_SETFONT, reinterpret_cast<WPARAM>(font), TRUE);
 }
 
-std::string WithLineBreaks(std::string_view text) {
-    return StrReplaceAll(StrReplaceAll(text, kLineBreak, "\n"), "\n", kLineBreak);
-}
-
 // Unwrapped text is a script.
 class PlainTextDialog : public TseTextDialog {
 public:
@@ -72,23 +68,34 @@ std::optional<std::string> EditText(HWND owner, int templateId, const Text& capt
 
 }  // namespace
 
+std::string TseWithLineBreaks(std::string_view text) {
+    return StrReplaceAll(StrReplaceAll(text, kLineBreak, "\n"), "\n", kLineBreak);
+}
+
+void TseBindTextButtons(Dialog& dialog, TseWrap wrap) {
+    const auto edit = [&dialog] { return dialog.Item(IDC_TEXT_EDIT); };
+    for (const auto& button : kEditButtons) {
+        dialog.OnClick(button.first, [edit, &button] {
+            SetFocus(edit().Window());
+            edit().Send(button.second);
+        });
+    }
+    dialog.OnClick(IDC_TEXT_OPEN, [&dialog, edit] {
+        if (const std::optional<std::string> loaded = FilLoadTextFile(dialog.Window())) {
+            edit().SetText(TseWithLineBreaks(*loaded));
+        }
+    });
+    dialog.OnClick(IDC_TEXT_SAVE, [&dialog, edit] { FilSaveTextFile(dialog.Window(), edit().GetText()); });
+    dialog.OnClick(IDC_TEXT_PRINT, [&dialog, edit, wrap] { TsePrintText(dialog.Window(), edit().GetText(), wrap); });
+    dialog.EnableWhen({IDC_TEXT_PRINT}, TseHasTextPrinter);
+}
+
 TseTextDialog::TseTextDialog(int templateId, std::string_view text, TseWrap wrap, int helpContext)
-    : Dialog(templateId, helpContext), text_(WithLineBreaks(text)) {
+    : Dialog(templateId, helpContext), text_(TseWithLineBreaks(text)) {
     Anchor({IDC_TEXT_BAR}, {Left, Top, Right});
     Anchor({IDC_TEXT_EDIT}, {Left, Top, Right, Bottom});
     Anchor({IDC_TEXT_OK, IDCANCEL}, {Top, Right});
-    for (const auto& button : kEditButtons) {
-        OnClick(button.first, [this, &button] {
-            SetFocus(Item(IDC_TEXT_EDIT).Window());
-            Item(IDC_TEXT_EDIT).Send(button.second);
-        });
-    }
-    OnClick(IDC_TEXT_OPEN, [this] {
-        if (const std::optional<std::string> loaded = FilLoadTextFile(Window())) SetText(*loaded);
-    });
-    OnClick(IDC_TEXT_SAVE, [this] { FilSaveTextFile(Window(), GetText()); });
-    OnClick(IDC_TEXT_PRINT, [this, wrap] { TsePrintText(Window(), GetText(), wrap); });
-    EnableWhen({IDC_TEXT_PRINT}, TseHasTextPrinter);
+    TseBindTextButtons(*this, wrap);
     OnClick(IDC_TEXT_OK, [this] {
         if (OnOk()) End(IDOK);
     });
@@ -99,7 +106,7 @@ std::string TseTextDialog::GetText() const {
 }
 
 void TseTextDialog::SetText(std::string_view text) {
-    text_ = WithLineBreaks(text);
+    text_ = TseWithLineBreaks(text);
     if (Window()) Item(IDC_TEXT_EDIT).SetText(text_);
 }
 

@@ -34,6 +34,11 @@ void TseApplyScriptFont(HWND dialog, int controlId = IDC_TEXT_EDIT);
 void TseRefreshScriptFont(HWND dialog, int controlId = IDC_TEXT_EDIT);
 void TseChooseScriptFont(HWND dialog, int controlId = IDC_TEXT_EDIT);
 
+// Lone line feeds become the line breaks of an edit control.
+std::string TseWithLineBreaks(std::string_view text);
+// Open, save, print, undo, cut, copy, paste and clear, on the dialog's IDC_TEXT_EDIT, for those the template has.
+void TseBindTextButtons(Dialog& dialog, TseWrap wrap);
+
 // A resizable dialog round the edit control IDC_TEXT_EDIT. It serves whichever of the buttons of text_dialog_ids.h the
 // template has. The text is not bound, since it may be megabytes long: use GetText and SetText.
 class TseTextDialog : public Dialog {

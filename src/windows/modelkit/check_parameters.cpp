@@ -198,7 +198,8 @@ private:
         if (zoom_.Field() == side.defaultField) {
             TseShowPreview(Window(), side.caption, side.computed);
         } else {
-            KitEditExpression(Window(), object_, side.caption, draft.name, side.additional);
+            KitEditExpression(Window(), object_, side.caption, draft.name, side.additional,
+                              KitExpression::CheckParameter);
         }
     }
 

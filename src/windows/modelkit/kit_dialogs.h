@@ -31,7 +31,9 @@ struct CheckParamsDraft : NameAndCode, ValueSpec {};
 bool KitEditCheckParameters(HWND owner, ObjHeader& object, CheckParamsDraft& draft);
 
 // What Zoom opens for an expression of a physical model. True after OK. Without one, Zoom is grey there.
-using SqlTextEditor = bool (*)(HWND owner, MdlModel& model, std::string_view title, MemBlock& text);
+enum class KitExpression { Rule, CheckParameter };
+using SqlTextEditor = bool (*)(HWND owner, MdlModel& model, std::string_view title, MemBlock& text,
+                               KitExpression expression);
 void KitSetSqlTextEditor(SqlTextEditor editor);
 
 }  // namespace qv

@@ -55,6 +55,16 @@ private:
     std::string name_;
 };
 
+// While one exists, a table dialog is opened as if from another one, and so keeps its name and code: the dialog below
+// lists it by them.
+class [[nodiscard]] PdmNestedTableDialogScope {
+public:
+    PdmNestedTableDialogScope();
+    ~PdmNestedTableDialogScope();
+    PdmNestedTableDialogScope(const PdmNestedTableDialogScope&) = delete;
+    PdmNestedTableDialogScope& operator=(const PdmNestedTableDialogScope&) = delete;
+};
+
 // While one exists, table dialogs do not offer their triggers, so that the two cannot open each other without end.
 class [[nodiscard]] PdmTriggerListScope {
 public:

@@ -152,6 +152,14 @@ private:
 
 }  // namespace
 
+PdmNestedTableDialogScope::PdmNestedTableDialogScope() {
+    ++openTableDialogs;
+}
+
+PdmNestedTableDialogScope::~PdmNestedTableDialogScope() {
+    --openTableDialogs;
+}
+
 PdmTriggerListScope::PdmTriggerListScope() {
     ++openTriggerLists;
 }

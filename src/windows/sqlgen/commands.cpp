@@ -9,6 +9,7 @@
 #include "windows/pdm/editor_ids.h"
 #include "windows/shell/app_state.h"
 #include "windows/sqlgen/generation_dialog.h"
+#include "windows/sqlgen/script_editor.h"
 
 namespace qv {
 
@@ -54,6 +55,7 @@ constexpr Command<PdmEditorState> kCommands[] = {
 
 bool SqlRegisterCommands() {
     PdmAddCommands(kCommands);
+    SedRegisterEditors();
     return true;
 }
 

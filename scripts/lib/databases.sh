@@ -58,6 +58,9 @@ start_databases() {
     mariadb_port=$(free_port)
     add_source TestSQLite "sqlite3 -bail $QV_DB_DIR/sqlite.db" Driver=SQLite3 "Database=$QV_DB_DIR/sqlite.db" \
         FKSupport=1 SyncPragma=OFF
+    # The same database, but each row is fetched when it is asked for, so that a query can fail after its first rows.
+    add_source SteppedSQLite "sqlite3 -bail $QV_DB_DIR/sqlite.db" Driver=SQLite3 "Database=$QV_DB_DIR/sqlite.db" \
+        FKSupport=1 SyncPragma=OFF StepAPI=1
     add_source TestPostgreSQL \
         "env PGPASSWORD=$QV_DB_PASSWORD psql -X -q -v ON_ERROR_STOP=1 -h 127.0.0.1 -p $postgresql_port -U tester postgres" \
         'Driver=PostgreSQL ANSI' Servername=127.0.0.1 "Port=$postgresql_port" Database=postgres

@@ -43,6 +43,7 @@ public:
     std::shared_ptr<Environment> environment = TheLayer().environment;
     Owned<SQLHDBC, SQLFreeConnect> handle;
     bool open = false;
+    bool lost = false;  // The server or the network ended it; a connect makes a new one.
     OdbLogin login;
     OdbServerInfo server;
 };
@@ -79,7 +80,7 @@ bool IsSameLogin(const OdbLogin& a, const OdbLogin& b) {
 std::shared_ptr<OdbSession> FindSession(const OdbLogin& login) {
     std::erase_if(TheLayer().pool, [](const auto& entry) { return entry.expired(); });
     for (const std::weak_ptr<OdbSession>& entry : TheLayer().pool) {
-        if (auto session = entry.lock(); IsSameLogin(session->login, login)) return session;
+        if (auto session = entry.lock(); !session->lost && IsSameLogin(session->login, login)) return session;
     }
     return nullptr;
 }
@@ -100,7 +101,16 @@ bool DriverConnect(OdbConnection& connection, OdbWindow window) {
     if (!connected) OdbCaptureError(connection);
 
     if (tracing) SQLSetConnectOption(handle, SQL_OPT_TRACE, SQL_OPT_TRACE_ON);
+    // Each command is committed as it completes, whatever the data source's settings say, so that no work waits for a
+    // commit that may never come. A script may still open a transaction of its own.
+    if (connected) SQLSetConnectOption(handle, SQL_AUTOCOMMIT, SQL_AUTOCOMMIT_ON);
     return connected;
+}
+
+// Drivers that cannot tell keep the session.
+bool IsDead(SQLHDBC handle) {
+    SQLUINTEGER dead = SQL_CD_FALSE;
+    return SQL_SUCCEEDED(SQLGetConnectAttr(handle, SQL_ATTR_CONNECTION_DEAD, &dead, 0, nullptr)) && dead == SQL_CD_TRUE;
 }
 
 std::string AttributeValue(std::string_view value) {
@@ -164,11 +174,11 @@ bool OdbDisconnect(OdbConnection& connection) {
 }
 
 bool OdbIsConnected(const OdbConnection& connection) {
-    return connection.session != nullptr;
+    return connection.session != nullptr && !connection.session->lost;
 }
 
 OdbHandle OdbConnectionHandle(const OdbConnection& connection) {
-    return connection.session ? connection.session->handle.Get() : nullptr;
+    return OdbIsConnected(connection) ? connection.session->handle.Get() : nullptr;
 }
 
 std::string OdbConnectionString(const OdbLogin& login) {
@@ -234,6 +244,15 @@ void OdbCaptureError(OdbConnection& connection, OdbHandle statement) {
     SQLError(OdbGetEnvironment(), OdbConnectionHandle(connection), statement, AsSqlText(state), &native,
              AsSqlText(message), kMaxErrorLength + 1, &length);
     connection.error = {static_cast<int32_t>(native), UpToZero(message), UpToZero(state)};
+    // Every failure comes here, and so the first one after the server has gone marks the session lost.
+    if (OdbIsConnected(connection)) connection.session->lost = IsDead(OdbConnectionHandle(connection));
+}
+
+std::string OdbConnectFailureText(const OdbConnection& connection) {
+    const std::string& password = connection.login.password;
+    const std::string reason =
+        password.empty() ? connection.error.text : StrReplaceAll(connection.error.text, password, "********");
+    return StrCat(text::kOdbCannotConnect.wording, " \"", connection.login.source.name, "\".\r\n", reason);
 }
 
 void OdbShowErrorBox(std::string_view text) {

@@ -64,11 +64,15 @@ OdbHandle OdbGetEnvironment();
 // Ends the connection's present session first. A failure is captured in the connection, not shown.
 [[nodiscard]] bool OdbConnect(OdbConnection& connection, const OdbLogin& login, OdbWindow window = nullptr);
 bool OdbDisconnect(OdbConnection& connection);
+// False once the server or the network has ended the session; connecting again then makes a new one.
 bool OdbIsConnected(const OdbConnection& connection);
 OdbHandle OdbConnectionHandle(const OdbConnection& connection);  // Null when not connected.
 std::string OdbConnectionString(const OdbLogin& login);
+// Names the data source and gives the driver's reason, without the password.
+std::string OdbConnectFailureText(const OdbConnection& connection);
 
-// True without a call when the data source has no transactions. A failure is captured.
+// Each command is committed as it completes, so these end only a transaction that a script opened itself. True without
+// a call when the data source has no transactions. A failure is captured.
 [[nodiscard]] bool OdbCommit(OdbConnection& connection);
 bool OdbRollback(OdbConnection& connection);
 

@@ -3,6 +3,7 @@
 #include "engine/core/files.h"
 #include "engine/core/messages.h"
 #include "engine/core/settings.h"
+#include "engine/dbaccess/foreign_key_checks.h"
 #include "engine/dbaccess/texts.h"
 
 namespace qv {
@@ -17,10 +18,16 @@ public:
         : connection_(connection), prompter_(prompter), logging_(log == ScxLog::On) {}
 
     bool Run(const std::vector<ScxCommand>& commands) {
+        const std::optional<bool> checks = OdbReadForeignKeyChecks(connection_);
         const bool aborted = !ExecuteAll(commands);
-        if (aborted) OdbRollback(connection_);
+        // The commands that ran before are committed already; this ends a transaction that the script began.
+        if (aborted && OdbIsConnected(connection_)) std::ignore = OdbRollback(connection_);
         const bool committed = !aborted && Commit();
         const bool succeeded = committed && executed_ == commands.size();
+        // At its end the script would have put them back itself. If that fails, the connection is gone.
+        if (!succeeded && checks && OdbIsConnected(connection_)) {
+            std::ignore = OdbSetForeignKeyChecks(connection_, *checks);
+        }
         Summarize(succeeded, commands.size());
         return succeeded;
     }
@@ -44,15 +51,20 @@ private:
         const OdbStatement statement = OdbExecDirect(connection_, command);
         if (!statement || !SysHasInteractiveSql() || !ScxIsSelect(command)) return static_cast<bool>(statement);
 
+        // A part of the rows would pass for all of them; the error is shown instead.
         const std::optional<OdbResultSet> results = OdbOpenResultSet(connection_, statement);
-        if (results && !results->columns.empty()) prompter_.ShowQueryResults(*results);
-        return results && results->complete;
+        const bool complete = results && results->complete;
+        if (complete && !results->columns.empty()) prompter_.ShowQueryResults(*results);
+        return complete;
     }
 
+    // A lost connection ends the run: nothing more could be executed.
     bool ScxAskOnError() {
         ScxLogError();
-        if (ignoreAll_) return true;
+        const bool lost = !OdbIsConnected(connection_);
+        if (ignoreAll_ && !lost) return true;
         OdbReportError(connection_);
+        if (lost) return false;
         const ScxChoice choice = prompter_.AskAbortIgnore(text::kScxAbortOrIgnore);
         ignoreAll_ = choice == ScxChoice::IgnoreAll;
         return choice != ScxChoice::Abort;

@@ -79,6 +79,17 @@ constexpr ConceptualType kConceptualTypes[] = {
     {"OLE", LongVarBinary, Sizes::Length},
 };
 
+// A type of the model that has the standard name of a whole number becomes the data source's own type of that kind,
+// whatever the data source calls it. The conceptual types know no BIGINT, and would make it a numeric(19).
+struct StandardType {
+    std::string_view name;
+    SqlType type;
+};
+
+constexpr StandardType kWholeNumbers[] = {
+    {"bigint", BigInt}, {"integer", Integer}, {"int", Integer}, {"smallint", SmallInt}, {"tinyint", TinyInt},
+};
+
 // Drivers of ODBC 3 may number the types of dates and times from 91.
 int32_t AsOdbc2Type(int32_t type) {
     constexpr int32_t kDate = 91;
@@ -190,6 +201,13 @@ struct TypeInfoRow {
     OdbShort autoIncrement;
 };
 
+std::optional<std::string> TypFindStandardType(const TypTypeList& types, std::string_view typeText) {
+    const std::string name = TypParseTypeText(typeText).name;
+    const auto* row =
+        std::ranges::find_if(kWholeNumbers, [&](const StandardType& type) { return StrEqualNoCase(type.name, name); });
+    return row == std::end(kWholeNumbers) ? std::nullopt : TypFindEntry(types, Wish{row->type});
+}
+
 }  // namespace
 
 TypTypeList TypReadOdbcTypeInfo(OdbConnection& connection) {
@@ -233,6 +251,7 @@ std::string TypMapTypeForDataSource(const TypTypeList& types, const TypPatternMa
                                     const ValueSpec& values) {
     if (types.empty()) return values.dataType.str();
     std::optional<std::string> text = TypFindSourceType(types, values.dataType);
+    if (!text) text = TypFindStandardType(types, values.dataType);
     if (!text) text = TypChooseSourceType(types, RgnMapToConceptualType(physicalToConceptual, DataTypeOf(values)));
     return text && !StrEqualNoCase(*text, values.dataType) ? *text : values.dataType.str();
 }

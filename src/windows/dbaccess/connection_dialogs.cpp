@@ -131,7 +131,7 @@ private:
         VarSet("USER", login_.user);
         if (!Connect()) {
             SbrSetText(text::kOdbCannotConnect.wording);
-            OdbShowErrorBox(connection_.error.text);
+            if (!connection_.error.text.empty()) OdbShowErrorBox(OdbConnectFailureText(connection_));
             return false;
         }
         SbrSetText(text::kOdbConnected.wording);

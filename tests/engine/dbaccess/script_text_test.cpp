@@ -59,6 +59,7 @@ TEST_F(ScriptText, GuessesMarkerAndTerminatorFromCodeAlone) {
 
 TEST_F(ScriptText, LoginsCannotAddAttributesAndSourcesKeepTheirParentheses) {
     EXPECT_EQ(OdbConnectionString({{"db"}, "me", "a;DSN=b}"}), "DSN=db;UID=me;PWD={a;DSN=b}}}");
+    EXPECT_EQ(OdbConnectionString({{"a;b"}, "{me}", " pw"}), "DSN={a;b};UID={{me}}};PWD={ pw}");
 
     const OdbDataSource source{"old (1995)", "Driver (*.mdb)"};
     EXPECT_EQ(OdbSplitDataSourceText(OdbDataSourceText(source)), source);

@@ -1,0 +1,127 @@
+// Scripts that stop early, queries that fail late, and servers that go away or refuse a login: on the real databases,
+// nothing is left half done without saying so.
+#include "engine/dbaccess/foreign_key_checks.h"
+#include "generated_database.h"
+
+namespace qv {
+namespace {
+
+using DirectRun = GeneratedDatabase;
+INSTANTIATE_TEST_SUITE_P(, DirectRun, testing::ValuesIn(kEveryDbms), [](auto info) { return DbmsName(info.param); });
+
+TEST_P(DirectRun, ABigintStaysABigint) {
+    db.Table("T").Key("ID").Column("N", "bigint");
+    ASSERT_NO_FATAL_FAILURE(CreateDirectly());
+    EXPECT_EQ(database.Query(ForDbms("select type from pragma_table_info('T') where name = 'N'",
+                                     "select data_type from information_schema.columns where table_name = 't' "
+                                     "and column_name = 'n'",
+                                     "select data_type from information_schema.columns where table_name = 'T' "
+                                     "and column_name = 'N'")),
+              "bigint");
+    Accept("insert into T values (1, -9007199254740993)");
+    EXPECT_EQ(database.Query("select N from T"), "-9007199254740993");
+}
+
+// Those whose scripts switch the checks of foreign keys off.
+using Switches = GeneratedDatabase;
+INSTANTIATE_TEST_SUITE_P(, Switches, testing::Values(Dbms::SQLite, Dbms::MariaDB),
+                         [](auto info) { return DbmsName(info.param); });
+
+TEST_P(Switches, AScriptThatStopsEarlyLeavesForeignKeysChecked) {
+    db.Table("P").Key("ID");
+    db.Table("C").Key("NUM").Column("ID");
+    db.Reference("P", "C", {"ID"});
+    model.endScript = "nonsense";  // After the foreign keys, before the script's own end switches the checks on.
+    ASSERT_TRUE(OdbConnect(OdbGetModelConnection(model), TestLogin(GetParam())));
+    options.executeDirectly = true;
+    prompter.choices = {ScxChoice::Abort};
+    EXPECT_FALSE(SqlGenerateDatabase(model, prompter));
+    EXPECT_EQ(prompter.questions, 1);
+    EXPECT_EQ(OdbReadForeignKeyChecks(database.connection), true);
+    Refuse("insert into C values (1, 9)");
+
+    ASSERT_TRUE(database.Execute(ForDbms("pragma foreign_keys = off", "", "set foreign_key_checks = 0")));
+    prompter.choices = {ScxChoice::Ignore};
+    EXPECT_FALSE(ScxExecuteScript(database.connection, "nonsense;", {"--", ";"}, prompter));
+    EXPECT_EQ(OdbReadForeignKeyChecks(database.connection), false) << "A connection keeps what it had before";
+}
+
+class Failure : public HostTest {
+protected:
+    bool Run(OdbConnection& connection, std::string_view script) {
+        return ScxExecuteScript(connection, script, {"--", ";"}, prompter);
+    }
+
+    ScriptedScxPrompter prompter;
+};
+
+TEST_F(Failure, ACommitThatFailsIsShownAndTheScriptIsNotCompleted) {
+    TestDatabase database(Dbms::PostgreSQL);
+    EXPECT_FALSE(Run(database.connection,
+                     "create table p (n int primary key);\n"
+                     "create table c (n int references p deferrable initially deferred);\n"
+                     "begin;\n"
+                     "insert into c values (1);\n"));
+    EXPECT_NE(LastBoxText().find("not been completely executed"), std::string::npos);
+    EXPECT_TRUE(LogContains("SQL Error: ")) << LogText();
+    EXPECT_FALSE(LogContains("successfully executed")) << LogText();
+    EXPECT_EQ(database.Query("select count(*) from c"), "0");
+}
+
+TEST_F(Failure, AQueryThatFailsAfterItsFirstRowShowsTheErrorAndNoRows) {
+    TestDatabase database(Dbms::SQLite);
+    OdbLogin stepped = TestLogin(Dbms::SQLite);
+    stepped.source.name = "SteppedSQLite";
+    OdbConnection connection;
+    ASSERT_TRUE(OdbConnect(connection, stepped)) << connection.error.text;
+    const std::string overflow = "select abs(n) from (select 1 as n union all select -9223372036854775808);";
+
+    EXPECT_FALSE(Run(connection, overflow));
+    EXPECT_TRUE(prompter.results.empty());
+    EXPECT_EQ(prompter.questions, 1);
+    EXPECT_NE(LastBoxText().find("overflow"), std::string::npos) << LastBoxText();
+}
+
+TEST_F(Failure, AColumnNameThatIsCutStillShowsItsRows) {
+    const std::string name(200, 'n');
+    for (const Dbms dbms : {Dbms::SQLite, Dbms::MariaDB}) {
+        TestDatabase database(dbms);
+        EXPECT_TRUE(Run(database.connection, "select 1 as " + name + ";"));
+        ASSERT_EQ(prompter.results.size(), 1U) << DbmsName(dbms);
+        EXPECT_EQ(prompter.results[0].columns.at(0).name, name.substr(0, 128));
+        prompter.results.clear();
+    }
+}
+
+TEST_F(Failure, ALostConnectionEndsTheRunAndAConnectMakesANewOne) {
+    TestDatabase database(Dbms::PostgreSQL);
+    OdbConnection& connection = database.connection;
+    ASSERT_EQ(database.RunClient("select pg_terminate_backend(pid) from pg_stat_activity where pid <> pg_backend_pid() "
+                                 "and usename = 'tester';"),
+              "");
+
+    EXPECT_FALSE(Run(connection, "create table t (n int);\ncreate table u (n int);\n"));
+    EXPECT_EQ(prompter.questions, 0);
+    EXPECT_NE(LastBoxText().find("connection"), std::string::npos) << LastBoxText();
+    EXPECT_TRUE(LogContains("not been completely executed")) << LogText();
+    EXPECT_FALSE(OdbIsConnected(connection));
+
+    ASSERT_TRUE(OdbConnect(connection, TestLogin(Dbms::PostgreSQL))) << connection.error.text;
+    EXPECT_EQ(database.Query("select 1"), "1");
+}
+
+TEST_F(Failure, AWrongPasswordIsRefusedNamingTheDataSourceButNotThePassword) {
+    for (const Dbms dbms : {Dbms::PostgreSQL, Dbms::MariaDB}) {
+        OdbLogin login = TestLogin(dbms);
+        login.password = "x;PWD=" + login.password;
+        OdbConnection connection;
+        EXPECT_FALSE(OdbConnect(connection, login));
+        const std::string text = OdbConnectFailureText(connection);
+        EXPECT_NE(text.find("\"" + login.source.name + "\""), std::string::npos) << text;
+        EXPECT_NE(text.find("tester"), std::string::npos) << text;
+        EXPECT_EQ(text.find(TestLogin(dbms).password), std::string::npos) << text;
+    }
+}
+
+}  // namespace
+}  // namespace qv

@@ -97,7 +97,7 @@ TEST_F(Failure, ALostConnectionEndsTheRunAndAConnectMakesANewOne) {
     TestDatabase database(Dbms::PostgreSQL);
     OdbConnection& connection = database.connection;
     ASSERT_EQ(database.RunClient("select pg_terminate_backend(pid) from pg_stat_activity where pid <> pg_backend_pid() "
-                                 "and usename = 'tester';"),
+                                 "and backend_type = 'client backend';"),
               "");
 
     EXPECT_FALSE(Run(connection, "create table t (n int);\ncreate table u (n int);\n"));

@@ -121,8 +121,10 @@ protected:
     // Before validation returns its verdict:  return Refuse(text::kSameCodeExists, kCode);
     static LbxRowFault Refuse(const Text& message, int columnOrControl);
 
+    // An override calls this one too.
+    void OnRowsChanged() override;
+
 private:
-    void OnRowsChanged() final;
     void OnFillRequest() override;
     bool OnDeleteKey() final;
 

@@ -10,6 +10,7 @@
 #include "windows/shell/app_state.h"
 #include "windows/sqlgen/generation_dialog.h"
 #include "windows/sqlgen/script_editor.h"
+#include "windows/sqlgen/options_dialogs.h"
 
 namespace qv {
 
@@ -56,6 +57,7 @@ constexpr Command<PdmEditorState> kCommands[] = {
 bool SqlRegisterCommands() {
     PdmAddCommands(kCommands);
     SedRegisterEditors();
+    OptRegisterDialogs();
     return true;
 }
 

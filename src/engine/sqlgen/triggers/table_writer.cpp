@@ -22,44 +22,39 @@ constexpr Family kProcedure{"PROC", &DbmDefinition::enableProcedure, &DbmDefinit
 constexpr Family kTrigger{"TRIGGER", &DbmDefinition::enableTrigger, &DbmDefinition::maxTriggerLength,
                           &DbmDefinition::dropTrigger};
 
-struct Kind {
-    TrgUse use;
-    const Family* family;
-    std::string_view event;
-    std::string_view bodyItem;
-    std::string_view nameItem;
-    bool (*needed)(const SqlTarget&, const PdmTable&);
-};
+const Family& FamilyOf(const TrgTableKind& kind) {
+    return kind.isProcedure ? kProcedure : kTrigger;
+}
 
 // In the order of TrgTableNames: a trigger comes right after the procedure that it may call.
-constexpr Kind kKinds[] = {
-    {TrgUse::InsertProc, &kProcedure, "insert", "InsertProc", "InsertProcName", TrgNeedsInsertTrigger},
-    {TrgUse::InsertTrigger, &kTrigger, "insert", "InsertTrigger", "InsertTriggerName", TrgNeedsInsertTrigger},
-    {TrgUse::UpdateProc, &kProcedure, "update", "UpdateProc", "UpdateProcName", TrgNeedsUpdateTrigger},
-    {TrgUse::UpdateTrigger, &kTrigger, "update", "UpdateTrigger", "UpdateTriggerName", TrgNeedsUpdateTrigger},
-    {TrgUse::DeleteProc, &kProcedure, "delete", "DeleteProc", "DeleteProcName", TrgNeedsDeleteTrigger},
-    {TrgUse::DeleteTrigger, &kTrigger, "delete", "DeleteTrigger", "DeleteTriggerName", TrgNeedsDeleteTrigger},
+constexpr TrgTableKind kKinds[] = {
+    {TrgUse::InsertProc, true, "insert", "InsertProc", "InsertProcName", TrgNeedsInsertTrigger},
+    {TrgUse::InsertTrigger, false, "insert", "InsertTrigger", "InsertTriggerName", TrgNeedsInsertTrigger},
+    {TrgUse::UpdateProc, true, "update", "UpdateProc", "UpdateProcName", TrgNeedsUpdateTrigger},
+    {TrgUse::UpdateTrigger, false, "update", "UpdateTrigger", "UpdateTriggerName", TrgNeedsUpdateTrigger},
+    {TrgUse::DeleteProc, true, "delete", "DeleteProc", "DeleteProcName", TrgNeedsDeleteTrigger},
+    {TrgUse::DeleteTrigger, false, "delete", "DeleteTrigger", "DeleteTriggerName", TrgNeedsDeleteTrigger},
 };
 
 bool HasText(const DbmDefinition& definition, std::string_view item) {
     return !TrgGetItemText(definition.triggerLibrary, item).empty();
 }
 
-std::string_view BodyOf(const DbmDefinition& definition, const PdmTable& table, const Kind& kind) {
+std::string_view BodyOf(const DbmDefinition& definition, const PdmTable& table, const TrgTableKind& kind) {
     return TrgGetTableTriggerText(table, kind.bodyItem, TrgGetItemText(definition.triggerLibrary, kind.bodyItem));
 }
 
-std::size_t NameLimit(const DbmDefinition& definition, const Kind& kind) {
-    return static_cast<std::size_t>(std::max(definition.*kind.family->maxLength, 1));
+std::size_t NameLimit(const DbmDefinition& definition, const TrgTableKind& kind) {
+    return static_cast<std::size_t>(std::max(definition.*FamilyOf(kind).maxLength, 1));
 }
 
-std::string ExpandName(const DbmDefinition& definition, const Kind& kind, std::string_view pattern) {
+std::string ExpandName(const DbmDefinition& definition, const TrgTableKind& kind, std::string_view pattern) {
     return std::string(StrTruncate(VarExpandText(pattern), NameLimit(definition, kind)));
 }
 
-void SetObjectVariables(const Kind& kind, std::string_view name) {
+void SetObjectVariables(const TrgTableKind& kind, std::string_view name) {
     VarSet("TRGTYPE", kind.event);
-    VarSet(kind.family->variable, name);
+    VarSet(FamilyOf(kind).variable, name);
 }
 
 template <typename Test>
@@ -71,6 +66,12 @@ bool AnyReference(const ObjList<PdmReference>& references, Test test) {
 }
 
 }  // namespace
+
+void TrgSetEveryTriggerOption(SqlTriggerOptions& all) {
+    all.forInsert = all.forUpdate = all.forDelete = true;
+    all.columnCannotBeModified = all.parentMustExist = all.cannotChangeParent = true;
+    all.updateRestrict = all.updateCascade = all.deleteRestrict = all.deleteCascade = all.deleteSetNull = true;
+}
 
 bool TrgNeedsInsertTrigger(const SqlTarget& target, const PdmTable& table) {
     return target.options.triggers.forInsert && HasText(target.definition, "InsertTrigger") &&
@@ -103,7 +104,11 @@ bool TrgNeedsDeleteTrigger(const SqlTarget& target, const PdmTable& table) {
     });
 }
 
-TrgObjectNames TrgNameObjects(const DbmDefinition& definition, const PdmModel& model) {
+std::span<const TrgTableKind> TrgTableKinds() {
+    return kKinds;
+}
+
+TrgObjectNames TrgNameObjects(const DbmDefinition& definition, const PdmModel& model, TrgOwnTriggers own) {
     std::unordered_map<const Family*, SqlUniqueNames> taken;
     for (const PdmProcedure& procedure : MdlListOfClass<PdmProcedure>(model)) {
         taken[&kProcedure].Take(procedure.Code(), kMaxNameLength);
@@ -112,13 +117,17 @@ TrgObjectNames TrgNameObjects(const DbmDefinition& definition, const PdmModel& m
     for (const PdmTable& table : MdlListOfClass<PdmTable>(model)) {
         TrgSetTableVariables(definition, table);
         auto name = names[&table].begin();
-        for (const Kind& kind : kKinds) {
+        for (const TrgTableKind& kind : kKinds) {
             VarSet("TRGTYPE", kind.event);
             const std::string_view standard = TrgGetItemText(definition.triggerLibrary, kind.nameItem);
-            *name = ExpandName(definition, kind, TrgGetTableTriggerName(table, kind.bodyItem, standard));
+            const bool useOwn = own == TrgOwnTriggers::Use;
+            *name = ExpandName(definition, kind,
+                               useOwn ? TrgGetTableTriggerName(table, kind.bodyItem, standard) : standard);
+            const std::string_view body =
+                useOwn ? BodyOf(definition, table, kind) : TrgGetItemText(definition.triggerLibrary, kind.bodyItem);
             // A name without a body creates nothing. It refers to something else, and must stay as it is.
-            if (!name->empty() && !BodyOf(definition, table, kind).empty()) {
-                *name = taken[kind.family].Take(*name, NameLimit(definition, kind));
+            if (!name->empty() && !body.empty()) {
+                *name = taken[&FamilyOf(kind)].Take(*name, NameLimit(definition, kind));
             }
             SetObjectVariables(kind, *name++);
         }
@@ -132,8 +141,8 @@ void TrgWriteTableDrops(SqlScript& out, const PdmTable& table, const TrgTableNam
     for (const Family* family : {&kProcedure, &kTrigger}) {
         if (!(definition.*family->enabled)) continue;
         for (std::size_t index = 0; index < names.size(); ++index) {
-            const Kind& kind = kKinds[index];
-            if (kind.family != family || names[index].empty() || !HasText(definition, kind.bodyItem)) continue;
+            const TrgTableKind& kind = kKinds[index];
+            if (&FamilyOf(kind) != family || names[index].empty() || !HasText(definition, kind.bodyItem)) continue;
             SetObjectVariables(kind, names[index]);
             SqlWriteTemplateStatement(out, definition.*family->drop);
         }
@@ -144,17 +153,17 @@ void TrgWriteTableTriggers(SqlScript& out, const PdmTable& table, const TrgTable
                            const TrgDraft& draft) {
     const DbmDefinition& definition = out.target.definition;
     for (std::size_t index = 0; index < names.size(); ++index) {
-        const Kind& kind = kKinds[index];
-        if (!kinds.Has(kind.use) || !(definition.*kind.family->enabled)) continue;
+        const TrgTableKind& kind = kKinds[index];
+        if (!kinds.Has(kind.use) || !(definition.*FamilyOf(kind).enabled)) continue;
         if (!TrgGetTableTriggerAlways(table, kind.bodyItem) && !kind.needed(out.target, table)) continue;
-        if (kind.family == &kTrigger && definition.enableProcedure) VarSet(kProcedure.variable, names[index - 1]);
+        if (!kind.isProcedure && definition.enableProcedure) VarSet(kProcedure.variable, names[index - 1]);
         TrgSetTableVariables(definition, table);
         VarSet("TRGTYPE", kind.event);
 
         const std::string name = draft.name.empty() ? names[index] : ExpandName(definition, kind, draft.name);
         const std::string_view text = draft.text.empty() ? BodyOf(definition, table, kind) : draft.text;
         if (name.empty() || text.empty()) continue;
-        VarSet(kind.family->variable, name);
+        VarSet(FamilyOf(kind).variable, name);
         TrgEvaluateText(out, {&table.Model(), &table}, text);
         SqlWriteEmptyLine(out);
     }

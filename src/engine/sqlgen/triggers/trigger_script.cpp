@@ -83,10 +83,7 @@ bool TrgWriteScripts(SqlRun& run) {
 }
 
 SqlGenOptions PreviewOptions(SqlGenOptions options) {
-    SqlTriggerOptions& all = options.triggers;
-    all.forInsert = all.forUpdate = all.forDelete = true;
-    all.columnCannotBeModified = all.parentMustExist = all.cannotChangeParent = true;
-    all.updateRestrict = all.updateCascade = all.deleteRestrict = all.deleteCascade = all.deleteSetNull = true;
+    TrgSetEveryTriggerOption(options.triggers);
     options.ansiCharacters = true;
     return options;
 }

@@ -75,9 +75,9 @@ public:
         BindNameAndCode(IDC_TABLE_NAME, IDC_TABLE_CODE, draft_);
         Bind(IDC_TABLE_LABEL, draft_.label);
         Bind(IDC_TABLE_ROWS, draft_.rowCount, Range{.minimum = 0, .maximum = kMaxRowCount, .blankZero = true});
-        // The dialog below this one holds a name and a code of its own.
+        // The dialog below this one holds a name and a code of its own, or the list of triggers lists tables by code.
         EnableWhen({IDC_TABLE_NAME, IDC_TABLE_CODE, IDC_NAME_FROM_CODE, IDC_CODE_FROM_NAME},
-                   [] { return openTableDialogs == 1; });
+                   [] { return openTableDialogs == 1 && openTriggerLists == 0; });
         for (const TableButton& button : kButtons) {
             OnClick(button.inDefinition, [this, &button, &table] { Press(button, Window(), table, draft_.code); });
             EnableWhen({button.inDefinition}, [&button, &table] { return button.isEnabled(table); });

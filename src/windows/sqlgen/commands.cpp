@@ -11,6 +11,7 @@
 #include "windows/sqlgen/generation_dialog.h"
 #include "windows/sqlgen/script_editor.h"
 #include "windows/sqlgen/options_dialogs.h"
+#include "windows/sqlgen/trigger_dialogs.h"
 
 namespace qv {
 
@@ -58,7 +59,7 @@ bool SqlRegisterCommands() {
     PdmAddCommands(kCommands);
     SedRegisterEditors();
     OptRegisterDialogs();
-    return true;
+    return TrgRegisterTemplateCommands();
 }
 
 }  // namespace qv

@@ -1,0 +1,179 @@
+#include "windows/sqlgen/trigger_dialogs.h"
+
+#include "engine/core/variables.h"
+#include "engine/dbms/catalog.h"
+#include "engine/pdm/table_triggers.h"
+#include "support/pdm_document.h"
+#include "windows/diagram/text_dialog_ids.h"
+#include "windows/shell/list_controls.h"
+#include "windows/sqlgen/trigger_dialogs_ids.h"
+#include "windows/support/dialog_driver.h"
+
+namespace qv {
+namespace {
+
+// What the stand-in for the trigger and procedure editor was asked, and what it saw of the item.
+struct ZoomCall {
+    std::string caption;
+    std::string text;
+    uint32_t itemMask = 0;
+    bool itemWasMarked = false;
+};
+ZoomCall lastZoom;
+const TrgTemplateItem* zoomedItem = nullptr;
+
+std::optional<std::string> FakeEditor(HWND, PdmModel&, const ScriptZoom& request) {
+    lastZoom = {VarExpandText(request.caption.wording), std::string(request.text), request.itemMask,
+                zoomedItem && zoomedItem->uses.Has(TrgUse::Zoomed)};
+    return "zoomed";
+}
+
+// HEAD is the parent of LINE, which therefore needs an insert and an update trigger, and HEAD a delete trigger.
+class TriggerDialogTest : public DialogTest, protected PdmDesk {
+protected:
+    TriggerDialogTest() {
+        UseSqlite();
+        Root().definition.path = StrCat(InstallDefinitions(host), "\\SQLITE.DEF");
+        db.Table("HEAD").Key("H");
+        db.Table("LINE").Key("L");
+        db.Reference("HEAD", "LINE");
+        MdlSetModifiedTree(Root(), false);
+    }
+    ~TriggerDialogTest() override { PdmExtensions().zoomScript = nullptr; }
+
+    PdmModel& Root() const { return document.Root(); }
+    PdmTable& Table(std::string_view code) { return db.Table(code); }
+    TrgTemplateItem& Item(std::string_view name) {
+        return *TrgFindTemplateItem(Root().definition.triggerLibrary, name);
+    }
+    static int Rows(const DialogDriver& dialog, int list) { return LbxGetCount(dialog.Window(), list); }
+};
+
+TEST_F(TriggerDialogTest, TemplatesKeepAnEditForEachKindAndWriteAllModelsTextsAtOk) {
+    OnDialog([&](DialogDriver& dialog) {
+        EXPECT_EQ(Rows(dialog, IDC_TRG_ROWS), 3);
+        EXPECT_EQ(dialog.Items(IDC_TRG_TEMPLATE_APPLY_TO), (std::vector<std::string>{"All Models", "Current Model"}));
+        EXPECT_EQ(dialog.Text(IDC_TRG_TEMPLATE_NAME), "ti_%TABLE%");
+        EXPECT_FALSE(dialog.IsEnabled(IDC_TRG_TEMPLATE_ZOOM));
+        dialog.Screenshot("trigger_templates");
+
+        dialog.SetText(IDC_TRG_DEFINITION, "for all");
+        dialog.Choose(IDC_TRG_TEMPLATE_APPLY_TO, "Current Model");
+        EXPECT_EQ(dialog.Text(IDC_TRG_DEFINITION), "for all");  // There is no text of the model yet.
+        EXPECT_FALSE(MdlIsModified(Root()));
+        dialog.SetText(IDC_TRG_DEFINITION, "for this one");
+        dialog.SetText(IDC_TRG_TEMPLATE_NAME, "mine_%TABLE%");
+        dialog.ClickItem(IDC_TRG_ROWS, 1);
+        EXPECT_EQ(dialog.Text(IDC_TRG_TEMPLATE_NAME), "tu_%TABLE%");
+        EXPECT_TRUE(MdlIsModified(Root()));
+        dialog.ClickItem(IDC_TRG_ROWS, 0);
+        EXPECT_EQ(dialog.Text(IDC_TRG_DEFINITION), "for this one");
+        dialog.Choose(IDC_TRG_TEMPLATE_APPLY_TO, "All Models");
+        EXPECT_EQ(dialog.Text(IDC_TRG_DEFINITION), "for all");
+        EXPECT_EQ(dialog.Text(IDC_TRG_TEMPLATE_NAME), "ti_%TABLE%");
+
+        dialog.SetText(IDC_TRG_TEMPLATE_NAME, "");
+        dialog.ClickItem(IDC_TRG_ROWS, 2);
+        EXPECT_EQ(TakeBoxes(), BoxIds{20510});
+        EXPECT_EQ(LbxGetCurSel(dialog.Window(), IDC_TRG_ROWS), 0);
+        dialog.SetText(IDC_TRG_TEMPLATE_NAME, "ti_%TABLE%");
+
+        OnDialog([&](DialogDriver& items) {
+            EXPECT_EQ(items.Caption(), "Trigger Template Items for \"InsertTrigger\"");
+            EXPECT_EQ(Rows(items, IDC_TRG_ROWS), 4);  // The two of the insert constraint, and error handling.
+            items.Screenshot("trigger_template_items");
+            items.Click(IDCANCEL);
+        });
+        dialog.Click(IDC_TRG_TEMPLATE_ITEMS);
+        dialog.Click(IDOK);
+    });
+    TrgOpenTemplatesDialog(nullptr, Root());
+    EXPECT_EQ(Item("InsertTrigger").modelText, "for this one");
+    EXPECT_EQ(Item("InsertTriggerName").modelText, "mine_%TABLE%");
+    EXPECT_NE(HostTest::FileText(DbmGetCdfPath(Root().definition.path)).find("for all"), std::string::npos);
+}
+
+TEST_F(TriggerDialogTest, AnItemIsMarkedOnlyWhileItIsZoomedAndTheDefaultComesBack) {
+    PdmExtensions().zoomScript = FakeEditor;
+    zoomedItem = &Item("UseErrorMsgText");
+    const std::string original(zoomedItem->definitionText);
+    OnDialog([&](DialogDriver& items) {
+        EXPECT_EQ(Rows(items, IDC_TRG_ROWS), 20);  // Without the custom procedure and function.
+        items.ClickItem(IDC_TRG_ROWS, 18);
+        items.Click(IDC_TRG_ITEM_ZOOM);
+        EXPECT_EQ(lastZoom.caption, "Trigger Template Item \"UseErrorMsgText\" Definition");
+        EXPECT_EQ(lastZoom.text, original);
+        EXPECT_TRUE(lastZoom.itemWasMarked);
+        EXPECT_FALSE(zoomedItem->uses.Has(TrgUse::Zoomed));
+        EXPECT_EQ(items.Text(IDC_TRG_DEFINITION), "zoomed");
+        items.Click(IDOK);
+    });
+    TrgOpenTemplateItemsDialog(nullptr, Root());
+    EXPECT_EQ(zoomedItem->allModelsText, "zoomed");
+}
+
+TEST_F(TriggerDialogTest, TheListOfATableGivesItATriggerOfItsOwnAndTakesItBack) {
+    OnDialog([&](DialogDriver& list) {
+        EXPECT_FALSE(list.IsEnabled(IDC_TRG_LIST_ALL_TABLES) || list.IsEnabled(IDC_TRG_LIST_TABLE));
+        EXPECT_EQ(Rows(list, IDC_TRG_LIST_ROWS), 3);
+        // Sorted by trigger name: the delete trigger, which LINE does not need, comes first.
+        EXPECT_EQ(list.Text(IDC_TRG_LIST_DEFAULT_NAME), "<This default trigger will not be generated>");
+        EXPECT_FALSE(list.IsEnabled(IDC_TRG_DEFINITION) || list.IsEnabled(IDC_TRG_LIST_RESTORE));
+        list.Screenshot("trigger_list");
+        list.SetText(IDC_TRG_LIST_NAME, "td_line");
+        list.Click(IDC_TRG_MODIFY);
+        EXPECT_TRUE(TrgFindTableTrigger(Table("LINE"), "DeleteTrigger"));
+        EXPECT_TRUE(MdlIsModified(Root()));
+
+        list.SetText(IDC_TRG_DEFINITION, "delete own");
+        list.Click(IDC_TRG_LIST_ALWAYS);
+        list.Click(IDC_NEXT_ROW);  // Keeps what was typed.
+        EXPECT_EQ(list.Text(IDC_TRG_LIST_NAME), "ti_LINE");
+        EXPECT_EQ(TrgGetTableTriggerText(Table("LINE"), "DeleteTrigger", ""), "delete own");
+        EXPECT_TRUE(TrgGetTableTriggerAlways(Table("LINE"), "DeleteTrigger"));
+
+        list.Click(IDC_FIRST_ROW);
+        EXPECT_EQ(list.Text(IDC_TRG_DEFINITION), "delete own");
+        EXPECT_TRUE(list.IsChecked(IDC_TRG_LIST_ALWAYS));
+        list.Click(IDC_TRG_LIST_RESTORE);
+        EXPECT_FALSE(TrgFindTableTrigger(Table("LINE"), "DeleteTrigger"));
+        EXPECT_EQ(list.Text(IDC_TRG_LIST_NAME), "");
+        list.Click(IDC_TRG_LIST_USER_DEFINED);
+        EXPECT_EQ(Rows(list, IDC_TRG_LIST_ROWS), 0);
+        EXPECT_FALSE(list.IsEnabled(IDC_TRG_MODIFY));
+        list.Click(IDOK);
+    });
+    EXPECT_TRUE(TrgOpenTriggerListDialog(nullptr, Root(), &Table("LINE")));
+}
+
+TEST_F(TriggerDialogTest, TheListOfAllTablesPreviewsAndZoomsTheTriggerOfTheRow) {
+    PdmExtensions().zoomScript = FakeEditor;
+    zoomedItem = &Item("DeleteTrigger");
+    OnDialog([&](DialogDriver& list) {
+        list.Click(IDC_TRG_LIST_ALL_TABLES);
+        list.Click(IDC_TRG_LIST_DEFAULT_ONLY);
+        EXPECT_FALSE(list.IsEnabled(IDC_TRG_LIST_TABLE));
+        EXPECT_EQ(Rows(list, IDC_TRG_LIST_ROWS), 4);  // HEAD's delete and update triggers, and LINE's.
+        EXPECT_EQ(list.Text(IDC_TRG_LIST_NAME), "td_HEAD");
+        list.Click(IDC_TRG_LIST_ZOOM);
+        EXPECT_EQ(lastZoom.caption, "DeleteTrigger \"td_HEAD\" of Table \"HEAD\" Definition");
+        EXPECT_EQ(lastZoom.itemMask, 0x1004U);
+        EXPECT_TRUE(lastZoom.itemWasMarked);
+        EXPECT_EQ(list.Text(IDC_TRG_DEFINITION), "zoomed");
+
+        OnDialog([&](DialogDriver& preview) {
+            EXPECT_EQ(preview.Caption(), "DeleteTrigger \"td_HEAD\" of Table \"HEAD\" Preview");
+            EXPECT_EQ(preview.Text(IDC_TEXT_EDIT), "zoomed\r\n\r\n");
+            preview.Click(IDCANCEL);
+        });
+        list.Click(IDC_TRG_LIST_PREVIEW);
+        EXPECT_EQ(TrgGetTableTriggerText(Table("HEAD"), "DeleteTrigger", ""), "zoomed");
+        list.Click(IDCANCEL);
+    });
+    EXPECT_TRUE(TrgOpenTriggerListDialog(nullptr, Root()));
+    Root().definition.enableTrigger = false;
+    EXPECT_FALSE(TrgOpenTriggerListDialog(nullptr, Root()));
+}
+
+}  // namespace
+}  // namespace qv

@@ -89,11 +89,11 @@ private:
         EnableWhen({IDC_TRG_LIST_TABLE}, [this] { return given_ == nullptr && !allTables_; });
         OnChange(IDC_TRG_LIST_TABLE, [this] { Refill(); });
         OnChange(IDC_TRG_LIST_ONE_TABLE, [this] {
-            tableIndex_ = std::max(lastTable_, tables_.empty() ? kNoTable : 0);
+            if (tableIndex_ == kNoTable && !tables_.empty()) tableIndex_ = std::max(lastTable_, 0);
             Refill();
         });
         OnChange(IDC_TRG_LIST_ALL_TABLES, [this] {
-            lastTable_ = std::exchange(tableIndex_, kNoTable);  // The list shows no table.
+            if (tableIndex_ != kNoTable) lastTable_ = std::exchange(tableIndex_, kNoTable);  // The combo shows none.
             Refill();
         });
     }

@@ -56,7 +56,11 @@ protected:
             if (HasRows() && TrgCanZoom()) Zoom();
         });
         OnChange(layout.applyToId, [this] {
-            if (StoreRow(shown_, shownKind_)) ShowRow(shown_);
+            if (!StoreRow(shown_, shownKind_)) {
+                kind_ = shownKind_;  // The fields still hold the texts of that kind.
+            } else if (shown_ >= 0) {
+                ShowRow(shown_);
+            }
         });
         OnClick(layout.zoomId, [this] { Zoom(); });
         OnClick(layout.previewId, [this] { Preview(); });
@@ -132,7 +136,7 @@ private:
     }
 
     bool OnOk() override {
-        if (!StoreRow(shown_, kind_)) return false;
+        if (!StoreRow(shown_, shownKind_)) return false;
         std::ignore = DbmWriteCustomFile(model_.definition);  // A failure is reported, and the texts stay.
         return true;
     }

@@ -9,8 +9,8 @@
 #include "windows/pdm/editor_ids.h"
 #include "windows/shell/app_state.h"
 #include "windows/sqlgen/generation_dialog.h"
-#include "windows/sqlgen/script_editor.h"
 #include "windows/sqlgen/options_dialogs.h"
+#include "windows/sqlgen/script_editor.h"
 #include "windows/sqlgen/trigger_dialogs.h"
 
 namespace qv {

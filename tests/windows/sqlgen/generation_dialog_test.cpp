@@ -55,11 +55,12 @@ TEST_F(GenerationDialog, ASubModelAsksWhichModelToGenerate) {
 }
 
 TEST_F(GenerationDialog, ListsTheFilesOfARun) {
-    const std::vector<std::string> files = {"C:\\WORK\\crebas.sql", "C:\\WORK\\customer.tab",
-                                            "C:\\WORK\\custome2.tab", "C:\\WORK\\a_table_with_a_long_name.tab"};
+    const std::vector<std::string> files = {"C:\\WORK\\crebas.sql", "C:\\WORK\\customer.tab", "C:\\WORK\\custome2.tab",
+                                            "C:\\WORK\\a_table_with_a_long_name.tab"};
     OnDialog([&](DialogDriver& dialog) {
-        EXPECT_EQ(dialog.Items(IDC_SCRIPT_FILES_LIST),
-                  (std::vector<std::string>{"crebas.sql", "customer.tab", "custome2.tab", "a_table_with_a_long_name.tab"}));
+        EXPECT_EQ(
+            dialog.Items(IDC_SCRIPT_FILES_LIST),
+            (std::vector<std::string>{"crebas.sql", "customer.tab", "custome2.tab", "a_table_with_a_long_name.tab"}));
         dialog.Screenshot("script_files");
         dialog.Click(IDCANCEL);
     });

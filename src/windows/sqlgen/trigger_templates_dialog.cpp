@@ -52,7 +52,7 @@ protected:
         EnableWhen({layout.zoomId}, [this] { return HasRows() && TrgCanZoom(); });
         EnableWhen({layout.previewId, layout.defaultId, IDC_TRG_DEFINITION}, [this] { return HasRows(); });
         OnNotify(IDC_TRG_ROWS, LBN_SELCHANGE, [this] { MoveTo(rows_.CurrentIndex()); });
-        OnNotify(IDC_TRG_ROWS, LBN_DBLCLK, [this, layout] {
+        OnNotify(IDC_TRG_ROWS, LBN_DBLCLK, [this] {
             if (HasRows() && TrgCanZoom()) Zoom();
         });
         OnChange(layout.applyToId, [this] {

@@ -2,6 +2,7 @@
 // of its own or takes it back.
 #include "engine/core/variables.h"
 #include "engine/pdm/table_triggers.h"
+#include "engine/sqlgen/triggers/table_writer.h"
 #include "engine/sqlgen/triggers/template_rows.h"
 #include "engine/sqlgen/triggers/trigger_script.h"
 #include "windows/diagram/text_dialogs.h"
@@ -268,6 +269,8 @@ private:
 
 bool TrgOpenTriggerListDialog(HWND owner, PdmModel& model, PdmTable* table) {
     if (!model.definition.enableTrigger) return false;
+    // The list shows the triggers that every trigger option calls for; generation then writes what it showed.
+    TrgSetEveryTriggerOption(model.genOptions.triggers);
     const PdmTriggerListScope scope;
     TriggerListDialog(model, table).Run(owner);
     return true;

@@ -125,8 +125,8 @@ TEST_F(TemplateRowsTest, ListsTheNamesThatGenerationWrites) {
               "HEAD InsertTrigger  |HEAD UpdateTrigger  |HEAD DeleteTrigger td td|"
               "LINE InsertTrigger ti_LINE ti_LINE|LINE UpdateTrigger  |LINE DeleteTrigger  |"
               "NOTE InsertTrigger ti_NOTE ti_NOTE|NOTE UpdateTrigger  |NOTE DeleteTrigger  |");
-    // Every delete trigger is named td, so the second one that generation writes is td2. The options are all on for
-    // the list, and stay as the user left them.
+    // Every delete trigger is named td, so the second one that generation writes is td2. The rows assume every option,
+    // and leave the options as they are.
     db.Reference("LINE", "NOTE").deleteRule = PdmIntegrityRule::Cascade;
     model.genOptions.triggers.deleteCascade = false;
     EXPECT_EQ(Rows(TableOf(db, "LINE"), TrgListFilter::Default),

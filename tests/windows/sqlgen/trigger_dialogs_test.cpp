@@ -149,6 +149,7 @@ TEST_F(TriggerDialogTest, TheListOfATableGivesItATriggerOfItsOwnAndTakesItBack) 
 TEST_F(TriggerDialogTest, TheListOfAllTablesPreviewsAndZoomsTheTriggerOfTheRow) {
     PdmExtensions().zoomScript = FakeEditor;
     zoomedItem = &Item("DeleteTrigger");
+    Root().genOptions.triggers.forDelete = false;
     OnDialog([&](DialogDriver& list) {
         list.Click(IDC_TRG_LIST_ALL_TABLES);
         list.Click(IDC_TRG_LIST_DEFAULT_ONLY);
@@ -171,6 +172,7 @@ TEST_F(TriggerDialogTest, TheListOfAllTablesPreviewsAndZoomsTheTriggerOfTheRow) 
         list.Click(IDCANCEL);
     });
     EXPECT_TRUE(TrgOpenTriggerListDialog(nullptr, Root()));
+    EXPECT_TRUE(Root().genOptions.triggers.forDelete);  // Generation writes what the list showed.
     Root().definition.enableTrigger = false;
     EXPECT_FALSE(TrgOpenTriggerListDialog(nullptr, Root()));
 }

@@ -113,6 +113,7 @@ TrgObjectNames TrgNameObjects(const DbmDefinition& definition, const PdmModel& m
     for (const PdmProcedure& procedure : MdlListOfClass<PdmProcedure>(model)) {
         taken[&kProcedure].Take(procedure.Code(), kMaxNameLength);
     }
+    const bool useOwn = own == TrgOwnTriggers::Use;
     TrgObjectNames names;
     for (const PdmTable& table : MdlListOfClass<PdmTable>(model)) {
         TrgSetTableVariables(definition, table);
@@ -120,7 +121,6 @@ TrgObjectNames TrgNameObjects(const DbmDefinition& definition, const PdmModel& m
         for (const TrgTableKind& kind : kKinds) {
             VarSet("TRGTYPE", kind.event);
             const std::string_view standard = TrgGetItemText(definition.triggerLibrary, kind.nameItem);
-            const bool useOwn = own == TrgOwnTriggers::Use;
             *name = ExpandName(definition, kind,
                                useOwn ? TrgGetTableTriggerName(table, kind.bodyItem, standard) : standard);
             const std::string_view body =

@@ -118,8 +118,10 @@ void OptConsumeOption(Rows rows, std::string_view& text, std::string& unmatched)
     if (text.starts_with('(')) Take(text, 1);
     if (text.starts_with(')')) Take(text, 1);
     const Found found = OptFindOption(rows, text);
-    if (!found.row && StartsWithBrace(text)) return static_cast<void>(Take(text, 1));
-    if (!found.row) return AddUnmatched(unmatched, TakeUnmatched(text));
+    if (!found.row) {
+        const std::string_view word = StartsWithBrace(text) ? Take(text, 1).substr(1) : TakeUnmatched(text);
+        return AddUnmatched(unmatched, word);
+    }
 
     OptRow& row = *found.row;
     row.used = true;

@@ -1,5 +1,3 @@
-#include "engine/core/files.h"
-#include "engine/pdm/type_mapping.h"
 #include "engine/sqlgen/source_types.h"
 #include "script_test.h"
 

@@ -44,7 +44,7 @@ void GenerateDatabase(PdmEditorState& editor) {
 void ChangeTarget(PdmEditorState& editor) {
     if (!MsgConfirm(text::kAskChangeTarget)) return;
     const bool changed = DbmChangeTargetDbms(editor.Root(), editor.DbmsChooser());
-    if (changed) GedRefreshModelWindows(editor.Document(), true);
+    if (changed) GedRefreshModelWindows(editor.Document(), editor.Document().options.autoAdjust);
     MsgInfo(changed ? text::kTargetChanged : text::kTargetNotChanged);
 }
 

@@ -168,11 +168,21 @@ TEST_F(EveryDefinition, WritesEveryKindOfObjectAndLeavesNoVariableOver) {
         EXPECT_EQ(LeftOverVariables(script), "");
         if (!model.definition.enableTrigger) continue;
 
-        const std::string triggers = Triggers();
-        EXPECT_EQ(LeftOverVariables(triggers), "");
-        EXPECT_PRED_FORMAT2(IsSubstring, TriggerName("InsertTriggerName", "CHILD"), triggers);
-        EXPECT_PRED_FORMAT2(IsSubstring, TriggerName("UpdateTriggerName", "PARENT"), triggers);
-        EXPECT_PRED_FORMAT2(IsSubstring, TriggerName("DeleteTriggerName", "EMP"), triggers);
+        // Errors are raised with their own messages, then with those of a table where the definition can.
+        options.triggers.messageTable = "ERRORS";
+        options.triggers.messageNumberColumn = "ERRNO";
+        options.triggers.messageTextColumn = "ERRTEXT";
+        for (const bool standard : {true, false}) {
+            options.triggers.standardErrorMessages = standard;
+            const std::string triggers = Triggers();
+            EXPECT_EQ(LeftOverVariables(triggers), "");
+            EXPECT_PRED_FORMAT2(IsSubstring, TriggerName("InsertTriggerName", "CHILD"), triggers);
+            EXPECT_PRED_FORMAT2(IsSubstring, TriggerName("UpdateTriggerName", "PARENT"), triggers);
+            EXPECT_PRED_FORMAT2(IsSubstring, TriggerName("DeleteTriggerName", "EMP"), triggers);
+            const bool tableUsed =
+                !standard && !TrgGetItemText(model.definition.triggerLibrary, "UseErrorMsgTable").empty();
+            EXPECT_EQ(triggers.find("ERRTEXT") != std::string::npos, tableUsed);
+        }
     }
 }
 

@@ -110,6 +110,16 @@ TEST_F(Failure, ALostConnectionEndsTheRunAndAConnectMakesANewOne) {
     EXPECT_EQ(database.Query("select 1"), "1");
 }
 
+TEST_F(Failure, AConnectionLostBeforeTheRunSaysSo) {
+    TestDatabase database(Dbms::MariaDB);
+    ASSERT_EQ(database.RunClient("kill " + database.Query("select connection_id()") + ";"), "");
+
+    EXPECT_FALSE(Run(database.connection, "create table t (n int);\n"));
+    EXPECT_EQ(prompter.questions, 0);
+    EXPECT_FALSE(LastBoxText().empty());
+    EXPECT_FALSE(OdbIsConnected(database.connection));
+}
+
 TEST_F(Failure, AWrongPasswordIsRefusedNamingTheDataSourceButNotThePassword) {
     for (const Dbms dbms : {Dbms::PostgreSQL, Dbms::MariaDB}) {
         OdbLogin login = TestLogin(dbms);

@@ -34,7 +34,7 @@ std::optional<bool> OdbReadForeignKeyChecks(OdbConnection& connection) {
     const OdbStatement statement = OdbExecDirect(connection, checks->read);
     OdbText value(1);
     if (OdbBindColText(statement, 1, value) && OdbFetch(statement) == OdbFetched::Row) return value.View() != "0";
-    connection.error = {};  // Then the run goes on as before.
+    if (OdbIsConnected(connection)) connection.error = {};  // The run goes on as before; else it shows the loss.
     return std::nullopt;
 }
 

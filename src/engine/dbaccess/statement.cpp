@@ -13,8 +13,10 @@ bool Executed(SQLRETURN result) {
     return SQL_SUCCEEDED(result) || result == SQL_NO_DATA;
 }
 
+// Without a session nothing is called, and the error that lost it stays to be shown.
 template <typename Call>
 OdbStatement NewStatement(OdbConnection& connection, Call call) {
+    if (!OdbIsConnected(connection)) return {};
     connection.error = {};
     OdbStatement statement = OdbAllocStatement(connection);
     if (!statement || Executed(call(statement.Get()))) return statement;

@@ -56,7 +56,7 @@ struct ImportedText {
 
 constexpr std::string_view kOracleStorage =
     "   storage\r\n(\r\n   initial 10K\r\n   next 20K\r\n   minextents 1\r\n   maxextents 99\r\n   pctincrease 0\r\n"
-    "   freelists 2\r\n   freelists groups 1\r\n";
+    "   freelists 2\r\n   freelist groups 1\r\n";
 
 const std::string kOracleTable = StrCat("tablespace TS1\r\n   pctfree 5\r\n   pctused 40\r\n   initrans 2\r\n",
                                         "   maxtrans 255\r\n", kOracleStorage, ")");
@@ -65,6 +65,7 @@ const std::string kOracleIndex =
 const std::string kOracleKey =
     StrCat("using index\r\n{\r\ntablespace TS1\r\n   pctfree 5\r\n   initrans 2\r\n", kOracleStorage, ")\r\n}");
 
+// Oracle's keyword is "freelist groups", singular; imported texts must carry it so.
 const ImportedText kImportedTexts[] = {
     {"ORACLE7.DEF", &DbmDefinition::tableOptions, kOracleTable},
     {"ORACLE7.DEF", &DbmDefinition::tableOptions, "   pctfree 5\r\n   storage\r\n(\r\n)", "pctfree 5"},
@@ -73,7 +74,7 @@ const ImportedText kImportedTexts[] = {
     {"ORACLE7.DEF", &DbmDefinition::altKeyOptions, kOracleKey},
     {"ORACLE7.DEF", &DbmDefinition::primaryKeyOptions, kOracleKey},
     {"ORACLE7.DEF", &DbmDefinition::tablespaceOptions,
-     "datafile /u01/ts1.dbf\r\n   default storage\r\n(\r\n   initial 10K\r\n   freelists 1\r\n   freelists groups "
+     "datafile /u01/ts1.dbf\r\n   default storage\r\n(\r\n   initial 10K\r\n   freelists 1\r\n   freelist groups "
      "1\r\n)"
      "\r\n<online> offline"},
     {"ORACLE7.DEF", &DbmDefinition::databaseOptions,

@@ -18,8 +18,8 @@ using Texts = std::vector<std::string>;
 
 // Rows of the shipped definitions' templates.
 enum { kDatafile = 5, kArchiveLog = 8, kExclusive = 9 };
-enum { kTablespace = 4, kInitial = 7 };
-enum { kKeyTablespace = 5 };
+enum { kTablespace = 0, kInitial = 7 };
+enum { kKeyTablespace = 2 };
 enum { kUsingStogroup = 1 };
 
 class OptionsDialogs : public DialogTest, protected PdmDesk {

@@ -55,6 +55,14 @@ TEST_F(Login, ConnectingAgainComparesWithTheLoginOfTheSession) {
     connect(first, "");
     EXPECT_EQ(first.login.user, "other");
     EXPECT_EQ(first.session, second.session);
+
+    OnDialog([](DialogDriver& dialog) {
+        dialog.SetText(IDC_CONNECT_USER, "changed");
+        dialog.Click(IDCANCEL);
+    });
+    EXPECT_FALSE(OdbConnectDialog(nullptr, first));
+    EXPECT_EQ(first.login.user, "other") << "The dialog edits a copy";
+    EXPECT_EQ(first.session, second.session);
 }
 
 }  // namespace

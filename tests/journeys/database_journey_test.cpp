@@ -72,7 +72,7 @@ protected:
 
 TEST_F(DatabaseJourney, ScriptsQueriesAWrongPasswordAndALostServer) {
     Start(CopyIn("data/samples/BOOKSHOP.PDM"));
-    Menu(IDM_CONNECT);
+    Menu("Interface|Connect");
     const JourneyWindow first = Connect(login_.password);
     Screenshot("journey_connect");
     first.Ok();

@@ -30,8 +30,8 @@ struct ScriptZoom {
 
 // A caption's variables are set before the call.
 struct PdmExtensionTable {
-    // Both are true after OK, and the caller then marks the object modified. `kind` is a part of the model's
-    // definition.
+    // Both are true after an OK that changed the text, and the caller then marks the object modified. `kind` is a
+    // part of the model's definition.
     bool (*editOptions)(HWND owner, const Text& caption, PdmModel& model, const DbmOptions& kind,
                         MemBlock& options) = nullptr;
     bool (*editTableOptions)(HWND owner, const Text& caption, PdmTable& table) = nullptr;

@@ -88,7 +88,7 @@ TEST_F(OptionsDialogs, TheDatabasesOptionsAreEditedRowByRowAndPreviewedAsSql) {
     EXPECT_TRUE(MdlIsModified(Root()));
 }
 
-TEST_F(OptionsDialogs, CancelKeepsTheTextAndOkWithNothingUsedEmptiesIt) {
+TEST_F(OptionsDialogs, OnlyAChangedTextMarksTheModelAndNothingUsedEmptiesIt) {
     Root().options = "exclusive";
     const auto uncheckExclusive = [](int end) {
         return [end](DialogDriver& options) {
@@ -98,6 +98,8 @@ TEST_F(OptionsDialogs, CancelKeepsTheTextAndOkWithNothingUsedEmptiesIt) {
             options.Click(end);
         };
     };
+    OnDatabaseOptions([](DialogDriver& options) { options.Click(IDOK); }, IDCANCEL);
+    EXPECT_FALSE(MdlIsModified(Root()));
     OnDatabaseOptions(uncheckExclusive(IDCANCEL), IDCANCEL);
     EXPECT_EQ(Root().options, "exclusive");
     EXPECT_FALSE(MdlIsModified(Root()));

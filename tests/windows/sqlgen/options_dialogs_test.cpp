@@ -109,12 +109,18 @@ TEST_F(OptionsDialogs, OnlyAChangedTextMarksTheModelAndNothingUsedEmptiesIt) {
 }
 
 TEST_F(OptionsDialogs, ATableHasItsOptionsAndThoseOfItsPrimaryKeyOnTwoTabs) {
-    OnTableOptions([](DialogDriver& options) {
+    OnTableOptions([this](DialogDriver& options) {
         EXPECT_EQ(options.Caption(), " Options of the Table : ORDERS ");
         options.ClickItem(IDC_OPT_LIST, kTablespace);
         EXPECT_EQ(options.Items(IDC_OPT_CHOICE), Texts{"USERS"});
+        OnDialog([](DialogDriver& tablespaces) {
+            tablespaces.Click(IDC_NEW);
+            tablespaces.TypeInCell(IDC_SPACES_GRID, 0, 1, "INDX");
+            tablespaces.Click(IDOK);
+        });
+        options.Click(IDC_OPT_CHOOSE);
+        EXPECT_EQ(options.Items(IDC_OPT_CHOICE), (Texts{"USERS", "INDX"}));
         EXPECT_EQ(options.Text(IDC_OPT_CHOICE), "USERS");
-        EXPECT_TRUE(options.IsShown(IDC_OPT_CHOOSE));
         options.Click(IDC_OPT_USE);
         options.ClickItem(IDC_OPT_LIST, kInitial);
         options.SetText(IDC_OPT_VALUE, "64K");
@@ -203,6 +209,26 @@ TEST_F(OptionsDialogs, DeletingTheLastRowEmptiesTheOptionsAndCancelAsksFirst) {
     });
     EXPECT_FALSE(OptOpenStoragesDialog(nullptr, Root()));
     EXPECT_TRUE(MdlListOfClass<PdmStorage>(Root()).empty());
+}
+
+TEST_F(OptionsDialogs, CancelAsksAboutOptionsEditedInTheCurrentRow) {
+    PdmSetDbmsDefinition(Root(), ShippedDefinition("DB2.DEF"));
+    const PdmTablespace& users = *MdlFindObjectByCode<PdmTablespace>(Root(), "USERS");
+    const std::string before(users.options);
+    OnDialog([&](DialogDriver& tablespaces) {
+        tablespaces.ClickItem(IDC_OPT_LIST, 0);
+        tablespaces.SetText(IDC_OPT_VALUE, "DB1");
+        tablespaces.Click(IDC_OPT_USE);
+        Answer(MsgAnswer::No);
+        tablespaces.Click(IDCANCEL);
+        EXPECT_EQ(TakeBoxes(), BoxIds{26025});
+        Answer(MsgAnswer::Yes);
+        tablespaces.Click(IDCANCEL);
+        TakeBoxes();
+    });
+    EXPECT_FALSE(OptOpenTablespacesDialog(nullptr, Root()));
+    EXPECT_EQ(users.options, before);
+    EXPECT_FALSE(MdlIsModified(Root()));
 }
 
 }  // namespace

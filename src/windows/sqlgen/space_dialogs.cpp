@@ -88,6 +88,11 @@ private:
     }
 
     ObjHeader* CreateObject(TblRecord&) override { return &Created(spec_.create(Model())); }
+    // Describe and Annotate speak of a new object by its name, which is its code.
+    void OnRowValid(TblRecord& row) override {
+        ObjHeader* object = row.Bound<ObjHeader>();
+        if (object && WasCreated(*object)) ObjSetName(*object, TblGetText(row, kCode));
+    }
 
     void ApplyRow(TblRecord& row) override {
         ListDialog::ApplyRow(row);

@@ -14,8 +14,11 @@ constexpr std::size_t kMaxLoggedLineLength = 560;
 
 class ScriptRun {
 public:
-    ScriptRun(OdbConnection& connection, ScxPrompter& prompter, ScxLog log)
-        : connection_(connection), prompter_(prompter), logging_(log == ScxLog::On) {}
+    ScriptRun(OdbConnection& connection, ScxPrompter& prompter, ScxLog log, ScxOnError onError)
+        : connection_(connection),
+          prompter_(prompter),
+          logging_(log == ScxLog::On),
+          stops_(onError == ScxOnError::Stop) {}
 
     bool Run(const std::vector<ScxCommand>& commands) {
         const std::optional<bool> checks = OdbReadForeignKeyChecks(connection_);
@@ -64,7 +67,7 @@ private:
         const bool lost = !OdbIsConnected(connection_);
         if (ignoreAll_ && !lost) return true;
         OdbReportError(connection_);
-        if (lost) return false;
+        if (lost || stops_) return false;
         const ScxChoice choice = prompter_.AskAbortIgnore(text::kScxAbortOrIgnore);
         ignoreAll_ = choice == ScxChoice::IgnoreAll;
         return choice != ScxChoice::Abort;
@@ -116,6 +119,7 @@ private:
     OdbConnection& connection_;
     ScxPrompter& prompter_;
     bool logging_;
+    bool stops_;
     bool ignoreAll_ = false;
     std::size_t executed_ = 0;
 };
@@ -123,12 +127,13 @@ private:
 }  // namespace
 
 bool ScxExecuteScript(OdbConnection& connection, std::string_view script, const ScxSyntax& syntax,
-                      ScxPrompter& prompter, ScxLog log) {
-    return OdbIsConnected(connection) && ScriptRun(connection, prompter, log).Run(ScxSplitScript(script, syntax));
+                      ScxPrompter& prompter, ScxLog log, ScxOnError onError) {
+    if (!OdbIsConnected(connection)) return false;
+    return ScriptRun(connection, prompter, log, onError).Run(ScxSplitScript(script, syntax));
 }
 
 bool ScxExecuteScriptFile(OdbConnection& connection, std::string_view path, ScxSyntax syntax, ScxPrompter& prompter,
-                          ScxLog log) {
+                          ScxLog log, ScxOnError onError) {
     const std::optional<std::string> script = FilLoadTextFile(path);
     if (!script) return false;
     VarSetWhole("NAMESCRIPT", std::string(path));
@@ -137,7 +142,7 @@ bool ScxExecuteScriptFile(OdbConnection& connection, std::string_view path, ScxS
         MwnAppendStringId(text::kScxExecutingFile);
     }
     if (syntax.terminator.empty()) syntax.terminator = ScxFindTerminator(*script, syntax.marker);
-    return ScxExecuteScript(connection, *script, syntax, prompter, log);
+    return ScxExecuteScript(connection, *script, syntax, prompter, log, onError);
 }
 
 }  // namespace qv

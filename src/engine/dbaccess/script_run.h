@@ -10,6 +10,9 @@ namespace qv {
 
 enum class ScxChoice { Abort, Ignore, IgnoreAll };
 enum class ScxLog { Off, On };
+// Stop: the first failed command ends the run without a question, for scripts whose later commands would destroy
+// what an earlier one failed to save.
+enum class ScxOnError { Ask, Stop };
 
 class ScxPrompter {
 public:
@@ -22,9 +25,11 @@ public:
 
 // True when every command succeeded and the work was committed. Failures have been shown.
 [[nodiscard]] bool ScxExecuteScript(OdbConnection& connection, std::string_view script, const ScxSyntax& syntax,
-                                    ScxPrompter& prompter, ScxLog log = ScxLog::On);
+                                    ScxPrompter& prompter, ScxLog log = ScxLog::On,
+                                    ScxOnError onError = ScxOnError::Ask);
 // Here an empty terminator is guessed from the script.
 [[nodiscard]] bool ScxExecuteScriptFile(OdbConnection& connection, std::string_view path, ScxSyntax syntax,
-                                        ScxPrompter& prompter, ScxLog log = ScxLog::On);
+                                        ScxPrompter& prompter, ScxLog log = ScxLog::On,
+                                        ScxOnError onError = ScxOnError::Ask);
 
 }  // namespace qv

@@ -1,6 +1,7 @@
 // Modify Database: the script that takes a database from its archived model to the current one, with all its rows.
 #include "engine/core/files.h"
 #include "engine/core/messages.h"
+#include "engine/dbaccess/statement.h"
 #include "engine/pdm/check.h"
 #include "engine/pdm/file.h"
 #include "engine/sqlgen/alter_plan.h"
@@ -88,6 +89,9 @@ public:
         }
         return true;
     }
+
+    // As written, each table that the script gives a temporary name, to keep its rows while its table is rebuilt.
+    const std::vector<std::string>& TemporaryTables() const { return temporaryTables_; }
 
     void Write() {
         SqlWriteScriptTitle(run_.out);
@@ -209,7 +213,9 @@ private:
 
     std::string TemporaryName(const PdmTable& table) {
         const auto limit = static_cast<std::size_t>(std::max(run_.definition.maxTableLength, 1));
-        return tableNames_.Take("tmp_" + BareName(table), limit);
+        std::string name = tableNames_.Take("tmp_" + BareName(table), limit);
+        temporaryTables_.push_back(SqlWrittenName(run_.target, name));
+        return name;
     }
 
     static void Call(PdmTable& archived, std::string_view name) {
@@ -355,41 +361,64 @@ private:
     SqlUniqueNames tableNames_;
     std::unordered_set<const PdmTable*> created_;
     std::unordered_map<std::string, std::string> filesByCode_;
+    std::vector<std::string> temporaryTables_;
 };
 
-std::unique_ptr<SqlRun> AltWriteAlterScript(PdmModel& model) {
-    if (!PdmCheckModel(model)) return nullptr;
+struct AlterScript {
+    std::unique_ptr<SqlRun> run;
+    std::vector<std::string> temporaryTables;
+};
+
+// After a stop, the rows of a table being rebuilt may be in its temporary copy alone.
+void ReportRowsSetAside(const SqlRun& run, const std::vector<std::string>& temporaryTables) {
+    OdbConnection& connection = OdbGetModelConnection(run.model);
+    std::string kept;
+    for (const std::string& table : temporaryTables) {
+        if (!OdbExecDirect(connection, StrCat("select 1 from ", table, " where 1 = 0"))) continue;
+        kept += StrCat(kept.empty() ? "" : ", ", table);
+    }
+    if (kept.empty()) return;
+    VarSet("TMPTABLES", kept);
+    MsgError(text::kAltRowsKept);
+}
+
+AlterScript AltWriteAlterScript(PdmModel& model) {
+    if (!PdmCheckModel(model)) return {};
     VarSet("@MODLNAME", model.Name());
     MwnAppendText("");
     MwnAppendStringId(text::kAltGenerating);
     const std::string& archivePath = model.genOptions.archivePath;
     const std::unique_ptr<PdmModel> archive = archivePath.empty() ? nullptr : PdmReadArchive(archivePath);
     std::unique_ptr<SqlRun> run = archive ? SqlStartRun(model) : nullptr;
-    if (!run) return nullptr;
+    if (!run) return {};
 
     AskForEverything(run->options, run->definition);
     run->constraintNames = SqlNameConstraints(run->target, model);
     Alteration alteration(*run, *archive);
-    if (!alteration.Plan()) return nullptr;
+    if (!alteration.Plan()) return {};
     SqlSetScriptVariables(*run, run->options.alterScriptName);
     const std::string path = run->files.Add(run->options.alterScriptName);
-    return SqlWriteFile(*run, path, FilOpenMode::Create, [&] { alteration.Write(); }) ? std::move(run) : nullptr;
+    if (!SqlWriteFile(*run, path, FilOpenMode::Create, [&] { alteration.Write(); })) return {};
+    return {std::move(run), alteration.TemporaryTables()};
 }
 
 }  // namespace
 
 std::optional<SqlScriptFiles> AltGenerateAlterScript(PdmModel& model, ScxPrompter& prompter) {
     if (!model.definition.enableAlter && !model.genOptions.odbcSyntax) return std::nullopt;
-    const std::unique_ptr<SqlRun> run = AltWriteAlterScript(model);
+    const AlterScript script = AltWriteAlterScript(model);
+    const std::unique_ptr<SqlRun>& run = script.run;
     if (!run) {
         MsgError(text::kAltFailed);
         return std::nullopt;
     }
     if (run->options.executeDirectly) {
-        if (!SqlExecuteScript(*run, prompter)) return std::nullopt;
-    } else {
-        MwnAppendStringId(run->options.oneFileOnly ? text::kAltGeneratedInFile : text::kAltGenerated);
+        // Going on after an error could drop a temporary copy whose rows did not reach the new table.
+        if (SqlExecuteScript(*run, prompter, ScxOnError::Stop)) return run->files.Paths();
+        ReportRowsSetAside(*run, script.temporaryTables);
+        return std::nullopt;
     }
+    MwnAppendStringId(run->options.oneFileOnly ? text::kAltGeneratedInFile : text::kAltGenerated);
     return run->files.Paths();
 }
 

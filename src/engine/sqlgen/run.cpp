@@ -54,9 +54,10 @@ bool SqlWriteFile(SqlRun& run, std::string_view path, FilOpenMode mode, const st
     return written;
 }
 
-bool SqlExecuteScript(const SqlRun& run, ScxPrompter& prompter) {
+bool SqlExecuteScript(const SqlRun& run, ScxPrompter& prompter, ScxOnError onError) {
     const ScxSyntax syntax{run.definition.remark, SqlGetExecTerminator(run.definition)};
-    return ScxExecuteScriptFile(OdbGetModelConnection(run.model), run.files.Paths().front(), syntax, prompter);
+    return ScxExecuteScriptFile(OdbGetModelConnection(run.model), run.files.Paths().front(), syntax, prompter,
+                                ScxLog::On, onError);
 }
 
 void SqlShowUsage(std::string_view usage) {

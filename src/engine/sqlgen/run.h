@@ -45,7 +45,7 @@ std::unique_ptr<SqlRun> SqlStartRun(MdlModel& scope);
 bool SqlWriteFile(SqlRun& run, std::string_view path, FilOpenMode mode, const std::function<void()>& write);
 
 // Runs the first of the run's files through the model's connection.
-[[nodiscard]] bool SqlExecuteScript(const SqlRun& run, ScxPrompter& prompter);
+[[nodiscard]] bool SqlExecuteScript(const SqlRun& run, ScxPrompter& prompter, ScxOnError onError = ScxOnError::Ask);
 void SqlShowUsage(std::string_view usage);
 
 // The variables that templates read.

@@ -24,6 +24,8 @@ inline constexpr Text kAltGenerating{3154, "Generate alter orders for \"%@MODLNA
 inline constexpr Text kAltGeneratedInFile{3155, "Alter orders have been generated in the file \"%NAMESCRIPT%\"."};
 inline constexpr Text kAltGenerated{3156, "Alter orders have been successfully generated."};
 inline constexpr Text kAltFailed{3157, "Alter orders have not been generated."};
+inline constexpr Text kAltRowsKept{
+    3158, "The script stopped at its first error. The rows that it had set aside are kept in %TMPTABLES%."};
 inline constexpr Text kAltNeedsDefault{
     0, "The new mandatory column \"%COLUMN%\" of table \"%TABLE%\" needs a default value for the existing rows."};
 

@@ -3,13 +3,11 @@
 #include "engine/core/messages.h"
 #include "engine/pdm/change_target.h"
 #include "engine/sqlgen/generate.h"
-#include "engine/sqlgen/texts.h"
 #include "windows/dbaccess/commands.h"
-#include "windows/dbaccess/query_dialogs.h"
 #include "windows/pdm/editor_ids.h"
-#include "windows/shell/app_state.h"
 #include "windows/sqlgen/generation_dialog.h"
 #include "windows/sqlgen/options_dialogs.h"
+#include "windows/sqlgen/script_commands.h"
 #include "windows/sqlgen/script_editor.h"
 #include "windows/sqlgen/trigger_dialogs.h"
 
@@ -24,21 +22,28 @@ inline constexpr Text kTargetNotChanged{3152, "The target database has not been 
 
 namespace {
 
-std::optional<SqlScriptFiles> RunGeneration(HWND owner, MdlModel& scope) {
-    const WaitCursor wait;
-    ScxDialogs dialogs(owner);
-    return SqlGenerateDatabase(scope, dialogs);
+SqlConnect Connector(PdmEditorState& editor, OdbAsk ask) {
+    return [&editor, ask](HWND dialog) { return OdbConnectModel(dialog, editor, ask) != nullptr; };
 }
 
 void GenerateDatabase(PdmEditorState& editor) {
     const HWND owner = editor.Window();
-    const auto connect = [&editor](HWND dialog) { return OdbConnectModel(dialog, editor) != nullptr; };
     MdlModel* scope = SqlAskGenerationScope(owner, editor.Document().model);
-    if (!scope || !SqlRunGenerationDialog(owner, editor.Root(), connect)) return;
-    const std::optional<SqlScriptFiles> files = RunGeneration(owner, *scope);
-    if (files && !editor.Root().genOptions.executeDirectly && MsgConfirm(text::kSqlAskViewScript)) {
-        SqlShowGeneratedFiles(owner, *files);
-    }
+    if (!scope || !SqlRunGenerationDialog(owner, editor.Root(), Connector(editor, OdbAsk::IfNotConnected))) return;
+    SqlRunScriptCommand(owner, editor.Root(),
+                        [scope](ScxPrompter& prompter) { return SqlGenerateDatabase(*scope, prompter); });
+}
+
+void GenerateTriggers(PdmEditorState& editor) {
+    TrgRunCommand(editor.Window(), editor.Root(), Connector(editor, OdbAsk::Always));
+}
+
+void ModifyDatabase(PdmEditorState& editor) {
+    AltRunCommand(editor.Window(), editor.Root(), Connector(editor, OdbAsk::IfNotConnected));
+}
+
+bool TargetHasTriggers(const PdmEditorState& editor) {
+    return editor.Root().definition.enableTrigger;
 }
 
 void ChangeTarget(PdmEditorState& editor) {
@@ -50,6 +55,8 @@ void ChangeTarget(PdmEditorState& editor) {
 
 constexpr Command<PdmEditorState> kCommands[] = {
     {IDM_GENERATE_DATABASE, PdmAfterUndoCleared<GenerateDatabase>},
+    {IDM_GENERATE_TRIGGERS, PdmAfterUndoCleared<GenerateTriggers>, TargetHasTriggers},
+    {IDM_MODIFY_DATABASE, PdmAfterUndoCleared<ModifyDatabase>},
     {IDM_CHANGE_TARGET, PdmAfterUndoCleared<ChangeTarget>},
 };
 

@@ -2,26 +2,18 @@
 
 #include "engine/core/files.h"
 #include "engine/core/paths.h"
-#include "engine/core/settings.h"
-#include "engine/core/variables.h"
 #include "engine/dbms/catalog.h"
 #include "windows/diagram/external_editor.h"
-#include "windows/diagram/select_objects.h"
-#include "windows/shell/choosers.h"
 #include "windows/shell/dialog.h"
 #include "windows/shell/list_controls.h"
 #include "windows/sqlgen/generation_ids.h"
+#include "windows/sqlgen/script_dialog.h"
 
 namespace qv {
-
-namespace text {
-inline constexpr Text kSqlParametersCaption{3111, "Parameters for %DBMSNAME%"};
-}  // namespace text
 
 namespace {
 
 constexpr int kHelpGenerateDatabase = 2021;
-constexpr std::string_view kScriptDirKey = "ScriptDir";
 
 using Option = bool SqlGenOptions::*;
 
@@ -85,34 +77,29 @@ constexpr Box kOtherBoxes[] = {
     {IDC_GEN_ANSI, &SqlGenOptions::ansiCharacters},  {IDC_GEN_ODBC_SYNTAX, &SqlGenOptions::odbcSyntax},
 };
 
-class GenerationDialog : public Dialog {
+class GenerationDialog : public ScriptDialog {
 public:
-    GenerationDialog(PdmModel& model, const std::function<bool(HWND)>& connect)
-        : Dialog(IDD_GENERATE_DATABASE, kHelpGenerateDatabase),
-          model_(model),
-          connect_(connect),
-          draft_(model.genOptions) {
-        VarSet("DBMSNAME", model.definition.dbmsName);
-        SetCaption(text::kSqlParametersCaption);
+    GenerationDialog(PdmModel& model, const SqlConnect& connect)
+        : ScriptDialog(IDD_GENERATE_DATABASE, kHelpGenerateDatabase, model), connect_(connect) {
         StartDraft();
-        BindScriptFile();
+        BindDatabaseName(IDC_GEN_DATABASE_NAME);
+        BindScriptFile(kFileIds, draft_.scriptName);
         BindBoxes();
         BindBoxRules();
-        BindSelection();
+        BindSelection({IDC_GEN_ALL_TABLES, IDC_GEN_LISTED_TABLES, IDC_GEN_CHOOSE_TABLES}, draft_.tables,
+                      PdmTable::kClass);
         OnClick(IDC_GEN_EXECUTE, [this] {
             if (Accept(true)) End(IDOK);
         });
     }
 
 private:
+    static constexpr FileIds kFileIds{IDC_GEN_FILE, IDC_GEN_CHOOSE_FILE, IDC_GEN_DIRECTORY, IDC_GEN_CHOOSE_DIRECTORY};
+
     const DbmDefinition& Target() const { return odbcTarget_ ? *odbcTarget_ : model_.definition; }
 
     void StartDraft() {
-        const std::string_view extension = Target().scriptExtension;
-        if (draft_.scriptName.empty()) draft_.scriptName = StrCat("crebas", extension.empty() ? "" : ".", extension);
-        if (draft_.scriptDirectory.empty()) {
-            draft_.scriptDirectory = IniReadAppString(kScriptDirKey, FilJoinPath(FilGetCurrentDir(), "script"));
-        }
+        if (draft_.scriptName.empty()) draft_.scriptName = SqlOfferedScriptName("crebas", Target());
         for (const ConstraintBox& box : kConstraintBoxes) draft_.*box.option &= Target().enableIntegrity;
         for (const Box& box : kIndexBoxes) draft_.*box.option &= Target().enableIndex;
         draft_.useNames |= !Target().useColumnCode;
@@ -123,28 +110,7 @@ private:
     void FitDraftToTarget() {
         for (const StatementBox& box : kStatementBoxes) draft_.*box.option &= !(Target().*box.statement).empty();
         for (const ConstraintBox& box : kConstraintBoxes) draft_.*box.option &= Target().*box.supported;
-        if (!HasOneCase()) return;
-        draft_.uppercase = Target().uppercaseOnly;
-        draft_.lowercase = !draft_.uppercase;
-    }
-
-    bool HasOneCase() const { return Target().uppercaseOnly || Target().lowercaseOnly; }
-
-    void BindScriptFile() {
-        BindText(IDC_GEN_DATABASE_NAME, [this] { return model_.Code().str(); });
-        Bind(IDC_GEN_FILE, draft_.scriptName, MAX_PATH);
-        Bind(IDC_GEN_DIRECTORY, draft_.scriptDirectory, MAX_PATH);
-        OnClick(IDC_GEN_CHOOSE_FILE, [this] {
-            const std::string offered = FilJoinPath(draft_.scriptDirectory, draft_.scriptName);
-            if (const auto path = FilChooseFile(Window(), text::kFilChooseFile, "*.*|*.*|", offered)) {
-                draft_.scriptName = FilGetFileName(*path);
-                draft_.scriptDirectory = FilGetDriveDir(*path);
-            }
-        });
-        OnClick(IDC_GEN_CHOOSE_DIRECTORY, [this] {
-            draft_.scriptDirectory = FilChooseDirectory(Window(), text::kFilChooseDirectory, draft_.scriptDirectory)
-                                         .value_or(draft_.scriptDirectory);
-        });
+        FitCaseToTarget(draft_, Target());
     }
 
     void BindBoxes() {
@@ -162,7 +128,7 @@ private:
             EnableWhen({box.id}, [this] { return Target().enableIndex; });
         }
         for (const Box& box : kOtherBoxes) Bind(box.id, draft_.*box.option);
-        EnableWhen({IDC_GEN_LOWERCASE, IDC_GEN_UPPERCASE}, [this] { return !HasOneCase(); });
+        BindCase({IDC_GEN_LOWERCASE, IDC_GEN_UPPERCASE}, [this]() -> const DbmDefinition& { return Target(); });
     }
 
     void BindBoxRules() {
@@ -173,8 +139,6 @@ private:
         });
         OnChange(IDC_GEN_ALTERNATE_KEY, [this] { draft_.alternateKeyIndex &= !draft_.alternateKey; });
         OnChange(IDC_GEN_ALTERNATE_INDEX, [this] { draft_.alternateKey &= !draft_.alternateKeyIndex; });
-        OnChange(IDC_GEN_LOWERCASE, [this] { draft_.uppercase &= !draft_.lowercase; });
-        OnChange(IDC_GEN_UPPERCASE, [this] { draft_.lowercase &= !draft_.uppercase; });
         OnChange(IDC_GEN_ODBC_SYNTAX, [this] {
             odbcTarget_ = draft_.odbcSyntax ? DbmSwapInOdbcDefinition(model_.definition) : std::nullopt;
             draft_.odbcSyntax = odbcTarget_.has_value();
@@ -182,44 +146,17 @@ private:
         });
     }
 
-    void BindSelection() {
-        BindRadio(listed_, {{IDC_GEN_ALL_TABLES, false}, {IDC_GEN_LISTED_TABLES, true}});
-        EnableWhen({IDC_GEN_CHOOSE_TABLES}, [this] { return listed_; });
-        OnClick(IDC_GEN_CHOOSE_TABLES, [this] { ChooseTables(); });
-    }
-
-    void ChooseTables() {
-        ObjSelRequest request{
-            .classes = {&PdmTable::kClass}, .source = MdlListOfClass<PdmTable>(model_), .byClass = true};
-        for (const Handle<ObjHeader> table : draft_.tables.value_or(SqlSelection::value_type{})) {
-            if (table) request.selection.Append(*table);
-        }
-        if (const std::optional<ObjList<>> chosen = ObjSelectObjects(Window(), request)) {
-            const std::vector<ObjHeader*> tables = chosen->Pointers();
-            draft_.tables.emplace(tables.begin(), tables.end());
-        }
-    }
-
     bool OnOk() override { return Accept(false); }
 
     bool Accept(bool executeDirectly) {
-        if (!Item(IDC_GEN_FILE).RequireText() || !Item(IDC_GEN_DIRECTORY).RequireText()) return false;
-        if (!FilEnsureDirectory(draft_.scriptDirectory, true)) return false;
-        // A relative name would mean another directory now that this one is current.
-        if (!FilDirectoryExists(draft_.scriptDirectory)) draft_.scriptDirectory = FilGetCurrentDir();
-        if (!FilConfirmOverwrite(draft_.scriptName) || (executeDirectly && !connect_(Window()))) return false;
-        IniWriteAppString(kScriptDirKey, draft_.scriptDirectory);
-        IniWriteAppBool(kSqlNoAccentKey, draft_.noAccent);
+        if (!AcceptScriptFile(kFileIds, draft_.scriptName) || (executeDirectly && !connect_(Window()))) return false;
         draft_.executeDirectly = executeDirectly;
-        if (!listed_ || (draft_.tables && draft_.tables->empty())) draft_.tables.reset();
+        StoreCommonChoices();
         model_.genOptions = draft_;
         return true;
     }
 
-    PdmModel& model_;
-    const std::function<bool(HWND)>& connect_;
-    SqlGenOptions draft_;
-    bool listed_ = draft_.tables.has_value();
+    const SqlConnect& connect_;
     std::optional<DbmDefinition> odbcTarget_;
 };
 
@@ -252,7 +189,7 @@ MdlModel* SqlAskGenerationScope(HWND owner, MdlModel& model) {
     return dialog.Run(owner) ? scope : nullptr;
 }
 
-bool SqlRunGenerationDialog(HWND owner, PdmModel& model, const std::function<bool(HWND)>& connect) {
+bool SqlRunGenerationDialog(HWND owner, PdmModel& model, const SqlConnect& connect) {
     return !model.definition.dbmsName.empty() && GenerationDialog(model, connect).Run(owner);
 }
 

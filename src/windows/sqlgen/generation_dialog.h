@@ -3,11 +3,11 @@
 
 #include <windows.h>
 
-#include <functional>
 #include <span>
 #include <string>
 
 #include "engine/pdm/model.h"
+#include "windows/sqlgen/script_dialog.h"
 
 namespace qv {
 
@@ -16,7 +16,7 @@ namespace qv {
 
 // True to generate: the choices are then in the model's options, and the script's directory is current. `connect` is
 // called for Create Database; false from it keeps the dialog open.
-[[nodiscard]] bool SqlRunGenerationDialog(HWND owner, PdmModel& model, const std::function<bool(HWND)>& connect);
+[[nodiscard]] bool SqlRunGenerationDialog(HWND owner, PdmModel& model, const SqlConnect& connect);
 
 // In the user's file editor: one file at once, several through a list.
 void SqlShowGeneratedFiles(HWND owner, std::span<const std::string> files);

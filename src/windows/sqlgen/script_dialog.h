@@ -1,0 +1,67 @@
+// What the dialogs before a script share: the caption that names the target, the script's file and directory, the
+// choice of objects, the exclusive case boxes, and the checks that let a script be written.
+#pragma once
+
+#include <windows.h>
+
+#include <deque>
+#include <functional>
+#include <string>
+#include <string_view>
+
+#include "engine/pdm/model.h"
+#include "windows/shell/dialog.h"
+
+namespace qv {
+
+// Opens the model's connection from a dialog; false keeps the dialog open.
+using SqlConnect = std::function<bool(HWND)>;
+
+// "crebas.sql": the base name with the target's script extension, when it has one.
+std::string SqlOfferedScriptName(std::string_view base, const DbmDefinition& definition);
+
+class ScriptDialog : public Dialog {
+protected:
+    struct FileIds {
+        int name, chooseName, directory, chooseDirectory;
+    };
+    struct SelectionIds {
+        int all, listed, choose;
+    };
+    struct CaseIds {
+        int lowercase, uppercase;
+    };
+    using Target = std::function<const DbmDefinition&()>;
+
+    // The draft starts with the model's options; a directory that they lack comes from the settings.
+    ScriptDialog(int templateId, int helpContext, PdmModel& model);
+
+    void BindDatabaseName(int id);
+    void BindScriptFile(const FileIds& ids, std::string& name);
+    // A choice made with "?" goes to the selection and is then given to `chosen`, which may keep it at once.
+    void BindSelection(const SelectionIds& ids, SqlSelection& selection, const ObjClassDesc& kind,
+                       std::function<void()> chosen = {});
+    // Lowercase and Uppercase exclude each other; a target that has only one case ticks it and greys both.
+    void BindCase(const CaseIds& ids, Target target);
+    static void FitCaseToTarget(SqlGenOptions& options, const DbmDefinition& target);
+
+    // The file may be written: both fields filled, the directory made current, a file of that name to be replaced.
+    [[nodiscard]] bool AcceptScriptFile(const FileIds& ids, std::string_view name);
+    // Into the settings and the selections, once the dialog is accepted. A list left empty means all the objects.
+    void StoreCommonChoices();
+
+    PdmModel& model_;
+    SqlGenOptions draft_;
+
+private:
+    struct Selection {
+        SqlSelection& selection;
+        bool listed;
+    };
+
+    void ChooseObjects(SqlSelection& selection, const ObjClassDesc& kind);
+
+    std::deque<Selection> selections_;  // Bindings refer to them.
+};
+
+}  // namespace qv

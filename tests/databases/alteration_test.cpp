@@ -63,6 +63,18 @@ TEST_P(Alteration, ARebuiltParentKeepsItsChildren) {
     ExpectAllKept();
 }
 
+// Going on would drop the temporary table, the only copy of the rows.
+TEST_P(Alteration, ACopyThatTheServerRefusesStopsTheScriptWithTheRowsSetAside) {
+    Accept("update P set QTY = 5");
+    db.Table("P").Column("GRADE").Mandatory().Default("4").AltKey("AK_QTY", {"QTY"});
+    prompter.choices = {ScxChoice::IgnoreAll};
+    EXPECT_FALSE(AltGenerateAlterScript(model, prompter));
+    EXPECT_EQ(prompter.questions, 0);
+    EXPECT_EQ(TakeBoxes().back(), 3158);
+    EXPECT_NE(LastBoxText().find("tmp_P"), std::string::npos) << LastBoxText();
+    EXPECT_EQ(database.Query("select ID, MAIL, QTY from tmp_P order by ID"), "1,a,5;2,b,5");
+}
+
 TEST_P(Alteration, TablesComeGoAndAreRenamed) {
     PdmNamed<PdmTable>(db.Table("P"), "OWNER");
     ObjDelete(static_cast<PdmTable&>(db.Table("X")));

@@ -138,7 +138,6 @@ void SedDialog::OnInit() {
     edit.LimitText(0);
     edit.SetText(TseWithLineBreaks(request_.text));
     SetFocus(edit.Window());  // With nothing selected, or the first key would wipe the text out.
-    ShowWindow(Window(), SW_MAXIMIZE);
 }
 
 bool SedDialog::OnOk() {
@@ -148,6 +147,11 @@ bool SedDialog::OnOk() {
 
 std::optional<INT_PTR> SedDialog::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     if (message == WM_SIZE && wParam != SIZE_MINIMIZED) Layout();
+    // Once it is shown: the modal loop shows a dialog at its own size, even one that was maximised while being made.
+    if (message == WM_SHOWWINDOW && wParam && !shown_) {
+        shown_ = true;
+        PostMessageA(Window(), WM_SYSCOMMAND, SC_MAXIMIZE, 0);
+    }
     if (message == WM_GETMINMAXINFO) {
         POINT& smallest = reinterpret_cast<MINMAXINFO*>(lParam)->ptMinTrackSize;
         smallest = {std::max(minimumSize_.cx, templateWindow_.cx), std::max(minimumSize_.cy, templateWindow_.cy)};

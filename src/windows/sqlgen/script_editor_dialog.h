@@ -79,6 +79,7 @@ private:
     std::vector<Place> places_;
     SIZE templateClient_{};
     SIZE templateWindow_{};
+    bool shown_ = false;
 };
 
 }  // namespace qv

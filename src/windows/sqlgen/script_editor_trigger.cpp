@@ -12,10 +12,10 @@
 namespace qv {
 
 namespace text {
-inline constexpr Text kTrgItemDefinitionCaption{3346, "Trigger Template Item \"%ITEM%\" Definition"};
-inline constexpr Text kTrgTemplatePreview{3353, "Trigger Template \"%TEMP%\" Preview"};
-inline constexpr Text kTrgItemPreview{3354, "Trigger Template Item \"%ITEM%\" Preview"};
-inline constexpr Text kTrgTablePreview{3355, "%TYPE% \"%TRIGGER%\" of Table \"%TABLE%\" Preview"};
+inline constexpr Text kSedItemDefinitionCaption{3346, "Trigger Template Item \"%ITEM%\" Definition"};
+inline constexpr Text kSedTemplatePreview{3353, "Trigger Template \"%TEMP%\" Preview"};
+inline constexpr Text kSedItemPreview{3354, "Trigger Template Item \"%ITEM%\" Preview"};
+inline constexpr Text kSedTablePreview{3355, "%TYPE% \"%TRIGGER%\" of Table \"%TABLE%\" Preview"};
 }  // namespace text
 
 namespace {
@@ -51,8 +51,8 @@ private:
     }
 
     const Text& PreviewCaption() const {
-        if (zoom_.table) return text::kTrgTablePreview;
-        return Request().itemMask.Has(TrgUse::PerTable) ? text::kTrgTemplatePreview : text::kTrgItemPreview;
+        if (zoom_.table) return text::kSedTablePreview;
+        return Request().itemMask.Has(TrgUse::PerTable) ? text::kSedTemplatePreview : text::kSedItemPreview;
     }
 
     void Preview() {
@@ -85,7 +85,7 @@ bool TrgEditItemText(HWND owner, PdmModel& model, TrgTemplateItem& item) {
     const auto [text, kind] = TrgGetEffectiveText(item);
     const std::string original(text);
     VarSet("ITEM", item.name);
-    const ScriptZoom request{.caption = text::kTrgItemDefinitionCaption,
+    const ScriptZoom request{.caption = text::kSedItemDefinitionCaption,
                              .text = original,
                              .defaultText = item.definitionText,
                              .help = kItemHelp};

@@ -262,6 +262,7 @@ TEST_F(ScriptEditorTest, TheCallersOpenTheEditors) {
     OnDialog([&](DialogDriver& list) {
         OnDialog([&](DialogDriver& editor) {
             EXPECT_EQ(editor.Caption(), "Procedure \"PURGE\" definition");
+            EXPECT_TRUE(IsZoomed(editor.Window()));
             EXPECT_EQ(editor.Text(IDC_SED_TEXT), "delete from ORDERS");
             PutCaret(editor, 18);
             editor.Type(" where 1 = 0");

@@ -92,9 +92,10 @@ protected:
     std::string AnswerBox(std::string_view text, int buttonId = IDOK) const;
     // Types the path into the file chooser that is open, and confirms it.
     void ChooseFile(std::string_view path) const;
+    // Waits for a window of the program that matches; `what` names it in the failure.
+    JourneyWindow WaitForWindow(const std::string& what, const std::function<bool(JourneyWindow)>& matches) const;
 
 private:
-    JourneyWindow WaitForWindow(const std::string& what, const std::function<bool(JourneyWindow)>& matches) const;
     void Run(const JourneyMenuItem& item) const;
 
     std::string folder_;

@@ -1,0 +1,54 @@
+#include "windows/pdm/dialog_ids.h"
+#include "windows/pdm/editor_ids.h"
+#include "windows/shell/dialog_ids.h"
+#include "windows/shell/frame_ids.h"
+#include "windows/sqlgen/script_editor_ids.h"
+#include "windows/support/journey.h"
+
+namespace qv {
+namespace {
+
+using ScriptEditorJourney = Journey;
+
+TEST_F(ScriptEditorJourney, AProcedureIsWrittenInTheTriggerEditor) {
+    Start();
+    {
+        const HeldKey shift(VK_SHIFT);
+        Menu(IDM_NEW);
+    }
+    const JourneyWindow target = FindDialog("Choose the Target Database");
+    target.Item(IDC_TARGET_DBMS).Choose("PostgreSQL");
+    target.Ok();
+    Menu(IDM_PROCEDURE_LIST);
+    const JourneyWindow procedures = FindDialog("User-Defined Procedures");
+    procedures.Press(IDC_NEW);
+    TypeText("Purge");
+    procedures.Press(IDC_PROCEDURES_ZOOM);
+    // It opens maximised.
+    const JourneyWindow editor = WaitForWindow("the maximised editor", [](JourneyWindow window) {
+        return window.Text().find("Procedure \"PURGE\" definition") != std::string::npos && IsZoomed(window.Handle());
+    });
+    EXPECT_EQ(editor.Item(IDC_SED_CATEGORIES).Choices().front(), "Variables");
+    editor.Item(IDC_SED_CATEGORIES).Choose("Macros");
+    editor.Item(IDC_SED_VALUES).Choose(".ERROR()");
+    editor.Press(IDC_SED_ADD);
+    Screenshot("trigger_editor_journey");
+    const std::string added = editor.Item(IDC_SED_TEXT).Text();
+    EXPECT_TRUE(added.starts_with(".ERROR(0, \"\")create or replace procedure"));
+
+    // The new procedure started from the template, so Default offers both.
+    editor.Press(IDC_SED_DEFAULT);
+    EXPECT_EQ(PopupItems().size(), 2u);
+    ChooseFromPopup("Set Default Value");
+    EXPECT_EQ(editor.Item(IDC_SED_TEXT).Text(), added.substr(std::string_view(".ERROR(0, \"\")").size()));
+    editor.Press(IDC_SED_DEFAULT);
+    ChooseFromPopup("Restore Original Value");
+    editor.Item(IDC_SED_VALUES).Choose(".ERROR()");
+    editor.Press(IDC_SED_ADD);
+    editor.Ok();
+    EXPECT_TRUE(procedures.Item(IDC_PROCEDURES_TEXT).Text().starts_with(".ERROR(0, \"\")create"));
+    procedures.Ok();
+}
+
+}  // namespace
+}  // namespace qv

@@ -1,6 +1,5 @@
 #include "engine/pdm/script_help.h"
 
-#include <array>
 #include <utility>
 
 #include "engine/core/strings.h"

@@ -26,6 +26,7 @@ protected:
     }
 
     PdmModel& Root() const { return document.Root(); }
+    PdmTable& Table(std::string_view code) { return db.Table(code); }
     TrgTemplateItem& Item(std::string_view name) {
         return *TrgFindTemplateItem(Root().definition.triggerLibrary, name);
     }
@@ -144,7 +145,7 @@ TEST_F(ScriptEditorTest, PreviewShowsWhatTheTextGeneratesForTheTable) {
     VarSet("TRIGGER", "ti_ORDERS");
     VarSet("TABLE", "ORDERS");
     const ScriptZoom zoom{.text = Item("InsertTrigger").definitionText,
-                          .table = &db.Table("ORDERS").operator PdmTable&(),
+                          .table = &Table("ORDERS"),
                           .itemMask = kInsertTrigger,
                           .previewName = "ti_ORDERS",
                           .help = kTemplateHelp};
@@ -333,7 +334,7 @@ TEST_F(ScriptEditorTest, TheListsAndTheScriptShareTheRoomOfTheWindow) {
     });
     EXPECT_FALSE(Trigger({.caption = {3356, "Procedure \"%PROC%\" definition"},
                           .text = "delete from ORDERS",
-                          .table = &db.Table("ORDERS").operator PdmTable&(),
+                          .table = &Table("ORDERS"),
                           .help = kTemplateHelp | ScriptHelp::Tables}));
     OnDialog([&](DialogDriver& editor) {
         Choose(editor, IDC_SED_CATEGORIES, "Joins");

@@ -1,3 +1,4 @@
+#include "windows/modelkit/kit_ids.h"
 #include "windows/pdm/dialog_ids.h"
 #include "windows/pdm/editor_ids.h"
 #include "windows/shell/dialog_ids.h"
@@ -48,6 +49,49 @@ TEST_F(ScriptEditorJourney, AProcedureIsWrittenInTheTriggerEditor) {
     editor.Ok();
     EXPECT_TRUE(procedures.Item(IDC_PROCEDURES_TEXT).Text().starts_with(".ERROR(0, \"\")create"));
     procedures.Ok();
+}
+
+TEST_F(ScriptEditorJourney, ARulesExpressionTakesJoinsAndRuleMacrosFromThePopups) {
+    Start(CopyIn("data/samples/BOOKSHOP.PDM"));
+    Menu(IDM_PDM_RULE_LIST);
+    const JourneyWindow rules = FindDialog("List of Business Rules");
+    rules.Press(IDC_RULES_DEFINE);
+    const JourneyWindow rule = FindDialog("Business Rule Definition");
+    rule.Item(IDC_RULE_SHOW_SERVER).Click();
+    rule.Press(IDC_RULE_ZOOM);
+    const JourneyWindow editor = FindDialog("SQL Query Editor");
+    const std::string expression = "EMAIL like '_%@_%'";
+    EXPECT_EQ(editor.Item(IDC_SED_TEXT).Text(), expression);
+
+    editor.Item(IDC_SED_CATEGORIES).Choose("Joins");
+    const std::vector<std::string> references = editor.Item(IDC_SED_VALUES).Choices();
+    ASSERT_FALSE(references.empty());
+    editor.Item(IDC_SED_VALUES).Choose(references.front());
+    editor.Press(IDC_SED_ADD);
+    EXPECT_EQ(PopupItems().size(), 4u);
+    ChooseFromPopup("Add Join (PK = FK)");
+    const std::string joined = editor.Item(IDC_SED_TEXT).Text();
+    EXPECT_NE(joined.find(" = "), std::string::npos);
+    EXPECT_TRUE(joined.ends_with(expression));
+
+    editor.Item(IDC_SED_CATEGORIES).Choose("Business Rules");
+    editor.Item(IDC_SED_VALUES).Choose("VALID_EMAIL");
+    editor.Press(IDC_SED_ADD);
+    std::vector<std::string> enabled;
+    for (const JourneyMenuItem& item : PopupItems()) {
+        if (item.enabled) enabled.push_back(item.path);
+    }
+    // It has only a server expression.
+    EXPECT_EQ(enabled, (std::vector<std::string>{"Add Server Expression Macro", "Add Server Expression Definition"}));
+    ChooseFromPopup("Add Server Expression Macro");
+    // At the caret, which the join left before the expression.
+    const std::string join = joined.substr(0, joined.size() - expression.size());
+    EXPECT_EQ(editor.Item(IDC_SED_TEXT).Text(), join + ".ServerExpression(VALID_EMAIL)" + expression);
+    Screenshot("query_editor_journey");
+    editor.Ok();
+    EXPECT_NE(rule.Item(IDC_RULE_SERVER).Text().find(".ServerExpression(VALID_EMAIL)"), std::string::npos);
+    rule.Cancel();
+    rules.Cancel();
 }
 
 }  // namespace

@@ -91,9 +91,15 @@ PdmReference* ReferenceOf(const SedValue& value, SedCategory category) {
     return category == Joins ? ObjCast<PdmReference>(value.object) : value.reference;
 }
 
+// A model may have thousands of tables: the list is drawn once, when it is full.
 void SetListItems(HWND dialog, int id, const auto& texts, auto textOf) {
-    SendDlgItemMessageA(dialog, id, LB_RESETCONTENT, 0, 0);
+    const DlgItem list(dialog, id);
+    list.Send(WM_SETREDRAW, FALSE);
+    list.Send(LB_RESETCONTENT);
+    list.Send(LB_INITSTORAGE, std::size(texts), 0);
     for (const auto& item : texts) LbxAddString(dialog, id, textOf(item));
+    list.Send(WM_SETREDRAW, TRUE);
+    InvalidateRect(list.Window(), nullptr, TRUE);
 }
 
 }  // namespace
@@ -117,7 +123,7 @@ SedDialog::SedDialog(int templateId, int helpContext, const SedRequest& request,
     ShowWhen({IDC_SED_SECOND_LIST}, secondList);
     ShowWhen({IDC_SED_DESCRIPTION}, [secondList] { return !secondList(); });
     BindText(IDC_SED_VALUES_LABEL,
-             [this] { return Category() ? VarExpandText(SedValuesLabel(*Category()).wording) : ""; });
+             [this] { return Category() ? std::string(SedValuesLabel(*Category()).wording) : std::string(); });
     BindText(IDC_SED_DESCRIPTION_LABEL, [this] {
         const std::optional<Text> label = Category() ? DescriptionLabel(*Category()) : std::nullopt;
         return label ? std::string(label->wording) : std::string();

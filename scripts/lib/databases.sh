@@ -37,6 +37,21 @@ start_mariadb() {
     done
 }
 
+add_sqlite_source() {
+    add_source TestSQLite "sqlite3 -bail $QV_DB_DIR/sqlite.db" Driver=SQLite3 "Database=$QV_DB_DIR/sqlite.db" \
+        FKSupport=1 SyncPragma=OFF
+}
+
+# Only the SQLite data source, which needs no server, in the folder given. SQLite asks for no password.
+start_sqlite() {
+    need unixodbc sqlite3 libsqliteodbc
+    QV_DB_DIR=$1 QV_DB_PASSWORD=
+    export QV_DB_DIR QV_DB_PASSWORD ODBCINI=$QV_DB_DIR/odbc.ini
+    mkdir -p "$QV_DB_DIR"
+    : >"$ODBCINI"
+    add_sqlite_source
+}
+
 stop_databases() {
     kill -QUIT "$(head -n 1 "$QV_DB_DIR/postgresql/postmaster.pid")"
     kill -KILL "$(<"$QV_DB_DIR/mariadb/pid")"
@@ -56,8 +71,7 @@ start_databases() {
     local postgresql_port mariadb_port log=$build/databases.log
     postgresql_port=$(free_port)
     mariadb_port=$(free_port)
-    add_source TestSQLite "sqlite3 -bail $QV_DB_DIR/sqlite.db" Driver=SQLite3 "Database=$QV_DB_DIR/sqlite.db" \
-        FKSupport=1 SyncPragma=OFF
+    add_sqlite_source
     # The same database, but each row is fetched when it is asked for, so that a query can fail after its first rows.
     add_source SteppedSQLite "sqlite3 -bail $QV_DB_DIR/sqlite.db" Driver=SQLite3 "Database=$QV_DB_DIR/sqlite.db" \
         FKSupport=1 SyncPragma=OFF StepAPI=1

@@ -1,4 +1,6 @@
 // From the sample's drawing to its database.
+#include <cstdio>
+
 #include "support/test_database.h"
 #include "windows/cdm/cdm_ids.h"
 #include "windows/dbaccess/database_ids.h"
@@ -19,6 +21,12 @@ enum { kName, kCode };
 
 class MainRoad : public Journey {
 protected:
+    // For scripts/run, which shows these lines as the road goes on.
+    static void Say(std::string_view step) {
+        std::printf("-- %.*s\n", static_cast<int>(step.size()), step.data());
+        std::fflush(stdout);
+    }
+
     void OpenSample() { Start(CopyIn("data/samples/BOOKSHOP.CDM")); }
 
     JourneyWindow Open(int command, std::string_view caption) const {
@@ -144,15 +152,19 @@ TEST_F(MainRoad, ASubModelGivesOnlyItsOwnTables) {
 
 TEST_F(MainRoad, TheSampleBecomesADatabase) {
     TestDatabase database(Dbms::SQLite);
+    Say("opening the sample");
     OpenSample();
     Screenshot("road_conceptual");
+    Say("checking it");
     Menu(IDM_CHECK_MODEL);
     ExpectInMessages("Model is correct");
+    Say("generating the physical model for SQLite");
     GeneratePhysicalModel();
     Menu(IDM_SHOW_REFERENCE_JOIN);
     Menu(IDM_SAVE);
     Screenshot("road_physical");
 
+    Say("generating the creation script and running it on the data source TestSQLite");
     const JourneyWindow parameters = Open(IDM_GENERATE_DATABASE, "Parameters for SQLite");
     parameters.Item(IDC_GEN_DIRECTORY).SetText(Path(""));
     parameters.Press(IDC_GEN_EXECUTE);
@@ -165,6 +177,8 @@ TEST_F(MainRoad, TheSampleBecomesADatabase) {
     EXPECT_NE(MessagesText().find("create table BOOK"), std::string::npos);
     EXPECT_EQ(database.Query("select count(*) from sqlite_master where type = 'table'"), "16");
     EXPECT_FALSE(database.Execute("insert into CUSTOMER (CUSTOMER_NO, EMAIL) values (1, 'nobody')"));
+
+    Say("querying the new database");
 
     Open(IDM_EXECUTE_SQL, "Connect to an ODBC Data Source").Ok();
     const JourneyWindow query = FindDialog("Queries for");

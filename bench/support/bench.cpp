@@ -37,11 +37,14 @@ void Bench::Time(std::string_view step, const std::function<void()>& work, int r
     const auto start = std::chrono::steady_clock::now();
     for (int repeat = 0; repeat < repeats; ++repeat) work();
     const std::chrono::duration<double, std::milli> taken = std::chrono::steady_clock::now() - start;
+    Record(step, taken.count() / repeats);
+}
 
+void Bench::Record(std::string_view step, double milliseconds) {
     auto found = std::ranges::find(steps_, step, &Step::name);
     if (found == steps_.end()) found = steps_.insert(found, {std::string(step)});
     found->best.resize(sizeIndex_ + 1, std::numeric_limits<double>::infinity());
-    found->best.back() = std::min(found->best.back(), taken.count() / repeats);
+    found->best.back() = std::min(found->best.back(), milliseconds);
 }
 
 void Bench::Check(bool succeeded, std::string_view what) {

@@ -29,6 +29,8 @@ public:
     void Run(std::string_view unit, const std::vector<int>& sizes, const std::function<void(int size)>& run);
     // Inside a run. For work that is very short, `repeats` does it that often and reports the time of one.
     void Time(std::string_view step, const std::function<void()>& work, int repeats = 1);
+    // Inside a run, for a time that the work measures itself.
+    void Record(std::string_view step, double milliseconds);
     // A benchmark whose work went wrong has measured nothing.
     void Check(bool succeeded, std::string_view what);
     // Reports the peak memory. The exit status: 1 after a failed check, or growth above 2.5 times that of the size.

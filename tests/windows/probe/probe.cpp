@@ -56,6 +56,34 @@ std::string ReadGridCell(const GridControl& grid, int column, int row) {
     return GridUnpackCheck(cell) ? "x" : "";
 }
 
+// Wine answers GetGuiResources with 0, but finds a live object by the index of its handle alone.
+int CountGdiObjects() {
+    constexpr ULONG_PTR kLastIndex = 0xFFFF;
+    if (const DWORD counted = GetGuiResources(GetCurrentProcess(), GR_GDIOBJECTS)) return static_cast<int>(counted);
+    int count = 0;
+    for (ULONG_PTR index = 1; index <= kLastIndex; ++index) {
+        if (GetObjectType(reinterpret_cast<HGDIOBJ>(index))) ++count;
+    }
+    return count;
+}
+
+BOOL CALLBACK CountWindow(HWND, LPARAM counted) {
+    ++*reinterpret_cast<int*>(counted);
+    return TRUE;
+}
+
+BOOL CALLBACK CountWindowAndChildren(HWND window, LPARAM counted) {
+    CountWindow(window, counted);
+    EnumChildWindows(window, CountWindow, counted);
+    return TRUE;
+}
+
+int CountWindows() {
+    int windows = 0;
+    EnumThreadWindows(GetCurrentThreadId(), CountWindowAndChildren, reinterpret_cast<LPARAM>(&windows));
+    return windows;
+}
+
 std::string Answer(const ProbeExchange& asked) {
     switch (asked.request) {
         case ProbeRequest::IsBusy:
@@ -66,6 +94,7 @@ std::string Answer(const ProbeExchange& asked) {
         case ProbeRequest::ListChoices: return ListChoices(asked.window);
         case ProbeRequest::ReadGridCell: return ReadGridCell(GridControl(asked.window), asked.column, asked.row);
         case ProbeRequest::Focus: SetFocus(asked.window); break;
+        case ProbeRequest::CountHandles: return std::to_string(CountGdiObjects()) + " " + std::to_string(CountWindows());
     }
     return "";
 }

@@ -22,6 +22,7 @@ enum class ProbeRequest : uint32_t {
     ListChoices,   // Of a list box or a combo box, one to a line.
     ReadGridCell,
     Focus,
+    CountHandles,  // "gdi windows": the GDI objects and the windows that the process holds.
 };
 
 struct ProbeExchange {

@@ -94,6 +94,13 @@ void Journey::Screenshot(const std::string& name) {
     SaveScreenshot(name);
 }
 
+JourneyHandles Journey::CountHandles() const {
+    program_->Settle();
+    JourneyHandles counted;
+    std::istringstream(program_->Ask(ProbeRequest::CountHandles)) >> counted.gdiObjects >> counted.windows;
+    return counted;
+}
+
 std::string Journey::Path(std::string_view name) const {
     return StrCat(folder_, "\\", name);
 }

@@ -25,6 +25,11 @@
 
 namespace qv {
 
+struct JourneyHandles {
+    int gdiObjects = 0;
+    int windows = 0;  // With their children.
+};
+
 struct JourneyMenuItem {
     std::string path;  // "File|Save As": without access keys, shortcuts and dots.
     int id = 0;
@@ -49,6 +54,8 @@ protected:
     // Ends the process at once, as a power cut would.
     void Kill() { program_.reset(); }
     void Screenshot(const std::string& name);
+    // What the program holds, once it is idle.
+    JourneyHandles CountHandles() const;
 
     // ---- Its folder. A name is relative to it.
 

@@ -35,8 +35,8 @@ void Run(Bench& bench, int size) {
     if (!editor) return;
 
     BenchDialogWatch watch;
-    const std::optional<double> list = watch.TimeUntilShown(
-        [&] { static_cast<void>(CdmListDataItems(editor->Window(), editor->Document().model)); });
+    const std::optional<double> list =
+        watch.TimeUntilShown([&] { static_cast<void>(CdmListDataItems(editor->Window(), editor->Document().model)); });
     bench.Check(list.has_value(), "the list of data items");
     bench.Record("list of data items until shown", list.value_or(0));
 

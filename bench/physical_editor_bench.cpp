@@ -82,7 +82,8 @@ void Run(Bench& bench, int size) {
         editor = static_cast<PdmEditorState*>(KitOpenFileInNewWindow(PdmEditorState::kDocOps, path));
         BenchPumpMessages();
     });
-    bench.Check(editor && MdlListOfClass<PdmTable>(editor->Root()).Count() == static_cast<std::size_t>(size), "opening");
+    bench.Check(editor && MdlListOfClass<PdmTable>(editor->Root()).Count() == static_cast<std::size_t>(size),
+                "opening");
     if (!editor) return;
     bench.Time("generate database, checked", [&] { GenerateDatabase(bench, *editor); });
     bench.Record("open and generate, together", BenchMillisecondsSince(start));

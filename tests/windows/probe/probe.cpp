@@ -94,7 +94,8 @@ std::string Answer(const ProbeExchange& asked) {
         case ProbeRequest::ListChoices: return ListChoices(asked.window);
         case ProbeRequest::ReadGridCell: return ReadGridCell(GridControl(asked.window), asked.column, asked.row);
         case ProbeRequest::Focus: SetFocus(asked.window); break;
-        case ProbeRequest::CountHandles: return std::to_string(CountGdiObjects()) + " " + std::to_string(CountWindows());
+        case ProbeRequest::CountHandles:
+            return std::to_string(CountGdiObjects()) + " " + std::to_string(CountWindows());
     }
     return "";
 }

@@ -1,6 +1,7 @@
 // The physical editor in the program's own frame, on models of 500 and 5,000 tables with 20 columns, a key, a
-// reference and a symbol each: what the user waits for when opening, generating, listing and drawing. Another process
-// writes the files, so that the peak memory is that of the program with a physical model open.
+// reference and a symbol each: what the user waits for when opening, generating, listing and drawing. Other processes
+// of this program write the files and, fresh as the program would be, give the peak memory with the large model open.
+#include <cstdio>
 #include <cstdlib>
 
 #include "bench/support/bench.h"
@@ -21,6 +22,8 @@ namespace {
 constexpr int kRepeats = 20;
 
 constexpr std::string_view kMakeFile = "--make";
+constexpr std::string_view kOpenFile = "--open";
+constexpr int kLargest = 5'000;
 
 // In a process of its own.
 [[nodiscard]] bool MakeFile(int size, const std::string& path) {
@@ -75,7 +78,8 @@ void TimeDrawing(Bench& bench, PdmEditorState& editor) {
 
 void Run(Bench& bench, int size) {
     const std::string path = BenchScratchPath("BENCH.PDM");
-    bench.Check(BenchRunInOtherProcess(StrCat(kMakeFile, " ", StrFromLong(size), " \"", path, "\"")), "the file");
+    const auto made = BenchRunInOtherProcess(StrCat(kMakeFile, " ", StrFromLong(size), " \"", path, "\""));
+    bench.Check(made == DWORD{0}, "the file");
     PdmEditorState* editor = nullptr;
     const auto start = BenchClock::now();
     bench.Time("open until the diagram shows", [&] {
@@ -99,13 +103,33 @@ void Run(Bench& bench, int size) {
     bench.Time("close", [&] { editor->Close(); });
 }
 
+// In a process of its own, as fresh as the program's: the peak memory in MB, given as the exit code; 0 when the file
+// could not be opened.
+int PeakWithFileOpen(Bench& bench, const std::string& path) {
+    BenchStartProgram(bench);
+    const ModelWindow* editor = KitOpenFileInNewWindow(PdmEditorState::kDocOps, path);
+    BenchPumpMessages();
+    return editor && !MdlListOfClass<PdmTable>(editor->Document().model).empty() ? BenchPeakMemoryMb() : 0;
+}
+
+void ReportPeakWithLargestOpen(Bench& bench) {
+    const std::string path = BenchScratchPath("BENCH.PDM");
+    bench.Check(BenchRunInOtherProcess(StrCat(kMakeFile, " ", StrFromLong(kLargest), " \"", path, "\"")) == DWORD{0},
+                "the file");
+    const DWORD peak = BenchRunInOtherProcess(StrCat(kOpenFile, " \"", path, "\"")).value_or(0);
+    bench.Check(peak > 0, "opening in a process of its own");
+    std::printf("the program with %d tables open peaks at %d MB\n", kLargest, static_cast<int>(peak));
+}
+
 }  // namespace
 }  // namespace qv
 
 int main(int count, char** arguments) {
     qv::Bench bench;
     if (count == 4 && arguments[1] == qv::kMakeFile) return qv::MakeFile(std::atoi(arguments[2]), arguments[3]) ? 0 : 1;
+    if (count == 3 && arguments[1] == qv::kOpenFile) return qv::PeakWithFileOpen(bench, arguments[2]);
     qv::BenchStartProgram(bench);
-    bench.Run("tables", {500, 5'000}, [&](int size) { qv::Run(bench, size); });
+    bench.Run("tables", {500, qv::kLargest}, [&](int size) { qv::Run(bench, size); });
+    qv::ReportPeakWithLargestOpen(bench);
     return bench.Finish();
 }

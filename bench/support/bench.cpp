@@ -74,10 +74,14 @@ void Bench::Report(std::string_view unit, const std::vector<int>& sizes) {
 }
 
 int Bench::Finish() const {
+    std::printf("peak memory %d MB\n", BenchPeakMemoryMb());
+    return failed_ ? 1 : 0;
+}
+
+int BenchPeakMemoryMb() {
     PROCESS_MEMORY_COUNTERS memory{};
     GetProcessMemoryInfo(GetCurrentProcess(), &memory, sizeof memory);
-    std::printf("peak memory %d MB\n", static_cast<int>(memory.PeakWorkingSetSize >> 20));
-    return failed_ ? 1 : 0;
+    return static_cast<int>(memory.PeakWorkingSetSize >> 20);
 }
 
 std::string BenchCheckoutPath(std::string_view path) {

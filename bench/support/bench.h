@@ -51,6 +51,9 @@ private:
     bool failed_ = false;
 };
 
+// Of this process so far.
+int BenchPeakMemoryMb();
+
 // The Windows path of a file of the checkout: BenchCheckoutPath("data\\def").
 std::string BenchCheckoutPath(std::string_view path);
 

@@ -80,19 +80,20 @@ inline std::string BenchProgramPath() {
 }
 
 // Runs this benchmark's program again with the arguments, so that what it does there counts nowhere in the peak
-// memory of this process. True when it ended with 0.
-inline bool BenchRunInOtherProcess(const std::string& arguments) {
+// memory of this process, and gives its exit code.
+inline std::optional<DWORD> BenchRunInOtherProcess(const std::string& arguments) {
     std::string line = "\"" + BenchProgramPath() + "\" " + arguments;
     STARTUPINFOA startup{.cb = sizeof startup};
     PROCESS_INFORMATION started{};
     if (!CreateProcessA(nullptr, line.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup, &started)) {
-        return false;
+        return std::nullopt;
     }
     const Owned<HANDLE, CloseHandle> process(started.hProcess);
     CloseHandle(started.hThread);
-    DWORD exitCode = 1;
+    DWORD exitCode = 0;
     WaitForSingleObject(process.Get(), INFINITE);
-    return GetExitCodeProcess(process.Get(), &exitCode) && exitCode == 0;
+    if (!GetExitCodeProcess(process.Get(), &exitCode)) return std::nullopt;
+    return exitCode;
 }
 
 }  // namespace qv

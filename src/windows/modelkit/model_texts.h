@@ -6,9 +6,6 @@
 
 namespace qv::text {
 
-inline constexpr Text kChooseCdmToMerge{1121, "Choose the Name of Model to be Merged"};
-inline constexpr Text kChoosePdmToMerge{3139, "Choose the Model Name to be Merged"};
-
 inline constexpr Text kSubChooseToOpen{26015, "Choose the Name of the Sub-Model to be Opened"};
 inline constexpr Text kSubChooseToDelete{26016, "Choose the Name of the Sub-Model to be Deleted"};
 inline constexpr Text kSubAskDelete{26017, "Do you want to delete the sub-model \"%@MODLNAME%\" ?"};

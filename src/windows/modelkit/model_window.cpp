@@ -1,7 +1,9 @@
 #include "windows/modelkit/model_window.h"
 
+#include "engine/cdm/texts.h"
 #include "engine/core/messages.h"
 #include "engine/modelkit/texts.h"
+#include "engine/pdm/merge.h"
 #include "windows/diagram/clipboard.h"
 #include "windows/diagram/editor_services.h"
 #include "windows/diagram/external_editor.h"
@@ -95,7 +97,8 @@ void DeleteModelFile(ModelWindow& window) {
 
 void Merge(ModelWindow& window) {
     const GedDocOps& docOps = window.DocOps();
-    const Text& title = docOps.kind == ModelKind::Conceptual ? text::kChooseCdmToMerge : text::kChoosePdmToMerge;
+    const Text& title =
+        docOps.kind == ModelKind::Conceptual ? text::kCdmChooseModelToMerge : text::kPdmChooseModelToMerge;
     ModelFileDialogs dialogs(window.Window());
     const std::optional<std::string> path = MdlChooseFileToOpen(docOps.file, title, dialogs);
     if (!path) return;

@@ -2,6 +2,7 @@
 // help lists, the default text, and the preview of what the text generates.
 #include "engine/core/scope.h"
 #include "engine/core/variables.h"
+#include "engine/sqlgen/triggers/texts.h"
 #include "engine/sqlgen/triggers/trigger_script.h"
 #include "windows/diagram/text_dialogs.h"
 #include "windows/shell/app_state.h"
@@ -10,13 +11,6 @@
 #include "windows/sqlgen/script_editor_ids.h"
 
 namespace qv {
-
-namespace text {
-inline constexpr Text kSedItemDefinitionCaption{3346, "Trigger Template Item \"%ITEM%\" Definition"};
-inline constexpr Text kSedTemplatePreview{3353, "Trigger Template \"%TEMP%\" Preview"};
-inline constexpr Text kSedItemPreview{3354, "Trigger Template Item \"%ITEM%\" Preview"};
-inline constexpr Text kSedTablePreview{3355, "%TYPE% \"%TRIGGER%\" of Table \"%TABLE%\" Preview"};
-}  // namespace text
 
 namespace {
 
@@ -51,8 +45,9 @@ private:
     }
 
     const Text& PreviewCaption() const {
-        if (zoom_.table) return text::kSedTablePreview;
-        return Request().itemMask.Has(TrgUse::PerTable) ? text::kSedTemplatePreview : text::kSedItemPreview;
+        if (zoom_.table) return text::kTrgTablePreviewCaption;
+        return Request().itemMask.Has(TrgUse::PerTable) ? text::kTrgTemplatePreviewCaption
+                                                        : text::kTrgItemPreviewCaption;
     }
 
     void Preview() {
@@ -85,7 +80,7 @@ bool TrgEditItemText(HWND owner, PdmModel& model, TrgTemplateItem& item) {
     const auto [text, kind] = TrgGetEffectiveText(item);
     const std::string original(text);
     VarSet("ITEM", item.name);
-    const ScriptZoom request{.caption = text::kSedItemDefinitionCaption,
+    const ScriptZoom request{.caption = text::kTrgItemDefinitionCaption,
                              .text = original,
                              .defaultText = item.definitionText,
                              .help = kItemHelp};

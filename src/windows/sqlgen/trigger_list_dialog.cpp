@@ -4,6 +4,7 @@
 #include "engine/pdm/table_triggers.h"
 #include "engine/sqlgen/triggers/table_writer.h"
 #include "engine/sqlgen/triggers/template_rows.h"
+#include "engine/sqlgen/triggers/texts.h"
 #include "engine/sqlgen/triggers/trigger_script.h"
 #include "windows/diagram/text_dialogs.h"
 #include "windows/pdm/dialogs.h"
@@ -16,7 +17,6 @@ namespace qv {
 namespace text {
 inline constexpr Text kTrgListZoomCaption{3347, "%TYPE% \"%TRIGGER%\" of Table \"%TABLE%\" Definition"};
 inline constexpr Text kTrgNotGenerated{3352, "<This default trigger will not be generated>"};
-inline constexpr Text kTrgListPreviewCaption{3355, "%TYPE% \"%TRIGGER%\" of Table \"%TABLE%\" Preview"};
 }  // namespace text
 
 namespace {
@@ -244,7 +244,7 @@ private:
         SetRowVariables(Row()->triggerName);
         const std::optional<std::string> preview = TrgPreviewText(model_, Row()->table, BodyItem().uses & kPreviewKinds,
                                                                   {.name = Row()->triggerName, .text = text_});
-        TseShowPreview(Window(), text::kTrgListPreviewCaption, preview.value_or(""));
+        TseShowPreview(Window(), text::kTrgTablePreviewCaption, preview.value_or(""));
     }
 
     PdmModel& model_;

@@ -3,6 +3,7 @@
 #include "engine/core/variables.h"
 #include "engine/dbms/catalog.h"
 #include "engine/sqlgen/triggers/template_rows.h"
+#include "engine/sqlgen/triggers/texts.h"
 #include "engine/sqlgen/triggers/trigger_script.h"
 #include "windows/diagram/text_dialogs.h"
 #include "windows/shell/dialog_item.h"
@@ -14,12 +15,9 @@ namespace qv {
 
 namespace text {
 inline constexpr Text kTrgTemplateZoomCaption{3345, "Trigger Template \"%TEMP%\" Definition"};
-inline constexpr Text kTrgItemZoomCaption{3346, "Trigger Template Item \"%ITEM%\" Definition"};
 inline constexpr Text kTrgItemsOfTemplateCaption{3348, "Trigger Template Items for \"%TEMP%\""};
 inline constexpr Text kTrgAllModels{3349, "All Models"};
 inline constexpr Text kTrgCurrentModel{3350, "Current Model"};
-inline constexpr Text kTrgTemplatePreviewCaption{3353, "Trigger Template \"%TEMP%\" Preview"};
-inline constexpr Text kTrgItemPreviewCaption{3354, "Trigger Template Item \"%ITEM%\" Preview"};
 }  // namespace text
 
 namespace {
@@ -250,7 +248,7 @@ private:
 
     void Zoom() override {
         TrgZoomItemText(Window(), IDC_TRG_DEFINITION, Model(), BodyOf(Shown()), Script(),
-                        {.caption = text::kTrgItemZoomCaption});
+                        {.caption = text::kTrgItemDefinitionCaption});
     }
 
     void Preview() override {

@@ -2,7 +2,7 @@
 #include "windows/cdm/cdm_ids.h"
 #include "windows/pdm/editor_ids.h"
 #include "windows/sqlgen/alter_ids.h"
-#include "windows/sqlgen/trigger_ids.h"
+#include "windows/sqlgen/trigger_generation_ids.h"
 #include "windows/support/journey.h"
 #include "windows/transform/transform_ids.h"
 

@@ -46,5 +46,3 @@
 #define IDC_TRG_LIST_TABLE_BUTTON 120
 
 // The popup of the Default buttons.
-#define IDM_TRG_SET_DEFAULT 1004
-#define IDM_TRG_RESTORE 1005

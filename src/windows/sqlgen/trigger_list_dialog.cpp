@@ -9,6 +9,7 @@
 #include "windows/diagram/text_dialogs.h"
 #include "windows/pdm/dialogs.h"
 #include "windows/shell/list_binding.h"
+#include "windows/sqlgen/script_editor_ids.h"
 #include "windows/sqlgen/trigger_dialogs.h"
 #include "windows/sqlgen/trigger_dialogs_ids.h"
 
@@ -133,8 +134,8 @@ private:
         OnClick(IDC_TRG_LIST_ZOOM, [this] { Zoom(); });
         OnClick(IDC_TRG_LIST_PREVIEW, [this] { Preview(); });
         OnClick(IDC_TRG_LIST_DEFAULT, [this] { TrgOfferDefaults(Window(), IDC_TRG_LIST_DEFAULT); });
-        OnClick(IDM_TRG_SET_DEFAULT, [this] { text_ = BodyItem().definitionText; });
-        OnClick(IDM_TRG_RESTORE, [this] { text_ = TrgGetEffectiveText(BodyItem()).text; });
+        OnClick(IDM_SED_SET_DEFAULT, [this] { text_ = BodyItem().definitionText; });
+        OnClick(IDM_SED_RESTORE_ORIGINAL, [this] { text_ = TrgGetEffectiveText(BodyItem()).text; });
         OnClick(IDC_TRG_LIST_TEMPLATES, [this] {
             ApplyRow();
             TrgOpenTemplatesDialog(Window(), model_);

@@ -8,6 +8,7 @@
 #include "windows/diagram/text_dialogs.h"
 #include "windows/shell/dialog_item.h"
 #include "windows/shell/list_binding.h"
+#include "windows/sqlgen/script_editor_ids.h"
 #include "windows/sqlgen/trigger_dialogs.h"
 #include "windows/sqlgen/trigger_dialogs_ids.h"
 
@@ -63,8 +64,8 @@ protected:
         OnClick(layout.zoomId, [this] { Zoom(); });
         OnClick(layout.previewId, [this] { Preview(); });
         OnClick(layout.defaultId, [this, layout] { TrgOfferDefaults(Window(), layout.defaultId); });
-        OnClick(IDM_TRG_SET_DEFAULT, [this] { SetDefault(true); });
-        OnClick(IDM_TRG_RESTORE, [this] { SetDefault(false); });
+        OnClick(IDM_SED_SET_DEFAULT, [this] { SetDefault(true); });
+        OnClick(IDM_SED_RESTORE_ORIGINAL, [this] { SetDefault(false); });
     }
 
     // The item that the Definition field edits.

@@ -40,11 +40,17 @@ bool TrgZoomItemText(HWND dialog, int editId, PdmModel& model, TrgTemplateItem& 
     return TrgZoomText(dialog, editId, model, text, request);
 }
 
+namespace {
+// The trigger and procedure editor's menu: its second popup holds the two defaults.
+constexpr int kDefaultsPopup = 1;
+}  // namespace
+
 void TrgOfferDefaults(HWND dialog, int buttonId) {
     const OwnedMenu menu = GedLoadMenu("TRGPOPUP");
     RECT button{};
     GetWindowRect(GetDlgItem(dialog, buttonId), &button);
-    TrackPopupMenu(GetSubMenu(menu.Get(), 0), TPM_LEFTALIGN, button.left, button.bottom, 0, dialog, nullptr);
+    TrackPopupMenu(GetSubMenu(menu.Get(), kDefaultsPopup), TPM_LEFTALIGN, button.left, button.bottom, 0, dialog,
+                   nullptr);
 }
 
 }  // namespace qv

@@ -1,6 +1,5 @@
 #include "windows/sqlgen/alter_dialog.h"
 
-#include "engine/dbms/catalog.h"
 #include "engine/pdm/file.h"
 #include "engine/pdm/texts.h"
 #include "windows/shell/choosers.h"
@@ -38,20 +37,16 @@ public:
         BindScriptFile(kFileIds, draft_.alterScriptName);
         for (const Box& box : kBoxes) Bind(box.id, draft_.*box.option);
         EnableWhen({IDC_ALT_TITLES}, [this] { return !Target().remark.empty(); });
-        EnableWhen({IDOK}, [this] { return odbcTarget_ || CanAlter(model_.definition); });
-        BindCase({IDC_ALT_LOWERCASE, IDC_ALT_UPPERCASE}, [this]() -> const DbmDefinition& { return Target(); });
+        EnableWhen({IDOK}, [this] { return draft_.odbcSyntax || CanAlter(model_.definition); });
+        BindCase({IDC_ALT_LOWERCASE, IDC_ALT_UPPERCASE});
         OnChange(IDC_ALT_ODBC_SYNTAX, [this] { SwapTarget(); });
         BindSelection({IDC_ALT_ALL_TABLES, IDC_ALT_LISTED_TABLES, IDC_ALT_CHOOSE_TABLES}, draft_.tables,
                       PdmTable::kClass);
-        OnClick(IDC_ALT_EXECUTE, [this] {
-            if (Accept(true)) End(IDOK);
-        });
+        BindExecute(IDC_ALT_EXECUTE);
     }
 
 private:
     static constexpr FileIds kFileIds{IDC_ALT_FILE, IDC_ALT_CHOOSE_FILE, IDC_ALT_DIRECTORY, IDC_ALT_CHOOSE_DIRECTORY};
-
-    const DbmDefinition& Target() const { return odbcTarget_ ? *odbcTarget_ : model_.definition; }
 
     void StartDraft() {
         draft_.archivePath = PdmDefaultArchivePath(model_);
@@ -61,7 +56,7 @@ private:
     }
 
     void BindArchive() {
-        Bind(IDC_ALT_ARCHIVE, draft_.archivePath, MAX_PATH);
+        Bind(IDC_ALT_ARCHIVE, draft_.archivePath, kSqlPathLength);
         OnClick(IDC_ALT_CHOOSE_ARCHIVE, [this] {
             draft_.archivePath = FilChooseFile(Window(), text::kPdmChooseArchive, kArchiveFilter, draft_.archivePath)
                                      .value_or(draft_.archivePath);
@@ -70,9 +65,8 @@ private:
 
     // A script for the ODBC driver is one file, without titles.
     void SwapTarget() {
-        odbcTarget_ = draft_.odbcSyntax ? DbmSwapInOdbcDefinition(model_.definition) : std::nullopt;
-        draft_.odbcSyntax = odbcTarget_.has_value();
-        if (odbcTarget_) {
+        SwapOdbcTarget();
+        if (draft_.odbcSyntax) {
             draft_.oneFileOnly = true;
             draft_.addTitles = false;
         }
@@ -80,9 +74,7 @@ private:
         FitCaseToTarget(draft_, Target());
     }
 
-    bool OnOk() override { return Accept(false); }
-
-    bool Accept(bool executeDirectly) {
+    bool Accept(bool executeDirectly) override {
         if (!AcceptScriptFile(kFileIds, draft_.alterScriptName)) return false;
         if (executeDirectly && !connect_(Window())) return false;
         draft_.executeDirectly = executeDirectly;
@@ -92,7 +84,6 @@ private:
     }
 
     const SqlConnect& connect_;
-    std::optional<DbmDefinition> odbcTarget_;
 };
 
 }  // namespace

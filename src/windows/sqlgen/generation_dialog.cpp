@@ -1,8 +1,11 @@
 #include "windows/sqlgen/generation_dialog.h"
 
+#include <algorithm>
+#include <iterator>
+
 #include "engine/core/files.h"
 #include "engine/core/paths.h"
-#include "engine/dbms/catalog.h"
+#include "engine/core/strings.h"
 #include "windows/diagram/external_editor.h"
 #include "windows/shell/dialog.h"
 #include "windows/shell/list_controls.h"
@@ -88,15 +91,11 @@ public:
         BindBoxRules();
         BindSelection({IDC_GEN_ALL_TABLES, IDC_GEN_LISTED_TABLES, IDC_GEN_CHOOSE_TABLES}, draft_.tables,
                       PdmTable::kClass);
-        OnClick(IDC_GEN_EXECUTE, [this] {
-            if (Accept(true)) End(IDOK);
-        });
+        BindExecute(IDC_GEN_EXECUTE);
     }
 
 private:
     static constexpr FileIds kFileIds{IDC_GEN_FILE, IDC_GEN_CHOOSE_FILE, IDC_GEN_DIRECTORY, IDC_GEN_CHOOSE_DIRECTORY};
-
-    const DbmDefinition& Target() const { return odbcTarget_ ? *odbcTarget_ : model_.definition; }
 
     void StartDraft() {
         if (draft_.scriptName.empty()) draft_.scriptName = SqlOfferedScriptName("crebas", Target());
@@ -128,7 +127,7 @@ private:
             EnableWhen({box.id}, [this] { return Target().enableIndex; });
         }
         for (const Box& box : kOtherBoxes) Bind(box.id, draft_.*box.option);
-        BindCase({IDC_GEN_LOWERCASE, IDC_GEN_UPPERCASE}, [this]() -> const DbmDefinition& { return Target(); });
+        BindCase({IDC_GEN_LOWERCASE, IDC_GEN_UPPERCASE});
     }
 
     void BindBoxRules() {
@@ -140,15 +139,12 @@ private:
         OnChange(IDC_GEN_ALTERNATE_KEY, [this] { draft_.alternateKeyIndex &= !draft_.alternateKey; });
         OnChange(IDC_GEN_ALTERNATE_INDEX, [this] { draft_.alternateKey &= !draft_.alternateKeyIndex; });
         OnChange(IDC_GEN_ODBC_SYNTAX, [this] {
-            odbcTarget_ = draft_.odbcSyntax ? DbmSwapInOdbcDefinition(model_.definition) : std::nullopt;
-            draft_.odbcSyntax = odbcTarget_.has_value();
+            SwapOdbcTarget();
             FitDraftToTarget();
         });
     }
 
-    bool OnOk() override { return Accept(false); }
-
-    bool Accept(bool executeDirectly) {
+    bool Accept(bool executeDirectly) override {
         if (!AcceptScriptFile(kFileIds, draft_.scriptName) || (executeDirectly && !connect_(Window()))) return false;
         draft_.executeDirectly = executeDirectly;
         StoreCommonChoices();
@@ -157,7 +153,6 @@ private:
     }
 
     const SqlConnect& connect_;
-    std::optional<DbmDefinition> odbcTarget_;
 };
 
 class ScriptFilesDialog : public Dialog {
@@ -166,7 +161,7 @@ public:
         std::vector<std::pair<std::string, std::string>> choices;
         for (const std::string& file : files) choices.emplace_back(FilGetFileName(file), file);
         BindChoice(IDC_SCRIPT_FILES_LIST, chosen_, std::move(choices));
-        BindText(IDC_SCRIPT_FILES_DIRECTORY, FilGetCurrentDir);
+        BindText(IDC_SCRIPT_FILES_DIRECTORY, [] { return StrToUpper(FilGetCurrentDir()); });
         OnNotify(IDC_SCRIPT_FILES_LIST, LBN_DBLCLK, [this] { OnOk(); });
     }
 
@@ -178,6 +173,20 @@ private:
 
     std::string chosen_;
 };
+
+// Whether a file of the run is worth viewing. An empty one, as of a table without triggers, is deleted; one that
+// cannot be opened has been reported.
+bool HasText(const std::string& file) {
+    std::optional<uint64_t> size;
+    {
+        const std::unique_ptr<FilHandle> handle = FilOpenHandle(file, FilOpenMode::Read);
+        if (!handle) return false;
+        size = handle->Size();
+    }  // Closed, so that it can be deleted.
+    if (size != 0u) return true;
+    FilDeleteFile(file);
+    return false;
+}
 
 }  // namespace
 
@@ -195,7 +204,9 @@ bool SqlRunGenerationDialog(HWND owner, PdmModel& model, const SqlConnect& conne
 
 void SqlShowGeneratedFiles(HWND owner, std::span<const std::string> files) {
     if (files.size() > 1) {
-        ScriptFilesDialog(files).Run(owner);
+        std::vector<std::string> viewable;
+        std::ranges::copy_if(files, std::back_inserter(viewable), HasText);
+        if (!viewable.empty()) ScriptFilesDialog(viewable).Run(owner);
     } else if (!files.empty()) {
         TseOpenInFileEditor(owner, files.front());
     }

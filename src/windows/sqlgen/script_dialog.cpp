@@ -4,6 +4,7 @@
 #include "engine/core/paths.h"
 #include "engine/core/settings.h"
 #include "engine/core/variables.h"
+#include "engine/dbms/catalog.h"
 #include "windows/diagram/select_objects.h"
 #include "windows/shell/choosers.h"
 
@@ -38,8 +39,8 @@ void ScriptDialog::BindDatabaseName(int id) {
 }
 
 void ScriptDialog::BindScriptFile(const FileIds& ids, std::string& name) {
-    Bind(ids.name, name, MAX_PATH);
-    Bind(ids.directory, draft_.scriptDirectory, MAX_PATH);
+    Bind(ids.name, name, kSqlPathLength);
+    Bind(ids.directory, draft_.scriptDirectory, kSqlPathLength);
     OnClick(ids.chooseName, [this, &name] {
         const std::string offered = FilJoinPath(draft_.scriptDirectory, name);
         if (const auto path = FilChooseFile(Window(), text::kFilChooseFile, "*.*|*.*|", offered)) {
@@ -75,18 +76,28 @@ void ScriptDialog::ChooseObjects(SqlSelection& selection, const ObjClassDesc& ki
     }
 }
 
-void ScriptDialog::BindCase(const CaseIds& ids, Target target) {
-    const auto hasOneCase = [target] { return target().uppercaseOnly || target().lowercaseOnly; };
-    EnableWhen({ids.lowercase, ids.uppercase}, [hasOneCase] { return !hasOneCase(); });
+void ScriptDialog::BindCase(const CaseIds& ids) {
+    EnableWhen({ids.lowercase, ids.uppercase}, [this] { return !Target().uppercaseOnly && !Target().lowercaseOnly; });
     OnChange(ids.lowercase, [this] { draft_.uppercase &= !draft_.lowercase; });
     OnChange(ids.uppercase, [this] { draft_.lowercase &= !draft_.uppercase; });
-    FitCaseToTarget(draft_, target());
+    FitCaseToTarget(draft_, Target());
 }
 
 void ScriptDialog::FitCaseToTarget(SqlGenOptions& options, const DbmDefinition& target) {
     if (!target.uppercaseOnly && !target.lowercaseOnly) return;
     options.uppercase = target.uppercaseOnly;
     options.lowercase = target.lowercaseOnly;
+}
+
+void ScriptDialog::BindExecute(int id) {
+    OnClick(id, [this] {
+        if (Accept(true)) End(IDOK);
+    });
+}
+
+void ScriptDialog::SwapOdbcTarget() {
+    odbcTarget_ = draft_.odbcSyntax ? DbmSwapInOdbcDefinition(model_.definition) : std::nullopt;
+    draft_.odbcSyntax = odbcTarget_.has_value();
 }
 
 bool ScriptDialog::AcceptScriptFile(const FileIds& ids, std::string_view name) {

@@ -6,6 +6,7 @@
 
 #include <deque>
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -16,6 +17,9 @@ namespace qv {
 
 // Opens the model's connection from a dialog; false keeps the dialog open.
 using SqlConnect = std::function<bool(HWND)>;
+
+// The longest script name, directory or archived model path that the dialogs take.
+inline constexpr std::size_t kSqlPathLength = 120;
 
 // "crebas.sql": the base name with the target's script extension, when it has one.
 std::string SqlOfferedScriptName(std::string_view base, const DbmDefinition& definition);
@@ -31,7 +35,6 @@ protected:
     struct CaseIds {
         int lowercase, uppercase;
     };
-    using Target = std::function<const DbmDefinition&()>;
 
     // The draft starts with the model's options; a directory that they lack comes from the settings.
     ScriptDialog(int templateId, int helpContext, PdmModel& model);
@@ -42,8 +45,17 @@ protected:
     void BindSelection(const SelectionIds& ids, SqlSelection& selection, const ObjClassDesc& kind,
                        std::function<void()> chosen = {});
     // Lowercase and Uppercase exclude each other; a target that has only one case ticks it and greys both.
-    void BindCase(const CaseIds& ids, Target target);
+    void BindCase(const CaseIds& ids);
     static void FitCaseToTarget(SqlGenOptions& options, const DbmDefinition& target);
+
+    // The model's definition, or the ODBC one while ODBC Syntax is ticked. The swap ends with the dialog.
+    const DbmDefinition& Target() const { return odbcTarget_ ? *odbcTarget_ : model_.definition; }
+    // Follows the draft's ODBC Syntax, which stays clear when the ODBC definition cannot be had.
+    void SwapOdbcTarget();
+
+    // OK writes the script; the button `id` also runs it on the database. Each ends the dialog once `Accept` agrees.
+    void BindExecute(int id);
+    [[nodiscard]] virtual bool Accept(bool executeDirectly) = 0;
 
     // The file may be written: both fields filled, the directory made current, a file of that name to be replaced.
     [[nodiscard]] bool AcceptScriptFile(const FileIds& ids, std::string_view name);
@@ -54,6 +66,8 @@ protected:
     SqlGenOptions draft_;
 
 private:
+    bool OnOk() override { return Accept(false); }
+
     struct Selection {
         SqlSelection& selection;
         bool listed;
@@ -62,6 +76,7 @@ private:
     void ChooseObjects(SqlSelection& selection, const ObjClassDesc& kind);
 
     std::deque<Selection> selections_;  // Bindings refer to them.
+    std::optional<DbmDefinition> odbcTarget_;
 };
 
 }  // namespace qv

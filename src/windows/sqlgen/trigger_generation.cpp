@@ -117,9 +117,7 @@ public:
         BindWriting();
         BindSelections();
         BindErrorMessages();
-        OnClick(IDC_TRG_EXECUTE, [this] {
-            if (Accept(true)) End(IDOK);
-        });
+        BindExecute(IDC_TRG_EXECUTE);
     }
 
 private:
@@ -127,7 +125,6 @@ private:
 
     SqlTriggerOptions& Triggers() { return draft_.triggers; }
     SqlTriggerOptions& Stored() { return model_.genOptions.triggers; }
-    const DbmDefinition& Target() const { return model_.definition; }
 
     void StartDraft() {
         if (Triggers().scriptName.empty()) Triggers().scriptName = SqlOfferedScriptName("cretrg", Target());
@@ -179,7 +176,7 @@ private:
         Bind(IDC_TRG_NO_ACCENT, draft_.noAccent);
         Bind(IDC_TRG_ANSI, draft_.ansiCharacters);
         EnableWhen({IDC_TRG_TITLES}, [this] { return !Target().remark.empty(); });
-        BindCase({IDC_TRG_LOWERCASE, IDC_TRG_UPPERCASE}, [this]() -> const DbmDefinition& { return Target(); });
+        BindCase({IDC_TRG_LOWERCASE, IDC_TRG_UPPERCASE});
     }
 
     // A choice of objects is kept at once, whatever becomes of the dialog.
@@ -200,9 +197,7 @@ private:
         });
     }
 
-    bool OnOk() override { return Accept(false); }
-
-    bool Accept(bool executeDirectly) {
+    bool Accept(bool executeDirectly) override {
         if (!AcceptScriptFile(kFileIds, Triggers().scriptName)) return false;
         model_.genOptions.executeDirectly = false;
         if (executeDirectly && !connect_(Window())) return false;

@@ -1,5 +1,6 @@
 #include "windows/sqlgen/generation_dialog.h"
 
+#include "engine/core/files.h"
 #include "engine/pdm/target.h"
 #include "support/definitions.h"
 #include "windows/sqlgen/generation_ids.h"
@@ -9,6 +10,8 @@ namespace qv {
 namespace {
 
 using GenerationDialog = DialogTest;
+
+constexpr int kCannotOpen = 22151;
 
 TEST_F(GenerationDialog, OffersWhatTheTargetCanDoAndStoresTheChoicesOnlyWhenItMayRun) {
     const std::unique_ptr<PdmModel> model = PdmCreateModel();
@@ -54,17 +57,25 @@ TEST_F(GenerationDialog, ASubModelAsksWhichModelToGenerate) {
     EXPECT_EQ(SqlAskGenerationScope(nullptr, part), nullptr);
 }
 
-TEST_F(GenerationDialog, ListsTheFilesOfARun) {
-    const std::vector<std::string> files = {"C:\\WORK\\crebas.sql", "C:\\WORK\\customer.tab", "C:\\WORK\\custome2.tab",
-                                            "C:\\WORK\\a_table_with_a_long_name.tab"};
+// An empty file is deleted rather than offered, and one that is gone is reported once.
+TEST_F(GenerationDialog, ListsTheFilesOfARunThatHaveText) {
+    const std::vector<std::string> files = {"C:\\Scripts\\crebas.sql", "C:\\Scripts\\customer.tab",
+                                            "C:\\Scripts\\empty.tab", "C:\\Scripts\\gone.tab",
+                                            "C:\\Scripts\\a_table_with_a_long_name.tab"};
+    ASSERT_TRUE(FilEnsureDirectory("C:\\Scripts", false));
+    for (const std::string& file : files) host.files.Put(file, "create table");
+    host.files.Put(files[2], "");
+    ASSERT_TRUE(FilDeleteFile(files[3]));
     OnDialog([&](DialogDriver& dialog) {
-        EXPECT_EQ(
-            dialog.Items(IDC_SCRIPT_FILES_LIST),
-            (std::vector<std::string>{"crebas.sql", "customer.tab", "custome2.tab", "a_table_with_a_long_name.tab"}));
+        EXPECT_EQ(dialog.Items(IDC_SCRIPT_FILES_LIST),
+                  (std::vector<std::string>{"crebas.sql", "customer.tab", "a_table_with_a_long_name.tab"}));
+        EXPECT_EQ(dialog.Text(IDC_SCRIPT_FILES_DIRECTORY), "C:\\SCRIPTS");
         dialog.Screenshot("script_files");
         dialog.Click(IDCANCEL);
     });
     SqlShowGeneratedFiles(nullptr, files);
+    EXPECT_EQ(TakeBoxes(), BoxIds{kCannotOpen});
+    EXPECT_FALSE(host.files.Get(files[2]));
 }
 
 }  // namespace

@@ -51,6 +51,7 @@ TEST_F(ScriptDialogs, TriggerOptionsFollowTheTargetAndTheSmallerDialogs) {
         EXPECT_EQ(dialog.Caption(), "Parameters for SQLite");
         EXPECT_EQ(dialog.Text(IDC_TRG_DATABASE_NAME), "SHOP");
         EXPECT_EQ(dialog.Text(IDC_TRG_FILE), "cretrg.sql");
+        for (const int id : {IDC_TRG_FILE, IDC_TRG_DIRECTORY}) EXPECT_EQ(dialog.Item(id).Send(EM_GETLIMITTEXT), 120);
         EXPECT_TRUE(dialog.IsChecked(IDC_TRG_LOWERCASE) && dialog.IsChecked(IDC_TRG_UPPERCASE));
         EXPECT_FALSE(dialog.IsEnabled(IDC_TRG_LOWERCASE) || dialog.IsEnabled(IDC_TRG_UPPERCASE));
         EXPECT_FALSE(dialog.IsEnabled(IDC_TRG_TITLES) || dialog.IsEnabled(IDC_TRG_CHOOSE_TABLES));
@@ -135,6 +136,7 @@ TEST_F(ScriptDialogs, ModifyDatabaseLeavesUseNamesAlone) {
         EXPECT_EQ(dialog.Caption(), "Parameters for SQLite");
         EXPECT_EQ(dialog.Text(IDC_ALT_ARCHIVE), PdmDefaultArchivePath(model));
         EXPECT_EQ(dialog.Text(IDC_ALT_FILE), "alter.sql");
+        EXPECT_EQ(dialog.Item(IDC_ALT_ARCHIVE).Send(EM_GETLIMITTEXT), 120);
         EXPECT_TRUE(dialog.IsChecked(IDC_ALT_TABLES) && dialog.IsChecked(IDC_ALT_TITLES));
         EXPECT_FALSE(dialog.IsEnabled(IDOK));
         dialog.Screenshot("modify_database");

@@ -10,10 +10,7 @@ namespace {
 
 constexpr int kHelpModifyDatabase = 2024;
 
-struct Box {
-    int id;
-    bool SqlGenOptions::* option;
-};
+using Box = OptionBox<SqlGenOptions>;
 
 constexpr Box kBoxes[] = {
     {IDC_ALT_ONE_FILE, &SqlGenOptions::oneFileOnly},      {IDC_ALT_TABLES, &SqlGenOptions::tableModification},

@@ -61,10 +61,7 @@ constexpr ConstraintBox kConstraintBoxes[] = {
     {IDC_GEN_USER_TYPE, &SqlGenOptions::userDefinedType, &DbmDefinition::enableUserType},
 };
 
-struct Box {
-    int id;
-    Option option;
-};
+using Box = OptionBox<SqlGenOptions>;
 
 constexpr Box kIndexBoxes[] = {
     {IDC_GEN_PRIMARY_INDEX, &SqlGenOptions::primaryKeyIndex},

@@ -24,6 +24,13 @@ inline constexpr std::size_t kSqlPathLength = 120;
 // "crebas.sql": the base name with the target's script extension, when it has one.
 std::string SqlOfferedScriptName(std::string_view base, const DbmDefinition& definition);
 
+// A check box and the option that it shows.
+template <typename Options>
+struct OptionBox {
+    int id;
+    bool Options::* option;
+};
+
 class ScriptDialog : public Dialog {
 protected:
     struct FileIds {

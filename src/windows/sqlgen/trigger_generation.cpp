@@ -11,10 +11,7 @@ namespace {
 constexpr int kHelpGenerateTriggers = 2022;
 constexpr int kHelpErrorMessages = 2023;
 
-struct TriggerBox {
-    int id;
-    bool SqlTriggerOptions::* option;
-};
+using TriggerBox = OptionBox<SqlTriggerOptions>;
 
 constexpr TriggerBox kUpdateBoxes[] = {
     {IDC_TRG_COLUMN_NOT_MODIFIED, &SqlTriggerOptions::columnCannotBeModified},
@@ -44,6 +41,12 @@ constexpr TriggerBox kForBoxes[] = {
     {IDC_TRG_FOR_INSERT, &SqlTriggerOptions::forInsert},
     {IDC_TRG_FOR_UPDATE, &SqlTriggerOptions::forUpdate},
     {IDC_TRG_FOR_DELETE, &SqlTriggerOptions::forDelete},
+};
+
+constexpr OptionBox<SqlGenOptions> kWritingBoxes[] = {
+    {IDC_TRG_TITLES, &SqlGenOptions::addTitles},    {IDC_TRG_LOWERCASE, &SqlGenOptions::lowercase},
+    {IDC_TRG_UPPERCASE, &SqlGenOptions::uppercase}, {IDC_TRG_NO_ACCENT, &SqlGenOptions::noAccent},
+    {IDC_TRG_ANSI, &SqlGenOptions::ansiCharacters},
 };
 
 struct MessageField {
@@ -170,11 +173,7 @@ private:
     }
 
     void BindWriting() {
-        Bind(IDC_TRG_TITLES, draft_.addTitles);
-        Bind(IDC_TRG_LOWERCASE, draft_.lowercase);
-        Bind(IDC_TRG_UPPERCASE, draft_.uppercase);
-        Bind(IDC_TRG_NO_ACCENT, draft_.noAccent);
-        Bind(IDC_TRG_ANSI, draft_.ansiCharacters);
+        for (const OptionBox<SqlGenOptions>& box : kWritingBoxes) Bind(box.id, draft_.*box.option);
         EnableWhen({IDC_TRG_TITLES}, [this] { return !Target().remark.empty(); });
         BindCase({IDC_TRG_LOWERCASE, IDC_TRG_UPPERCASE});
     }

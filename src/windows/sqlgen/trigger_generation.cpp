@@ -144,20 +144,16 @@ private:
         EnableWhen(
             {IDC_TRG_DROP_PROCEDURE, IDC_TRG_CREATE_PROCEDURE, IDC_TRG_ALL_PROCEDURES, IDC_TRG_LISTED_PROCEDURES},
             [this] { return Target().enableProcedure; });
-        // Turned on again, the kinds come back as they were stored.
+        // Turned off, it clears the kinds; turned on again, they come back as they were stored.
         OnChange(IDC_TRG_CREATE_TRIGGER, [this] {
-            if (Triggers().createTrigger) CopyBoxes(kForBoxes, Stored(), Triggers());
+            if (Triggers().createTrigger) return CopyBoxes(kForBoxes, Stored(), Triggers());
+            for (const TriggerBox& box : kForBoxes) Triggers().*box.option = false;
         });
     }
 
-    // While no trigger is created, none of its kinds is.
+    // The kinds of trigger to create, and the constraints of two of them.
     void BindKinds() {
-        for (const TriggerBox& box : kForBoxes) {
-            bool& wanted = Triggers().*box.option;
-            BindCheck(
-                box.id, [this, &wanted] { return Triggers().createTrigger && wanted; },
-                [&wanted](bool checked) { wanted = checked; });
-        }
+        for (const TriggerBox& box : kForBoxes) Bind(box.id, Triggers().*box.option);
         EnableWhen({IDC_TRG_FOR_INSERT, IDC_TRG_FOR_UPDATE, IDC_TRG_FOR_DELETE},
                    [this] { return Triggers().createTrigger; });
         EnableWhen({IDC_TRG_UPDATE_OPTIONS}, [this] { return Triggers().createTrigger && Triggers().forUpdate; });

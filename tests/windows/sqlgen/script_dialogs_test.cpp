@@ -47,6 +47,7 @@ protected:
 TEST_F(ScriptDialogs, TriggerOptionsFollowTheTargetAndTheSmallerDialogs) {
     model.definition.uppercaseOnly = model.definition.lowercaseOnly = true;
     model.definition.remark.clear();
+    options.triggers.createTrigger = false;  // The list of triggers may have turned its kinds on.
     OnDialog([&](DialogDriver& dialog) {
         EXPECT_EQ(dialog.Caption(), "Parameters for SQLite");
         EXPECT_EQ(dialog.Text(IDC_TRG_DATABASE_NAME), "SHOP");
@@ -56,13 +57,15 @@ TEST_F(ScriptDialogs, TriggerOptionsFollowTheTargetAndTheSmallerDialogs) {
         EXPECT_FALSE(dialog.IsEnabled(IDC_TRG_LOWERCASE) || dialog.IsEnabled(IDC_TRG_UPPERCASE));
         EXPECT_FALSE(dialog.IsEnabled(IDC_TRG_TITLES) || dialog.IsEnabled(IDC_TRG_CHOOSE_TABLES));
         EXPECT_FALSE(dialog.IsEnabled(IDC_TRG_ERROR_MESSAGES));
-        dialog.Screenshot("generate_triggers");
 
-        dialog.Click(IDC_TRG_CREATE_TRIGGER);
-        EXPECT_FALSE(dialog.IsEnabled(IDC_TRG_FOR_INSERT) || dialog.IsChecked(IDC_TRG_FOR_INSERT));
+        EXPECT_TRUE(dialog.IsChecked(IDC_TRG_FOR_INSERT) && !dialog.IsEnabled(IDC_TRG_FOR_INSERT));
         EXPECT_FALSE(dialog.IsEnabled(IDC_TRG_DELETE_OPTIONS));
         dialog.Click(IDC_TRG_CREATE_TRIGGER);
         EXPECT_TRUE(dialog.IsChecked(IDC_TRG_FOR_INSERT) && dialog.IsEnabled(IDC_TRG_DELETE_OPTIONS));
+        dialog.Click(IDC_TRG_CREATE_TRIGGER);
+        EXPECT_FALSE(dialog.IsEnabled(IDC_TRG_FOR_INSERT) || dialog.IsChecked(IDC_TRG_FOR_INSERT));
+        dialog.Click(IDC_TRG_CREATE_TRIGGER);
+        dialog.Screenshot("generate_triggers");
 
         OnDialog([](DialogDriver& update) {
             EXPECT_EQ(update.Caption(), " Update Trigger Options ");

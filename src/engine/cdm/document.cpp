@@ -3,15 +3,12 @@
 #include "engine/cdm/connectors.h"
 #include "engine/cdm/symbols.h"
 #include "engine/core/settings.h"
+#include "engine/modelkit/font_settings.h"
 
 namespace qv {
 namespace {
 
-constexpr struct {
-    std::string_view key;
-    FntFont CdmFonts::* font;
-    FntStyles defaultStyle;
-} kFontSettings[] = {
+constexpr FontSetting<CdmFonts> kFontSettings[] = {
     {kCdmEntityNameFontKey, &CdmFonts::entityName},
     {"EntityFontIdtf", &CdmFonts::entityIdentifier, FntStyle::Underline},
     {"EntityFontProp", &CdmFonts::entityAttribute},
@@ -38,15 +35,10 @@ auto& OptionOf(Document& document, CdmDisplayOption option) {
     return document.showNames;
 }
 
-void ReadSettings(CdmDocument& document) {
+void ReadOptions(CdmDocument& document) {
     for (std::size_t i = 0; i < std::size(kOptionKeys); ++i) {
         bool& option = OptionOf(document, static_cast<CdmDisplayOption>(i));
         option = IniReadAppBool(kOptionKeys[i], option);
-    }
-    for (const auto& setting : kFontSettings) {
-        FntSpec spec = FntReadSetting(setting.key);
-        if (spec.style.IsEmpty()) spec.style = setting.defaultStyle;
-        document.fonts.*setting.font = FntGetFont(spec);
     }
 }
 
@@ -64,8 +56,9 @@ std::unique_ptr<MdlModel> NewRootModel() {
 
 }  // namespace
 
-CdmDocument::CdmDocument(const GedSurface& surface) : GedDocument(NewRootModel(), surface) {
-    ReadSettings(*this);
+CdmDocument::CdmDocument(const GedSurface& surface)
+    : GedDocument(NewRootModel(), surface), fonts(ReadFontSettings<CdmFonts>(kFontSettings)) {
+    ReadOptions(*this);
 }
 
 CdmDocument::CdmDocument(CdmDocument& main, MdlModel& subModel, const GedSurface& surface)
@@ -99,10 +92,7 @@ void CdmSetDisplayOption(CdmDocument& document, CdmDisplayOption option, bool on
 }
 
 void CdmSetFonts(CdmDocument& document, const CdmFonts& fonts) {
-    for (const auto& setting : kFontSettings) {
-        const FntFont& font = fonts.*setting.font;
-        if (font != document.fonts.*setting.font) FntWriteSetting(setting.key, *font);
-    }
+    WriteFontSettings<CdmFonts>(kFontSettings, fonts, document.fonts);
     for (GedDocument* each : GedDocumentsOf(document.model)) static_cast<CdmDocument&>(*each).fonts = fonts;
 }
 

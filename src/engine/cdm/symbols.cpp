@@ -13,10 +13,7 @@
 namespace qv {
 namespace {
 
-constexpr int32_t kGap = 75;
-constexpr int32_t kTitleInset = 2 * kGap;
 constexpr int32_t kTextInset = 300;
-constexpr int32_t kPadding = 600;  // Round the text of a fitted symbol, and before the data types.
 constexpr int32_t kMaxBorderBand = 600;
 constexpr int32_t kSeparatorInset = 200;
 constexpr GeoSize kPointDrawnSize{900, 600};
@@ -48,21 +45,6 @@ void SelectTools(GrvView& view, const SymSymbol& symbol) {
 
 const CdmDocument& AsCdm(const GedDocument& document) {
     return static_cast<const CdmDocument&>(document);
-}
-
-std::string TitleOf(const CdmDocument& document, const SymSymbol& symbol) {
-    return SymAppendSynonymNumber(document.TitleOf(*symbol.object), symbol);
-}
-
-template <typename Symbol, typename Object>
-std::unique_ptr<SymSymbol> CopyBox(const Symbol& source, const SymCopyRequest& request,
-                                   Object& (*duplicate)(const Object&, OidMaps&)) {
-    Object* object = source.template Object<Object>();
-    if (!object) return nullptr;
-    auto copy = std::make_unique<Symbol>(AsCdm(request.document), GeoRectCenter(source.rect));
-    SymCopyAttributes(*copy, source);
-    copy->object = request.duplicate ? &duplicate(*object, request.maps) : object;
-    return copy;
 }
 
 // How far from the sides the separator ends, so that it meets the rounded corners just inside their outline.
@@ -115,13 +97,7 @@ void ForEachAssociationSymbol(const CdmAssociation& association, const MdlModel&
 // ---- Boxes
 
 CdmBoxSymbol::CdmBoxSymbol(const SymClass& symbolClass, GeoPoint centre, const CdmDocument& document)
-    : SymSymbol(symbolClass, RectAbout(centre, symbolClass.size)) {
-    display.Set(SymDisplay::Shadow, document.options.shadowNew);
-}
-
-std::optional<GeoRect> CdmBoxSymbol::NormalRect(GedDocument&) const {
-    return Resized(rect, Class().size);
-}
+    : ModelBoxSymbol(symbolClass, centre, document) {}
 
 bool CdmBoxSymbol::ApplyWindowFonts(GedDocument& document) {
     const Fonts wanted = FontsOf(AsCdm(document));
@@ -129,7 +105,7 @@ bool CdmBoxSymbol::ApplyWindowFonts(GedDocument& document) {
 }
 
 GeoSize CdmBoxSymbol::TitleExtent(GrvView& view, const CdmDocument& document) const {
-    return GrvTextExtent(view, fonts_.name, TitleOf(document, *this));
+    return GrvTextExtent(view, fonts_.name, Title(document));
 }
 
 CdmBoxSymbol::LineExtents CdmBoxSymbol::MeasureLines(GrvView& view, const CdmDocument& document) const {
@@ -148,14 +124,7 @@ CdmBoxSymbol::LineExtents CdmBoxSymbol::MeasureLines(GrvView& view, const CdmDoc
 }
 
 int32_t CdmBoxSymbol::DrawTitle(GrvView& view, const CdmDocument& document, const GeoRect& box) const {
-    const std::string title = TitleOf(document, *this);
-    const int32_t top = Plus(box.y2, -kTitleInset);
-    GeoRect place{box.x1, Plus(top, -GrvTextHeight(view, fonts_.name, title)), box.x2, top};
-    if (place.y1 < MiddleY(box)) place = {box.x1, MiddleY(box), box.x2, Plus(box.y2, -kGap)};
-    GrvSelectFont(view, fonts_.name);
-    GrvSetTextColor(view, textColor);
-    GrvDrawText(view, place, title, kTextLineCentered);
-    return Plus(place.y1, -kGap);
+    return ModelBoxSymbol::DrawTitle(view, document, fonts_.name, box);
 }
 
 void CdmBoxSymbol::DrawLines(GrvView& view, const CdmDocument& document, GeoRect area, int32_t floor) const {
@@ -171,15 +140,6 @@ void CdmBoxSymbol::DrawLines(GrvView& view, const CdmDocument& document, GeoRect
         }
         area.y2 = Plus(area.y2, -height);
     }
-}
-
-GeoRect CdmBoxSymbol::Fitted(int32_t leastHeight, GeoSize needed) const {
-    const GeoSize normal = Class().size;
-    int64_t width = int64_t{leastHeight} * normal.width / normal.height;
-    if (leastHeight < needed.height) {
-        width = std::max(width, std::min<int64_t>(width * needed.height / leastHeight, normal.width));
-    }
-    return Resized(rect, {std::max(GeoClamp(width), needed.width), std::max(leastHeight, needed.height)});
 }
 
 // ---- Entities
@@ -237,7 +197,7 @@ bool CdmEntitySymbol::ContainsLinkPoint(const LnkSymbol& link, GeoPoint point) c
 }
 
 std::unique_ptr<SymSymbol> CdmEntitySymbol::Copy(const SymCopyRequest& request) const {
-    return CopyBox(*this, request, CdmDuplicateEntity);
+    return CopyBox<CdmDocument>(*this, request, CdmDuplicateEntity);
 }
 
 // ---- Associations
@@ -306,7 +266,7 @@ void CdmAssociationSymbol::Transform(const GeoTransform& transform) {
 }
 
 std::unique_ptr<SymSymbol> CdmAssociationSymbol::Copy(const SymCopyRequest& request) const {
-    return CopyBox(*this, request, CdmDuplicateAssociation);
+    return CopyBox<CdmDocument>(*this, request, CdmDuplicateAssociation);
 }
 
 void CdmShowAssociationAsPoint(const CdmAssociation& association, const MdlModel& model) {

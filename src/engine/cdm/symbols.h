@@ -9,13 +9,13 @@
 
 #include "engine/cdm/document.h"
 #include "engine/diagram/symbols/object_symbols.h"
+#include "engine/modelkit/box_symbol.h"
 
 namespace qv {
 
 // A title above a list of attributes.
-class CdmBoxSymbol : public SymSymbol {
+class CdmBoxSymbol : public ModelBoxSymbol {
 public:
-    std::optional<GeoRect> NormalRect(GedDocument&) const override;
     bool ApplyWindowFonts(GedDocument& document) override;
 
 protected:
@@ -47,8 +47,6 @@ protected:
     // Returns the height at which the separator belongs.
     int32_t DrawTitle(GrvView& view, const CdmDocument& document, const GeoRect& box) const;
     void DrawLines(GrvView& view, const CdmDocument& document, GeoRect area, int32_t floor) const;
-    // The class's shape at the given least height, grown to hold `needed`.
-    GeoRect Fitted(int32_t leastHeight, GeoSize needed) const;
 
     Fonts fonts_;
 };

@@ -29,7 +29,7 @@ int32_t ModelBoxSymbol::DrawTitle(GrvView& view, const GedDocument& document, co
                                   const GeoRect& box) const {
     const std::string title = Title(document);
     const int32_t middle = GeoClamp((int64_t{box.y1} + box.y2) >> 1);
-    const int64_t top = int64_t{box.y2} - kGap - kGap;
+    const int64_t top = int64_t{box.y2} - kTitleInset;
     GeoRect place{box.x1, GeoClamp(top - GrvTextHeight(view, font, title)), box.x2, GeoClamp(top)};
     if (place.y1 < middle) place = {box.x1, middle, box.x2, GeoClamp(top + kGap)};
     GrvSelectFont(view, font);

@@ -14,7 +14,8 @@ public:
 
 protected:
     static constexpr int32_t kGap = 75;
-    static constexpr int32_t kPadding = 600;  // Round the text of a fitted symbol, and between the cells of a row.
+    static constexpr int32_t kTitleInset = 2 * kGap;  // Above the title.
+    static constexpr int32_t kPadding = 600;  // Round the text of a fitted symbol, and between the columns of its rows.
 
     // Of its class's normal size.
     ModelBoxSymbol(const SymClass& symbolClass, GeoPoint centre, const GedDocument& document);

@@ -1,6 +1,7 @@
 #include "windows/probe/probe.h"
 
 #include <string>
+#include <string_view>
 
 #include "engine/core/owned.h"
 #include "windows/shell/grid_contract.h"
@@ -8,7 +9,9 @@
 namespace qv {
 namespace {
 
-// As the user reads it: without access key, shortcut and dots.
+constexpr std::string_view kEllipsis = "...";
+
+// Without access key and shortcut.
 std::string LabelOf(HMENU menu, int position) {
     std::array<char, 512> text{};
     GetMenuStringA(menu, position, text.data(), text.size(), MF_BYPOSITION);
@@ -17,19 +20,25 @@ std::string LabelOf(HMENU menu, int position) {
         if (*c == '&' && !*++c) break;
         label += *c;
     }
+    return label;
+}
+
+std::string WithoutDots(const std::string& label) {
     return label.substr(0, label.find_last_not_of(". ") + 1);
 }
 
 std::string ListMenu(HWND owner, HMENU menu, const std::string& path) {
     std::string lines;
     for (int position = 0; position < GetMenuItemCount(menu); ++position) {
-        const std::string label = path + LabelOf(menu, position);
+        const std::string label = LabelOf(menu, position);
+        const std::string item = path + WithoutDots(label);
         if (const HMENU popup = GetSubMenu(menu, position)) {
             if (owner) SendMessageA(owner, WM_INITMENUPOPUP, reinterpret_cast<WPARAM>(popup), position);
-            lines += ListMenu(owner, popup, label + "|");
+            lines += ListMenu(owner, popup, item + "|");
         } else if (const UINT id = GetMenuItemID(menu, position); id != 0 && id < SC_SIZE) {
             const UINT state = GetMenuState(menu, position, MF_BYPOSITION);
-            lines += std::to_string(id) + " " + std::to_string(state) + " " + label + "\n";
+            const bool asks = label.ends_with(kEllipsis);
+            lines += std::to_string(id) + " " + std::to_string(state) + " " + std::to_string(asks) + " " + item + "\n";
         }
     }
     return lines;

@@ -17,7 +17,8 @@ inline constexpr char kProbeAnsweredName[] = "QvProbeAnswered";
 
 enum class ProbeRequest : uint32_t {
     IsBusy,        // Answers "busy" while input, posted messages or painting wait.
-    ListMenuBar,   // A line "id state File|Open" for each command, as it is when its popup opens.
+    ListMenuBar,   // A line "id state asks File|Open" for each command, as it is when its popup opens; `asks` is 1
+                   // where the label ends in dots, which promise a dialog.
     ListOpenMenu,  // The same for the popup menu that is the window.
     ListChoices,   // Of a list box or a combo box, one to a line.
     ReadGridCell,

@@ -33,7 +33,7 @@ std::vector<JourneyMenuItem> ParseMenu(const std::string& lines) {
     std::vector<JourneyMenuItem> items;
     std::istringstream in(lines);
     JourneyMenuItem item;
-    for (UINT state = 0; in >> item.id >> state && in.ignore() && std::getline(in, item.path);) {
+    for (UINT state = 0; in >> item.id >> state >> item.asks && in.ignore() && std::getline(in, item.path);) {
         item.enabled = (state & (MF_GRAYED | MF_DISABLED)) == 0;
         item.checked = (state & MF_CHECKED) != 0;
         item.highlighted = (state & MF_HILITE) != 0;

@@ -36,6 +36,7 @@ struct JourneyMenuItem {
     bool enabled = false;
     bool checked = false;
     bool highlighted = false;
+    bool asks = false;  // Its label ends in dots: it opens a dialog.
 };
 
 class Journey : public testing::Test {

@@ -1,0 +1,308 @@
+// Every menu item that promises a dialog opens one, F1 there shows the dialog's topic in the help, and Cancel closes
+// it. An item may be grey only where the part of the program behind it is still to come, or where the journey's model
+// gives it nothing to work on.
+#include <dlgs.h>
+#include <tlhelp32.h>
+
+#include <fstream>
+#include <set>
+
+#include "engine/core/owned.h"
+#include "engine/core/strings.h"
+#include "windows/shell/dialog_ids.h"
+#include "windows/support/journey.h"
+#include "windows/support/test_printer.h"
+
+namespace qv {
+namespace {
+
+using Paths = std::set<std::string, std::less<>>;
+
+constexpr char kBrowserName[] = "journey_browser.exe";
+constexpr char kShownPages[] = "shown_pages.txt";
+constexpr char kPageType[] = "Software\\Classes\\.html";
+constexpr char kStandInType[] = "QvJourneyPage";
+constexpr char kStandInTypeKey[] = "Software\\Classes\\QvJourneyPage";
+constexpr char kStandInCommandKey[] = "Software\\Classes\\QvJourneyPage\\shell\\open\\command";
+constexpr std::string_view kTopicMark = "#topic-";
+constexpr int kBoxTextId = 0xFFFF;
+
+// Their dialogs have no Help button, and F1 there does nothing.
+const Paths kWithoutHelp = {
+    "Help|About Q-Vantelor",
+    // Choosers of files.
+    "File|Open CDM",
+    "File|Open PDM",
+    "File|Open",
+    "File|Save As",
+    "File|Utilities|Delete",
+    "File|Utilities|Merge",
+    "File|Physical Model|Open",
+    "File|Conceptual Model|Open",
+    "Edit|Import Image",
+    "Edit|Export Image",
+    "Interface|Archive Model",
+    // Choosers of sub-models.
+    "Dictionary|Sub-Model|Open",
+    "Dictionary|Sub-Model|Copy Symbols",
+    "Dictionary|Sub-Model|Move Symbols",
+    "Dictionary|Sub-Model|Show Symbols",
+    "Dictionary|Sub-Model|Hide Symbols",
+    "Dictionary|Sub-Model|Select Symbols",
+    // The system's choosers of colours.
+    "Format|Foreground Color",
+    "Format|Background Color",
+    "Format|Text Color",
+    "Window|Window Color",
+    // The Messages window, and the diagram's own dialogs.
+    "Dictionary|Check Model",
+    "Dictionary|Display Messages",
+    "Interface|Compute Database Size",
+    "Dictionary|Sub-Model|Add/Remove Objects",
+    "File|Utilities|Rename",
+    "File|Print Graphics",
+    "File|Print Selection",
+    "Format|Fonts",
+    "Options|Printing Scale",
+    "Options|Text Editor",
+    "Options|Preferences",
+};
+
+const Paths kNotTried = {
+    // They open another program: the system's administrator of data sources, which Wine does not have, or the
+    // dictionary program.
+    "Interface|Configure Database",
+    "File|Extract",
+    "File|Consolidate",
+    // They ask nothing when there is a selection, as in this journey; the first one's dialog is tried on its own.
+    "Dictionary|Sub-Model|New",
+    "Dictionary|Views|New",
+};
+
+std::optional<std::string> ReadDefaultValue(const char* key) {
+    std::string value(MAX_PATH, '\0');
+    auto size = static_cast<DWORD>(value.size());
+    if (RegGetValueA(HKEY_LOCAL_MACHINE, key, nullptr, RRF_RT_REG_SZ, nullptr, value.data(), &size) != ERROR_SUCCESS) {
+        return std::nullopt;
+    }
+    return value.c_str();
+}
+
+void WriteDefaultValue(const char* key, const std::string& value) {
+    const auto size = static_cast<DWORD>(value.size() + 1);
+    if (RegSetKeyValueA(HKEY_LOCAL_MACHINE, key, nullptr, REG_SZ, value.c_str(), size) != ERROR_SUCCESS) {
+        AbandonJourney(StrCat("Cannot write the key ", key));
+    }
+}
+
+// While it lives, pages open in journey_browser.exe, which notes what help shows.
+class StandInBrowser {
+public:
+    StandInBrowser() : previousType_(ReadDefaultValue(kPageType)) {
+        WriteDefaultValue(kStandInCommandKey, StrCat("\"", JourneyProgramFolder(), kBrowserName, "\" \"%1\""));
+        WriteDefaultValue(kPageType, kStandInType);
+    }
+    ~StandInBrowser() {
+        RegDeleteTreeA(HKEY_LOCAL_MACHINE, kStandInTypeKey);
+        if (previousType_) {
+            WriteDefaultValue(kPageType, *previousType_);
+        } else {
+            RegDeleteTreeA(HKEY_LOCAL_MACHINE, kPageType);
+        }
+    }
+    StandInBrowser(const StandInBrowser&) = delete;
+    StandInBrowser& operator=(const StandInBrowser&) = delete;
+
+private:
+    std::optional<std::string> previousType_;
+};
+
+bool BrowserRuns() {
+    const Owned<HANDLE, CloseHandle> snapshot(CreateToolhelp32Snapshot(TH32CS_SNAPPROCESS, 0));
+    PROCESSENTRY32 process{.dwSize = sizeof process};
+    for (BOOL more = Process32First(snapshot.Get(), &process); more; more = Process32Next(snapshot.Get(), &process)) {
+        if (StrEqualNoCase(process.szExeFile, kBrowserName)) return true;
+    }
+    return false;
+}
+
+// Its text is the label kBoxTextId, which the file chooser also has, beside its list of drives.
+bool IsBox(JourneyWindow window) {
+    return GetDlgItem(window.Handle(), kBoxTextId) && !GetDlgItem(window.Handle(), cmb2);
+}
+
+// Ours, or the file chooser's.
+bool HasHelpButton(JourneyWindow dialog) {
+    return std::ranges::any_of(std::initializer_list<int>{IDC_HELP_BUTTON, pshHelp},
+                               [&](int id) { return IsWindowVisible(GetDlgItem(dialog.Handle(), id)); });
+}
+
+// With Cancel, or else with No, or else with OK.
+void Dismiss(JourneyWindow window) {
+    const HWND handle = window.Handle();
+    window.CloseWith(GetDlgItem(handle, IDCANCEL) ? IDCANCEL : GetDlgItem(handle, IDNO) ? IDNO : IDOK);
+}
+
+// What is wrong with the help that a browser was asked to show, such as
+// "file:///Z:/.../help/pdm.html#topic-2007".
+std::optional<std::string> TopicFault(const std::string& address) {
+    const std::size_t mark = address.rfind(kTopicMark);
+    if (mark == std::string::npos) return "F1 shows the help's index, for want of a topic";
+    const std::size_t name = address.rfind('/', mark) + 1;
+    const std::string page = address.substr(name, mark - name);
+    std::ifstream file(JourneyCheckoutPath("data/help/" + page), std::ios::binary);
+    const std::string text{std::istreambuf_iterator<char>(file), {}};
+    const std::string topic = address.substr(mark + 1);
+    if (text.find(StrCat("id=\"", topic, "\"")) == std::string::npos) return StrCat(page, " has no ", topic);
+    return std::nullopt;
+}
+
+// A fault fails the test and the walk goes on.
+void Fault(const std::string& what) {
+    ADD_FAILURE() << what;
+}
+
+class MenuHelpJourney : public Journey {
+protected:
+    // Tries every item of the menu bar in the active window, which it keeps active.
+    void WalkMenus(const Paths& mayBeGrey) const {
+        const std::optional<JourneyWindow> model = ModelWindows().empty() ? std::nullopt : std::optional(ActiveModel());
+        for (const JourneyMenuItem& item : MenuItems()) {
+            if (!item.enabled && !mayBeGrey.contains(item.path)) Fault(item.path + ": grey");
+            if (!item.enabled || !item.asks || kNotTried.contains(item.path)) continue;
+            TryDialog(item);
+            if (model && ActiveModel() != *model) Activate(*model);
+        }
+    }
+
+    // A question that comes first is answered with Cancel or No.
+    void TryDialog(const JourneyMenuItem& item) const {
+        Menu(item.id);
+        WaitUntil(item.path + " to open a dialog", [&] { return HasDialog(); });
+        JourneyWindow dialog = FindDialog("");
+        if (IsBox(dialog)) {
+            Dismiss(dialog);
+            if (!HasDialog()) return;
+            dialog = FindDialog("");
+        }
+        if (!HasHelpButton(dialog)) {
+            if (!kWithoutHelp.contains(item.path))
+                Fault(StrCat(item.path, " (\"", dialog.Text(), "\"): no Help button"));
+        } else if (const std::optional<std::string> fault = HelpFault(); fault) {
+            Fault(StrCat(item.path, " (\"", dialog.Text(), "\"): ", *fault));
+        }
+        if (IsWindow(dialog.Handle())) Dismiss(dialog);
+        while (HasDialog()) {
+            const JourneyWindow left = FindDialog("");
+            Fault(StrCat(item.path, ": Cancel leaves \"", left.Text(), "\""));
+            Dismiss(left);
+        }
+    }
+
+    // F1 in the dialog that has the focus.
+    std::optional<std::string> HelpFault() const {
+        const std::size_t before = ShownPages().size();
+        PressKey(VK_F1);
+        WaitUntil("the browser to finish", [] { return !BrowserRuns(); });
+        const JourneyWindow top = FindDialog("");
+        if (IsBox(top)) {
+            const std::string text = JourneyWindowText(GetDlgItem(top.Handle(), kBoxTextId));
+            Dismiss(top);
+            return StrCat("F1 says \"", text, "\"");
+        }
+        const std::vector<std::string> pages = ShownPages();
+        if (pages.size() == before) return "F1 shows no help";
+        return TopicFault(pages.back());
+    }
+
+    std::vector<std::string> ShownPages() const {
+        std::vector<std::string> pages;
+        std::ifstream file(Path(kShownPages));
+        for (std::string line; std::getline(file, line);) pages.push_back(line);
+        return pages;
+    }
+
+    void Activate(JourneyWindow model) const {
+        SendMessageA(Frame().Child("MDIClient").Handle(), WM_MDIACTIVATE, reinterpret_cast<WPARAM>(model.Handle()), 0);
+        WaitUntil("the model to be active", [&] { return ActiveModel() == model; });
+    }
+
+    // Opens a copy of the sample, with everything selected and on the clipboard, and a sub-model of it all whose own
+    // menu item is tried at once.
+    void OpenSample(std::string_view file) {
+        Start(CopyIn(StrCat("data/samples/", file)));
+        const JourneyWindow main = ActiveModel();
+        Menu("Edit|Select All");
+        Menu("Dictionary|Sub-Model|New");  // Of what is selected.
+        TryDialog(MenuItem("Dictionary|Sub-Model|Add/Remove Objects"));
+        Activate(main);
+        Menu("Edit|Select All");
+        Menu("Edit|Copy");
+    }
+
+    const StandInBrowser browser_;
+    const TestPrinter printer_;
+};
+
+// What every model window has, and its editor leaves grey.
+const Paths kModelWindowGrey = {
+    "File|Edit Report",                         // Reports are still to come.
+    "Dictionary|Sub-Model|Add/Remove Objects",  // Only in a sub-model.
+};
+
+TEST_F(MenuHelpJourney, TheFrameAlone) {
+    Start();
+    Menu("File|Close");
+    WalkMenus({"File|Reverse Engineering"});
+    Exit();
+}
+
+TEST_F(MenuHelpJourney, TheConceptualEditor) {
+    OpenSample("BOOKSHOP.CDM");
+    Paths grey = kModelWindowGrey;
+    grey.insert({"File|Physical Model|Reverse Engineering", "File|Import|ERWin Import"});
+    WalkMenus(grey);
+}
+
+TEST_F(MenuHelpJourney, ThePhysicalEditor) {
+    OpenSample("BOOKSHOP.PDM");
+    Paths grey = kModelWindowGrey;
+    grey.insert({
+        // Still to come.
+        "File|Reverse Engineering",
+        "File|Import",
+        "Dictionary|Triggers and Procedures|Trigger Templates",
+        "Dictionary|Triggers and Procedures|Trigger Template Items",
+        "Dictionary|Triggers and Procedures|List of Triggers",
+        "Dictionary|Extended Attributes|List of Constants",
+        "Dictionary|Extended Attributes|List of Attributes",
+        "Dictionary|Extended Attributes|List of Attributes Values",
+        "Dictionary|Extended Attributes|Default Attributes",
+        "Dictionary|Extended Attributes|Import Attributes",
+        "Dictionary|Extended Attributes|Export Attributes",
+        "Interface|Tablespaces",
+        "Interface|Storages",
+        "Interface|Generate Triggers and Procedures",
+        "Interface|Modify Database",
+        "Interface|4GL Generation|Kestrelforge Attributes",
+        "Interface|4GL Generation|TeamWindows",
+        "Interface|4GL Generation|Progress",
+        "Interface|4GL Generation|Uniface",
+        "Interface|4GL Generation|Axiant",
+        "Interface|4GL Generation|PowerHouse",
+        "Interface|4GL Generation|NS-DK/1 (NS-Access)",
+        "Interface|4GL Generation|NS-DK/1 (NS-Design)",
+        "Interface|4GL Reverse Engineering|Kestrelforge",
+        "Interface|4GL Reverse Engineering|TeamWindows",
+        // Nothing to work on: the sample's target has no procedures, there is no connection, and the primary keys
+        // can be hidden only with the other columns.
+        "Dictionary|Triggers and Procedures|List of Procedures",
+        "Interface|Disconnect",
+        "Interface|Database Information",
+        "Options|Display|Primary Keys",
+    });
+    WalkMenus(grey);
+}
+
+}  // namespace
+}  // namespace qv

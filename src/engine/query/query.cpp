@@ -140,6 +140,7 @@ bool QryIsColumnNameSelected(const QryStream& query, std::string_view columnName
 
 std::vector<std::string*> QryColumnTexts(QryStream& query) {
     std::vector<std::string*> texts;
+    texts.reserve(query.selectItems.size() + 2 * (query.whereItems.size() + query.havingItems.size()));
     for (QrySelectItem& item : query.selectItems) texts.push_back(&item.expression);
     for (auto* rows : {&query.whereItems, &query.havingItems}) {
         for (QryWhereItem& row : *rows) texts.insert(texts.end(), {&row.expression1, &row.expression2});

@@ -29,6 +29,7 @@ public:
         : Dialog(IDD_SELECT_OBJECT_SET), request_(request), selection_(request.selection), excluded_(request.excluded) {
         if (request.title) SetCaption(*request.title);
         std::vector<std::pair<std::string, const ObjClassDesc*>> classes;
+        classes.reserve(request.classes.size());
         for (const ObjClassDesc* desc : request.classes) classes.emplace_back(ClsGetName(*desc), desc);
         BindChoice(IDC_OBJSEL_CLASS, shownClass_, std::move(classes));
         EnableWhen({IDC_OBJSEL_CLASS}, [this] { return request_.classes.size() > 1; });

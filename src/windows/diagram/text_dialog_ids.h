@@ -22,6 +22,8 @@
 #define IDC_TEXT_UNDO 20044
 
 // clang-format off
+// Resource-script fragments, where parentheses are not allowed.
+// NOLINTBEGIN(bugprone-macro-parentheses)
 #define TEXT_DIALOG_STYLE DS_SETFONT | DS_CENTER | WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_THICKFRAME | WS_MAXIMIZEBOX
 #define TEXT_EDIT_STYLE ES_MULTILINE | ES_AUTOVSCROLL | ES_NOHIDESEL | ES_WANTRETURN | WS_VSCROLL
 #define SCRIPT_EDIT_STYLE TEXT_EDIT_STYLE | ES_AUTOHSCROLL | WS_HSCROLL
@@ -42,6 +44,7 @@
 #define TEXT_END_BUTTONS(width) \
     PUSHBUTTON "C&ancel", IDCANCEL, width - 68, 2, 32, 14 \
     PUSHBUTTON "O&K", IDC_TEXT_OK, width - 34, 2, 32, 14
+// NOLINTEND(bugprone-macro-parentheses)
 // clang-format on
 
 #define IDD_EDITOR_SETTINGS 20022

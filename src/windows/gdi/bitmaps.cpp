@@ -99,6 +99,7 @@ OwnedBitmap BmpCopyBitmap(HBITMAP bitmap) {
 
 OwnedPalette BmpCreateDibPalette(const BmpDib& dib) {
     std::vector<PALETTEENTRY> entries;
+    entries.reserve(dib.NumColors());
     for (int32_t i = 0; i < dib.NumColors(); ++i) {
         entries.push_back(std::bit_cast<PALETTEENTRY>(ColToColorRef(dib.ColorAt(i))));
     }

@@ -112,6 +112,7 @@ void PdmDbmsField::Fill(std::string_view directory) {
     const WaitCursor wait;
     const PdmDbmsChoices found = PdmListDbmsChoices(name_, directory);
     std::vector<std::pair<std::string, std::string>> choices;
+    choices.reserve(found.names.size());
     for (const std::string& name : found.names) choices.emplace_back(name, name);
     name_ = found.names.empty() ? "" : found.names[found.selected];
     dialog_.BindChoice(comboId_, name_, std::move(choices));

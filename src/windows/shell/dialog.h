@@ -26,6 +26,7 @@
 #include <cstdint>
 #include <functional>
 #include <initializer_list>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -99,19 +100,25 @@ public:
     template <typename Value>
     void BindChoice(int id, Value& value, std::vector<std::pair<std::string, std::type_identity_t<Value>>> choices) {
         std::vector<std::string> labels;
+        labels.reserve(choices.size());
         for (const auto& choice : choices) labels.push_back(choice.first);
-        const auto find = [&value, choices] {
-            const auto found = std::ranges::find(choices, value, [](const auto& choice) { return choice.second; });
-            return found == choices.end() ? -1 : static_cast<int>(found - choices.begin());
+        // One list for the two directions.
+        const auto shared = std::make_shared<const decltype(choices)>(std::move(choices));
+        const auto find = [&value, shared] {
+            const auto found = std::ranges::find(*shared, value, [](const auto& choice) { return choice.second; });
+            return found == shared->end() ? -1 : static_cast<int>(found - shared->begin());
         };
-        BindIndex(id, &value, std::move(labels), find, [&value, choices](int index) { value = choices[index].second; });
+        BindIndex(id, &value, std::move(labels), find,
+                  [&value, shared](int index) { value = (*shared)[index].second; });
     }
     // Also serves the two "=" buttons, and at OK derives an empty name or code from the other.
     void BindNameAndCode(int nameId, int codeId, NameAndCode& draft);
     // For what is not a plain member: a text or a check mark by its getter and setter. A label needs no setter.
     void BindText(int id, std::function<std::string()> get, std::function<void(std::string)> set = {},
                   std::size_t maxLength = 0);
-    void BindCheck(int id, Condition get, std::function<void(bool)> set) { BindButton(id, nullptr, get, set); }
+    void BindCheck(int id, Condition get, std::function<void(bool)> set) {
+        BindButton(id, nullptr, std::move(get), std::move(set));
+    }
 
     // ---- Rules and handlers. A control may have several handlers; they run after its binding, in order.
 

@@ -26,5 +26,8 @@
 #define IDC_ADD 20045
 
 // How every template begins:  IDD_X DIALOGEX 0, 0, 260, 120  STYLE DIALOG_STYLE  CAPTION "..."  FONT DIALOG_FONT
+// Resource-script fragments, where parentheses are not allowed.
+// NOLINTBEGIN(bugprone-macro-parentheses)
 #define DIALOG_STYLE DS_MODALFRAME | DS_SETFONT | DS_CENTER | WS_POPUP | WS_CAPTION | WS_SYSMENU
 #define DIALOG_FONT 8, "MS Shell Dlg", 400, 0, 0
+// NOLINTEND(bugprone-macro-parentheses)

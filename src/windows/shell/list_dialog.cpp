@@ -247,8 +247,8 @@ bool ListDialog::OnCancel() {
 }
 
 void ListDialog::OnValidRow(int id, Action action, Condition enabled) {
-    EnableWhen({id}, [this, enabled] { return CurrentRow() && (!enabled || enabled()); });
-    OnClick(id, [this, action] {
+    EnableWhen({id}, [this, enabled = std::move(enabled)] { return CurrentRow() && (!enabled || enabled()); });
+    OnClick(id, [this, action = std::move(action)] {
         if (!CurrentRow() || !ValidateCurrentRow()) return;
         const int title = ColumnOf(ListRole::Name) >= 0 ? ColumnOf(ListRole::Name) : ColumnOf(ListRole::Code);
         if (spec_.objectClass) ClsSetNameVar(*spec_.objectClass, TblGetText(*CurrentRow(), title));

@@ -84,7 +84,7 @@ protected:
     void OnRowClick(int id, std::function<void(Object&)> action, Condition enabled = {}) {
         OnValidRow(
             id,
-            [this, action] {
+            [this, action = std::move(action)] {
                 if (Object* object = CurrentObject<Object>()) action(*object);
             },
             std::move(enabled));

@@ -5,6 +5,8 @@
 #include "windows/shell/frame_ids.h"
 
 // clang-format off
+// Resource-script fragments, where parentheses are not allowed.
+// NOLINTBEGIN(bugprone-macro-parentheses)
 //     CONTROL "", IDC_TABLES_GRID, "QVDataTbl", GRID_STYLE, 7, 7, 300, 120
 #define GRID_STYLE WS_BORDER | WS_VSCROLL | WS_GROUP | WS_TABSTOP
 // The four buttons that move the current row are 62 units wide together; the two that move the row itself, 30.
@@ -32,6 +34,7 @@
 #define IDC_PAGE_MARK 0x7000
 #define DIALOG_PAGE(page) CONTROL "", IDC_PAGE_MARK + page, "Static", NOT WS_VISIBLE | WS_GROUP, 0, 0, 0, 0
 
+// NOLINTEND(bugprone-macro-parentheses)
 // clang-format on
 
 #define IDD_YES_ALL_NO_ALL 20031

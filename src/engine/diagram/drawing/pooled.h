@@ -86,8 +86,8 @@ private:
 template <typename Reference>
 class FileIdMap {
 public:
-    void Set(int32_t fileId, Reference reference) {
-        if (fileId >= 0) references_.try_emplace(fileId, std::move(reference));
+    void Set(int32_t fileId, const Reference& reference) {
+        if (fileId >= 0) references_.try_emplace(fileId, reference);
     }
     // Refers to nothing when the file did not list the id.
     Reference Find(int32_t fileId) const {

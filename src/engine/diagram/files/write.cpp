@@ -102,6 +102,7 @@ bool WriteMainSections(FilStream& stream, const GrpGraph& graph, const SymList& 
 
 bool WriteSubGraphs(FilStream& stream, const std::vector<GrpGraph*>& graphs) {
     std::vector<DgsSubGraphRow> rows;
+    rows.reserve(graphs.size());
     for (const GrpGraph* graph : graphs) rows.push_back({graph->state, graph->id, graph->model.key, graph->subGraphId});
     TblWriteSection(stream, kSubGraphSection, rows);
 

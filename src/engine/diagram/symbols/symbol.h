@@ -185,7 +185,7 @@ T* SymCast(const ObjSymbol* symbol) {
 
 // Calls visit(symbol) for those of the handles that still resolve when their turn comes. It walks a copy.
 template <typename T, typename Visit>
-void SymEach(std::vector<Handle<T>> symbols, Visit visit) {
+void SymEach(std::vector<Handle<T>> symbols, const Visit& visit) {  // NOLINT(performance-unnecessary-value-param)
     for (const Handle<T> symbol : symbols) {
         if (symbol) visit(*symbol);
     }

@@ -109,10 +109,13 @@ constexpr ListSpec kList{.templateId = IDD_TABLE_LIST,
                          .objectClass = &PdmTable::kClass,
                          .ofSubModel = true};
 
+// From one symbol that the list has to make to the next: down and to the right.
+constexpr GeoPoint kShownSymbolStep{1000, -1000};
+
 class TableListDialog : public ListDialog {
 public:
     explicit TableListDialog(PdmDocument& document)
-        : ListDialog(kList, document.model), display_(document, {1000, -1000}) {
+        : ListDialog(kList, document.model), display_(document, kShownSymbolStep) {
         for (const TableButton& button : kButtons) {
             OnRowClick<PdmTable>(
                 button.inList,

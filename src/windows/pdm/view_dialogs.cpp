@@ -108,10 +108,13 @@ bool AllowsCheckOption(const TblRecord* row) {
     return row && TblGetCheck(*row, kUpdatable) && TblGetCheck(*row, kGenerate);
 }
 
+// From one symbol that the list has to make to the next: up and to the right.
+constexpr GeoPoint kShownSymbolStep{1000, 1000};
+
 class ViewListDialog : public ListDialog {
 public:
     explicit ViewListDialog(PdmDocument& document)
-        : ListDialog(kList, document.model), display_(document, {1000, 1000}) {
+        : ListDialog(kList, document.model), display_(document, kShownSymbolStep) {
         BindUsage(IDC_VIEW_QUERY_ONLY, false);
         BindUsage(IDC_VIEW_UPDATABLE, true);
         EnableWhen({IDC_VIEW_CHECK_OPTION}, [this] { return AllowsCheckOption(CurrentRow()); });

@@ -8,9 +8,11 @@
 namespace qv {
 namespace {
 
+constexpr int kHelpChoosePrinter = 20007;
+
 class PrinterDialog : public Dialog {
 public:
-    PrinterDialog() : Dialog(IDD_CHOOSE_PRINTER, IDD_CHOOSE_PRINTER) {
+    PrinterDialog() : Dialog(IDD_CHOOSE_PRINTER, kHelpChoosePrinter) {
         std::vector<std::pair<std::string, std::optional<PrnPrinter>>> choices;
         for (const PrnPrinter& printer : PrnListPrinters()) {
             choices.emplace_back(PrnDescribe(printer), printer);

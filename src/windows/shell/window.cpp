@@ -33,6 +33,7 @@ namespace {
 using Result = std::optional<LRESULT>;
 
 constexpr int kMaxClassNameLength = 256;
+constexpr COLORREF kWindowGround = RGB(255, 255, 255);  // Under what a window of the framework paints.
 
 struct Registry {
     std::map<std::string, WndBuilder> builders;
@@ -222,7 +223,7 @@ LRESULT CALLBACK WndProcGeneric(HWND window, UINT message, WPARAM wParam, LPARAM
 }  // namespace
 
 bool WndClassOps::OnEraseBkgnd(const WndPaint& paint) {
-    BtnFillSolid(paint.dc, paint.rect, RGB(255, 255, 255));
+    BtnFillSolid(paint.dc, paint.rect, kWindowGround);
     return true;
 }
 

@@ -5,8 +5,7 @@
 #include "engine/cdm/conversion.h"
 #include "engine/cdm/tables.h"
 #include "engine/diagram/files/sections.h"
-#include "engine/modelkit/model_diagram.h"
-#include "engine/modelkit/selection.h"
+#include "engine/modelkit/clipboard.h"
 
 namespace qv {
 namespace {
@@ -19,12 +18,6 @@ void CollectObject(ObjSet& objects, const ObjHeader& object) {
         if (item.domain) objects.Add(*item.domain);
         objects.Add(item);
     }
-}
-
-ObjSet CollectObjects(const SymList& selection) {
-    ObjSet objects;
-    for (const ObjHeader& object : MdlObjectsOfSymbols(selection)) CollectObject(objects, object);
-    return objects;
 }
 
 bool Paste(CdmDocument& document, FilStream& stream) {
@@ -43,24 +36,15 @@ bool Paste(CdmDocument& document, FilStream& stream) {
 }  // namespace
 
 std::optional<std::string> CdmCopySelection(const CdmDocument& document) {
-    const SymList selection = GrpCollectSelection(document.graph);
-    if (!MdlTravelsAsModel(selection)) return std::nullopt;
-    const auto write = [&](FilStream& stream) {
-        return CdmWriteModelTables(stream, document.model, CollectObjects(selection)) &&
-               DgsWriteSymbols(stream, document.graph, selection);
-    };
-    FilStream stream;
-    if (!MdlWriteStream(stream, kCdmFileKind, write)) return std::nullopt;
-    return std::string(stream.Contents());
+    return MdlCopySelection(document, kCdmFileKind, [&](FilStream& stream, const ObjList<>& selected) {
+        ObjSet objects;
+        for (const ObjHeader& object : selected) CollectObject(objects, object);
+        return CdmWriteModelTables(stream, document.model, objects);
+    });
 }
 
 bool CdmPasteSelection(CdmDocument& document, std::string data) {
-    GedUndoClearAll(document);
-    GedDeselectAll(document);
-    FilStream stream(std::move(data));
-    if (!Paste(document, stream)) return false;
-    MdlShowMergedDiagram(document);
-    return true;
+    return MdlPasteSelection(document, std::move(data), [&](FilStream& stream) { return Paste(document, stream); });
 }
 
 }  // namespace qv

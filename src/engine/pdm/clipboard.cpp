@@ -2,9 +2,7 @@
 
 #include "engine/diagram/files/sections.h"
 #include "engine/exattr/attribute_file.h"
-#include "engine/modelkit/model_diagram.h"
-#include "engine/modelkit/model_file.h"
-#include "engine/modelkit/selection.h"
+#include "engine/modelkit/clipboard.h"
 #include "engine/pdm/tables.h"
 #include "engine/pdm/take_in.h"
 
@@ -40,28 +38,17 @@ bool Paste(PdmDocument& document, FilStream& stream) {
 }  // namespace
 
 std::optional<std::string> PdmCopySelection(const PdmDocument& document) {
-    const SymList selection = GrpCollectSelection(document.graph);
-    if (!MdlTravelsAsModel(selection)) return std::nullopt;
-    ObjSet objects;
-    for (const ObjHeader& object : MdlObjectsOfSymbols(selection)) PdmCollectObject(objects, object);
     const PdmModel& model = document.Root();
-    const auto write = [&](FilStream& stream) {
+    return MdlCopySelection(document, kPdmFileKind, [&](FilStream& stream, const ObjList<>& selected) {
+        ObjSet objects;
+        for (const ObjHeader& object : selected) PdmCollectObject(objects, object);
         return PdmWriteModelTables(stream, model, objects) &&
-               (!model.attributes || ExaWriteSections(stream, *model.attributes, Deleted::Skip)) &&
-               DgsWriteSymbols(stream, document.graph, selection);
-    };
-    FilStream stream;
-    if (!MdlWriteStream(stream, kPdmFileKind, write)) return std::nullopt;
-    return std::string(stream.Contents());
+               (!model.attributes || ExaWriteSections(stream, *model.attributes, Deleted::Skip));
+    });
 }
 
 bool PdmPasteSelection(PdmDocument& document, std::string data) {
-    GedUndoClearAll(document);
-    GedDeselectAll(document);
-    FilStream stream(std::move(data));
-    if (!Paste(document, stream)) return false;
-    MdlShowMergedDiagram(document);
-    return true;
+    return MdlPasteSelection(document, std::move(data), [&](FilStream& stream) { return Paste(document, stream); });
 }
 
 }  // namespace qv

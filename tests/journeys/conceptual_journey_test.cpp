@@ -35,14 +35,6 @@ struct Attribute {
 
 class ConceptualJourney : public Journey {
 protected:
-    JourneyWindow View() const { return ActiveModel().Child("VxtView"); }
-
-    JourneyWindow Define(POINT place, std::string_view caption) const {
-        ChooseTool(IDB_TOOL_POINTER);
-        View().DoubleClick(place);
-        return FindDialog(caption);
-    }
-
     JourneyWindow OpenList(int command, std::string_view caption) const {
         Menu(command);
         return FindDialog(caption);

@@ -13,8 +13,6 @@ namespace {
 
 class DiagramJourney : public Journey {
 protected:
-    JourneyWindow View() const { return ActiveModel().Child("VxtView"); }
-
     void Draw(int tool, POINT from, POINT to) const {
         ChooseTool(tool);
         View().Drag(from, to);

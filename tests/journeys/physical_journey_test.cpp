@@ -17,14 +17,6 @@ constexpr POINT kBackground{600, 480};
 
 class PhysicalJourney : public Journey {
 protected:
-    JourneyWindow View() const { return ActiveModel().Child("VxtView"); }
-
-    JourneyWindow Define(POINT place, std::string_view caption) const {
-        ChooseTool(IDB_TOOL_POINTER);
-        View().DoubleClick(place);
-        return FindDialog(caption);
-    }
-
     // The first column is the key.
     void DrawTable(POINT place, const char* name, std::initializer_list<const char*> columns) const {
         ChooseTool(IDB_TOOL_TABLE);

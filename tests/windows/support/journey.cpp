@@ -8,6 +8,7 @@
 
 #include "engine/core/strings.h"
 #include "engine/core/system_texts.h"
+#include "windows/diagram/editor_ids.h"
 #include "windows/shell/buttons.h"
 #include "windows/shell/frame.h"
 #include "windows/shell/status_bar.h"
@@ -176,6 +177,16 @@ void Journey::ChooseTool(int bitmapId) const {
         if (button.Text() == std::to_string(bitmapId)) return button.Click();
     }
     AbandonJourney("There is no tool with the bitmap " + std::to_string(bitmapId));
+}
+
+JourneyWindow Journey::View() const {
+    return ActiveModel().Child("VxtView");
+}
+
+JourneyWindow Journey::Define(POINT place, std::string_view caption) const {
+    ChooseTool(IDB_TOOL_POINTER);
+    View().DoubleClick(place);
+    return FindDialog(caption);
 }
 
 std::string Journey::MessagesText() const {

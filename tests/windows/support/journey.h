@@ -77,6 +77,9 @@ protected:
     JourneyWindow ActiveModel() const;
     // Clicks the tool with this bitmap in the active model's tool box.
     void ChooseTool(int bitmapId) const;
+    JourneyWindow View() const;  // The active model's diagram.
+    // Double-clicks the symbol at the place with the pointer, and gives the dialog that opens.
+    JourneyWindow Define(POINT place, std::string_view caption) const;
     std::string MessagesText() const;
 
     // ---- Menus

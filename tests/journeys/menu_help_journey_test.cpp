@@ -137,6 +137,14 @@ bool HasHelpButton(JourneyWindow dialog) {
                                [&](int id) { return IsWindowVisible(GetDlgItem(dialog.Handle(), id)); });
 }
 
+// So that the command goes on to its dialog: with No where Cancel would stop it (as "save first?" does), with Yes where
+// No is the only other answer ("continue?"), or else with its only button.
+void Answer(JourneyWindow box) {
+    const bool hasCancel = GetDlgItem(box.Handle(), IDCANCEL) != nullptr;
+    if (GetDlgItem(box.Handle(), IDNO)) return box.CloseWith(hasCancel ? IDNO : IDYES);
+    box.CloseWith(hasCancel ? IDCANCEL : IDOK);
+}
+
 // With Cancel, or else with No, or else with OK.
 void Dismiss(JourneyWindow window) {
     const HWND handle = window.Handle();
@@ -175,13 +183,12 @@ protected:
         }
     }
 
-    // A question that comes first is answered with Cancel or No.
     void TryDialog(const JourneyMenuItem& item) const {
         Menu(item.id);
         WaitUntil(item.path + " to open a dialog", [&] { return HasDialog(); });
         JourneyWindow dialog = FindDialog("");
         if (IsBox(dialog)) {
-            Dismiss(dialog);
+            Answer(dialog);
             if (!HasDialog()) return;
             dialog = FindDialog("");
         }
@@ -192,9 +199,10 @@ protected:
             Fault(StrCat(item.path, " (\"", dialog.Text(), "\"): ", *fault));
         }
         if (IsWindow(dialog.Handle())) Dismiss(dialog);
+        // A box may say what Cancel did.
         while (HasDialog()) {
             const JourneyWindow left = FindDialog("");
-            Fault(StrCat(item.path, ": Cancel leaves \"", left.Text(), "\""));
+            if (!IsBox(left)) Fault(StrCat(item.path, ": Cancel leaves \"", left.Text(), "\""));
             Dismiss(left);
         }
     }

@@ -3,6 +3,7 @@
 #include "engine/cdm/connectors.h"
 #include "engine/cdm/symbols.h"
 #include "engine/core/settings.h"
+#include "engine/modelkit/display_settings.h"
 #include "engine/modelkit/font_settings.h"
 
 namespace qv {
@@ -19,33 +20,22 @@ constexpr FontSetting<CdmFonts> kFontSettings[] = {
     {"RelationshipFontName", &CdmFonts::relationshipName},
 };
 
-// In the order of CdmDisplayOption.
-constexpr std::string_view kOptionKeys[] = {"CdmShowName", "CdmShowIdtf", "CdmShowProp", "CdmShowDttp",
-                                            "CdmShowNameLink"};
+using Options = CdmDisplayOptions;
 
-template <typename Document>
-auto& OptionOf(Document& document, CdmDisplayOption option) {
-    switch (option) {
-        case CdmDisplayOption::Identifiers: return document.display.showIdentifiers;
-        case CdmDisplayOption::Attributes: return document.display.showAttributes;
-        case CdmDisplayOption::DataTypes: return document.display.showDataTypes;
-        case CdmDisplayOption::Roles: return document.display.showRoles;
-        case CdmDisplayOption::Names: break;
-    }
-    return document.showNames;
-}
+constexpr DisplaySetting<Options> kOptionSettings[] = {
+    {&Options::showIdentifiers, "CdmShowIdtf"},
+    {&Options::showAttributes, "CdmShowProp"},
+    {&Options::showDataTypes, "CdmShowDttp"},
+    {&Options::showRoles, "CdmShowNameLink", true},
+};
 
-void ReadOptions(CdmDocument& document) {
-    for (std::size_t i = 0; i < std::size(kOptionKeys); ++i) {
-        bool& option = OptionOf(document, static_cast<CdmDisplayOption>(i));
-        option = IniReadAppBool(kOptionKeys[i], option);
-    }
-}
+constexpr DisplayConsequence<Options> kConsequences[] = {
+    {&Options::showIdentifiers, false, &Options::showAttributes, false},
+    {&Options::showAttributes, true, &Options::showIdentifiers, true},
+};
 
-void StoreOption(const CdmDocument& document, CdmDisplayOption option, bool on) {
-    for (GedDocument* each : GedDocumentsOf(document.model)) OptionOf(static_cast<CdmDocument&>(*each), option) = on;
-    IniWriteAppBool(kOptionKeys[static_cast<std::size_t>(option)], on);
-}
+constexpr DisplaySettings<Options> kDisplaySettings{"CdmShowName", kOptionSettings, kConsequences,
+                                                    CdmRefreshConnectorLabels};
 
 std::unique_ptr<MdlModel> NewRootModel() {
     GedInitDiagramLayer();
@@ -58,7 +48,7 @@ std::unique_ptr<MdlModel> NewRootModel() {
 
 CdmDocument::CdmDocument(const GedSurface& surface)
     : GedDocument(NewRootModel(), surface), fonts(ReadFontSettings<CdmFonts>(kFontSettings)) {
-    ReadOptions(*this);
+    MdlReadDisplaySettings(kDisplaySettings, *this, display);
 }
 
 CdmDocument::CdmDocument(CdmDocument& main, MdlModel& subModel, const GedSurface& surface)
@@ -74,21 +64,12 @@ CdmDocument* CdmDocumentOf(const SymSymbol& symbol) {
     return dynamic_cast<CdmDocument*>(symbol.Document());
 }
 
-bool CdmGetDisplayOption(const CdmDocument& document, CdmDisplayOption option) {
-    return OptionOf(document, option);
+void CdmSetDisplayOption(CdmDocument& document, CdmDisplayOption option, bool on) {
+    MdlSetDisplayOption(kDisplaySettings, document, option, on);
 }
 
-void CdmSetDisplayOption(CdmDocument& document, CdmDisplayOption option, bool on) {
-    using enum CdmDisplayOption;
-    if (OptionOf(document, option) == on) return;
-    StoreOption(document, option, on);
-    if (option == Identifiers && !on) StoreOption(document, Attributes, false);
-    if (option == Attributes && on) StoreOption(document, Identifiers, true);
-    if (option == Roles) {
-        CdmRefreshConnectorLabels(document.model);
-    } else {
-        GedRefreshModelWindows(document, document.options.autoAdjust);
-    }
+void CdmSetShowNames(CdmDocument& document, bool on) {
+    MdlSetShowNames(kDisplaySettings, document, on);
 }
 
 void CdmSetFonts(CdmDocument& document, const CdmFonts& fonts) {

@@ -58,12 +58,12 @@ public:
 // Null for a symbol that no conceptual document shows.
 CdmDocument* CdmDocumentOf(const SymSymbol& symbol);
 
-enum class CdmDisplayOption { Names, Identifiers, Attributes, DataTypes, Roles };
+using CdmDisplayOption = bool CdmDisplayOptions::*;
 
-bool CdmGetDisplayOption(const CdmDocument& document, CdmDisplayOption option);
 // In the settings and in every document of the model, which are redrawn. Hiding identifiers hides the other attributes
 // too, and showing those shows the identifiers.
 void CdmSetDisplayOption(CdmDocument& document, CdmDisplayOption option, bool on);
+void CdmSetShowNames(CdmDocument& document, bool on);
 // Stores the fonts that differ in the settings and gives all to every document of the model. Redraws nothing.
 void CdmSetFonts(CdmDocument& document, const CdmFonts& fonts);
 

@@ -3,6 +3,7 @@
 #include "engine/core/settings.h"
 #include "engine/diagram/files/sections.h"
 #include "engine/diagram/symbols/object_symbols.h"
+#include "engine/modelkit/display_settings.h"
 #include "engine/modelkit/font_settings.h"
 #include "engine/pdm/references.h"
 #include "engine/pdm/symbols.h"
@@ -12,8 +13,6 @@ namespace {
 
 using Options = PdmDisplayOptions;
 
-constexpr std::string_view kShowNamesKey = "PdmShowName";
-
 constexpr FontSetting<PdmFonts> kFontSettings[] = {
     {"TableFontName", &PdmFonts::tableName},   {"TableFontPrim", &PdmFonts::tablePrimaryKey, FntStyle::Underline},
     {"TableFontColn", &PdmFonts::tableColumn}, {"ReferenceFontName", &PdmFonts::referenceName},
@@ -21,11 +20,7 @@ constexpr FontSetting<PdmFonts> kFontSettings[] = {
     {"ViewFontExpr", &PdmFonts::viewFormula},  {"ViewFontTabl", &PdmFonts::viewTable},
 };
 
-constexpr struct OptionSetting {
-    PdmDisplayOption option;
-    std::string_view key;
-    bool ofReferences = false;
-} kOptionSettings[] = {
+constexpr DisplaySetting<Options> kOptionSettings[] = {
     {&Options::showPrimaryKeys, "PdmShowPrim"},
     {&Options::showColumns, "PdmShowColn"},
     {&Options::showDataTypes, "PdmShowDttp"},
@@ -40,12 +35,7 @@ constexpr struct OptionSetting {
     {&Options::relationalMode, "PdmRltnMode", true},
 };
 
-constexpr struct {
-    PdmDisplayOption when;
-    bool becomes;
-    PdmDisplayOption then;
-    bool follows;
-} kConsequences[] = {
+constexpr DisplayConsequence<Options> kConsequences[] = {
     {&Options::showPrimaryKeys, false, &Options::showColumns, false},
     {&Options::showColumns, true, &Options::showPrimaryKeys, true},
     {&Options::showReferenceName, true, &Options::showReferenceJoin, false},
@@ -53,14 +43,8 @@ constexpr struct {
     {&Options::showViewColumns, false, &Options::showViewDataTypes, false},
 };
 
-const OptionSetting& SettingOf(PdmDisplayOption option) {
-    return *std::ranges::find(kOptionSettings, option, &OptionSetting::option);
-}
-
-void StoreOption(const PdmDocument& document, PdmDisplayOption option, bool on) {
-    for (GedDocument* each : GedDocumentsOf(document.model)) static_cast<PdmDocument&>(*each).display.*option = on;
-    IniWriteAppBool(SettingOf(option).key, on);
-}
+constexpr DisplaySettings<Options> kDisplaySettings{"PdmShowName", kOptionSettings, kConsequences,
+                                                    PdmRefreshAllReferenceLabels};
 
 std::unique_ptr<MdlModel> NewRootModel() {
     GedInitDiagramLayer();
@@ -91,10 +75,8 @@ void Touch(PdmTable& table) {
 
 PdmDocument::PdmDocument(const GedSurface& surface)
     : GedDocument(NewRootModel(), surface), fonts(ReadFontSettings<PdmFonts>(kFontSettings)) {
-    showNames = IniReadAppBool(kShowNamesKey, false);
-    for (const OptionSetting& setting : kOptionSettings) {
-        display.*setting.option = IniReadAppBool(setting.key, display.*setting.option);
-    }
+    showNames = false;  // Where the settings say nothing, a physical diagram shows codes.
+    MdlReadDisplaySettings(kDisplaySettings, *this, display);
 }
 
 PdmDocument::PdmDocument(PdmDocument& main, MdlModel& subModel, const GedSurface& surface)
@@ -165,24 +147,11 @@ PdmDocument* PdmDocumentOf(const MdlModel& model) {
 }
 
 void PdmSetDisplayOption(PdmDocument& document, PdmDisplayOption option, bool on) {
-    if (document.display.*option == on) return;
-    StoreOption(document, option, on);
-    for (const auto& [when, becomes, then, follows] : kConsequences) {
-        if (when == option && becomes == on) StoreOption(document, then, follows);
-    }
-    if (SettingOf(option).ofReferences) {
-        PdmRefreshAllReferenceLabels(document.model);
-    } else {
-        GedRefreshModelWindows(document, document.options.autoAdjust);
-    }
+    MdlSetDisplayOption(kDisplaySettings, document, option, on);
 }
 
 void PdmSetShowNames(PdmDocument& document, bool on) {
-    if (document.showNames == on) return;
-    for (GedDocument* each : GedDocumentsOf(document.model)) each->showNames = on;
-    IniWriteAppBool(kShowNamesKey, on);
-    GedRefreshModelWindows(document, document.options.autoAdjust);
-    PdmRefreshAllReferenceLabels(document.model);
+    MdlSetShowNames(kDisplaySettings, document, on);
 }
 
 void PdmSetFonts(PdmDocument& document, const PdmFonts& fonts) {

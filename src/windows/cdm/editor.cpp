@@ -99,9 +99,9 @@ template <CdmDisplayOption Option>
 constexpr Command<CdmEditorState> DisplayCommand(int id) {
     return {id,
             [](CdmEditorState& editor) {
-                CdmSetDisplayOption(editor.Document(), Option, !CdmGetDisplayOption(editor.Document(), Option));
+                CdmSetDisplayOption(editor.Document(), Option, !(editor.Document().display.*Option));
             },
-            nullptr, [](const CdmEditorState& editor) { return CdmGetDisplayOption(editor.Document(), Option); }};
+            nullptr, [](const CdmEditorState& editor) { return editor.Document().display.*Option; }};
 }
 
 // Of the one selected symbol, or else of the model.
@@ -135,10 +135,10 @@ constexpr Command<CdmEditorState> kCommands[] = {
     {IDM_DESCRIPTION, OpenProperty<GedTool::Description>},
     {IDM_ANNOTATION, OpenProperty<GedTool::Annotation>},
     {IDM_ATTRIBUTES, OpenProperty<GedTool::Attributes>, EntityIsSelected},
-    DisplayCommand<CdmDisplayOption::Identifiers>(IDM_CDM_SHOW_IDENTIFIERS),
-    DisplayCommand<CdmDisplayOption::Attributes>(IDM_CDM_SHOW_ATTRIBUTES),
-    DisplayCommand<CdmDisplayOption::DataTypes>(IDM_CDM_SHOW_DATA_TYPES),
-    DisplayCommand<CdmDisplayOption::Roles>(IDM_CDM_SHOW_ROLES),
+    DisplayCommand<&CdmDisplayOptions::showIdentifiers>(IDM_CDM_SHOW_IDENTIFIERS),
+    DisplayCommand<&CdmDisplayOptions::showAttributes>(IDM_CDM_SHOW_ATTRIBUTES),
+    DisplayCommand<&CdmDisplayOptions::showDataTypes>(IDM_CDM_SHOW_DATA_TYPES),
+    DisplayCommand<&CdmDisplayOptions::showRoles>(IDM_CDM_SHOW_ROLES),
 };
 
 CommandTable<CdmEditorState>& Commands() {
@@ -201,7 +201,7 @@ bool CdmEditorState::PlaceMissingSymbols(bool placeNodes) {
 }
 
 void CdmEditorState::SetShowNames(bool names) {
-    CdmSetDisplayOption(Document(), CdmDisplayOption::Names, names);
+    CdmSetShowNames(Document(), names);
 }
 
 void CdmEditorState::EditPreferences() {

@@ -61,11 +61,11 @@ TEST_F(CdmDiagrams, AnEntityShowsWhatTheOptionsAskAndIsFittedToIt) {
     const SymSymbol& client = *SymbolOf("Client");
     const int32_t width = GeoRectWidth(client.rect);
     EXPECT_EQ(TextsOf(client), (Texts{"Client", "Client no", "Credit"}));
-    CdmSetDisplayOption(document, CdmDisplayOption::DataTypes, true);
-    CdmSetDisplayOption(document, CdmDisplayOption::Names, false);
+    CdmSetDisplayOption(document, &CdmDisplayOptions::showDataTypes, true);
+    CdmSetShowNames(document, false);
     EXPECT_EQ(TextsOf(client), (Texts{"CLIENT", "CLIENT_NO", "I", "CREDIT", "DC8,2"}));
     EXPECT_GT(GeoRectWidth(client.rect), width);
-    CdmSetDisplayOption(document, CdmDisplayOption::Identifiers, false);
+    CdmSetDisplayOption(document, &CdmDisplayOptions::showIdentifiers, false);
     EXPECT_EQ(TextsOf(client), Texts{"CLIENT"});
     EXPECT_FALSE(CdmDiagram().document.display.showAttributes);
 }
@@ -78,7 +78,7 @@ TEST_F(CdmDiagrams, AReversedRelationshipTurnsItsConnectorAndStaysDependent) {
     EXPECT_EQ(Places().Arrow(LnkPlace::Start)->style, kArrowManyOptional);
     EXPECT_EQ(Places().Arrow(LnkPlace::End)->style, kArrowDependentMandatory);
     EXPECT_EQ(Places().Label(LnkPlace::Start)->text, "is for");
-    CdmSetDisplayOption(document, CdmDisplayOption::Roles, false);
+    CdmSetDisplayOption(document, &CdmDisplayOptions::showRoles, false);
     EXPECT_FALSE(Places().Label(LnkPlace::Start));
 }
 

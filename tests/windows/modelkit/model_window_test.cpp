@@ -50,7 +50,7 @@ public:
     bool MergeFile(std::string_view path, MergePrompter& ask) override { return CdmMergeFile(Cdm(), path, ask); }
     std::optional<std::string> CopySelection() override { return CdmCopySelection(Cdm()); }
     bool PasteSelection(std::string data) override { return CdmPasteSelection(Cdm(), std::move(data)); }
-    void SetShowNames(bool names) override { CdmSetDisplayOption(Cdm(), CdmDisplayOption::Names, names); }
+    void SetShowNames(bool names) override { CdmSetShowNames(Cdm(), names); }
     bool PlaceMissingSymbols(bool placeNodes) override {
         CdmPlaceMissingSymbols(Cdm(), placeNodes);
         return true;

@@ -1,6 +1,7 @@
 // Scripts that stop early, queries that fail late, and servers that go away or refuse a login: on the real databases,
 // nothing is left half done without saying so.
 #include "engine/dbaccess/foreign_key_checks.h"
+#include "engine/dbaccess/sql_mode.h"
 #include "generated_database.h"
 
 namespace qv {
@@ -44,6 +45,31 @@ TEST_P(Switches, AScriptThatStopsEarlyLeavesForeignKeysChecked) {
     prompter.choices = {ScxChoice::Ignore};
     EXPECT_FALSE(ScxExecuteScript(database.connection, "nonsense;", {"--", ";"}, prompter));
     EXPECT_EQ(OdbReadForeignKeyChecks(database.connection), false) << "A connection keeps what it had before";
+}
+
+// The scripts switch the mode to standard quotes and literals; the user's own queries afterwards must not see it.
+class SqlMode : public GeneratedDatabase {};
+INSTANTIATE_TEST_SUITE_P(, SqlMode, testing::Values(Dbms::MariaDB), [](auto info) { return DbmsName(info.param); });
+
+TEST_P(SqlMode, ARunPutsBackTheModeItFoundWhetherItCompletesOrNot) {
+    const std::optional<std::string> before = OdbReadSqlMode(database.connection);
+    ASSERT_TRUE(before.has_value());
+    ASSERT_EQ(before->find("ANSI_QUOTES"), std::string::npos) << *before;
+    db.Table("T").Key("ID");
+    ASSERT_NO_FATAL_FAILURE(CreateDirectly());
+    EXPECT_EQ(OdbReadSqlMode(database.connection), before);
+    EXPECT_EQ(database.Query("select concat(\"x\", 'y\\\\')"), "xy\\") << "Double quotes are text, backslashes escape";
+
+    model.endScript = "nonsense";
+    prompter.choices = {ScxChoice::Abort};
+    EXPECT_FALSE(SqlGenerateDatabase(model, prompter));
+    EXPECT_EQ(OdbReadSqlMode(database.connection), before);
+}
+
+TEST_P(SqlMode, OnlyAListOfModeNamesIsSent) {
+    EXPECT_FALSE(OdbSetSqlMode(database.connection, "ANSI_QUOTES'; drop table T; --"));
+    EXPECT_TRUE(OdbSetSqlMode(database.connection, "ANSI_QUOTES,NO_BACKSLASH_ESCAPES"));
+    EXPECT_EQ(OdbReadSqlMode(database.connection), "ANSI_QUOTES,NO_BACKSLASH_ESCAPES");
 }
 
 class Failure : public HostTest {

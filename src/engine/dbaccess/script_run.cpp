@@ -4,6 +4,7 @@
 #include "engine/core/messages.h"
 #include "engine/core/settings.h"
 #include "engine/dbaccess/foreign_key_checks.h"
+#include "engine/dbaccess/sql_mode.h"
 #include "engine/dbaccess/texts.h"
 
 namespace qv {
@@ -22,6 +23,7 @@ public:
 
     bool Run(const std::vector<ScxCommand>& commands) {
         const std::optional<bool> checks = OdbReadForeignKeyChecks(connection_);
+        const std::optional<std::string> mode = OdbReadSqlMode(connection_);
         const bool aborted = !ExecuteAll(commands);
         // The commands that ran before are committed already; this ends a transaction that the script began.
         if (aborted && OdbIsConnected(connection_)) std::ignore = OdbRollback(connection_);
@@ -31,6 +33,8 @@ public:
         if (!succeeded && checks && OdbIsConnected(connection_)) {
             std::ignore = OdbSetForeignKeyChecks(connection_, *checks);
         }
+        // The scripts never switch the mode back: they cannot know what it was.
+        if (mode && OdbIsConnected(connection_)) std::ignore = OdbSetSqlMode(connection_, *mode);
         Summarize(succeeded, commands.size());
         return succeeded;
     }

@@ -16,7 +16,7 @@ using Environment = Owned<SQLHENV, SQLFreeEnv>;
 
 struct Layer {
     std::shared_ptr<Environment> environment;  // Shared with the sessions, which must end before it does.
-    std::vector<std::weak_ptr<OdbSession>> pool;
+    std::vector<std::weak_ptr<OdbPoolEntry>> pool;
     std::unordered_map<Handle<MdlModel>, OdbConnection> modelConnections;
 };
 
@@ -28,15 +28,15 @@ Layer& TheLayer() {
 
 }  // namespace
 
-class OdbSession {
+class OdbPoolEntry {
 public:
-    OdbSession() {
+    OdbPoolEntry() {
         SQLHDBC allocated = nullptr;
         if (SQL_SUCCEEDED(SQLAllocConnect(environment->Get(), &allocated))) handle.Reset(allocated);
     }
-    ~OdbSession() { Close(); }
-    OdbSession(const OdbSession&) = delete;
-    OdbSession& operator=(const OdbSession&) = delete;
+    ~OdbPoolEntry() { Close(); }
+    OdbPoolEntry(const OdbPoolEntry&) = delete;
+    OdbPoolEntry& operator=(const OdbPoolEntry&) = delete;
 
     bool Close() { return !std::exchange(open, false) || SQL_SUCCEEDED(SQLDisconnect(handle.Get())); }
 
@@ -77,9 +77,9 @@ bool IsSameLogin(const OdbLogin& a, const OdbLogin& b) {
            StrSameText(a.user, b.user) && a.password == b.password;
 }
 
-std::shared_ptr<OdbSession> FindSession(const OdbLogin& login) {
+std::shared_ptr<OdbPoolEntry> FindSession(const OdbLogin& login) {
     std::erase_if(TheLayer().pool, [](const auto& entry) { return entry.expired(); });
-    for (const std::weak_ptr<OdbSession>& entry : TheLayer().pool) {
+    for (const std::weak_ptr<OdbPoolEntry>& entry : TheLayer().pool) {
         if (auto session = entry.lock(); !session->lost && IsSameLogin(session->login, login)) return session;
     }
     return nullptr;
@@ -150,8 +150,8 @@ bool OdbConnect(OdbConnection& connection, const OdbLogin& login, OdbWindow wind
 
     connection.session = FindSession(connection.login);
     if (!connection.session) {
-        connection.session = std::make_shared<OdbSession>();
-        OdbSession& session = *connection.session;
+        connection.session = std::make_shared<OdbPoolEntry>();
+        OdbPoolEntry& session = *connection.session;
         session.open = session.handle && DriverConnect(connection, window);
         if (!session.open) {
             connection.session.reset();

@@ -47,13 +47,13 @@ struct OdbError {
     std::string sqlState;
 };
 
-class OdbSession;
+class OdbPoolEntry;
 
 struct OdbConnection {
     OdbLogin login;  // That of the session; after a disconnect, the last one tried.
     OdbServerInfo server;
     OdbError error;  // The last one captured.
-    std::shared_ptr<OdbSession> session;
+    std::shared_ptr<OdbPoolEntry> session;
 };
 
 // Connecting starts the environment if need be. OdbTerm also ends the models' connections.

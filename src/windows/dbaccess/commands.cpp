@@ -30,7 +30,7 @@ void Connect(PdmEditorState& editor) {
     std::ignore = OdbConnectModel(editor.Window(), editor, OdbAsk::Always);
 }
 
-void Disconnect(PdmEditorState& editor) {
+void OdbDisconnectModel(PdmEditorState& editor) {
     OdbConnection& connection = OdbGetModelConnection(editor.Root());
     if (!OdbConfirmDisconnect(editor.Window(), connection)) return;
     SbrSetText(text::kOdbDisconnecting.wording);
@@ -38,23 +38,28 @@ void Disconnect(PdmEditorState& editor) {
     SbrSetText("");
 }
 
-void ShowInformation(PdmEditorState& editor) {
+void OdbShowModelInfo(PdmEditorState& editor) {
     OdbShowInfoDialog(editor.Window(), OdbGetModelConnection(editor.Root()));
 }
 
-void ExecuteSql(PdmEditorState& editor) {
-    MwnClear();
+// The user confirms or changes the login every time.
+void ScxOpenQueryDialog(const PdmEditorState& editor) {
     if (OdbConnection* connection = OdbConnectModel(editor.Window(), editor, OdbAsk::Always)) {
         ScxRunQueryDialog(editor.Window(), *connection);
     }
 }
 
+void ScxExecuteSqlCommand(PdmEditorState& editor) {
+    MwnClear();
+    ScxOpenQueryDialog(editor);
+}
+
 constexpr Command<PdmEditorState> kCommands[] = {
     {IDM_CONFIGURE_DATABASE, Configure},
     {IDM_CONNECT, Connect},
-    {IDM_DISCONNECT, Disconnect, IsConnected},
-    {IDM_DATABASE_INFORMATION, ShowInformation, IsConnected},
-    {IDM_EXECUTE_SQL, ExecuteSql},
+    {IDM_DISCONNECT, OdbDisconnectModel, IsConnected},
+    {IDM_DATABASE_INFORMATION, OdbShowModelInfo, IsConnected},
+    {IDM_EXECUTE_SQL, ScxExecuteSqlCommand},
 };
 
 }  // namespace

@@ -23,8 +23,14 @@ constexpr std::string_view kDataSourceKey = "DataSourceDriver";
 constexpr std::string_view kUserKey = "UserName";
 constexpr std::string_view kPasswordKey = "Password";
 
-bool SavesPassword() {
+bool OdbGetSavePassword() {
     return IniReadAppBool(kSavePasswordKey, true);
+}
+
+// At once, whether or not the dialog ends with Connect; a password no longer wanted goes with it.
+void OdbSetSavePassword(bool save) {
+    IniWriteAppBool(kSavePasswordKey, save);
+    if (!save) IniDeleteAppKey(kPasswordKey);
 }
 
 enum class Crypt { Protect, Unprotect };
@@ -48,23 +54,26 @@ std::string DataSourceSetting(const OdbDataSource& source, const char* key) {
     return value.data();
 }
 
+// The driver's own set-up dialog for the data source.
+void OdbConfigureDataSource(HWND owner, const OdbDataSource& source) {
+    const std::string attributes = StrCat("DSN=", source.name) + '\0';
+    SQLConfigDataSource(owner, ODBC_CONFIG_DSN, source.driver.c_str(), attributes.c_str());
+}
+
 class ConnectDialog : public Dialog {
 public:
     explicit ConnectDialog(OdbConnection& connection) : Dialog(IDD_CONNECT, kHelpConnect), connection_(connection) {
         Bind(IDC_CONNECT_USER, login_.user, kMaxLoginLength);
         Bind(IDC_CONNECT_PASSWORD, login_.password, kMaxLoginLength);
-        BindCheck(IDC_CONNECT_SAVE_PASSWORD, SavesPassword, [](bool save) {
-            IniWriteAppBool(kSavePasswordKey, save);
-            if (!save) IniDeleteAppKey(kPasswordKey);
-        });
+        BindCheck(IDC_CONNECT_SAVE_PASSWORD, OdbGetSavePassword, OdbSetSavePassword);
         EnableWhen({IDC_CONNECT_SETUP, IDOK}, [this] { return !SourceText().empty(); });
         OnNotify(IDC_CONNECT_SOURCE, CBN_SELCHANGE,
-                 [this] { Select(LbxComboGetCurSel(Window(), IDC_CONNECT_SOURCE)); });
-        OnNotify(IDC_CONNECT_SOURCE, CBN_EDITCHANGE, [this] { FillLogin(); });
+                 [this] { OdbSelectDataSourceEntry(LbxComboGetCurSel(Window(), IDC_CONNECT_SOURCE)); });
+        OnNotify(IDC_CONNECT_SOURCE, CBN_EDITCHANGE, [this] { OdbFillLoginFields(); });
         OnClick(IDC_CONNECT_SETUP, [this] { SetUp(); });
         OnClick(IDC_CONNECT_ADD, [this] {
             OdbManageDataSources(Window());
-            FillSources(SourceText());
+            OdbFillDataSourceCombo(SourceText());
         });
     }
 
@@ -73,25 +82,25 @@ private:
 
     void OnInit() override {
         Item(IDC_CONNECT_SOURCE).LimitText(kMaxLoginLength);
-        FillSources({});
+        OdbFillDataSourceCombo({});
     }
 
-    void FillSources(const std::string& wanted) {
+    void OdbFillDataSourceCombo(const std::string& wanted) {
         Item(IDC_CONNECT_SOURCE).Send(CB_RESETCONTENT);
         for (const OdbDataSource& source : OdbListDataSources()) {
             LbxComboAddString(Window(), IDC_CONNECT_SOURCE, OdbDataSourceText(source));
         }
         int index = LbxComboSelectExact(Window(), IDC_CONNECT_SOURCE, wanted);
         if (index < 0) index = LbxComboSelectExact(Window(), IDC_CONNECT_SOURCE, IniReadAppString(kDataSourceKey));
-        Select(std::max(index, 0));
+        OdbSelectDataSourceEntry(std::max(index, 0));
     }
 
-    void Select(int index) {
+    void OdbSelectDataSourceEntry(int index) {
         LbxComboSetCurSel(Window(), IDC_CONNECT_SOURCE, index);
-        FillLogin();
+        OdbFillLoginFields();
     }
 
-    void FillLogin() {
+    void OdbFillLoginFields() {
         const std::optional<OdbDataSource> source = OdbSplitDataSourceText(SourceText());
         if (!source) return;
         login_.user = DataSourceSetting(*source, "UID");
@@ -113,9 +122,8 @@ private:
 
     void SetUp() {
         if (!ReadSource()) return;
-        const std::string attributes = StrCat("DSN=", login_.source.name) + '\0';
-        SQLConfigDataSource(Window(), ODBC_CONFIG_DSN, login_.source.driver.c_str(), attributes.c_str());
-        FillSources(SourceText());
+        OdbConfigureDataSource(Window(), login_.source);
+        OdbFillDataSourceCombo(SourceText());
     }
 
     bool Connect() {
@@ -178,7 +186,7 @@ void OdbManageDataSources(HWND owner) {
 }
 
 void OdbStoreSavedPassword(std::string_view password) {
-    const bool wanted = SavesPassword() && !password.empty();
+    const bool wanted = OdbGetSavePassword() && !password.empty();
     if (const auto stored = wanted ? RunCrypt(Crypt::Protect, Bytes(password.begin(), password.end())) : std::nullopt) {
         IniWriteAppString(kPasswordKey, StrBytesToHex(*stored));
     } else {
@@ -187,7 +195,7 @@ void OdbStoreSavedPassword(std::string_view password) {
 }
 
 std::optional<std::string> OdbLoadSavedPassword() {
-    const std::string digits = SavesPassword() ? IniReadAppString(kPasswordKey) : "";
+    const std::string digits = OdbGetSavePassword() ? IniReadAppString(kPasswordKey) : "";
     const auto password = digits.empty() ? std::nullopt : RunCrypt(Crypt::Unprotect, StrHexToBytes(digits));
     return password ? std::optional(std::string(password->begin(), password->end())) : std::nullopt;
 }

@@ -45,7 +45,7 @@ TEST_F(Login, ConnectingAgainComparesWithTheLoginOfTheSession) {
     OdbConnection first;
     OdbConnection second;
     connect(first, "tester");
-    const std::shared_ptr<OdbSession> session = first.session;
+    const std::shared_ptr<OdbPoolEntry> session = first.session;
     connect(first, "");
     EXPECT_EQ(first.session, session) << "The same login";
 

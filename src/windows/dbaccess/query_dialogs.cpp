@@ -106,6 +106,7 @@ public:
         SetCaption(StrCat(text::kScxQueriesCaption.wording, OdbDataSourceText(connection.login.source)));
         const auto hasText = [this] { return GetWindowTextLengthA(Item(IDC_TEXT_EDIT).Window()) > 0; };
         EnableWhen({IDC_TEXT_SAVE, IDC_TEXT_CUT, IDC_TEXT_COPY, IDC_TEXT_OK}, hasText);
+        EnableWhen({IDC_TEXT_PRINT}, [hasText] { return hasText() && TseHasTextPrinter(); });
         OnNotify(IDC_TEXT_EDIT, EN_CHANGE, [] {});  // For the rule above.
         OnClick(IDC_QUERY_MESSAGES, [] { MwnShow(); });
     }

@@ -1,9 +1,11 @@
+#include "engine/core/scope.h"
 #include "engine/core/settings.h"
 #include "support/test_database.h"
 #include "windows/dbaccess/connection_dialogs.h"
 #include "windows/dbaccess/database_ids.h"
 #include "windows/dbaccess/query_dialogs.h"
 #include "windows/diagram/text_dialog_ids.h"
+#include "windows/diagram/text_dialogs.h"
 #include "windows/support/dialog_driver.h"
 
 namespace qv {
@@ -53,11 +55,16 @@ TEST_F(DatabaseDialogs, AWrongPasswordKeepsTheDialogAndTheRightOneIsRememberedUn
 
 TEST_F(DatabaseDialogs, AScriptGoesOnPastAnIgnoredErrorAndShowsItsRows) {
     TestDatabase database(Dbms::SQLite);
+    TseSetTextPrinter([](HWND, std::string_view, TseWrap) {});
+    const ScopeExit noPrinter([] { TseSetTextPrinter(nullptr); });
     OnDialog([&](DialogDriver& query) {
-        EXPECT_FALSE(query.IsEnabled(IDC_TEXT_OK));
+        for (const int id : {IDC_TEXT_OK, IDC_TEXT_SAVE, IDC_TEXT_PRINT, IDC_TEXT_CUT, IDC_TEXT_COPY}) {
+            EXPECT_FALSE(query.IsEnabled(id)) << id << " needs text";
+        }
         query.SetText(IDC_TEXT_EDIT,
                       "create table T (N integer, S varchar(9));\r\nnonsense;\r\n"
                       "insert into T values (1, 'one'), (2, null);\r\nselect * from T;");
+        EXPECT_TRUE(query.IsEnabled(IDC_TEXT_PRINT));
         OnDialog([](DialogDriver& question) {
             question.Screenshot("abort_ignore");
             question.Click(IDC_ABORT_IGNORE);

@@ -1,4 +1,6 @@
 // A creation script is right when a real database takes it, and then behaves as the model says.
+#include "engine/core/scope.h"
+#include "engine/dbaccess/sql_mode.h"
 #include "engine/dbms/type_pattern.h"
 #include "generated_database.h"
 
@@ -97,6 +99,12 @@ TEST_P(Creation, NamesMayBeKeywordsOrHoldBlanksAndQuotes) {
     ObjSetName(db.Column("B", "ID"), "order id");
     options.useNames = true;
     ASSERT_NO_FATAL_FAILURE(CreateDirectly());
+    // A run leaves the connection's SQL mode as it found it; these names need standard quotes.
+    const std::optional<std::string> mode = OdbReadSqlMode(database.connection);
+    const ScopeExit restore([&] {
+        if (mode) EXPECT_TRUE(OdbSetSqlMode(database.connection, *mode));
+    });
+    if (mode) ASSERT_TRUE(OdbSetSqlMode(database.connection, StrCat("ANSI_QUOTES,", *mode)));
     const std::string insert = R"(insert into "Tom's ""line""" ("NUM", "order id") values (1, 5))";
     Refuse(insert);
     Accept(R"(insert into "order" values (5))");

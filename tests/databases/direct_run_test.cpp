@@ -52,9 +52,8 @@ class SqlMode : public GeneratedDatabase {};
 INSTANTIATE_TEST_SUITE_P(, SqlMode, testing::Values(Dbms::MariaDB), [](auto info) { return DbmsName(info.param); });
 
 TEST_P(SqlMode, ARunPutsBackTheModeItFoundWhetherItCompletesOrNot) {
-    const std::optional<std::string> before = OdbReadSqlMode(database.connection);
-    ASSERT_TRUE(before.has_value());
-    ASSERT_EQ(before->find("ANSI_QUOTES"), std::string::npos) << *before;
+    const std::optional<std::string> before = "STRICT_TRANS_TABLES";
+    ASSERT_TRUE(OdbSetSqlMode(database.connection, *before));
     db.Table("T").Key("ID");
     ASSERT_NO_FATAL_FAILURE(CreateDirectly());
     EXPECT_EQ(OdbReadSqlMode(database.connection), before);

@@ -13,7 +13,7 @@ inline constexpr Text kScxExecutingFile{9108, "Executing the SQL script file \"%
 inline constexpr Text kScxExecuted{9109, "The SQL script has been successfully executed."};
 inline constexpr Text kScxCommandCount{9110, "%NBEXEC% commands has been executed."};
 inline constexpr Text kScxExecutingCommand{9111, "Executing command #%ORDER% (lines %BEGIN%-%END%) ..."};
-inline constexpr Text kScxQueriesCaption{9151, "Queries for "};  // The data source and its driver follow.
+inline constexpr Text kScxQueriesCaption{9151, "Queries for %s (%s)"};
 inline constexpr Text kOdbRecordCount{9152, "%ld record(s)"};
 inline constexpr Text kOdbCannotConnect{9200, "Cannot connect to the database"};
 inline constexpr Text kOdbBadDataSource{9220, "The data source name or the driver name is incorrect."};

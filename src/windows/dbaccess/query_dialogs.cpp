@@ -103,7 +103,8 @@ class QueryDialog : public TseTextDialog {
 public:
     explicit QueryDialog(OdbConnection& connection)
         : TseTextDialog(IDD_EXECUTE_QUERY, {}, TseWrap::None), connection_(connection) {
-        SetCaption(StrCat(text::kScxQueriesCaption.wording, OdbDataSourceText(connection.login.source)));
+        SetCaption(
+            StrReplaceAll(text::kScxQueriesCaption.wording, "%s (%s)", OdbDataSourceText(connection.login.source)));
         const auto hasText = [this] { return GetWindowTextLengthA(Item(IDC_TEXT_EDIT).Window()) > 0; };
         EnableWhen({IDC_TEXT_SAVE, IDC_TEXT_CUT, IDC_TEXT_COPY, IDC_TEXT_OK}, hasText);
         EnableWhen({IDC_TEXT_PRINT}, [hasText] { return hasText() && TseHasTextPrinter(); });

@@ -58,6 +58,7 @@ TEST_F(DatabaseDialogs, AScriptGoesOnPastAnIgnoredErrorAndShowsItsRows) {
     TseSetTextPrinter([](HWND, std::string_view, TseWrap) {});
     const ScopeExit noPrinter([] { TseSetTextPrinter(nullptr); });
     OnDialog([&](DialogDriver& query) {
+        EXPECT_EQ(query.Caption(), StrCat("Queries for ", OdbDataSourceText(database.connection.login.source)));
         for (const int id : {IDC_TEXT_OK, IDC_TEXT_SAVE, IDC_TEXT_PRINT, IDC_TEXT_CUT, IDC_TEXT_COPY}) {
             EXPECT_FALSE(query.IsEnabled(id)) << id << " needs text";
         }

@@ -110,7 +110,11 @@ PdmAltKey* PdmTable::FindAltKey(std::string_view code, const PdmAltKey* excluded
     return FindByCode(*this, code, excluded);
 }
 
+// The references go first, while their joins still tell which columns of other tables cease to be foreign keys:
+// the table's own key columns would take the pairs with them, and the last of several references that share a
+// column must find the others gone.
 void PdmTable::OnDelete() {
+    for (PdmReference& reference : ObjDependants<PdmReference>(*this, Deleted::Include)) ObjDelete(reference);
     TrgRemoveTriggersOfTable(*this);
     LeaveViews(*this);
     DeleteWithAttachments(*this);

@@ -91,14 +91,19 @@ private:
     ObjList<PdmColumn> matched_;  // The child's columns that were found by their code.
 };
 
+// Live, or deleted in a diagram where that can still be undone.
+bool IsLiveOrUndoable(const ObjHeader* object) {
+    return object && (!object->IsDeleted() || object->flags.Has(ObjFlag::SoftDeleted));
+}
+
 // A reference deleted in a diagram keeps its columns for as long as that can be undone, so when the deletion becomes
-// final its joins are still soft-deleted.
+// final its joins, and the pairs of a parent deleted with it, are still soft-deleted.
 ObjList<PdmColumn> MigratedColumns(const PdmReference& reference) {
     ObjList<PdmColumn> columns;
     for (const PdmJoin& join : ObjDependants<PdmJoin>(reference, Deleted::Include)) {
-        if (join.IsDeleted() && !join.flags.Has(ObjFlag::SoftDeleted)) continue;
+        if (!IsLiveOrUndoable(&join)) continue;
         const PdmColumnPair* pair = join.Pair();
-        if (!ObjIsVisible(pair) || !pair->ChildColumn() || pair->ChildColumn() == pair->ParentColumn()) continue;
+        if (!IsLiveOrUndoable(pair) || !pair->ChildColumn() || pair->ChildColumn() == pair->ParentColumn()) continue;
         columns.Append(*pair->ChildColumn());
     }
     return columns;

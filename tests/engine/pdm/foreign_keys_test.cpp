@@ -1,10 +1,10 @@
 // What becomes of a child's foreign-key columns when its parent, or the reference to it, goes.
+#include "engine/core/scope.h"
 #include "engine/diagram/document/undo.h"
 #include "engine/diagram/editing/selection.h"
 #include "engine/diagram/symbols/object_symbols.h"
 #include "engine/pdm/placement.h"
 #include "engine/pdm/references.h"
-#include "engine/core/scope.h"
 #include "support/pdm_document.h"
 #include "support/test_host.h"
 

@@ -12,6 +12,9 @@
 namespace qv {
 namespace {
 
+constexpr int kPolylineClass = 7;
+constexpr int kLinkClass = 18;
+
 // Tables stand in for any model's objects.
 class Diagram : public HostTest, public PdmDesk {
 protected:
@@ -224,6 +227,33 @@ TEST_F(Diagram, DamagedRowsAreDroppedAndTheRestIsRead) {
                                 " 6 289 0 0 0 0 0 00")));        // A table without its object.
     ASSERT_EQ(graph.ChildCount(), 1U);
     EXPECT_EQ(LnkGetArrowStyle(*SymCast<SymPolyline>(&graph.Children().front()), LnkPlace::Start), 0);
+}
+
+// Links may end at links that come later, to any depth; links that wait for each other in a circle never come.
+TEST_F(Diagram, LinksThatEndAtLaterLinksAreReadAndACircleIsDropped) {
+    constexpr int kChain = 20000;
+    const std::string twoPoints(32, '0');
+    std::string rows;
+    const auto add = [&](int id, int classId, int start, int end) {
+        for (const int number : {id, classId, 0, start, end, 0, 2}) rows += std::to_string(number) + " ";
+        rows += twoPoints + " ";
+    };
+    for (int id = kChain; id > 10; --id) add(id, kLinkClass, id - 1, 1);  // Each from the one after it, to line 1.
+    add(10, kLinkClass, 1, 2);
+    add(1, kPolylineClass, 0, 0);
+    add(2, kPolylineClass, 0, 0);
+    add(3, kLinkClass, 4, 1);
+    add(4, kLinkClass, 3, 1);
+    add(5, kLinkClass, 5, 5);
+    ASSERT_TRUE(ReadRows(rows));
+    ASSERT_EQ(graph.ChildCount(), 2U + kChain - 9);
+
+    for (SymSymbol& symbol : graph.Children()) {
+        if (symbol.AsLink()) continue;
+        SymDestroy(symbol);  // Line 1, and every link.
+        break;
+    }
+    EXPECT_EQ(graph.ChildCount(), 1U);
 }
 
 TEST_F(Diagram, DeletingASubModelKeepsItsObjects) {

@@ -1,5 +1,9 @@
 #include "engine/diagram/files/run.h"
 
+#include <deque>
+#include <unordered_map>
+#include <vector>
+
 #include "engine/diagram/files/layouts.h"
 #include "engine/diagram/symbols/line_ends.h"
 #include "engine/diagram/symbols/object_symbols.h"
@@ -57,9 +61,7 @@ void DgsRun::DgsReadSymbolRow(DgsSymbolRow row) {
 }
 
 SymList DgsRun::Finish() {
-    for (const DgsSymbolRow& row : heldLinks_) {
-        if (!LacksEnd(row)) Build(row);
-    }
+    BuildHeldLinks();
     ResolveSynonyms();
     if (reader_.mode_ == DgsMode::Merge) {
         DgsPlaceGroup(occupied_, added_);
@@ -69,6 +71,32 @@ SymList DgsRun::Finish() {
         });
     }
     return added_;
+}
+
+// A link may end at a link that comes later, which may wait for another in turn, to any depth. Each row waits for the
+// ends that it lacks and is tried once for each of them that arrives; rows that wait for each other in a circle, or
+// for an end that never comes, are dropped.
+void DgsRun::BuildHeldLinks() {
+    std::unordered_multimap<int32_t, std::size_t> waiting;  // The rows that lack a symbol, by its stored id.
+    std::deque<std::size_t> ready;
+    for (std::size_t i = 0; i < heldLinks_.size(); ++i) {
+        const DgsSymbolRow& row = heldLinks_[i];
+        if (!LacksEnd(row)) ready.push_back(i);
+        for (const int32_t end : {row.startId, row.endId}) {
+            if (end != 0 && !SymbolOf(end)) waiting.emplace(end, i);
+        }
+    }
+    std::vector<bool> tried(heldLinks_.size());
+    for (; !ready.empty(); ready.pop_front()) {
+        const DgsSymbolRow& row = heldLinks_[ready.front()];
+        if (tried[ready.front()] || LacksEnd(row)) continue;
+        tried[ready.front()] = true;
+        Build(row);
+        if (!SymbolOf(row.id)) continue;
+        const auto [first, last] = waiting.equal_range(row.id);
+        for (auto waiter = first; waiter != last; ++waiter) ready.push_back(waiter->second);
+        waiting.erase(row.id);
+    }
 }
 
 bool DgsRun::LacksEnd(const DgsSymbolRow& row) const {

@@ -20,6 +20,7 @@ private:
     };
 
     SymSymbol* SymbolOf(int32_t storedId) const { return OidLookupSymbol<SymSymbol>(reader_.maps_, storedId); }
+    void BuildHeldLinks();
     bool LacksEnd(const DgsSymbolRow& row) const;
     void Build(const DgsSymbolRow& row);
     std::unique_ptr<SymSymbol> MakeDrawing(const DgsSymbolRow& row, const LnkPointList& points) const;

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/files.h"
+#include "engine/diagram/document/sub_models.h"
+#include "engine/diagram/symbols/object_symbols.h"
+#include "engine/diagram/symbols/synonyms.h"
 #include "engine/pdm/clipboard.h"
 #include "engine/pdm/merge.h"
 #include "engine/transform/generate_cdm.h"
@@ -112,6 +115,66 @@ TEST(Regeneration, KeepsTheUsersWorkAfterAnArchive) {
     EXPECT_EQ(PdmCodesOf(db.Table("B")->Indexes()), "B_PK B_FK1 BY_OWN");
     EXPECT_EQ(PdmDescribe(*db.Table("LOG")->References().First()), "A>LOG IA=IA");
     EXPECT_NEAR(GeoRectCenter(ObjFindSymbol(db.Table("A"), db.Model())->rect).x, 50'000, 3'000);
+}
+
+TEST(Regeneration, KeepsTheRulesAndDomainsAsTheUserChangedThem) {
+    Studio studio;
+    studio.build.Domain("AMOUNT", "N5");
+    studio.build.Entity("A").Attribute("QTY").InDomain("AMOUNT");
+    CdmRule& rule = studio.build.Rule("POSITIVE", {studio.build.Find<CdmEntity>("A")});
+    rule.clientExpression = "QTY > 0";
+    ASSERT_TRUE(studio.Generate());
+    PdmBuilder& db = studio.pdm.db;
+    const auto find = [&]<typename T>(std::string_view code) { return MdlFindObjectByCode<T>(db.Model(), code); };
+    find.operator()<PdmDomain>("AMOUNT")->minimum = "1";
+    PdmRule& generated = *find.operator()<PdmRule>("POSITIVE");
+    generated.clientExpression = "QTY >= 1";
+    generated.NoteEdit(PdmRuleEdit::ClientExpression);
+    db.Table("B").Column("DONE").InDomain(db.Domain("FLAG", "integer"));
+    PdmRule& own = PdmNamed(PdmCreateRule(db.Model()), "BOOLEAN");
+    own.serverExpression = "DONE in (0, 1)";
+    RulAttachObject(db.Column("B", "DONE"), own);
+
+    rule.clientExpression = "QTY > 1";  // The user's expression wins; the server expression is new.
+    rule.serverExpression = "QTY < 100";
+    ASSERT_TRUE(studio.Generate());
+    const PdmRule& again = *find.operator()<PdmRule>("POSITIVE");
+    EXPECT_EQ(std::string_view(again.clientExpression), "QTY >= 1");
+    EXPECT_EQ(std::string_view(again.serverExpression), "QTY < 100");
+    EXPECT_EQ(find.operator()<PdmDomain>("AMOUNT")->minimum, "1");
+    const PdmColumn& done = db.Column("B", "DONE");
+    ASSERT_TRUE(done.domain);
+    EXPECT_EQ(done.domain->Code(), "FLAG");
+    EXPECT_EQ(done.domain->dataType, "integer");
+    const PdmRule* mine = find.operator()<PdmRule>("BOOLEAN");
+    ASSERT_TRUE(mine);
+    EXPECT_EQ(std::string_view(mine->serverExpression), "DONE in (0, 1)");
+    EXPECT_EQ(PdmCodesOf(mine->AttachedObjects()), "DONE");
+}
+
+TEST(Regeneration, KeepsTheUsersSubModelsAndSynonyms) {
+    Studio studio;
+    ASSERT_TRUE(studio.Generate());
+    PdmDocument& document = studio.pdm.document;
+    PdmBuilder& db = studio.pdm.db;
+    SymSymbol& b = *ObjFindSymbol(db.Table("B"), document.model);
+    GrpAppendChild(document.graph, SymCreateSynonym(document, b, GeoRectOffset(b.rect, 0, 30000)));
+    GrpSelect({ObjFindSymbol(db.Table("A"), document.model)});
+    MdlModel& mine = SubCreate(document.model, document.NewModel());
+    PdmNamed(mine, "MINE");
+    {
+        PdmDocument subDocument(document, mine, {studio.pdm.context});
+        SubCopyDiagram(subDocument, document, false);
+    }
+
+    ASSERT_TRUE(studio.Generate());
+    EXPECT_EQ(SymSynonymCount(*ObjFindSymbol(db.Table("B"), document.model)), 2U);
+    const ObjList<MdlModel> subModels = MdlSubModels(document.model);
+    ASSERT_EQ(subModels.Count(), 1U);
+    const MdlModel& back = *subModels.First();
+    EXPECT_EQ(back.Code(), "MINE");
+    EXPECT_TRUE(MdlHasOwnObject(back, db.Table("A")) && !MdlHasOwnObject(back, db.Table("B")));
+    EXPECT_TRUE(ObjFindSymbol(db.Table("A"), back));
 }
 
 TEST(Regeneration, NeverReplacesAFileThatItCouldNotRead) {

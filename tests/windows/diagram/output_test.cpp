@@ -34,7 +34,7 @@ protected:
     }
 
     // The width of what each printed page shows, which must be in its middle.
-    Inches Print(const Script& choose) {
+    Inches Print(const Script& choose, GrpScope scope = GrpScope::All) {
         OnDialog([&](DialogDriver& dialog) {
             EXPECT_TRUE(dialog.IsChecked(IDC_PRINT_CORNERS));
             dialog.Click(IDC_PRINT_CORNERS);
@@ -42,7 +42,7 @@ protected:
             IgnoreDialogs();
             dialog.Click(IDOK);
         });
-        EXPECT_TRUE(GprPrintGraph(editor.Window(), "Bars", document, GrpScope::All));
+        EXPECT_TRUE(GprPrintGraph(editor.Window(), "Bars", document, scope));
         Inches widths;
         for (const PrintedPage& page : printer.Render()) {
             const GeoRect ink = page.InkBounds();
@@ -80,6 +80,17 @@ TEST_F(DiagramOutputTest, PrintsTheChosenPagesReducedSortedAndReversed) {
         dialog.Screenshot("print_graphics");
     };
     EXPECT_EQ(Print(choose), (Inches{4, 3, 1, 4, 3, 1}));
+}
+
+TEST_F(DiagramOutputTest, PrintSelectionPrintsTheSelectedSymbolsOnTheirPagesOnly) {
+    DrawFourPages();
+    SymList lowerBars;
+    for (SymSymbol& bar : document.graph.Children()) lowerBars.emplace_back(&bar);
+    lowerBars.erase(lowerBars.begin(), lowerBars.begin() + 2);
+    GrpSelect(lowerBars);
+    EXPECT_EQ(
+        Print([](DialogDriver& dialog) { EXPECT_EQ(dialog.Text(IDC_PRINT_PAGE_COUNT), "2"); }, GrpScope::Selected),
+        (Inches{3, 4}));
 }
 
 TEST_F(DiagramOutputTest, OnePageReducesAndCentresButNotBelowAFifth) {

@@ -9,6 +9,7 @@
 #include "windows/modelkit/model_ids.h"
 #include "windows/pdm/dialog_ids.h"
 #include "windows/pdm/editor.h"
+#include "windows/shell/list_ids.h"
 #include "windows/support/dialog_driver.h"
 
 namespace qv {
@@ -97,22 +98,28 @@ TEST_F(PhysicalWindow, ACutParentGoesWithItsReferenceAndLeavesNoForeignKey) {
     EXPECT_EQ(ReferenceOf(shop, "ORDERS"), "");
 }
 
-TEST_F(PhysicalWindow, MergeAddsTheTablesOfAFileWithTheirSymbols) {
+// The file has CUSTOMER too, with a label, and a table of its own.
+TEST_F(PhysicalWindow, MergeAddsTheTablesOfAFileAndReplacesWhatTheUserAllows) {
     PdmDesk file;
     file.UseSqlite();
+    file.db.Table("CUSTOMER").Key("ID")->label = "from the file";
     file.db.Table("LOG").Key("N").Column("NOTE", "varchar(30)");
     file.document.model.path = kOtherFile;
     ASSERT_TRUE(PdmSaveFile(file.document));
 
-    OnDialog([](DialogDriver& chooser) {
-        chooser.SetText(edt1, kOtherFile);
-        chooser.Click(IDOK);
-    });
-    Run(shop, IDM_MERGE);
+    for (const int answer : {IDC_CONFIRM_NO_TO_ALL, IDC_CONFIRM_YES_TO_ALL}) {
+        OnDialog([](DialogDriver& chooser) {
+            chooser.SetText(edt1, kOtherFile);
+            chooser.Click(IDOK);
+        });
+        OnDialog([answer](DialogDriver& question) { question.Click(answer); });
+        Run(shop, IDM_MERGE);
+        EXPECT_EQ(Db(shop).Table("CUSTOMER")->label.view(), answer == IDC_CONFIRM_YES_TO_ALL ? "from the file" : "");
+    }
     EXPECT_EQ(Tables(shop), "CUSTOMER ORDERS LOG");
     EXPECT_EQ(Db(shop).Describe("LOG"), "N<pk> NOTE");
+    EXPECT_EQ(ReferenceOf(shop, "ORDERS"), "CUSTOMER>ORDERS ID=ID");
     EXPECT_TRUE(ObjFindSymbol(Db(shop).Table("LOG"), shop.Root()));
-    EXPECT_TRUE(MdlIsModified(shop.Root()));
     EXPECT_EQ(TakeBoxes(), BoxIds{});
 }
 

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/cdm/placement.h"
 #include "engine/core/files.h"
 #include "engine/diagram/document/sub_models.h"
 #include "engine/diagram/symbols/object_symbols.h"
@@ -175,6 +176,31 @@ TEST(Regeneration, KeepsTheUsersSubModelsAndSynonyms) {
     EXPECT_EQ(back.Code(), "MINE");
     EXPECT_TRUE(MdlHasOwnObject(back, db.Table("A")) && !MdlHasOwnObject(back, db.Table("B")));
     EXPECT_TRUE(ObjFindSymbol(db.Table("A"), back));
+}
+
+TEST(Regeneration, GivesAGeneratedSubModelBackWhatTheUserWroteOfIt) {
+    Studio studio;
+    studio.options.genSubModel = true;
+    CdmPlaceMissingSymbols(studio.document, true);
+    GrpSelect({studio.SymbolOf("A")});
+    MdlModel& part = SubCreate(studio.document.model, studio.document.NewModel());
+    PdmNamed(part, "PART");
+    {
+        CdmDocument subDocument(studio.document, part, {studio.context});
+        SubCopyDiagram(subDocument, studio.document, false);
+    }
+    ASSERT_TRUE(studio.Generate());
+    const auto subModelOf = [&] { return MdlSubModels(studio.pdm.document.model).First(); };
+    ASSERT_TRUE(subModelOf());
+    subModelOf()->description = "ours";
+    subModelOf()->author = "me";
+
+    ASSERT_TRUE(studio.Generate());
+    ASSERT_EQ(MdlSubModels(studio.pdm.document.model).Count(), 1U);
+    const MdlModel& back = *subModelOf();
+    EXPECT_EQ(std::string_view(back.description), "ours");
+    EXPECT_EQ(back.author, "me");
+    EXPECT_TRUE(MdlHasOwnObject(back, studio.pdm.db.Table("A")) && !MdlHasOwnObject(back, studio.pdm.db.Table("B")));
 }
 
 TEST(Regeneration, NeverReplacesAFileThatItCouldNotRead) {

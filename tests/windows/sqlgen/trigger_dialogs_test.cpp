@@ -6,6 +6,8 @@
 #include "support/pdm_document.h"
 #include "windows/diagram/text_dialog_ids.h"
 #include "windows/shell/list_controls.h"
+#include "windows/shell/menus.h"
+#include "windows/sqlgen/script_editor_ids.h"
 #include "windows/sqlgen/trigger_dialogs_ids.h"
 #include "windows/support/dialog_driver.h"
 
@@ -28,10 +30,35 @@ std::optional<std::string> FakeEditor(HWND, PdmModel&, const ScriptZoom& request
     return "zoomed";
 }
 
+// The items of the popup menu that a click opens, read by a timer in the menu's loop, which then closes the menu.
+constexpr UINT kPopupPollMilliseconds = 20;
+std::vector<UINT> popupItems;
+
+void CALLBACK ReadPopup(HWND, UINT, UINT_PTR timer, DWORD) {
+    const HWND menuWindow = FindWindowA("#32768", nullptr);
+    if (!menuWindow || !IsWindowVisible(menuWindow)) return;
+    KillTimer(nullptr, timer);
+    const auto menu = reinterpret_cast<HMENU>(SendMessageA(menuWindow, MN_GETHMENU, 0, 0));
+    for (int index = 0; index < GetMenuItemCount(menu); ++index) popupItems.push_back(GetMenuItemID(menu, index));
+    EndMenu();
+}
+
+std::vector<UINT> PopupOf(const DialogDriver& dialog, int button) {
+    popupItems.clear();
+    SetTimer(nullptr, 0, kPopupPollMilliseconds, ReadPopup);
+    dialog.Click(button);
+    return popupItems;
+}
+
+void Command(const DialogDriver& dialog, int id) {
+    SendMessageA(dialog.Window(), WM_COMMAND, id, 0);
+}
+
 // HEAD is the parent of LINE, which therefore needs an insert and an update trigger, and HEAD a delete trigger.
 class TriggerDialogTest : public DialogTest, protected PdmDesk {
 protected:
     TriggerDialogTest() {
+        PdmExtensions().zoomScript = nullptr;  // Whatever an earlier test registered.
         UseSqlite();
         Root().definition.path = StrCat(InstallDefinitions(host), "\\SQLITE.DEF");
         db.Table("HEAD").Key("H");
@@ -91,6 +118,40 @@ TEST_F(TriggerDialogTest, TemplatesKeepAnEditForEachKindAndWriteAllModelsTextsAt
     EXPECT_EQ(Item("InsertTrigger").modelText, "for this one");
     EXPECT_EQ(Item("InsertTriggerName").modelText, "mine_%TABLE%");
     EXPECT_NE(HostTest::FileText(DbmGetCdfPath(Root().definition.path)).find("for all"), std::string::npos);
+}
+
+TEST_F(TriggerDialogTest, DefaultOffersTheTextsAsTheyWereAndAsTheDefinitionHasThem) {
+    // The trigger editor's Add offers the first popup of the same menu.
+    EXPECT_EQ(GetMenuItemID(GetSubMenu(GedLoadMenu("TRGPOPUP").Get(), 0), 0), UINT{IDM_SED_ADD_ITEM_NAME});
+    const std::vector<UINT> defaults{IDM_SED_RESTORE_ORIGINAL, IDM_SED_SET_DEFAULT};
+    OnDialog([&](DialogDriver& dialog) {
+        EXPECT_EQ(PopupOf(dialog, IDC_TRG_TEMPLATE_DEFAULT), defaults);
+        dialog.SetText(IDC_TRG_DEFINITION, "for all");
+        dialog.SetText(IDC_TRG_TEMPLATE_NAME, "all_%TABLE%");
+        dialog.Click(IDC_TRG_MODIFY);
+        dialog.SetText(IDC_TRG_DEFINITION, "typed");
+        Command(dialog, IDM_SED_RESTORE_ORIGINAL);
+        EXPECT_EQ(dialog.Text(IDC_TRG_DEFINITION), "for all");
+        EXPECT_EQ(dialog.Text(IDC_TRG_TEMPLATE_NAME), "all_%TABLE%");
+        Command(dialog, IDM_SED_SET_DEFAULT);  // Applied at once.
+        EXPECT_EQ(dialog.Text(IDC_TRG_TEMPLATE_NAME), "ti_%TABLE%");
+        EXPECT_EQ(Item("InsertTrigger").allModelsText, "");
+        EXPECT_EQ(Item("InsertTriggerName").allModelsText, "");
+        dialog.Click(IDCANCEL);
+    });
+    TrgOpenTemplatesDialog(nullptr, Root());
+
+    PdmExtensions().zoomScript = FakeEditor;
+    OnDialog([&](DialogDriver& list) {
+        list.ClickItem(IDC_TRG_LIST_ROWS, 1);
+        list.Click(IDC_TRG_LIST_ZOOM);
+        EXPECT_EQ(PopupOf(list, IDC_TRG_LIST_DEFAULT), defaults);
+        Command(list, IDM_SED_RESTORE_ORIGINAL);
+        EXPECT_TRUE(TrgTextsEqual(list.Text(IDC_TRG_DEFINITION), Item("InsertTrigger").definitionText));
+        list.Click(IDOK);  // The template's text again: the table has no trigger of its own.
+    });
+    EXPECT_TRUE(TrgOpenTriggerListDialog(nullptr, Root(), &Table("LINE")));
+    EXPECT_FALSE(TrgFindTableTrigger(Table("LINE"), "InsertTrigger"));
 }
 
 TEST_F(TriggerDialogTest, AnItemIsMarkedOnlyWhileItIsZoomedAndTheDefaultComesBack) {

@@ -68,7 +68,10 @@ public:
                                 {IDC_TRG_LIST_SORT_TYPE, kType},
                                 {IDC_TRG_LIST_SORT_TRIGGER, kTriggerName}});
         for (const int id : {IDC_TRG_LIST_SORT_TABLE, IDC_TRG_LIST_SORT_TYPE, IDC_TRG_LIST_SORT_TRIGGER}) {
-            OnChange(id, [this] { LbxSortByColumn(list_, sortColumn_); });
+            OnChange(id, [this] {
+                LbxSortByColumn(list_, sortColumn_);
+                LbxUpdateMoveButtons(Window(), IDC_TRG_LIST_ROWS);  // The row shown may have moved.
+            });
         }
         BindRowFields();
         BindRowButtons();
@@ -139,12 +142,12 @@ private:
         OnClick(IDC_TRG_LIST_TEMPLATES, [this] {
             ApplyRow();
             TrgOpenTemplatesDialog(Window(), model_);
-            Refill();
+            Reload();
         });
         OnClick(IDC_TRG_LIST_TABLE_BUTTON, [this] {
             ApplyRow();
             PdmOpenTableDialog(Window(), model_, *Row()->table);
-            Refill();  // Its columns and references decide which triggers it needs.
+            Reload();  // Its columns and references decide which triggers it needs.
         });
     }
 
@@ -188,6 +191,21 @@ private:
     void Refill() {
         ApplyRow();
         Fill();
+    }
+
+    // After a nested dialog, which may have changed the templates or the table, the row was applied before: applied
+    // again it would compare the old template with the new one. The same trigger is shown where it is still listed.
+    void Reload() {
+        const TrgTriggerRow* row = Row();
+        const PdmTable* table = row ? row->table : nullptr;
+        const std::string_view item = row ? row->bodyItem : "";
+        Fill();
+        for (int index = 0; index < TblRecordCount(list_.table); ++index) {
+            TblRecord& record = *TblGetRecord(list_.table, index);
+            if (rows_[record.tag].table != table || rows_[record.tag].bodyItem != item) continue;
+            LbxSetCurSel(Window(), IDC_TRG_LIST_ROWS, index);
+            return ShowRow(&record);
+        }
     }
 
     void ShowRow(TblRecord* record) {

@@ -207,6 +207,31 @@ TEST_F(TriggerDialogTest, TheListOfATableGivesItATriggerOfItsOwnAndTakesItBack) 
     EXPECT_TRUE(TrgOpenTriggerListDialog(nullptr, Root(), &Table("LINE")));
 }
 
+TEST_F(TriggerDialogTest, TheListKeepsItsRowThroughSortsAndTheTemplates) {
+    OnDialog([&](DialogDriver& list) {
+        // By trigger name, HEAD's insert trigger, which it does not need, comes first; by type, after the delete ones.
+        list.Click(IDC_TRG_LIST_ALL_TABLES);
+        list.Click(IDC_TRG_LIST_SORT_TYPE);
+        EXPECT_EQ(LbxGetCurSel(list.Window(), IDC_TRG_LIST_ROWS), 2);
+        EXPECT_TRUE(list.IsEnabled(IDC_FIRST_ROW) && list.IsEnabled(IDC_PREVIOUS_ROW));
+
+        list.Click(IDC_NEXT_ROW);
+        EXPECT_EQ(list.Text(IDC_TRG_LIST_NAME), "ti_LINE");
+        OnDialog([&](DialogDriver& templates) {
+            templates.SetText(IDC_TRG_DEFINITION, "insert for all");
+            templates.SetText(IDC_TRG_TEMPLATE_NAME, "new_%TABLE%");
+            templates.Click(IDOK);
+        });
+        list.Click(IDC_TRG_LIST_TEMPLATES);
+        EXPECT_FALSE(TrgFindTableTrigger(Table("LINE"), "InsertTrigger"));  // It still follows the template.
+        EXPECT_EQ(list.Text(IDC_TRG_LIST_NAME), "new_LINE");
+        EXPECT_EQ(list.Text(IDC_TRG_DEFINITION), "insert for all");
+        list.Click(IDOK);
+    });
+    EXPECT_TRUE(TrgOpenTriggerListDialog(nullptr, Root()));
+    EXPECT_FALSE(TrgFindTableTrigger(Table("LINE"), "InsertTrigger"));
+}
+
 TEST_F(TriggerDialogTest, TheListOfAllTablesPreviewsAndZoomsTheTriggerOfTheRow) {
     PdmExtensions().zoomScript = FakeEditor;
     zoomedItem = &Item("DeleteTrigger");

@@ -20,7 +20,7 @@ void TrgOpenTemplateItemsDialog(HWND owner, PdmModel& model, const std::optional
 // For one table, or for a table or all tables that the user chooses.
 bool TrgOpenTriggerListDialog(HWND owner, PdmModel& model, PdmTable* table = nullptr);
 
-// While the trigger and procedure editor is missing, there is nothing to zoom into.
+// Without the trigger and procedure editor, which start-up registers, there is nothing to zoom into.
 inline bool TrgCanZoom() {
     return PdmExtensions().zoomScript != nullptr;
 }

@@ -51,7 +51,7 @@ TEST_F(ScriptEditorJourney, AProcedureIsWrittenInTheTriggerEditor) {
     procedures.Ok();
 }
 
-TEST_F(ScriptEditorJourney, ARulesExpressionTakesJoinsAndRuleMacrosFromThePopups) {
+TEST_F(ScriptEditorJourney, ARulesExpressionTakesJoinsFromThePopup) {
     Start(CopyIn("data/samples/BOOKSHOP.PDM"));
     Menu(IDM_PDM_RULE_LIST);
     const JourneyWindow rules = FindDialog("List of Business Rules");
@@ -74,22 +74,11 @@ TEST_F(ScriptEditorJourney, ARulesExpressionTakesJoinsAndRuleMacrosFromThePopups
     EXPECT_NE(joined.find(" = "), std::string::npos);
     EXPECT_TRUE(joined.ends_with(expression));
 
-    editor.Item(IDC_SED_CATEGORIES).Choose("Business Rules");
-    editor.Item(IDC_SED_VALUES).Choose("VALID_EMAIL");
-    editor.Press(IDC_SED_ADD);
-    std::vector<std::string> enabled;
-    for (const JourneyMenuItem& item : PopupItems()) {
-        if (item.enabled) enabled.push_back(item.path);
-    }
-    // It has only a server expression.
-    EXPECT_EQ(enabled, (std::vector<std::string>{"Add Server Expression Macro", "Add Server Expression Definition"}));
-    ChooseFromPopup("Add Server Expression Macro");
-    // At the caret, which the join left before the expression.
-    const std::string join = joined.substr(0, joined.size() - expression.size());
-    EXPECT_EQ(editor.Item(IDC_SED_TEXT).Text(), join + ".ServerExpression(VALID_EMAIL)" + expression);
+    // A rule's expression is written over the model, not over other rules.
+    EXPECT_EQ(editor.Item(IDC_SED_CATEGORIES).Choices().back(), "Operators");
     Screenshot("query_editor_journey");
     editor.Ok();
-    EXPECT_NE(rule.Item(IDC_RULE_SERVER).Text().find(".ServerExpression(VALID_EMAIL)"), std::string::npos);
+    EXPECT_EQ(rule.Item(IDC_RULE_SERVER).Text(), joined);
     rule.Cancel();
     rules.Cancel();
 }

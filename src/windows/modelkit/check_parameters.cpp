@@ -198,8 +198,7 @@ private:
         if (zoom_.Field() == side.defaultField) {
             TseShowPreview(Window(), side.caption, side.computed);
         } else {
-            KitEditExpression(Window(), object_, side.caption, draft.name, side.additional,
-                              KitExpression::CheckParameter);
+            KitEditExpression(Window(), object_, side.caption, draft.name, side.additional);
         }
     }
 

@@ -33,11 +33,11 @@ bool KitCanEditExpression(const ObjHeader& object) {
 }
 
 void KitEditExpression(HWND owner, const ObjHeader& object, const Text& caption, std::string_view title,
-                       MemBlock& expression, KitExpression kind) {
+                       MemBlock& expression) {
     if (!KitIsPhysical(object)) {
         ObjEditText(owner, caption, expression);
     } else if (sqlTextEditor) {
-        sqlTextEditor(owner, object.Model(), title, expression, kind);
+        sqlTextEditor(owner, object.Model(), title, expression);
     }
 }
 

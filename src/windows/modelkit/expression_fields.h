@@ -22,7 +22,7 @@ private:
 // An expression of the object's model: in the text editor under the caption, or in the SQL editor under the title.
 bool KitCanEditExpression(const ObjHeader& object);
 void KitEditExpression(HWND owner, const ObjHeader& object, const Text& caption, std::string_view title,
-                       MemBlock& expression, KitExpression kind);
+                       MemBlock& expression);
 // Physical models show their expressions in the script font, which the editors may have changed.
 void KitApplyExpressionFont(const Dialog& dialog, const ObjHeader& object, std::initializer_list<int> fields);
 

@@ -31,9 +31,7 @@ struct CheckParamsDraft : NameAndCode, ValueSpec {};
 bool KitEditCheckParameters(HWND owner, ObjHeader& object, CheckParamsDraft& draft);
 
 // What Zoom opens for an expression of a physical model. True after OK. Without one, Zoom is grey there.
-enum class KitExpression { Rule, CheckParameter };
-using SqlTextEditor = bool (*)(HWND owner, MdlModel& model, std::string_view title, MemBlock& text,
-                               KitExpression expression);
+using SqlTextEditor = bool (*)(HWND owner, MdlModel& model, std::string_view title, MemBlock& text);
 void KitSetSqlTextEditor(SqlTextEditor editor);
 
 }  // namespace qv

@@ -69,12 +69,8 @@ void Zoom(HWND owner, const BusinessRule& rule, std::string_view name, RuleTexts
     ClsSetNameVar(rule.Class(), name);
     switch (which) {
         case RuleText::Description: ObjEditText(owner, text::kDescriptionCaption, texts.description); break;
-        case RuleText::Client:
-            KitEditExpression(owner, rule, text::kRuleClientCaption, name, texts.client, KitExpression::Rule);
-            break;
-        case RuleText::Server:
-            KitEditExpression(owner, rule, text::kRuleServerCaption, name, texts.server, KitExpression::Rule);
-            break;
+        case RuleText::Client: KitEditExpression(owner, rule, text::kRuleClientCaption, name, texts.client); break;
+        case RuleText::Server: KitEditExpression(owner, rule, text::kRuleServerCaption, name, texts.server); break;
         case RuleText::Annotation: ObjEditText(owner, text::kAnnotationCaption, texts.annotation); break;
     }
 }

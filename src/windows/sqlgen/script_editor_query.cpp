@@ -35,11 +35,10 @@ private:
     std::string_view text_;
 };
 
-// A rule's expression may call the expressions of other rules.
-bool EditExpression(HWND owner, MdlModel& model, std::string_view title, MemBlock& text, KitExpression expression) {
-    const ScriptHelpFlags help =
-        expression == KitExpression::Rule ? kSedQueryHelpWithRuleMacros : kSedQueryHelpWithRules;
-    const std::optional<std::string> edited = SedOpenQueryEditor(owner, model, title, text, help);
+// The expressions of rules and check parameters are written over tables, columns, references, functions and
+// operators; rules are not offered beside them.
+bool EditExpression(HWND owner, MdlModel& model, std::string_view title, MemBlock& text) {
+    const std::optional<std::string> edited = SedOpenQueryEditor(owner, model, title, text, kSedQueryHelp);
     if (edited) text = *edited;
     return edited.has_value();
 }

@@ -280,7 +280,9 @@ TEST_F(ScriptEditorTest, TheCallersOpenTheEditors) {
     OnDialog([&](DialogDriver& definition) {
         definition.Click(IDC_RULE_SHOW_SERVER);
         OnDialog([&](DialogDriver& editor) {
-            EXPECT_EQ(editor.Items(IDC_SED_CATEGORIES).back(), "Business Rules");
+            // A rule's expression is written over the model, not over other rules.
+            EXPECT_EQ(editor.Items(IDC_SED_CATEGORIES),
+                      (Texts{"Tables", "Columns", "Joins", "Functions", "Operators"}));
             editor.SetText(IDC_SED_TEXT, "DAY > '2000-01-01'");
             editor.Click(IDOK);
         });
@@ -293,6 +295,7 @@ TEST_F(ScriptEditorTest, TheCallersOpenTheEditors) {
     PdmView& view = db.View("RECENT_ORDERS", "select NUM from ORDERS", {"ORDERS"});
     OnDialog([&](DialogDriver& dialog) {
         OnDialog([&](DialogDriver& editor) {
+            EXPECT_EQ(editor.Items(IDC_SED_CATEGORIES).back(), "Business Rules");
             EXPECT_EQ(editor.Text(IDC_SED_TEXT).substr(0, 10), "select NUM");
             editor.SetText(IDC_SED_TEXT, "select ORDERS.NUM, CUSTOMER.NAME from ORDERS, CUSTOMER");
             editor.Click(IDOK);

@@ -42,6 +42,7 @@ constexpr Stretch kStretches[] = {
     {IDOK, 2, 2},
     {IDCANCEL, 2, 2},
     {IDC_HELP_BUTTON, 2, 2},
+    {IDC_SED_DEFAULT, 2, 2},
     {IDC_SED_TEXT, 0, 2},
 };
 

@@ -36,10 +36,10 @@ void OptionEditor::Bind() {
     host_.Bind(IDC_OPT_OTHERS, editor_.otherOptions);
     host_.OnNotify(IDC_OPT_LIST, LBN_SELCHANGE, [this] {
         const int index = LbxGetCurSel(host_.Window(), IDC_OPT_LIST);
-        if (index >= 0) Show(static_cast<std::size_t>(index));
+        if (index >= 0) OptShowRow(static_cast<std::size_t>(index));
     });
     host_.OnClick(IDC_OPT_USE, [this] { OnUseClicked(); });
-    host_.OnClick(IDC_OPT_MODIFY, [this] { Apply(); });
+    host_.OnClick(IDC_OPT_MODIFY, [this] { OptApplyCurrentRow(); });
     host_.OnClick(IDC_OPT_CHOOSE, [this] { Choose(); });
     host_.OnClick(IDC_OPT_PREVIEW, [this] { Preview(); });
 
@@ -73,14 +73,14 @@ bool OptionEditor::UsesChoice() const {
     return row.flags.Has(OptFlag::HasList) || OptHasChooser(row, choices_);
 }
 
-void OptionEditor::Load(std::string_view optionTemplate, std::string_view text) {
+void OptionEditor::OptLoadDialog(std::string_view optionTemplate, std::string_view text) {
     if (optionTemplate != template_ || editor_.rows.empty()) {
         template_ = optionTemplate;
         editor_ = OptOpenEditor(optionTemplate);
     }
     OptLoadEditor(editor_, model_, template_, text);
     RefreshList();
-    Show(0);
+    OptShowRow(0);
     host_.Refresh();
 }
 
@@ -94,15 +94,15 @@ void OptionEditor::Clear() {
     host_.Refresh();
 }
 
-std::string OptionEditor::Save() {
+std::string OptionEditor::OptSaveDialog() {
     if (HasRow()) {
         const OptRow& row = editor_.rows[current_];
-        if (row.value != shown_.value || row.used != shown_.used) Apply();
+        if (row.value != shown_.value || row.used != shown_.used) OptApplyCurrentRow();
     }
     return OptEditorText(editor_);
 }
 
-void OptionEditor::Show(std::size_t index) {
+void OptionEditor::OptShowRow(std::size_t index) {
     current_ = index;
     LbxSetCurSel(host_.Window(), IDC_OPT_LIST, static_cast<int>(index));
     if (!HasRow()) {
@@ -123,7 +123,7 @@ void OptionEditor::FillChoices() {
     }
 }
 
-void OptionEditor::Apply() {
+void OptionEditor::OptApplyCurrentRow() {
     if (!HasRow() || editor_.rows[current_].IsBrace()) return;
     const OptRowInput input{.value = std::string(shown_.value), .used = shown_.used, .chosen = UsesChoice()};
     OptApplyRow(editor_, current_, input, model_, choices_);
@@ -132,7 +132,7 @@ void OptionEditor::Apply() {
 
 void OptionEditor::OnUseClicked() {
     if (!HasRow() || editor_.rows[current_].used == shown_.used) return;
-    if (shown_.used) return Apply();
+    if (shown_.used) return OptApplyCurrentRow();
     OptSetUsed(editor_, current_, false);
     RefreshList();
 }
@@ -150,7 +150,7 @@ void OptionEditor::Choose() {
 }
 
 void OptionEditor::Preview() {
-    TseShowPreview(host_.Window(), std::nullopt, OptStripTemplateMarkers(Save()));
+    TseShowPreview(host_.Window(), std::nullopt, OptStripTemplateMarkers(OptSaveDialog()));
 }
 
 void OptionEditor::RefreshList() {

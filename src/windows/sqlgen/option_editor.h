@@ -3,8 +3,8 @@
 //
 //     OptionEditor editor_{*this, model, {}};           // In the dialog's constructor; binds controls 901 to 909.
 //     editor_.Attach();                                 // In OnInit.
-//     editor_.Load(kind.optionTemplate, object.options);
-//     object.options = editor_.Save();
+//     editor_.OptLoadDialog(kind.optionTemplate, object.options);
+//     object.options = editor_.OptSaveDialog();
 #pragma once
 
 #include <string>
@@ -22,11 +22,11 @@ public:
 
     void Attach();
     // The tree is built again only for another template.
-    void Load(std::string_view optionTemplate, std::string_view text);
+    void OptLoadDialog(std::string_view optionTemplate, std::string_view text);
     // No options at all, as when a list has no rows.
     void Clear();
     // The text of what the editor shows, with the selected row's fields applied first.
-    std::string Save();
+    std::string OptSaveDialog();
 
 private:
     struct Shown {
@@ -38,9 +38,9 @@ private:
     bool HasRow() const { return current_ < editor_.rows.size(); }
     bool TakesText() const;
     bool UsesChoice() const;
-    void Show(std::size_t index);
+    void OptShowRow(std::size_t index);
     void FillChoices();
-    void Apply();
+    void OptApplyCurrentRow();
     void OnUseClicked();
     void Choose();
     void Preview();

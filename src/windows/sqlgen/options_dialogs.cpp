@@ -23,10 +23,10 @@ public:
 private:
     void OnInit() override {
         editor_.Attach();
-        editor_.Load(kind_.optionTemplate, text);
+        editor_.OptLoadDialog(kind_.optionTemplate, text);
     }
     bool OnOk() override {
-        text = editor_.Save();
+        text = editor_.OptSaveDialog();
         return true;
     }
 
@@ -59,15 +59,15 @@ private:
         editor_.Attach();
         tabs_.Attach(Window(), IDC_OPT_TABS, {kTableTabs});
         tabs_.mayChange = [this](int) {
-            texts[Slot(tabs_.Page())] = editor_.Save();
+            texts[Slot(tabs_.Page())] = editor_.OptSaveDialog();
             return true;
         };
         tabs_.changed = [this](int page) { Load(page); };
         Load(tabs_.Page());
     }
-    void Load(int page) { editor_.Load(KindOf(page).optionTemplate, texts[Slot(page)]); }
+    void Load(int page) { editor_.OptLoadDialog(KindOf(page).optionTemplate, texts[Slot(page)]); }
     bool OnOk() override {
-        texts[Slot(tabs_.Page())] = editor_.Save();
+        texts[Slot(tabs_.Page())] = editor_.OptSaveDialog();
         return true;
     }
 

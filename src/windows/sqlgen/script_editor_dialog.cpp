@@ -108,25 +108,27 @@ void SetListItems(HWND dialog, int id, const auto& texts, auto textOf) {
 SedDialog::SedDialog(int templateId, int helpContext, const SedRequest& request, SIZE minimumSize)
     : Dialog(templateId, helpContext), request_(request), minimumSize_(minimumSize) {
     if (request.caption && request.caption->id != 0) SetCaption(*request.caption);
-    OnNotify(IDC_SED_CATEGORIES, LBN_SELCHANGE, [this] { ShowCategory(); });
-    OnNotify(IDC_SED_VALUES, LBN_SELCHANGE, [this] { ShowValue(); });
+    OnNotify(IDC_SED_CATEGORIES, LBN_SELCHANGE, [this] { SedOnCategoryChange(); });
+    OnNotify(IDC_SED_VALUES, LBN_SELCHANGE, [this] { SedOnValueChange(); });
     OnNotify(IDC_SED_VALUES, LBN_DBLCLK, [this] {
-        if (const SedValue* value = Value()) InsertText(SedValueInsertion(*value, *Category()));
+        if (const SedValue* value = Value()) SedInsertText(SedValueInsertion(*value, *SedSelectedCategory()));
     });
     OnNotify(IDC_SED_SECOND_LIST, LBN_SELCHANGE, [] {});  // Add follows it.
-    OnNotify(IDC_SED_SECOND_LIST, LBN_DBLCLK, [this] { AddValue(); });
-    OnClick(IDC_SED_ADD, [this] { AddValue(); });
-    OnClick(IDC_SED_EDIT, [this] { EditValue(); });
+    OnNotify(IDC_SED_SECOND_LIST, LBN_DBLCLK, [this] { SedAddValue(); });
+    OnClick(IDC_SED_ADD, [this] { SedAddValue(); });
+    OnClick(IDC_SED_EDIT, [this] { SedEditValue(); });
     OnClick(IDC_SED_FONT, [this] { TseChooseScriptFont(Window(), IDC_SED_TEXT); });
     EnableWhen({IDC_SED_ADD}, [this] { return CanAdd(); });
     EnableWhen({IDC_SED_EDIT}, [this] { return CanEdit(); });
-    const auto secondList = [this] { return Category() && SedHasSecondList(*Category()); };
+    const auto secondList = [this] { return SedSelectedCategory() && SedHasSecondList(*SedSelectedCategory()); };
     ShowWhen({IDC_SED_SECOND_LIST}, secondList);
     ShowWhen({IDC_SED_DESCRIPTION}, [secondList] { return !secondList(); });
-    BindText(IDC_SED_VALUES_LABEL,
-             [this] { return Category() ? std::string(SedValuesLabel(*Category()).wording) : std::string(); });
+    BindText(IDC_SED_VALUES_LABEL, [this] {
+        return SedSelectedCategory() ? std::string(SedValuesLabel(*SedSelectedCategory()).wording) : std::string();
+    });
     BindText(IDC_SED_DESCRIPTION_LABEL, [this] {
-        const std::optional<Text> label = Category() ? DescriptionLabel(*Category()) : std::nullopt;
+        const std::optional<Text> label =
+            SedSelectedCategory() ? DescriptionLabel(*SedSelectedCategory()) : std::nullopt;
         return label ? std::string(label->wording) : std::string();
     });
     TseBindTextButtons(*this, TseWrap::None);
@@ -139,7 +141,7 @@ std::optional<std::string> SedDialog::Edit(HWND owner) {
 
 void SedDialog::OnInit() {
     CapturePlaces();
-    FillCategories();
+    SedFillCategories();
     TseApplyScriptFont(Window(), IDC_SED_TEXT);
     const DlgItem edit = Item(IDC_SED_TEXT);
     edit.LimitText(0);
@@ -153,7 +155,7 @@ bool SedDialog::OnOk() {
 }
 
 std::optional<INT_PTR> SedDialog::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
-    if (message == WM_SIZE && wParam != SIZE_MINIMIZED) Layout();
+    if (message == WM_SIZE && wParam != SIZE_MINIMIZED) SedLayout();
     // Once it is shown: the modal loop shows a dialog at its own size, even one that was maximised while being made.
     if (message == WM_SHOWWINDOW && wParam && !shown_) {
         shown_ = true;
@@ -189,7 +191,7 @@ void SedDialog::ShowPopup(std::string_view name, int submenu, int button, void (
     TrackPopupMenu(popup, TPM_LEFTALIGN, x, y, 0, Window(), nullptr);
 }
 
-std::optional<SedCategory> SedDialog::Category() const {
+std::optional<SedCategory> SedDialog::SedSelectedCategory() const {
     const int index = LbxGetCurSel(Window(), IDC_SED_CATEGORIES);
     if (index < 0 || index >= static_cast<int>(categories_.size())) return std::nullopt;
     return categories_[index];
@@ -206,31 +208,31 @@ std::optional<std::string> SedDialog::SecondListChoice() const {
 
 bool SedDialog::CanAdd() const {
     if (!Value()) return false;
-    return !SedHasSecondList(*Category()) || SecondListChoice().has_value();
+    return !SedHasSecondList(*SedSelectedCategory()) || SecondListChoice().has_value();
 }
 
 bool SedDialog::CanEdit() const {
-    return Value() && IsEditable(*Category());
+    return Value() && IsEditable(*SedSelectedCategory());
 }
 
-void SedDialog::FillCategories() {
+void SedDialog::SedFillCategories() {
     categories_ = SedCategories(request_.help, request_.table != nullptr, request_.itemMask);
     SetListItems(Window(), IDC_SED_CATEGORIES, categories_,
                  [](SedCategory category) { return SedCategoryName(category).wording; });
     LbxSetCurSel(Window(), IDC_SED_CATEGORIES, 0);
-    ShowCategory();
+    SedOnCategoryChange();
 }
 
-void SedDialog::ShowCategory() {
-    const std::optional<SedCategory> category = Category();
+void SedDialog::SedOnCategoryChange() {
+    const std::optional<SedCategory> category = SedSelectedCategory();
     values_ = category ? SedListValues(Scope(), *category) : std::vector<SedValue>{};
     SetListItems(Window(), IDC_SED_VALUES, values_, [](const SedValue& value) { return value.text; });
-    ShowValue();
+    SedOnValueChange();
 }
 
-void SedDialog::ShowValue() {
+void SedDialog::SedOnValueChange() {
     const SedValue* value = Value();
-    const std::optional<SedCategory> category = Category();
+    const std::optional<SedCategory> category = SedSelectedCategory();
     Item(IDC_SED_DESCRIPTION).SetText(value ? SedDescribeValue(*value, *category) : std::string());
     const std::vector<std::string> lines = value ? SedSecondList(*value, *category) : std::vector<std::string>{};
     SetListItems(Window(), IDC_SED_SECOND_LIST, lines, [](const std::string& line) { return line; });
@@ -239,12 +241,12 @@ void SedDialog::ShowValue() {
 // After a dialog that may have renamed or changed what is listed.
 void SedDialog::RefillCategory() {
     const int index = LbxGetCurSel(Window(), IDC_SED_VALUES);
-    ShowCategory();
+    SedOnCategoryChange();
     LbxSetCurSel(Window(), IDC_SED_VALUES, std::min(index, LbxGetCount(Window(), IDC_SED_VALUES) - 1));
-    ShowValue();
+    SedOnValueChange();
 }
 
-void SedDialog::InsertText(std::string_view text) {
+void SedDialog::SedInsertText(std::string_view text) {
     const DlgItem edit = Item(IDC_SED_TEXT);
     DWORD start = 0;
     DWORD end = 0;
@@ -255,53 +257,53 @@ void SedDialog::InsertText(std::string_view text) {
     SetFocus(edit.Window());
 }
 
-void SedDialog::AddValue() {
+void SedDialog::SedAddValue() {
     const SedValue* value = Value();
     if (!value) return;
-    switch (*Category()) {
+    switch (*SedSelectedCategory()) {
         case Columns:
         case Functions:
-            if (const std::optional<std::string> choice = SecondListChoice()) InsertText(*choice);
+            if (const std::optional<std::string> choice = SecondListChoice()) SedInsertText(*choice);
             break;
         case ParentTables:
         case ChildTables:
         case Joins: ShowPopup("QRYPOPUP", 0, IDC_SED_ADD); break;
         case Rules: ShowPopup("QRYPOPUP", 1, IDC_SED_ADD, PrepareRuleMenu); break;
         case TemplateItems: ShowPopup("TRGPOPUP", 0, IDC_SED_ADD); break;
-        default: InsertText(SedValueInsertion(*value, *Category()));
+        default: SedInsertText(SedValueInsertion(*value, *SedSelectedCategory()));
     }
 }
 
-void SedDialog::EditValue() {
+void SedDialog::SedEditValue() {
     const SedValue* value = Value();
     if (!value) return;
     MdlModel& model = request_.model;
-    switch (*Category()) {
+    switch (*SedSelectedCategory()) {
         case Tables: {
             const PdmNestedTableDialogScope nested;
             PdmOpenTableDialog(Window(), model, static_cast<PdmTable&>(*value->object));
-            return ShowValue();
+            return SedOnValueChange();
         }
         case Columns: {
             auto& table = static_cast<PdmTable&>(*value->object);
             VarSet("@OBJTNAME", table.Name());
             PdmOpenColumnListDialog(Window(), table);
-            return ShowValue();
+            return SedOnValueChange();
         }
         case ParentTables:
         case ChildTables:
         case Joins: {
-            PdmReference& reference = *ReferenceOf(*value, *Category());
+            PdmReference& reference = *ReferenceOf(*value, *SedSelectedCategory());
             const std::string code = reference.Code().str();
             const PdmNestedTableDialogScope nested;
             PdmOpenReferenceDialog(Window(), model, reference);
-            return reference.Code().view() == code ? ShowValue() : RefillCategory();
+            return reference.Code().view() == code ? SedOnValueChange() : RefillCategory();
         }
         case Rules: KitEditRuleDefinition(Window(), static_cast<PdmRule&>(*value->object)); return RefillCategory();
         case TemplateItems:
             TrgEditItemText(Window(), PdmRoot(model), *value->item);
             TseRefreshScriptFont(Window(), IDC_SED_TEXT);
-            return ShowValue();
+            return SedOnValueChange();
         default: return;
     }
 }
@@ -310,25 +312,25 @@ void SedDialog::BindPopupCommands() {
     for (const auto& [id, part] : kReferenceCommands) OnClick(id, [this, part] { InsertReferencePart(part); });
     for (const auto& [id, part] : kRuleCommands) OnClick(id, [this, part] { InsertRulePart(part); });
     OnClick(IDM_SED_ADD_ITEM_NAME, [this] {
-        if (Value() && Value()->item) InsertText(SedTemplateItemCall(*Value()->item));
+        if (Value() && Value()->item) SedInsertText(SedTemplateItemCall(*Value()->item));
     });
     OnClick(IDM_SED_ADD_ITEM_VALUE, [this] {
-        if (Value() && Value()->item) InsertText(SedTemplateItemValue(*Value()->item));
+        if (Value() && Value()->item) SedInsertText(SedTemplateItemValue(*Value()->item));
     });
 }
 
 void SedDialog::InsertReferencePart(SedReferencePart part) {
     const SedValue* value = Value();
-    if (const PdmReference* reference = value ? ReferenceOf(*value, *Category()) : nullptr) {
-        InsertText(SedReferenceText(*reference, part));
+    if (const PdmReference* reference = value ? ReferenceOf(*value, *SedSelectedCategory()) : nullptr) {
+        SedInsertText(SedReferenceText(*reference, part));
     }
 }
 
 void SedDialog::InsertRulePart(SedRulePart part) {
     const SedValue* value = Value();
-    const PdmRule* rule = value && Category() == Rules ? ObjCast<PdmRule>(value->object) : nullptr;
+    const PdmRule* rule = value && SedSelectedCategory() == Rules ? ObjCast<PdmRule>(value->object) : nullptr;
     if (!rule || ExpressionOf(*rule, part).empty()) return;
-    if (!IsMacro(part) || request_.help.Has(ScriptHelp::RuleMacros)) InsertText(SedRuleText(*rule, part));
+    if (!IsMacro(part) || request_.help.Has(ScriptHelp::RuleMacros)) SedInsertText(SedRuleText(*rule, part));
 }
 
 // Only what the rule has, and its macros only where they are asked for.
@@ -357,7 +359,7 @@ void SedDialog::CapturePlaces() {
     }
 }
 
-void SedDialog::Layout() {
+void SedDialog::SedLayout() {
     if (places_.empty()) return;  // Still being made.
     const RECT client = WndGetClientRect(Window());
     const LONG wider = client.right - templateClient_.cx;

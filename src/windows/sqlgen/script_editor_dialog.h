@@ -49,27 +49,27 @@ private:
         RECT rect;  // In the template, in pixels of the client area.
     };
 
-    std::optional<SedCategory> Category() const;
+    std::optional<SedCategory> SedSelectedCategory() const;
     const SedValue* Value() const;
     std::optional<std::string> SecondListChoice() const;
     SedScope Scope() const { return {request_.model, request_.table, request_.itemMask}; }
     bool CanAdd() const;
     bool CanEdit() const;
 
-    void FillCategories();
-    void ShowCategory();
-    void ShowValue();
+    void SedFillCategories();
+    void SedOnCategoryChange();
+    void SedOnValueChange();
     void RefillCategory();
-    void InsertText(std::string_view text);
-    void AddValue();
-    void EditValue();
+    void SedInsertText(std::string_view text);
+    void SedAddValue();
+    void SedEditValue();
     void BindPopupCommands();
     void InsertReferencePart(SedReferencePart part);
     void InsertRulePart(SedRulePart part);
     static void PrepareRuleMenu(HMENU menu, const SedDialog& dialog);
 
     void CapturePlaces();
-    void Layout();
+    void SedLayout();
 
     SedRequest request_;
     SIZE minimumSize_;

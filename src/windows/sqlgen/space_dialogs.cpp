@@ -69,8 +69,8 @@ private:
     }
 
     void InitNewRow(TblRecord& row) override { TblSetText(row, kOptions, kind_.defaultText); }
-    void OnRowShown(TblRecord& row) override { editor_.Load(kind_.optionTemplate, TblGetText(row, kOptions)); }
-    void OnRowCommitted(TblRecord& row) override { TblSetText(row, kOptions, editor_.Save()); }
+    void OnRowShown(TblRecord& row) override { editor_.OptLoadDialog(kind_.optionTemplate, TblGetText(row, kOptions)); }
+    void OnRowCommitted(TblRecord& row) override { TblSetText(row, kOptions, editor_.OptSaveDialog()); }
     // Options edited in the current row count as changes, which Cancel asks about.
     bool OnCancel() override {
         LbxGridCommitRow(Grid());

@@ -136,8 +136,8 @@ bool ScxExecuteScript(OdbConnection& connection, std::string_view script, const 
     return ScriptRun(connection, prompter, log, onError).Run(ScxSplitScript(script, syntax));
 }
 
-bool ScxExecuteScriptFile(OdbConnection& connection, std::string_view path, ScxSyntax syntax, ScxPrompter& prompter,
-                          ScxLog log, ScxOnError onError) {
+bool ScxRunScriptFile(OdbConnection& connection, std::string_view path, ScxSyntax syntax, ScxPrompter& prompter,
+                      ScxLog log, ScxOnError onError) {
     const std::optional<std::string> script = FilLoadTextFile(path);
     if (!script) return false;
     VarSetWhole("NAMESCRIPT", std::string(path));

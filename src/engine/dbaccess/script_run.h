@@ -28,8 +28,8 @@ public:
                                     ScxPrompter& prompter, ScxLog log = ScxLog::On,
                                     ScxOnError onError = ScxOnError::Ask);
 // Here an empty terminator is guessed from the script.
-[[nodiscard]] bool ScxExecuteScriptFile(OdbConnection& connection, std::string_view path, ScxSyntax syntax,
-                                        ScxPrompter& prompter, ScxLog log = ScxLog::On,
-                                        ScxOnError onError = ScxOnError::Ask);
+[[nodiscard]] bool ScxRunScriptFile(OdbConnection& connection, std::string_view path, ScxSyntax syntax,
+                                    ScxPrompter& prompter, ScxLog log = ScxLog::On,
+                                    ScxOnError onError = ScxOnError::Ask);
 
 }  // namespace qv

@@ -56,8 +56,8 @@ bool SqlWriteFile(SqlRun& run, std::string_view path, FilOpenMode mode, const st
 
 bool SqlExecuteScript(const SqlRun& run, ScxPrompter& prompter, ScxOnError onError) {
     const ScxSyntax syntax{run.definition.remark, SqlGetExecTerminator(run.definition)};
-    return ScxExecuteScriptFile(OdbGetModelConnection(run.model), run.files.Paths().front(), syntax, prompter,
-                                ScxLog::On, onError);
+    return ScxRunScriptFile(OdbGetModelConnection(run.model), run.files.Paths().front(), syntax, prompter, ScxLog::On,
+                            onError);
 }
 
 void SqlShowUsage(std::string_view usage) {

@@ -84,6 +84,7 @@ private:
         for (PdmTable& each : MdlListObjectsOfClass<PdmTable>(model_)) {
             if (!given_) tables_.push_back(&each);
         }
+        choices.reserve(tables_.size());
         for (std::size_t index = 0; index < tables_.size(); ++index) {
             choices.emplace_back(tables_[index]->Code().str(), static_cast<int>(index));
         }

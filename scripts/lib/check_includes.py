@@ -4,8 +4,8 @@ import pathlib
 import re
 import sys
 
-ENGINE = "core diagram dbms query exattr modelkit cdm pdm transform dbaccess sqlgen"
-WINDOWS = "host gdi shell grid diagram modelkit cdm pdm transform dbaccess sqlgen app"
+ENGINE = "core diagram dbms query exattr modelkit cdm pdm transform dbaccess sqlgen reverse report import devtool appgen"
+WINDOWS = "host gdi shell grid diagram modelkit cdm pdm transform dbaccess sqlgen query exattr reverse report import devtool appgen app"
 ORDER = [f"engine/{area}" for area in ENGINE.split()] + [f"windows/{area}" for area in WINDOWS.split()]
 ODBC_HEADER = "engine/dbaccess/odbc_api.h"
 

@@ -39,13 +39,20 @@ struct RevDefaultEntry {
     std::string value;
 };
 
+// What a check condition says about a column's values. Empty members were not said.
+struct RevCheckValues {
+    std::string low;
+    std::string high;
+    std::vector<std::string> values;  // The list of values, when the condition had one.
+
+    friend bool operator==(const RevCheckValues&, const RevCheckValues&) = default;
+};
+
 // A named rule, with what its condition gave.
 struct RevRuleEntry {
     std::string name;
     int32_t catalogId = 0;
-    std::string lowValue;
-    std::string highValue;
-    std::vector<std::string> values;  // The list of values, when the condition had one.
+    RevCheckValues check;
 };
 
 // The run-wide lists of named defaults and rules. Lookups by name ignore case.

@@ -1,0 +1,99 @@
+#include "engine/reverse/check_text.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/modelkit/value_spec.h"
+#include "engine/reverse/tokens.h"
+
+namespace qv {
+namespace {
+
+std::string Show(const RevCheckValues& values) {
+    std::string text = values.low + ".." + values.high;
+    for (const std::string& value : values.values) text += "|" + value;
+    return text;
+}
+
+TEST(CheckText, ReadsBoundsAndListsWhole) {
+    const struct {
+        const char* text;
+        const char* expected;
+    } cases[] = {
+        {"check (qty >= 1 and qty <= 99)", "1..99"},
+        {"CHECK (a >= 10)", "10.."},
+        {"(a < 5)", "..5"},
+        {"status in ('A','B','C')", "..|A|B|C"},
+        {"x between 'a' and 'z'", "a..z"},
+        {"code = 3", ".."},
+        {"a in (1, 2, 3) and b >= 0", "0..|1|2|3"},
+        {"price between 0.5 and 9.75", "0.5..9.75"},
+        {"c in ('a,b', 'it''s', ')')", "..|a,b|it's|)"},
+        {"x >= -12.5e3 and x<=7", "-12.5e3..7"},
+        {"check\r\n(\tqty\t>=\r\n1 )", "1.."},
+        // As the catalogs write them back.
+        {"((price >= (0)::numeric) AND (price <= (100)::numeric))", "0..100"},
+        {"(qty > 0::integer)", "0.."},
+        // A term not understood ends the reading, keeping what came before.
+        {"a >= 1 and a <> 4 and a <= 9", "1.."},
+        {"a in (1, 2", ".."},
+        {"a between 1", ".."},
+        // "or" gives nothing, also after terms that would be read; inside quotes it is a value.
+        {"x < 0 or x > 10", ".."},
+        {"x >= 1 OR x is null", ".."},
+        {"x in ('or', 'and')", "..|or|and"},
+        {"color in ('red') and orders > 2", "2..|red"},
+        {"", ".."},
+    };
+    for (const auto& [text, expected] : cases) {
+        RevCheckValues values;
+        RevParseCheckText(text, values);
+        EXPECT_EQ(Show(values), expected) << text;
+    }
+}
+
+TEST(CheckText, EachConditionSetsOnlyWhatItSays) {
+    RevCheckValues values;
+    RevParseCheckText("qty >= 1", values);
+    RevParseCheckText("qty <= 99", values);
+    RevParseCheckText("qty in (1, 5)", values);
+    RevParseCheckText("qty = 3", values);
+    EXPECT_EQ(Show(values), "1..99|1|5");
+}
+
+TEST(CheckText, TakesOnlyTheTermsOfTheColumnAsked) {
+    RevCheckValues start;
+    RevCheckValues end;
+    RevParseCheckText("(start_d >= 1) and (end_d <= 9) and \"START_D\" <= 5", start, "start_d");
+    RevParseCheckText("(start_d >= 1) and (end_d <= 9)", end, "end_d");
+    EXPECT_EQ(Show(start), "1..5");
+    EXPECT_EQ(Show(end), "..9");
+}
+
+TEST(CheckText, GivesTheChecksWhatWasSaid) {
+    CheckParameters checks;
+    checks.minimum = "old";
+    checks.maximum = "old";
+    RevApplyCheckValues({.low = "", .high = "123456789012345678901234", .values = {"A", "B"}}, checks);
+    EXPECT_EQ(checks.minimum, "old");
+    EXPECT_EQ(checks.maximum, "12345678901234567890");
+    EXPECT_EQ(std::string_view(checks.listOfValues), ValFormatList(std::vector<ListedValue>{{"A", {}}, {"B", {}}}));
+}
+
+TEST(CheckText, TokensKeepQuotesNumbersAndWholeWords) {
+    std::string_view rest = "  constraint_type 'a, (b)' \"x\"\"y\" 1.5, [n m] a>=b owner.\"t t\"";
+    EXPECT_FALSE(DdlTakeKeyword(rest, "constraint"));
+    EXPECT_TRUE(DdlTakeKeyword(rest, "CONSTRAINT_TYPE"));
+    EXPECT_EQ(DdlTakeToken(rest), "'a, (b)'");
+    EXPECT_EQ(DdlUnquote(DdlTakeToken(rest)), "x\"y");
+    EXPECT_EQ(DdlTakeToken(rest), "1.5");
+    EXPECT_EQ(DdlTakeToken(rest), ",");
+    EXPECT_EQ(DdlUnquote(DdlTakeToken(rest)), "n m");
+    EXPECT_EQ(DdlTakeToken(rest), "a");
+    EXPECT_EQ(DdlTakeToken(rest), ">=");
+    EXPECT_EQ(DdlTakeToken(rest), "b");
+    EXPECT_EQ(DdlTakeToken(rest), "owner.\"t t\"");
+    EXPECT_EQ(DdlTakeToken(rest), "");
+}
+
+}  // namespace
+}  // namespace qv

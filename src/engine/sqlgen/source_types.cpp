@@ -142,12 +142,12 @@ std::vector<Wish> Candidates(const Wish& wish) {
         case Binary: add({VarBinary, LongVarBinary, VarChar, LongVarChar, Char}); break;
         case VarBinary: add({LongVarBinary, Binary, VarChar, LongVarChar, Char}); break;
         case LongVarBinary: add({VarBinary, Binary, LongVarChar, VarChar, Char}); break;
+        // An exact number never becomes an approximate one, and an amount never loses its cents: where the data
+        // source has nothing that keeps them, the model's own type is written.
         case Numeric:
         case Decimal:
             add({wish.type == Numeric ? Decimal : Numeric});
-            if (wish.precision != 0) add({Float, Real, Double});
-            add({Integer, BigInt, TinyInt, SmallInt}, Sizes::None);
-            add({Float, Real, Double}, Sizes::Length);
+            if (wish.precision == 0) add({Integer, BigInt, TinyInt, SmallInt}, Sizes::None);
             break;
         case Float:
         case Real:
@@ -159,9 +159,7 @@ std::vector<Wish> Candidates(const Wish& wish) {
         case TinyInt:
         case SmallInt:
         case Integer:
-        case BigInt:
-            add({Integer, SmallInt, BigInt, TinyInt, Numeric, Decimal}, Sizes::None);
-            add({Float, Real, Double}, Sizes::Length);
+        case BigInt: add({Integer, SmallInt, BigInt, TinyInt, Numeric, Decimal}, Sizes::None);
     }
     return candidates;
 }

@@ -174,5 +174,27 @@ TEST(SourceTypes, TheNearestTypeOfTheDataSourceIsChosen) {
     }
 }
 
+// As the SQLite driver lists its types: no decimal, and "numeric" as a double.
+TEST(SourceTypes, AnExactNumberNeverBecomesAnApproximateOne) {
+    const TestHost host;
+    const TypTypeList types = {
+        {.name = "float", .sqlType = 6},
+        {.name = "double", .sqlType = 8},
+    };
+    const TypPatternMap conceptual = {
+        {"decimal(%n,%p)", "DC%n,%p"}, {"money(%n,%p)", "MN%n,%p"}, {"dec(%n)", "DC%n"}, {"whole", "I"}};
+    const std::pair<std::string_view, std::string_view> cases[] = {
+        {"decimal(9,2)", "decimal(9,2)"},
+        {"money(9,2)", "money(9,2)"},
+        {"dec(9)", "dec(9)"},
+        {"whole", "whole"},
+    };
+    for (const auto& [own, chosen] : cases) {
+        ValueSpec values;
+        values.dataType = own;
+        EXPECT_EQ(TypMapTypeForDataSource(types, conceptual, values), chosen) << own;
+    }
+}
+
 }  // namespace
 }  // namespace qv

@@ -17,6 +17,19 @@ PdmIndex& CreateKeyIndex(PdmTable& table, std::string_view suffix, const ObjList
     return index;
 }
 
+constexpr auto kAddress = [](const PdmColumn& column) { return &column; };
+
+// An index serves the lookups of a reference when the reference's columns lead it, in any order. Columns that are
+// merely somewhere in another index, such as the second column of a key, leave the reference without one.
+bool IsServedByAnIndex(const PdmTable& table, const std::vector<PdmColumn*>& columns) {
+    return std::ranges::any_of(table.Indexes(), [&](const PdmIndex& index) {
+        std::vector<PdmColumn*> leading = index.Columns().Pointers();
+        if (leading.size() < columns.size()) return false;
+        leading.resize(columns.size());
+        return std::ranges::is_permutation(leading, columns);
+    });
+}
+
 }  // namespace
 
 PdmIndex* PdmCreatePrimaryKeyIndex(PdmTable& table) {
@@ -33,7 +46,7 @@ void PdmCreateForeignKeyIndexes(PdmTable& table, int32_t threshold) {
     for (const PdmReference& reference : table.ReferencesAsChild()) {
         ObjList<PdmColumn> columns;
         for (const PdmJoinedColumns& joined : reference.JoinedColumns()) columns.Append(joined.child);
-        if (std::ranges::all_of(columns, PdmColumnInIndex)) continue;
+        if (columns.empty() || IsServedByAnIndex(table, columns.Pointers())) continue;
         CreateKeyIndex(table, StrCat("_FK", StrFromLong(++count)), columns).foreign = true;
     }
 }
@@ -57,7 +70,9 @@ void PdmRebuildIndexes(MdlModel& model) {
 
 void PdmComputeIndexKeyFlags(PdmIndex& index) {
     const ObjList<PdmColumn> columns = index.Columns();
-    index.primary = !columns.empty() && std::ranges::all_of(columns, &PdmColumn::primary);
+    // An index over part of the key, or over its columns in another order, is an index of its own.
+    index.primary =
+        !columns.empty() && std::ranges::equal(columns, index.Table()->PrimaryKey(), {}, kAddress, kAddress);
     index.foreign = !columns.empty() && std::ranges::all_of(columns, &PdmColumn::foreign);
 }
 

@@ -165,6 +165,27 @@ TEST_F(PhysicalModel, CodesAreCutToTheTargetsLimitsAndStayUnique) {
     EXPECT_EQ(codes.size(), 12U);
 }
 
+// An association table: its key's index leads with the first reference's column only.
+TEST_F(PhysicalModel, EachReferenceGetsAnIndexUnlessOneLeadsWithItsColumns) {
+    db.Table("PLAYLIST").Key("PID");
+    db.Table("TRACK").Key("TID");
+    db.Table("PT").Key("PID").Key("TID");
+    db.Reference("PLAYLIST", "PT", {"PID"});
+    db.Reference("TRACK", "PT", {"TID"});
+    PdmGenerateKeyIndexes(model, 0);
+    EXPECT_EQ(PdmCodesOf(db.Table("PT")->Indexes()), "PT_PK PT_FK1");
+    EXPECT_EQ(PdmCodesOf(db.Table("PT")->FindIndex("PT_FK1")->Columns()), "TID");
+}
+
+TEST_F(PhysicalModel, AnIndexIsTheKeysOnlyOverTheWholeKeyInItsOrder) {
+    db.Table("PT").Key("PID").Key("TID").Index("PART", {"TID"}).Index("TURNED", {"TID", "PID"});
+    db.Table("PT").Index("WHOLE", {"PID", "TID"});
+    PdmRecomputeIndexKeyFlags(model);
+    std::string primary;
+    for (const PdmIndex& index : db.Table("PT")->Indexes()) primary += index.primary ? "1" : "0";
+    EXPECT_EQ(primary, "001");
+}
+
 TEST_F(PhysicalModel, TheJournalReplaysDeletionsOfGeneratedObjectsOnly) {
     PdmReference& reference = Shop();
     ObjSetName(db.Table("ORDERS"), "Orders, open");

@@ -148,6 +148,37 @@ TEST_F(CreationScript, EachTableCanHaveAFileOfItsOwn) {
     EXPECT_TRUE(FileText(files[0]).starts_with("start customer.tab;"));
 }
 
+// L's key is also its reference's: it is a key index, never a reference's.
+TEST_F(CreationScript, EachKindOfIndexHasItsOwnOptionAndEachColumnItsOrder) {
+    db.Table("L").Key("ID");
+    db.Reference("P", "L", {"ID"});
+    db.Table("P").Index("P_KEY", {"ID"});
+    db.Table("L").Index("L_KEY", {"ID"});
+    db.Table("C").Index("C_REF", {"ID"}).Index("C_DOWN", {"NUM", "ID"});
+    std::ranges::next(db.Table("C")->FindIndex("C_DOWN")->IndexColumns().begin())->ascending = false;
+    db.Table("C").Column("QTY").Index("C_UP", {"QTY"});
+    Target(
+        "EnableIndex = Yes\nEnableAscDesc = Yes\nCreateIndex = create index %INDEX% %ASC%\n"
+        "AddColIndex = %COLUMN% %ASC% %ISASC%");
+    const auto written = [&](bool primary, bool foreign, bool other) {
+        options.primaryKeyIndex = primary;
+        options.foreignKeyIndex = foreign;
+        options.otherIndexes = other;
+        std::string names;
+        const std::string script = Generate();
+        for (std::size_t at = script.find("index "); at != std::string::npos; at = script.find("index ", at + 1)) {
+            names += script.substr(at + 6, script.find(' ', at + 6) - at - 6) + " ";
+        }
+        return names;
+    };
+    EXPECT_EQ(written(true, false, false), "P_KEY L_KEY ");
+    EXPECT_EQ(written(false, true, false), "C_REF ");
+    EXPECT_EQ(written(false, false, true), "C_DOWN C_UP ");
+    ExpectWrites({"create index C_DOWN desc (NUM asc YES, ID desc);", "create index C_UP asc (QTY asc YES);"});
+    model.definition.enableAscDesc = false;
+    ExpectWrites({"create index C_DOWN (NUM YES, ID);", "create index C_UP (QTY YES);"});
+}
+
 TEST_F(CreationScript, AFailedWriteLeavesNoScriptAndNoExtraIndex) {
     db.Table("P").Column("CODE").AltKey("AK_CODE", {"CODE"});
     Target("");

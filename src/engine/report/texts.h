@@ -1,0 +1,26 @@
+// The texts of reports and their output.
+#pragma once
+
+#include "engine/core/text_id.h"
+
+namespace qv::text {
+
+inline constexpr Text kRptPrinter{22301, "Printer"};
+inline constexpr Text kRptTextFile{22302, "Text (ASCII)"};
+inline constexpr Text kRptWord{22303, "WORD for WINDOWS (RTF)"};
+inline constexpr Text kRptPageMaker{22304, "PageMaker, ... (Reduced RTF)"};
+inline constexpr Text kRptWordPerfect{22305, "WordPerfect for WINDOWS (RTF)"};
+inline constexpr Text kRptAmiPro{22306, "AMI Pro (RTF)"};
+
+inline constexpr Text kRptSingleLine{22310, "Single Line"};
+inline constexpr Text kRptDoubleLine{22311, "Double Line"};
+inline constexpr Text kRptNoGraphics{22312, "No Graphics"};
+inline constexpr Text kRptWithoutBorder{22313, "Without Border"};
+
+inline constexpr Text kRptChooseTextFile{22314, "Choose the TEXT Format File Name"};
+inline constexpr Text kRptChooseRtfFile{22315, "Choose the RTF Format File Name"};
+inline constexpr Text kRptGenerated{
+    22317, "The document \"%RPTNAME%\" has been successfully generated in the file %FILENAME%."};
+inline constexpr Text kRptNotGenerated{22318, "The document \"%RPTNAME%\" has not been generated."};
+
+}  // namespace qv::text

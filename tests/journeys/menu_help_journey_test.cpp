@@ -2,9 +2,10 @@
 // it. An item may be grey only where the part of the program behind it is still to come, or where the journey's model
 // gives it nothing to work on.
 #include <dlgs.h>
-#include <tlhelp32.h>
 
+#include <array>
 #include <fstream>
+#include <regex>
 #include <set>
 
 #include "engine/core/owned.h"
@@ -18,13 +19,8 @@ namespace {
 
 using Paths = std::set<std::string, std::less<>>;
 
-constexpr char kBrowserName[] = "journey_browser.exe";
-constexpr char kShownPages[] = "shown_pages.txt";
-constexpr char kPageType[] = "Software\\Classes\\.html";
-constexpr char kStandInType[] = "QvJourneyPage";
-constexpr char kStandInTypeKey[] = "Software\\Classes\\QvJourneyPage";
-constexpr char kStandInCommandKey[] = "Software\\Classes\\QvJourneyPage\\shell\\open\\command";
-constexpr std::string_view kTopicMark = "#topic-";
+constexpr char kHelpClass[] = "VxtHelp";
+constexpr std::string_view kHelpName = " - Q-Vantelor Studio Help";
 constexpr int kBoxTextId = 0xFFFF;
 
 // Their dialogs have no Help button, and F1 there does nothing.
@@ -79,56 +75,21 @@ const Paths kNotTried = {
     "Dictionary|Views|New",
 };
 
-std::optional<std::string> ReadDefaultValue(const char* key) {
-    std::string value(MAX_PATH, '\0');
-    auto size = static_cast<DWORD>(value.size());
-    if (RegGetValueA(HKEY_LOCAL_MACHINE, key, nullptr, RRF_RT_REG_SZ, nullptr, value.data(), &size) != ERROR_SUCCESS) {
-        return std::nullopt;
-    }
-    return value.c_str();
-}
-
-void WriteDefaultValue(const char* key, const std::string& value) {
-    const auto size = static_cast<DWORD>(value.size() + 1);
-    if (RegSetKeyValueA(HKEY_LOCAL_MACHINE, key, nullptr, REG_SZ, value.c_str(), size) != ERROR_SUCCESS) {
-        AbandonJourney(StrCat("Cannot write the key ", key));
-    }
-}
-
-// While it lives, pages open in journey_browser.exe, which notes what help shows.
-class StandInBrowser {
-public:
-    StandInBrowser() : previousType_(ReadDefaultValue(kPageType)) {
-        WriteDefaultValue(kStandInCommandKey, StrCat("\"", JourneyProgramFolder(), kBrowserName, "\" \"%1\""));
-        WriteDefaultValue(kPageType, kStandInType);
-    }
-    ~StandInBrowser() {
-        RegDeleteTreeA(HKEY_LOCAL_MACHINE, kStandInTypeKey);
-        if (previousType_) {
-            WriteDefaultValue(kPageType, *previousType_);
-        } else {
-            RegDeleteTreeA(HKEY_LOCAL_MACHINE, kPageType);
-        }
-    }
-    StandInBrowser(const StandInBrowser&) = delete;
-    StandInBrowser& operator=(const StandInBrowser&) = delete;
-
-private:
-    std::optional<std::string> previousType_;
-};
-
-bool BrowserRuns() {
-    const Owned<HANDLE, CloseHandle> snapshot(CreateToolhelp32Snapshot(TH32CS_SNAPPROCESS, 0));
-    PROCESSENTRY32 process{.dwSize = sizeof process};
-    for (BOOL more = Process32First(snapshot.Get(), &process); more; more = Process32Next(snapshot.Get(), &process)) {
-        if (StrEqualNoCase(process.szExeFile, kBrowserName)) return true;
-    }
-    return false;
-}
-
 // Its text is the label kBoxTextId, which the file chooser also has, beside its list of drives.
 bool IsBox(JourneyWindow window) {
     return GetDlgItem(window.Handle(), kBoxTextId) && !GetDlgItem(window.Handle(), cmb2);
+}
+
+bool IsHelp(JourneyWindow window) {
+    std::array<char, 32> name{};
+    GetClassNameA(window.Handle(), name.data(), static_cast<int>(name.size()));
+    return std::string_view(name.data()) == kHelpClass;
+}
+
+// So that it covers nothing that the journey clicks next.
+void CloseHelp(JourneyWindow help) {
+    PostMessageA(help.Handle(), WM_CLOSE, 0, 0);
+    WaitUntil("the help to close", [&] { return !IsWindow(help.Handle()); });
 }
 
 // Ours, or the file chooser's.
@@ -151,17 +112,32 @@ void Dismiss(JourneyWindow window) {
     window.CloseWith(GetDlgItem(handle, IDCANCEL) ? IDCANCEL : GetDlgItem(handle, IDNO) ? IDNO : IDOK);
 }
 
-// What is wrong with the help that a browser was asked to show, such as
-// "file:///Z:/.../help/pdm.html#topic-2007".
-std::optional<std::string> TopicFault(const std::string& address) {
-    const std::size_t mark = address.rfind(kTopicMark);
-    if (mark == std::string::npos) return "F1 shows the help's index, for want of a topic";
-    const std::size_t name = address.rfind('/', mark) + 1;
-    const std::string page = address.substr(name, mark - name);
-    std::ifstream file(JourneyCheckoutPath("data/help/" + page), std::ios::binary);
-    const std::string text{std::istreambuf_iterator<char>(file), {}};
-    const std::string topic = address.substr(mark + 1);
-    if (text.find(StrCat("id=\"", topic, "\"")) == std::string::npos) return StrCat(page, " has no ", topic);
+// The headings of the topics, such as "Choosing a printer" for <h2 id="topic-20007">Choosing a printer</h2>.
+const std::set<std::string>& TopicHeadings() {
+    static const std::set<std::string> headings = [] {
+        std::set<std::string> found;
+        const std::regex topic(R"re(id="topic-[0-9]+"[^>]*>([^<]*)<)re");
+        WIN32_FIND_DATAA entry{};
+        const std::string folder = JourneyCheckoutPath("data/help/");
+        const Owned<HANDLE, FindClose> search(FindFirstFileA((folder + "*.html").c_str(), &entry));
+        for (bool more = search.Get() != INVALID_HANDLE_VALUE; more; more = FindNextFileA(search.Get(), &entry)) {
+            std::ifstream file(folder + entry.cFileName, std::ios::binary);
+            const std::string text{std::istreambuf_iterator<char>(file), {}};
+            for (std::sregex_iterator match(text.begin(), text.end(), topic); match != std::sregex_iterator();
+                 ++match) {
+                found.insert(StrSqueezeBlanks((*match)[1].str()));
+            }
+        }
+        return found;
+    }();
+    return headings;
+}
+
+// What is wrong with the help window's caption, such as "Choosing a printer - Q-Vantelor Studio Help".
+std::optional<std::string> TopicFault(const std::string& caption) {
+    if (!caption.ends_with(kHelpName)) return StrCat("the help shows \"", caption, "\"");
+    const std::string heading = caption.substr(0, caption.size() - kHelpName.size());
+    if (!TopicHeadings().contains(heading)) return StrCat("F1 shows \"", heading, "\", which is no topic");
     return std::nullopt;
 }
 
@@ -209,25 +185,26 @@ protected:
 
     // F1 in the dialog that has the focus.
     std::optional<std::string> HelpFault() const {
-        const std::size_t before = ShownPages().size();
         PressKey(VK_F1);
-        WaitUntil("the browser to finish", [] { return !BrowserRuns(); });
-        const JourneyWindow top = FindDialog("");
-        if (IsBox(top)) {
-            const std::string text = JourneyWindowText(GetDlgItem(top.Handle(), kBoxTextId));
-            Dismiss(top);
+        const JourneyWindow shown = WaitForWindow("the help or a box", [](JourneyWindow window) {
+            return (IsHelp(window) && window.IsVisible()) || IsBox(window);
+        });
+        if (IsBox(shown)) {
+            const std::string text = JourneyWindowText(GetDlgItem(shown.Handle(), kBoxTextId));
+            Dismiss(shown);
             return StrCat("F1 says \"", text, "\"");
         }
-        const std::vector<std::string> pages = ShownPages();
-        if (pages.size() == before) return "F1 shows no help";
-        return TopicFault(pages.back());
+        const std::string caption = shown.Text();
+        CloseHelp(shown);
+        return TopicFault(caption);
     }
 
-    std::vector<std::string> ShownPages() const {
-        std::vector<std::string> pages;
-        std::ifstream file(Path(kShownPages));
-        for (std::string line; std::getline(file, line);) pages.push_back(line);
-        return pages;
+    // In the frame or a model window, F1 opens the index.
+    void ExpectF1ShowsTheIndex() const {
+        PressKey(VK_F1);
+        const JourneyWindow help = WaitForWindow("the help", [](JourneyWindow window) { return IsHelp(window); });
+        EXPECT_EQ(help.Text(), kHelpName.substr(3));
+        CloseHelp(help);
     }
 
     void Activate(JourneyWindow model) const {
@@ -248,7 +225,6 @@ protected:
         Menu("Edit|Copy");
     }
 
-    const StandInBrowser browser_;
     const TestPrinter printer_;
 };
 
@@ -261,6 +237,7 @@ const Paths kModelWindowGrey = {
 TEST_F(MenuHelpJourney, TheFrameAlone) {
     Start();
     Menu("File|Close");
+    ExpectF1ShowsTheIndex();
     WalkMenus({"File|Reverse Engineering"});
     Exit();
 }
@@ -269,6 +246,7 @@ TEST_F(MenuHelpJourney, TheConceptualEditor) {
     OpenSample("BOOKSHOP.CDM");
     Paths grey = kModelWindowGrey;
     grey.insert({"File|Physical Model|Reverse Engineering", "File|Import|ERWin Import"});
+    ExpectF1ShowsTheIndex();
     WalkMenus(grey);
 }
 
@@ -309,6 +287,7 @@ TEST_F(MenuHelpJourney, ThePhysicalEditor) {
         "Interface|Database Information",
         "Options|Display|Primary Keys",
     });
+    ExpectF1ShowsTheIndex();
     WalkMenus(grey);
 }
 

@@ -1,5 +1,5 @@
-// Help is a folder of HTML pages, shown in the user's browser. The topic of context number 123 is the element
-// id="topic-123", in whichever page holds it.
+// Help is a folder of HTML pages, shown in the program's own help window. The topic of context number 123 is the
+// element id="topic-123", in whichever page holds it.
 #pragma once
 
 #include <windows.h>
@@ -18,7 +18,5 @@ void AppShowAboutBox(HWND owner);
 std::string HlpGetDirectory();
 // The path of the page in `directory` that holds the topic.
 std::optional<std::string> HlpFindTopicPage(const std::string& directory, int context);
-// A file URL; a context of 0 is the top of the page.
-std::string HlpMakeUrl(const std::string& page, int context);
 
 }  // namespace qv

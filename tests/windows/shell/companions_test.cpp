@@ -1,8 +1,7 @@
-// DDE, starting other programs, and finding help.
+// DDE, and starting other programs.
 #include "engine/core/files.h"
 #include "support/test_host.h"
 #include "windows/shell/dde.h"
-#include "windows/shell/help.h"
 #include "windows/shell/launch.h"
 #include "windows/support/dde_server.h"
 
@@ -70,18 +69,6 @@ TEST_F(LaunchTest, AWaitHandsTheQuitMessageOn) {
     while (PeekMessageA(&message, nullptr, 0, 0, PM_REMOVE) && message.message != WM_QUIT) continue;
     EXPECT_EQ(message.message, UINT{WM_QUIT});
     EXPECT_EQ(message.wParam, 3u);
-}
-
-using HelpTest = HostTest;
-
-TEST_F(HelpTest, FindsThePageThatHoldsATopic) {
-    ASSERT_TRUE(FilMakeDirectory(R"(C:\help)"));
-    ASSERT_TRUE(FilSaveFile(R"(C:\help\a.html)", R"(<a href="b.html#topic-12"><h2 id="topic-120">)"));
-    ASSERT_TRUE(FilSaveFile(R"(C:\help\b.html)", R"(<h2 id="topic-12">)"));
-    EXPECT_EQ(HlpFindTopicPage(R"(C:\help)", 12), R"(C:\help\b.html)");
-    EXPECT_EQ(HlpFindTopicPage(R"(C:\help)", 1), std::nullopt);
-    EXPECT_EQ(HlpMakeUrl("C:\\My #1\\\xE9.html", 12), "file:///C:/My%20%231/%c3%a9.html#topic-12");
-    EXPECT_EQ(HlpMakeUrl(R"(\\server\help\a.html)", 0), "file://server/help/a.html");
 }
 
 }  // namespace

@@ -28,20 +28,28 @@ class Scanner {
 public:
     explicit Scanner(const ScxSyntax& syntax)
         : marker_(StrReplaceAll(syntax.marker.substr(0, syntax.marker.find(' ')), "%%", "%")),
-          terminator_(syntax.terminator) {}
+          terminator_(syntax.terminator),
+          keepsLines_(syntax.removeComments) {}
 
     // Adds the line to the command. True when the line ends it.
-    bool Scan(std::string_view line) {
+    bool Scan(std::string_view line, int32_t lineNumber = 0) {
+        lineNumber_ = lineNumber;
         if (InCode() && IsTerminatorLine(line)) return true;
-        if (InCode() && IsRemarkLine(line)) return false;
+        if (InCode() && IsRemarkLine(line)) {
+            if (keepsLines_) command_.append(kLineBreak);
+            return false;
+        }
 
-        const bool keepsBlankLine = quote_ != '\0';
+        const bool keepsBlankLine = quote_ != '\0' || keepsLines_;
         const bool terminated = ScanCharacters(line);
-        if (inBlock_ && RemovesBlocks()) return false;  // What precedes the comment joins what follows it.
+        // What precedes the comment joins what follows it.
+        if (inBlock_ && RemovesBlocks() && !keepsLines_) return false;
         if (keepsBlankLine || !TxtIsBlank(kept_)) command_.append(kLineBreak).append(kept_);
         kept_.clear();
         return terminated || (terminator_.empty() && InCode());
     }
+
+    int32_t OpenedLine() const { return InCode() ? 0 : openedLine_; }
 
     std::string TakeCommand() {
         if (!TxtIsBlank(kept_)) command_.append(kLineBreak).append(std::exchange(kept_, {}));
@@ -53,7 +61,7 @@ public:
     bool CommandHasCode() const { return hasCode_; }
 
 private:
-    bool RemovesBlocks() const { return marker_ == kBlockOpen; }
+    bool RemovesBlocks() const { return marker_ == kBlockOpen || keepsLines_; }
 
     bool IsTerminatorLine(std::string_view line) const {
         return !terminator_.empty() && StrEqualNoCase(StrTrim(line), terminator_);
@@ -88,13 +96,17 @@ private:
     // These three take something off the front of `rest`, and say how much.
 
     std::size_t ScanCode(std::string_view rest) {
-        if (rest.starts_with(kDashes)) return Keep(rest);
+        if (rest.starts_with(kDashes)) return keepsLines_ ? Keep(" ") + rest.size() - 1 : Keep(rest);
         if (rest.starts_with(kBlockOpen)) {
             inBlock_ = true;
+            openedLine_ = lineNumber_;
             kept_ += RemovesBlocks() ? " " : kBlockOpen;
             return kBlockOpen.size();
         }
-        if (rest.front() == '\'' || rest.front() == '"') quote_ = rest.front();
+        if (rest.front() == '\'' || rest.front() == '"') {
+            quote_ = rest.front();
+            openedLine_ = lineNumber_;
+        }
         hasCode_ = hasCode_ || !TxtIsBlank(rest.substr(0, 1));  // An end-of-file mark is none.
         return Keep(rest.substr(0, 1));
     }
@@ -120,6 +132,9 @@ private:
 
     std::string marker_;
     std::string terminator_;
+    bool keepsLines_ = false;
+    int32_t lineNumber_ = 0;
+    int32_t openedLine_ = 0;  // Where the open literal or comment began.
     char quote_ = '\0';
     bool inBlock_ = false;
     bool hasCode_ = false;
@@ -146,6 +161,10 @@ bool ScxTextHasMarker(std::string_view script, std::string_view marker) {
 }  // namespace
 
 std::vector<ScxCommand> ScxSplitScript(std::string_view script, const ScxSyntax& syntax) {
+    return ScxScanScript(script, syntax).commands;
+}
+
+ScxScan ScxScanScript(std::string_view script, const ScxSyntax& syntax) {
     std::vector<ScxCommand> commands;
     Scanner scanner(syntax);
     int32_t firstLine = 1;
@@ -159,10 +178,11 @@ std::vector<ScxCommand> ScxSplitScript(std::string_view script, const ScxSyntax&
     };
     for (const std::string_view line : TxtLines(script)) {
         ++lineNumber;
-        if (scanner.Scan(line)) endCommand();
+        if (scanner.Scan(line, lineNumber)) endCommand();
     }
+    const int32_t unclosedLine = scanner.OpenedLine();
     endCommand();
-    return commands;
+    return {std::move(commands), unclosedLine};
 }
 
 std::string ScxFindCommentMarker(std::string_view script) {

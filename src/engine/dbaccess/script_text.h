@@ -15,6 +15,9 @@ struct ScxSyntax {
     std::string marker;
     // A word, such as "go", stands alone on its line; anything else ends a line. When empty, each line is a command.
     std::string terminator;
+    // For reading a script rather than running it: every comment becomes a blank, and every line of a command is
+    // kept, blank ones too, so that a command's text counts its lines from `firstLine`.
+    bool removeComments = false;
 };
 
 struct ScxCommand {
@@ -25,6 +28,13 @@ struct ScxCommand {
 
 // The commands that are not blank once their comments are removed.
 std::vector<ScxCommand> ScxSplitScript(std::string_view script, const ScxSyntax& syntax);
+
+struct ScxScan {
+    std::vector<ScxCommand> commands;
+    // The line where a literal or a block comment began that the script never closes; 0 when all were closed.
+    int32_t unclosedLine = 0;
+};
+ScxScan ScxScanScript(std::string_view script, const ScxSyntax& syntax);
 
 // Guesses, for a script that comes without its syntax.
 std::string ScxFindCommentMarker(std::string_view script);

@@ -1,0 +1,805 @@
+#include "engine/reverse/script_reader.h"
+
+#include <optional>
+
+#include "engine/core/messages.h"
+#include "engine/core/naming.h"
+#include "engine/dbms/type_pattern.h"
+#include "engine/pdm/view_tables.h"
+#include "engine/query/query.h"
+#include "engine/reverse/check_text.h"
+#include "engine/reverse/statements.h"
+#include "engine/reverse/texts.h"
+#include "engine/reverse/tokens.h"
+
+namespace qv {
+namespace {
+
+// The words that end a column's type and begin what is said about it.
+constexpr std::string_view kColumnWords[] = {
+    "not",     "null", "primary",        "default",  "constraint", "references", "check", "unique", "comment",
+    "collate", "with", "auto_increment", "identity", "generated",  "key",        "on",    "as",     "autoincrement"};
+
+bool IsOneOf(std::string_view word, std::span<const std::string_view> words) {
+    return std::ranges::any_of(words, [&](std::string_view each) { return StrEqualNoCase(word, each); });
+}
+
+// All the words, or none taken.
+bool TakeWords(std::string_view& rest, std::string_view words) {
+    std::string_view text = rest;
+    for (std::string_view each = words; !each.empty();) {
+        const std::size_t blank = each.find(' ');
+        if (!DdlTakeKeyword(text, each.substr(0, blank))) return false;
+        each = blank == std::string_view::npos ? std::string_view() : each.substr(blank + 1);
+    }
+    rest = text;
+    return true;
+}
+
+bool IsSymbol(std::string_view token) {
+    return token.size() == 1 && std::string_view(",()+;}").find(token.front()) != std::string_view::npos;
+}
+
+// The last part of owner.table or "owner"."table", unquoted.
+std::string LastPart(std::string_view token) {
+    std::size_t start = 0;
+    for (std::size_t at = 0; at < token.size(); ++at) {
+        if (DdlIsQuote(token[at])) {
+            const char close = token[at] == '[' ? ']' : token[at];
+            const std::size_t end = token.find(close, at + 1);
+            at = end == std::string_view::npos ? token.size() : end;
+        } else if (token[at] == '.') {
+            start = at + 1;
+        }
+    }
+    return DdlUnquote(token.substr(start));
+}
+
+// The part before the last dot of owner.table.column, and the column.
+std::pair<std::string, std::string> SplitQualified(std::string_view token) {
+    const std::string column = LastPart(token);
+    std::string_view head = token;
+    for (std::size_t at = head.size(); at-- > 0;) {
+        if (head[at] == '.') {
+            head = head.substr(0, at);
+            return {LastPart(head), column};
+        }
+    }
+    return {{}, column};
+}
+
+std::string TakeName(std::string_view& rest) {
+    std::string_view text = rest;
+    const std::string_view token = DdlTakeToken(text);
+    if (token.empty() || IsSymbol(token)) return {};
+    rest = text;
+    return LastPart(token);
+}
+
+// What the parenthesis at the front holds, which is then taken off with it. Nothing when no "(" is there.
+std::optional<std::string_view> TakeGroup(std::string_view& rest) {
+    std::string_view text = rest;
+    if (!DdlTakeSymbol(text, "(")) return std::nullopt;
+    const std::string_view inner = text;
+    for (int32_t depth = 1;;) {
+        const std::string_view token = DdlTakeToken(text);
+        if (token.empty()) break;
+        depth += token == "(" ? 1 : token == ")" ? -1 : 0;
+        if (depth == 0) {
+            rest = text;
+            return inner.substr(0, static_cast<std::size_t>(token.data() - inner.data()));
+        }
+    }
+    rest = {};
+    return inner;
+}
+
+// The items of a list, split at the separators outside parentheses and quotes.
+std::vector<std::string_view> SplitList(std::string_view text, std::string_view separators = ",") {
+    std::vector<std::string_view> items;
+    std::size_t start = 0;
+    int32_t depth = 0;
+    for (std::string_view rest = text;;) {
+        const std::string_view token = DdlTakeToken(rest);
+        if (token.empty()) break;
+        depth += token == "(" ? 1 : token == ")" && depth > 0 ? -1 : 0;
+        if (depth == 0 && token.size() == 1 && separators.find(token.front()) != std::string_view::npos) {
+            const std::size_t end = static_cast<std::size_t>(token.data() - text.data());
+            items.push_back(StrTrim(text.substr(start, end - start)));
+            start = end + 1;
+        }
+    }
+    if (!TxtIsBlank(text.substr(std::min(start, text.size())))) items.push_back(StrTrim(text.substr(start)));
+    return items;
+}
+
+// One token, or a word with the parenthesis that follows it, as in numeric(8, 2) or now().
+std::string TakeWordWithGroup(std::string_view& rest) {
+    std::string word(DdlTakeToken(rest));
+    if (!StrTrimLeft(rest).starts_with('(') || rest.size() != StrTrimLeft(rest).size()) return word;
+    if (const std::optional<std::string_view> group = TakeGroup(rest)) {
+        word += '(';
+        bool first = true;
+        for (const std::string_view item : SplitList(*group)) {
+            word.append(first ? "" : ",").append(StrSqueezeBlanks(item));
+            first = false;
+        }
+        word += ')';
+    }
+    return word;
+}
+
+PdmIntegrityRule TakeRule(std::string_view& rest, bool deleting) {
+    if (DdlTakeKeyword(rest, "cascade")) return PdmIntegrityRule::Cascade;
+    if (TakeWords(rest, "set null")) return deleting ? PdmIntegrityRule::SetNull : PdmIntegrityRule::Restrict;
+    if (!TakeWords(rest, "set default") && !TakeWords(rest, "no action")) (void)DdlTakeKeyword(rest, "restrict");
+    return PdmIntegrityRule::Restrict;
+}
+
+// A type as the definition spells it: the longest run of the words that one of its patterns matches.
+std::string FitType(const DbmDefinition& definition, const std::vector<std::string>& words) {
+    for (std::size_t count = words.size(); count > 0; --count) {
+        std::string text;
+        for (std::size_t at = 0; at < count; ++at) text.append(at ? " " : "").append(words[at]);
+        if (const std::optional<TypMatch> match = TypMapFindPattern(definition.physicalToConceptual, text)) {
+            return TypMapExpand(match->pair.pattern, match->captures);
+        }
+    }
+    std::string text;
+    for (const std::string& word : words) text.append(text.empty() ? "" : " ").append(word);
+    return text;
+}
+
+// MariaDB quotes names with backticks, which a query does not know: `orders` is orders.
+std::string WithoutBackticks(std::string_view text) {
+    std::string plain;
+    plain.reserve(text.size());
+    for (std::size_t at = 0; at < text.size(); ++at) {
+        if (text[at] == '\'') {
+            const std::size_t end = text.find('\'', at + 1);
+            const std::size_t stop = end == std::string_view::npos ? text.size() : end + 1;
+            plain.append(text.substr(at, stop - at));
+            at = stop - 1;
+            continue;
+        }
+        if (text[at] != '`') {
+            plain += text[at];
+            continue;
+        }
+        const std::size_t end = text.find('`', at + 1);
+        const std::string_view name = text.substr(at + 1, end == std::string_view::npos ? 0 : end - at - 1);
+        if (name.empty() || !std::ranges::all_of(name, DdlIsWordChar)) {
+            plain += text[at];
+            continue;
+        }
+        plain.append(name);
+        at = end;
+    }
+    return plain;
+}
+
+PdmIndex* OnlyUniqueIndex(const PdmTable& table) {
+    PdmIndex* found = nullptr;
+    for (PdmIndex& index : table.Indexes()) {
+        if (!index.unique) continue;
+        if (found) return nullptr;
+        found = &index;
+    }
+    return found;
+}
+
+std::string StripTypePrefix(std::string_view name) {
+    return std::string(StrStartsWithNoCase(name, "T_") ? name.substr(2) : name);
+}
+
+}  // namespace
+
+struct RevScriptReader::Row {
+    std::string_view words;
+    void (RevScriptReader::*read)(std::string_view rest, const Row& row);
+    bool unique = false;
+    bool cluster = false;
+};
+
+namespace {
+
+using Reader = RevScriptReader;
+
+}  // namespace
+
+RevScriptReader::RevScriptReader(RevRun& run)
+    : run_(run),
+      model_(run.model),
+      definition_(run.definition),
+      sybase_(IsOneOf(run.definition.dbmsAlias,
+                      std::array<std::string_view, 3>{"SYBASE", "SQL SERVER", "SYBASE SYSTEM10"})),
+      paradox_(run.definition.dbmsAlias == "PARADOX") {}
+
+void RevScriptReader::Report(const Text& text) {
+    VarSet("LINENO", line_);
+    run_.prompter.Log(ResLoadExpandedString(text));
+}
+
+std::string RevScriptReader::FreeCode(std::unordered_set<std::string>& taken, std::string_view name) {
+    const std::string code = NamFixCode(name);
+    if (taken.insert(code).second) return code;
+    for (int32_t number = 2;; ++number) {
+        const std::string suffix = StrFromLong(number);
+        const std::string candidate =
+            StrCat(StrTruncate(code, kMaxNameLength - std::min(kMaxNameLength, suffix.size())), suffix);
+        if (!taken.insert(candidate).second) continue;
+        VarSet("NAME", name);
+        VarSet("CODE", candidate);
+        Report(text::kRevCodeRenamed);
+        return candidate;
+    }
+}
+
+RevTableEntry& RevScriptReader::NewTable(std::string_view name) {
+    PdmTable& table = PdmCreateTable(model_);
+    ObjSetName(table, name);
+    ObjSetCode(table, FreeCode(tableCodes_, name));
+    RevTableEntry& entry = entries_.emplace_back();
+    entry.table = &table;
+    tables_.try_emplace(std::string(name), &entry);
+    VarSet("TABLE", name);
+    Report(text::kRevScriptTable);
+    return entry;
+}
+
+RevTableEntry* RevScriptReader::FindTable(std::string_view name) {
+    const auto found = tables_.find(name);
+    return found == tables_.end() ? nullptr : found->second;
+}
+
+PdmColumn* RevScriptReader::FindColumn(RevTableEntry& entry, std::string_view name) {
+    const auto found = entry.columns.find(name);
+    return found == entry.columns.end() ? nullptr : found->second;
+}
+
+PdmDomain* RevScriptReader::FindDomain(std::string_view typeName) {
+    if (domains_.empty()) return nullptr;
+    const auto found = domains_.find(StripTypePrefix(typeName));
+    return found == domains_.end() ? nullptr : found->second;
+}
+
+void RevScriptReader::Read(std::string_view text, int32_t line) {
+    line_ = line;
+    std::string_view rest = text;
+    if (paradox_) {
+        if (DdlTakeKeyword(rest, "create")) CreateTable(rest, {});
+        return;
+    }
+    if (sybase_ && !DdlTakeKeyword(rest, "exec")) (void)DdlTakeKeyword(rest, "execute");
+    if (const Row* row = FindRow(rest, sybase_)) (this->*row->read)(rest, *row);
+}
+
+// ---- Tables
+
+void RevScriptReader::CreateTable(std::string_view rest, const Row&) {
+    (void)TakeWords(rest, "if not exists");
+    const std::string name = TakeName(rest);
+    if (name.empty()) return;
+    RevTableEntry& entry = NewTable(name);
+    const std::optional<std::string_view> list = TakeGroup(rest);
+    for (const std::string_view item : SplitList(list ? *list : rest)) TableItem(entry, item);
+    if (!list) return;
+    // What follows the list: the options of MariaDB say the table's comment there.
+    for (std::string_view options = rest; !StrTrim(options).empty();) {
+        if (DdlTakeKeyword(options, "comment")) {
+            (void)DdlTakeSymbol(options, "=");
+            entry.table->label = DdlUnquote(DdlTakeToken(options));
+        } else if (DdlTakeToken(options).empty()) {
+            break;
+        }
+    }
+}
+
+void RevScriptReader::TableItem(RevTableEntry& entry, std::string_view item) {
+    std::string_view rest = item;
+    std::string name;
+    if (DdlTakeKeyword(rest, "constraint")) {
+        const std::string_view next = DdlPeekToken(rest);
+        if (!IsOneOf(next, std::array<std::string_view, 4>{"primary", "foreign", "unique", "check"})) {
+            name = TakeName(rest);
+        }
+    }
+    const std::string_view first = DdlPeekToken(rest);
+    if (!name.empty() || IsOneOf(first, std::array<std::string_view, 8>{"primary", "foreign", "unique", "check", "key",
+                                                                        "index", "fulltext", "spatial"})) {
+        Constraint(entry, rest, std::move(name));
+    } else {
+        Column(entry, rest);
+    }
+}
+
+void RevScriptReader::KeyColumns(RevTableEntry& entry, std::string_view& rest, std::vector<PdmColumn*>& columns) {
+    const std::optional<std::string_view> list = TakeGroup(rest);
+    if (!list) return;
+    for (const std::string_view item : SplitList(*list)) {
+        std::string_view text = item;
+        if (PdmColumn* column = FindColumn(entry, TakeName(text))) columns.push_back(column);
+    }
+}
+
+void RevScriptReader::Constraint(RevTableEntry& entry, std::string_view& rest, std::string name) {
+    std::vector<PdmColumn*> columns;
+    if (TakeWords(rest, "primary key")) {
+        if (!TakeWords(rest, "clustered")) (void)TakeWords(rest, "nonclustered");
+        KeyColumns(entry, rest, columns);
+        for (PdmColumn* column : columns) column->primary = true;
+    } else if (TakeWords(rest, "foreign key")) {
+        if (!DdlPeekToken(rest).starts_with('(')) (void)TakeName(rest);
+        RevForeignKey key{.child = &entry, .name = std::move(name), .line = line_};
+        const std::optional<std::string_view> list = TakeGroup(rest);
+        if (!list) return;
+        for (const std::string_view item : SplitList(*list)) key.columns.push_back(LastPart(StrTrim(item)));
+        if (DdlTakeKeyword(rest, "references")) ForeignKeyTail(std::move(key), rest);
+    } else if (DdlTakeKeyword(rest, "unique")) {
+        // "unique (a)" is an alternate key; MariaDB's "unique key u (a)" is an index.
+        const bool index = DdlTakeKeyword(rest, "key") || DdlTakeKeyword(rest, "index");
+        if (DdlPeekToken(rest) != "(") name = TakeName(rest);
+        KeyColumns(entry, rest, columns);
+        if (index) {
+            IndexOn(entry, NewIndex(entry, name, true, false), columns);
+        } else {
+            AltKeyOn(entry, name, columns);
+        }
+    } else if (DdlTakeKeyword(rest, "key") || DdlTakeKeyword(rest, "index")) {
+        if (DdlPeekToken(rest) != "(") name = TakeName(rest);
+        KeyColumns(entry, rest, columns);
+        IndexOn(entry, NewIndex(entry, name, false, false), columns);
+    } else if (DdlTakeKeyword(rest, "check")) {
+        if (const std::optional<std::string_view> condition = TakeGroup(rest)) {
+            for (auto& [columnName, column] : entry.columns) {
+                RevCheckValues values;
+                RevParseCheckText(*condition, values, columnName);
+                RevApplyCheckValues(values, column->Checks());
+            }
+        }
+    }
+}
+
+void RevScriptReader::Column(RevTableEntry& entry, std::string_view item) {
+    std::string_view rest = item;
+    const std::string name = TakeName(rest);
+    if (name.empty()) return;
+    if (paradox_) (void)DdlTakeSymbol(rest, ":");
+    std::vector<std::string> words;
+    while (!StrTrim(rest).empty() && !IsOneOf(DdlPeekToken(rest), kColumnWords)) {
+        std::string word = TakeWordWithGroup(rest);
+        if (word.empty()) break;
+        words.push_back(DdlUnquote(word));
+    }
+    PdmTable& table = *entry.table;
+    PdmColumn& column = PdmCreateColumn(table);
+    ObjSetName(column, StrToLower(name));
+    ObjSetCode(column, FreeCode(entry.columnCodes, name));
+    entry.columns.try_emplace(name, &column);
+    std::string type = FitType(definition_, words);
+    if (type.ends_with('*')) {
+        type.pop_back();
+        column.primary = true;
+    }
+    column.dataType = type;
+    const TypParts parts = TypParseTypeText(column.dataType);
+    column.length = parts.length;
+    column.precision = parts.precision;
+    if (PdmDomain* domain = FindDomain(type)) {
+        column.domain = domain;
+        column.dataType = domain->dataType;
+        column.length = domain->length;
+        column.precision = domain->precision;
+    }
+    // What is said about the column, in any order.
+    while (!StrTrim(rest).empty()) {
+        if (TakeWords(rest, "not null")) {
+            column.mandatory = true;
+        } else if (DdlTakeKeyword(rest, "null")) {
+            column.mandatory = false;
+        } else if (TakeWords(rest, "primary key")) {
+            column.primary = true;
+        } else if (DdlTakeKeyword(rest, "references")) {
+            ForeignKeyTail({.child = &entry, .columns = {name}, .line = line_}, rest);
+        } else if (DdlTakeKeyword(rest, "check")) {
+            if (const std::optional<std::string_view> condition = TakeGroup(rest)) {
+                RevCheckValues values;
+                RevParseCheckText(*condition, values, name);
+                RevApplyCheckValues(values, column.Checks());
+            }
+        } else if (DdlTakeKeyword(rest, "default")) {
+            const std::string value = TakeWordWithGroup(rest);
+            if (!StrEqualNoCase(value, "null")) column.defaultValue = DdlUnquote(value);
+        } else if (DdlTakeKeyword(rest, "unique")) {
+            (void)DdlTakeKeyword(rest, "key");
+            AltKeyOn(entry, {}, {&column});
+        } else if (DdlTakeKeyword(rest, "comment")) {
+            column.label = DdlUnquote(DdlTakeToken(rest));
+        } else if (DdlTakeKeyword(rest, "constraint")) {
+            (void)TakeName(rest);
+        } else if (TakeWordWithGroup(rest).empty()) {
+            break;
+        }
+    }
+}
+
+void RevScriptReader::ForeignKeyTail(RevForeignKey key, std::string_view& rest) {
+    key.parent = TakeName(rest);
+    if (const std::optional<std::string_view> list = TakeGroup(rest)) {
+        for (const std::string_view item : SplitList(*list)) key.parentColumns.push_back(LastPart(StrTrim(item)));
+    }
+    // The rules come in either order, also after "match" or "deferrable".
+    for (bool more = true; more;) {
+        if (TakeWords(rest, "on delete")) {
+            key.deleteRule = TakeRule(rest, true);
+        } else if (TakeWords(rest, "on update")) {
+            key.updateRule = TakeRule(rest, false) == PdmIntegrityRule::Cascade ? PdmIntegrityRule::Cascade
+                                                                                : PdmIntegrityRule::Restrict;
+        } else {
+            more = TakeWords(rest, "match full") || TakeWords(rest, "match simple") ||
+                   TakeWords(rest, "match partial") || TakeWords(rest, "not deferrable") ||
+                   DdlTakeKeyword(rest, "deferrable") || TakeWords(rest, "initially deferred") ||
+                   TakeWords(rest, "initially immediate");
+        }
+    }
+    if (!key.parent.empty() && !key.columns.empty()) foreignKeys_.push_back(std::move(key));
+}
+
+PdmIndex& RevScriptReader::NewIndex(RevTableEntry& entry, std::string_view name, bool unique, bool cluster) {
+    const std::string written = name.empty() ? StrCat(entry.table->Code(), "_AK") : std::string(name);
+    PdmIndex& index = PdmCreateIndex(*entry.table);
+    const std::string code = FreeCode(indexCodes_, written);
+    ObjSetName(index, code);
+    ObjSetCode(index, code);
+    index.unique = unique;
+    index.cluster = cluster;
+    VarSet("TABLE", entry.table->Name());
+    VarSet("INDEX", code);
+    Report(text::kRevScriptIndex);
+    return index;
+}
+
+void RevScriptReader::IndexOn(RevTableEntry&, PdmIndex& index, const std::vector<PdmColumn*>& columns) {
+    for (PdmColumn* column : columns) PdmCreateIndexColumn(index, *column);
+}
+
+void RevScriptReader::AltKeyOn(RevTableEntry& entry, std::string_view name, const std::vector<PdmColumn*>& columns) {
+    if (columns.empty()) return;
+    PdmAltKey& key = PdmCreateAltKey(*entry.table);
+    const std::string written = name.empty() ? StrCat("AK_", columns.front()->Code()) : std::string(name);
+    ObjSetName(key, written);
+    ObjSetCode(key, FreeCode(keyCodes_, written));
+    for (PdmColumn* column : columns) PdmCreateAltKeyColumn(key, *column);
+}
+
+void RevScriptReader::AlterTable(std::string_view rest, const Row&) {
+    (void)DdlTakeKeyword(rest, "only");
+    RevTableEntry* entry = FindTable(TakeName(rest));
+    if (!entry) return;
+    for (const std::string_view item : SplitList(rest)) {
+        std::string_view text = item;
+        (void)DdlTakeKeyword(text, "add");
+        const std::string_view first = DdlPeekToken(text);
+        if (IsOneOf(first, std::array<std::string_view, 5>{"constraint", "primary", "foreign", "unique", "check"})) {
+            TableItem(*entry, text);
+        }
+    }
+}
+
+void RevScriptReader::CreateIndex(std::string_view rest, const Row& row) {
+    (void)TakeWords(rest, "if not exists");
+    std::string name;
+    if (!StrEqualNoCase(DdlPeekToken(rest), "on")) name = TakeName(rest);
+    if (!DdlTakeKeyword(rest, "on")) return;
+    RevTableEntry* entry = FindTable(TakeName(rest));
+    if (!entry) return;
+    // "using btree" and the like may come before the list.
+    while (!StrTrim(rest).empty() && DdlPeekToken(rest) != "(") (void)DdlTakeToken(rest);
+    const std::optional<std::string_view> list = TakeGroup(rest);
+    PdmIndex& index = NewIndex(*entry, name, row.unique, row.cluster);
+    for (const std::string_view item : SplitList(list ? *list : rest, list ? "," : ",+")) {
+        std::string_view text = item;
+        PdmColumn* column = FindColumn(*entry, TakeName(text));
+        if (!column) continue;
+        PdmIndexColumn& indexColumn = PdmCreateIndexColumn(index, *column);
+        for (std::string_view word = DdlTakeToken(text); !word.empty(); word = DdlTakeToken(text)) {
+            if (StrEqualNoCase(word, "desc")) indexColumn.ascending = false;
+        }
+    }
+}
+
+void RevScriptReader::CreateView(std::string_view rest, const Row&) {
+    const std::string name = TakeName(rest);
+    if (name.empty()) return;
+    (void)TakeGroup(rest);  // The names of its columns.
+    if (!DdlTakeKeyword(rest, "as")) return;
+    std::string query = std::string(StrTrim(rest));
+    constexpr std::string_view kCheckOption = "with check option";
+    const std::string squeezed = StrSqueezeBlanks(query);
+    bool checked = false;
+    if (squeezed.size() > kCheckOption.size() &&
+        StrEqualNoCase(std::string_view(squeezed).substr(squeezed.size() - kCheckOption.size()), kCheckOption)) {
+        const std::size_t with = StrFindNoCase(query, "with", query.size() - std::min(query.size(), squeezed.size()));
+        std::size_t last = with;
+        for (std::size_t at = with; at != std::string::npos; at = StrFindNoCase(query, "with", at + 1)) last = at;
+        query = std::string(StrTrimRight(std::string_view(query).substr(0, last)));
+        checked = true;
+    }
+    if (TxtIsBlank(query)) return;
+    PdmView& view = PdmCreateView(model_);
+    ObjSetName(view, name);
+    ObjSetCode(view, FreeCode(otherCodes_, name));
+    view.withCheckOption = checked;
+    view.query = QryParseSelectText(WithoutBackticks(query));
+    (void)PdmVwSyncTables(view);
+}
+
+void RevScriptReader::CommentOnTable(std::string_view rest, const Row&) {
+    RevTableEntry* entry = FindTable(TakeName(rest));
+    if (entry && DdlTakeKeyword(rest, "is")) entry->table->label = DdlUnquote(DdlTakeToken(rest));
+}
+
+void RevScriptReader::CommentOnColumn(std::string_view rest, const Row&) {
+    const auto [tableName, columnName] = SplitQualified(DdlTakeToken(rest));
+    RevTableEntry* entry = FindTable(tableName);
+    PdmColumn* column = entry ? FindColumn(*entry, columnName) : nullptr;
+    if (column && DdlTakeKeyword(rest, "is")) column->label = DdlUnquote(DdlTakeToken(rest));
+}
+
+void RevScriptReader::CreateTablespace(std::string_view rest, const Row&) {
+    const std::string name = TakeName(rest);
+    if (name.empty()) return;
+    PdmTablespace& tablespace = PdmCreateTablespace(model_);
+    ObjSetName(tablespace, name);
+    ObjSetCode(tablespace, FreeCode(otherCodes_, name));
+}
+
+void RevScriptReader::CreateStorage(std::string_view rest, const Row&) {
+    const std::string name = TakeName(rest);
+    if (name.empty()) return;
+    PdmStorage& storage = PdmCreateStorage(model_);
+    ObjSetName(storage, name);
+    ObjSetCode(storage, FreeCode(otherCodes_, name));
+}
+
+void RevScriptReader::CreateDatabase(std::string_view rest, const Row&) {
+    const std::string name = TakeName(rest);
+    if (name.empty()) return;
+    ObjSetName(model_, name);
+    ObjSetCode(model_, NamFixCode(name));
+}
+
+// ---- The system procedures of the Sybase family. Their arguments are a list, each perhaps quoted.
+
+namespace {
+
+std::vector<std::string> Arguments(std::string_view rest) {
+    std::vector<std::string> arguments;
+    for (const std::string_view item : SplitList(rest)) arguments.push_back(DdlUnquote(StrTrim(item)));
+    return arguments;
+}
+
+}  // namespace
+
+void RevScriptReader::SpPrimaryKey(std::string_view rest, const Row&) {
+    const std::vector<std::string> arguments = Arguments(rest);
+    RevTableEntry* entry = arguments.empty() ? nullptr : FindTable(LastPart(arguments.front()));
+    if (!entry) return;
+    for (std::size_t at = 1; at < arguments.size(); ++at) {
+        if (PdmColumn* column = FindColumn(*entry, arguments[at])) column->primary = true;
+    }
+}
+
+void RevScriptReader::SpForeignKey(std::string_view rest, const Row&) {
+    const std::vector<std::string> arguments = Arguments(rest);
+    if (arguments.size() < 3) return;
+    RevTableEntry* child = FindTable(LastPart(arguments[0]));
+    if (!child) return;
+    RevForeignKey key{.child = child, .parent = LastPart(arguments[1]), .line = line_};
+    key.columns.assign(arguments.begin() + 2, arguments.end());
+    foreignKeys_.push_back(std::move(key));
+}
+
+void RevScriptReader::SpAddType(std::string_view rest, const Row&) {
+    const std::vector<std::string> arguments = Arguments(rest);
+    if (arguments.size() < 2) return;
+    const std::string name = StripTypePrefix(arguments[0]);
+    if (name.empty() || domains_.contains(name)) return;
+    PdmDomain& domain = PdmCreateDomain(model_);
+    ObjSetName(domain, name);
+    ObjSetCode(domain, FreeCode(otherCodes_, name));
+    domain.dataType = arguments[1];
+    const TypParts parts = TypParseTypeText(arguments[1]);
+    domain.length = parts.length;
+    domain.precision = parts.precision;
+    domains_.try_emplace(name, &domain);
+}
+
+void RevScriptReader::CreateDefault(std::string_view rest, const Row&) {
+    const std::string name = TakeName(rest);
+    if (name.empty() || !DdlTakeKeyword(rest, "as")) return;
+    run_.lists.defaults.push_back({.name = name, .catalogId = 0, .value = DdlUnquote(TakeWordWithGroup(rest))});
+}
+
+void RevScriptReader::CreateRule(std::string_view rest, const Row&) {
+    const std::string name = TakeName(rest);
+    if (name.empty() || !DdlTakeKeyword(rest, "as")) return;
+    RevRuleEntry rule{.name = name, .catalogId = 0, .check = {}};
+    RevParseCheckText(rest, rule.check);
+    run_.lists.rules.push_back(std::move(rule));
+}
+
+namespace {
+
+template <typename Entry>
+const Entry* FindNamed(const std::vector<Entry>& entries, std::string_view name) {
+    for (const Entry& entry : entries) {
+        if (StrSameText(entry.name, name)) return &entry;
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+// The target of a binding: table.column, or a user type.
+void RevScriptReader::SpBindDefault(std::string_view rest, const Row&) {
+    const std::vector<std::string> arguments = Arguments(rest);
+    const RevDefaultEntry* entry = arguments.size() == 2 ? FindNamed(run_.lists.defaults, arguments[0]) : nullptr;
+    if (!entry) return;
+    if (CheckParameters* checks = BindingTarget(arguments[1])) checks->defaultValue = entry->value;
+}
+
+void RevScriptReader::SpBindRule(std::string_view rest, const Row&) {
+    const std::vector<std::string> arguments = Arguments(rest);
+    const RevRuleEntry* entry = arguments.size() == 2 ? FindNamed(run_.lists.rules, arguments[0]) : nullptr;
+    if (!entry) return;
+    if (CheckParameters* checks = BindingTarget(arguments[1])) RevApplyCheckValues(entry->check, *checks);
+}
+
+CheckParameters* RevScriptReader::BindingTarget(std::string_view target) {
+    const auto [tableName, columnName] = SplitQualified(target);
+    if (tableName.empty()) {
+        PdmDomain* domain = FindDomain(columnName);
+        return domain ? &domain->Checks() : nullptr;
+    }
+    RevTableEntry* entry = FindTable(tableName);
+    PdmColumn* column = entry ? FindColumn(*entry, columnName) : nullptr;
+    return column ? &column->Checks() : nullptr;
+}
+
+// ---- The end of the script
+
+void RevScriptReader::Join(const RevForeignKey& key) {
+    line_ = key.line;
+    RevTableEntry* parent = FindTable(key.parent);
+    if (!parent) return;
+    std::vector<PdmColumn*> parentColumns;
+    const ObjList<PdmColumn> primaryKey = parent->table->PrimaryKey();
+    const bool listed = key.parentColumns.size() == key.columns.size();
+    if (listed) {
+        for (const std::string& name : key.parentColumns) parentColumns.push_back(FindColumn(*parent, name));
+    } else {
+        for (PdmColumn& column : primaryKey) parentColumns.push_back(&column);
+        if (parentColumns.size() < key.columns.size()) return;
+    }
+    PdmReference& reference = PdmCreateReference(*parent->table, *key.child->table);
+    const std::string written =
+        key.name.empty() ? StrCat("FK_", key.child->table->Code(), "_", parent->table->Code()) : key.name;
+    ObjSetName(reference, written);
+    ObjSetCode(reference, FreeCode(referenceCodes_, written));
+    reference.deleteRule = key.deleteRule;
+    reference.updateRule = key.updateRule;
+    // A parent that has a primary key keeps it; a reference to a unique key joins the columns that it names.
+    const bool givesKey = primaryKey.empty();
+    for (std::size_t at = 0; at < key.columns.size(); ++at) {
+        PdmColumn* parentColumn = parentColumns[at];
+        PdmColumn* childColumn = FindColumn(*key.child, key.columns[at]);
+        if (!parentColumn || !childColumn) continue;
+        if (givesKey) parentColumn->primary = true;
+        childColumn->foreign = true;
+        PdmJoinColumns(reference, *parentColumn, *childColumn);
+    }
+}
+
+void RevScriptReader::Finish() {
+    for (const RevForeignKey& key : foreignKeys_) Join(key);
+    for (const RevTableEntry& entry : entries_) {
+        for (PdmColumn& column : entry.table->Columns()) column.mandatory = column.mandatory || column.primary;
+    }
+}
+
+// ---- Statements
+
+// The first row whose words begin the statement decides.
+const RevScriptReader::Row* RevScriptReader::FindRow(std::string_view& text, bool sybase) {
+    static constexpr Row kGenericRows[] = {
+        {"create tablespace", &Reader::CreateTablespace},
+        {"create dbefileset", &Reader::CreateTablespace},
+        {"create catalog", &Reader::CreateTablespace},
+        {"create dbspace", &Reader::CreateTablespace},
+        {"create space", &Reader::CreateTablespace},
+        {"acquire public dbspace named", &Reader::CreateTablespace},
+        {"create storage area", &Reader::CreateStorage},
+        {"create stogroup", &Reader::CreateStorage},
+        {"create dbefile", &Reader::CreateStorage},
+        {"create file", &Reader::CreateStorage},
+        {"create dataspace", &Reader::CreateStorage},
+        {"create storage", &Reader::CreateStorage},
+        {"sp_addsegment", &Reader::CreateStorage},
+        {"create database alias", &Reader::CreateDatabase},
+        {"create database", &Reader::CreateDatabase},
+        {"create table", &Reader::CreateTable},
+        {"alter table", &Reader::AlterTable},
+        {"create index", &Reader::CreateIndex},
+        {"create unique index", &Reader::CreateIndex, true},
+        {"create unique cluster index", &Reader::CreateIndex, true, true},
+        {"create unique clustered index", &Reader::CreateIndex, true, true},
+        {"create unique clustered hash index", &Reader::CreateIndex, true, true},
+        {"create unique clustering index", &Reader::CreateIndex, true, true},
+        {"create unique nonclustered index", &Reader::CreateIndex, true},
+        {"create cluster index", &Reader::CreateIndex, false, true},
+        {"create clustered index", &Reader::CreateIndex, false, true},
+        {"create clustered hash index", &Reader::CreateIndex, false, true},
+        {"create clustering index", &Reader::CreateIndex, false, true},
+        {"create nonclustered index", &Reader::CreateIndex},
+        {"create view", &Reader::CreateView},
+        {"create or replace view", &Reader::CreateView},
+        {"comment on table", &Reader::CommentOnTable},
+        {"label on table", &Reader::CommentOnTable},
+        {"comment on column", &Reader::CommentOnColumn},
+        {"label on column", &Reader::CommentOnColumn},
+    };
+
+    static constexpr Row kSybaseRows[] = {
+        {"sp_primarykey", &Reader::SpPrimaryKey},  {"sp_foreignkey", &Reader::SpForeignKey},
+        {"sp_addtype", &Reader::SpAddType},        {"create rule", &Reader::CreateRule},
+        {"sp_bindrule", &Reader::SpBindRule},      {"create default", &Reader::CreateDefault},
+        {"sp_bindefault", &Reader::SpBindDefault},
+    };
+
+    if (sybase) {
+        for (const Row& row : kSybaseRows) {
+            if (TakeWords(text, row.words)) return &row;
+        }
+    }
+    for (const Row& row : kGenericRows) {
+        if (TakeWords(text, row.words)) return &row;
+    }
+    return nullptr;
+}
+
+bool RevStartsStatement(std::string_view text, const DbmDefinition& definition) {
+    std::string_view rest = text;
+    if (definition.dbmsAlias == "PARADOX") return DdlTakeKeyword(rest, "create");
+    if (!DdlTakeKeyword(rest, "exec")) (void)DdlTakeKeyword(rest, "execute");
+    return RevScriptReader::FindRow(rest, true) != nullptr;
+}
+
+bool RevReadStatements(RevRun& run, std::span<const RevStatement> statements, int32_t lineCount) {
+    RevScriptReader reader(run);
+    for (const RevStatement& statement : statements) {
+        if (run.prompter.IsCancelled()) return false;
+        reader.Read(statement.text, statement.line);
+        run.lineNumber = statement.line;
+        run.prompter.SetLineNumber(statement.line);
+        const int64_t percent = lineCount > 0 ? int64_t{statement.line} * 100 / lineCount : 100;
+        run.prompter.SetProgress(static_cast<int32_t>(std::min<int64_t>(percent, 100)));
+    }
+    reader.Finish();
+    run.lineNumber = lineCount;
+    run.prompter.SetLineNumber(lineCount);
+    run.prompter.SetProgress(100);
+    return true;
+}
+
+void RevPromoteUniqueIndexes(PdmModel& model) {
+    for (PdmTable& table : MdlListOfClass<PdmTable>(model)) {
+        if (!table.PrimaryKey().empty()) continue;
+        PdmIndex* index = OnlyUniqueIndex(table);
+        if (!index) continue;
+        index->primary = true;
+        for (PdmColumn& column : index->Columns()) column.primary = column.mandatory = true;
+    }
+}
+
+}  // namespace qv

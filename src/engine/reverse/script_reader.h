@@ -1,0 +1,108 @@
+// The state of reading one creation script: the model being built, its tables and columns by their names as written,
+// and the foreign keys that wait for the end of the script, when every parent and primary key is known.
+#pragma once
+
+#include <deque>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <unordered_set>
+#include <vector>
+
+#include "engine/core/strings.h"
+#include "engine/pdm/model.h"
+#include "engine/reverse/run.h"
+
+namespace qv {
+
+struct RevTableEntry {
+    PdmTable* table = nullptr;
+    std::unordered_map<std::string, PdmColumn*, StrTextHash, StrTextEqual> columns;
+    std::unordered_set<std::string> columnCodes;
+};
+
+enum class RevKeyParent { AsListed, PrimaryKey };
+
+// A foreign key as the script writes it.
+struct RevForeignKey {
+    RevTableEntry* child = nullptr;
+    std::string name;  // The constraint's, when it has one.
+    std::vector<std::string> columns;
+    std::string parent;
+    std::vector<std::string> parentColumns;  // Empty when the parent's primary key is meant.
+    PdmIntegrityRule deleteRule = PdmIntegrityRule::Restrict;
+    PdmIntegrityRule updateRule = PdmIntegrityRule::Restrict;
+    int32_t line = 0;
+};
+
+class RevScriptReader {
+public:
+    explicit RevScriptReader(RevRun& run);
+
+    void Read(std::string_view text, int32_t line);
+    // Joins the foreign keys, and gives primary-key columns their mandatory flag.
+    void Finish();
+
+    struct Row;
+    // The statement that the text begins, whose words are then taken off; null for one that is not read.
+    static const Row* FindRow(std::string_view& text, bool sybase);
+
+private:
+    // Statements; each gets the text after its keywords.
+    void CreateTable(std::string_view rest, const Row& row);
+    void AlterTable(std::string_view rest, const Row& row);
+    void CreateIndex(std::string_view rest, const Row& row);
+    void CreateView(std::string_view rest, const Row& row);
+    void CommentOnTable(std::string_view rest, const Row& row);
+    void CommentOnColumn(std::string_view rest, const Row& row);
+    void CreateTablespace(std::string_view rest, const Row& row);
+    void CreateStorage(std::string_view rest, const Row& row);
+    void CreateDatabase(std::string_view rest, const Row& row);
+    // The system procedures and named values of the Sybase family.
+    void SpPrimaryKey(std::string_view rest, const Row& row);
+    void SpForeignKey(std::string_view rest, const Row& row);
+    void SpAddType(std::string_view rest, const Row& row);
+    void CreateDefault(std::string_view rest, const Row& row);
+    void SpBindDefault(std::string_view rest, const Row& row);
+    void CreateRule(std::string_view rest, const Row& row);
+    void SpBindRule(std::string_view rest, const Row& row);
+
+    // Items of a table's list.
+    void TableItem(RevTableEntry& entry, std::string_view item);
+    void Constraint(RevTableEntry& entry, std::string_view& item, std::string name);
+    void Column(RevTableEntry& entry, std::string_view item);
+    void ForeignKeyTail(RevForeignKey key, std::string_view& rest);
+    void KeyColumns(RevTableEntry& entry, std::string_view& rest, std::vector<PdmColumn*>& columns);
+
+    RevTableEntry& NewTable(std::string_view name);
+    // Without a name, one is made from the table's code.
+    PdmIndex& NewIndex(RevTableEntry& entry, std::string_view name, bool unique, bool cluster);
+    void IndexOn(RevTableEntry& entry, PdmIndex& index, const std::vector<PdmColumn*>& columns);
+    void AltKeyOn(RevTableEntry& entry, std::string_view name, const std::vector<PdmColumn*>& columns);
+    RevTableEntry* FindTable(std::string_view name);
+    PdmColumn* FindColumn(RevTableEntry& entry, std::string_view name);
+    PdmDomain* FindDomain(std::string_view typeName);
+    void Join(const RevForeignKey& key);
+    CheckParameters* BindingTarget(std::string_view target);
+    // A code not taken yet among `taken`; a clash gets a number at its end, logged.
+    std::string FreeCode(std::unordered_set<std::string>& taken, std::string_view name);
+    void Report(const Text& text);
+
+    RevRun& run_;
+    PdmModel& model_;
+    const DbmDefinition& definition_;
+    bool sybase_ = false;
+    bool paradox_ = false;
+    int32_t line_ = 0;
+    std::deque<RevTableEntry> entries_;
+    std::unordered_map<std::string, RevTableEntry*, StrTextHash, StrTextEqual> tables_;
+    std::unordered_map<std::string, PdmDomain*, StrTextHash, StrTextEqual> domains_;
+    std::unordered_set<std::string> tableCodes_;
+    std::unordered_set<std::string> indexCodes_;
+    std::unordered_set<std::string> referenceCodes_;
+    std::unordered_set<std::string> keyCodes_;
+    std::unordered_set<std::string> otherCodes_;
+    std::vector<RevForeignKey> foreignKeys_;
+};
+
+}  // namespace qv

@@ -1,0 +1,106 @@
+#include "engine/reverse/script_run.h"
+
+#include "engine/core/files.h"
+#include "engine/core/messages.h"
+#include "engine/core/paths.h"
+#include "engine/core/strings.h"
+#include "engine/modelkit/model_diagram.h"
+#include "engine/pdm/key_indexes.h"
+#include "engine/pdm/placement.h"
+#include "engine/pdm/reference_commands.h"
+#include "engine/pdm/references.h"
+#include "engine/pdm/symbols.h"
+#include "engine/pdm/take_in.h"
+#include "engine/pdm/target.h"
+#include "engine/reverse/script_scan.h"
+#include "engine/reverse/statements.h"
+#include "engine/reverse/texts.h"
+
+namespace qv {
+namespace {
+
+constexpr std::string_view kDefaultScriptName = "crebas";
+
+void Refuse(RevRun& run, int32_t line) {
+    VarSet("LINENO", line);
+    run.prompter.Log(ResLoadExpandedString(text::kRevScriptRefused));
+    MsgError(text::kRevScriptRefused);
+}
+
+std::unique_ptr<PdmModel> NewModelFor(const PdmModel& target) {
+    std::unique_ptr<PdmModel> model = PdmCreateModel();
+    PdmSetDbmsDefinition(*model, target.definition);
+    model->dbmsName = target.dbmsName;
+    model->definitionFile = target.definitionFile;
+    return model;
+}
+
+[[nodiscard]] bool Merge(PdmDocument& document, std::unique_ptr<PdmModel> model, MergePrompter& prompter) {
+    const GedRedrawPause pause(document);
+    PdmSavedModel saved;
+    saved.model = std::move(model);
+    MergeQuestions questions(prompter);
+    const bool complete = PdmMergeObjects(document.model, saved, questions);
+    PdmRefreshAllReferenceLabels(document.model);
+    if (!complete) return false;
+    PdmPlaceMissingSymbols(document);
+    return true;
+}
+
+std::string_view ScriptExtension(const DbmDefinition& definition) {
+    return definition.reverseExtension.empty() ? std::string_view(definition.scriptExtension)
+                                               : std::string_view(definition.reverseExtension);
+}
+
+}  // namespace
+
+bool RevReadScriptText(RevRun& run, std::string_view script) {
+    const std::string converted = run.definition.convertText ? StrFromOem(script) : std::string(script);
+    const RevScriptStatements scan = RevSplitScript(converted, run.definition);
+    if (scan.refusedLine != 0) {
+        Refuse(run, scan.refusedLine);
+        return false;
+    }
+    const int32_t lineCount = static_cast<int32_t>(TxtCountLines(converted));
+    if (!RevReadStatements(run, scan.statements, lineCount)) return false;
+    RevPromoteUniqueIndexes(run.model);
+    PdmRecomputeIndexKeyFlags(run.model);
+    return true;
+}
+
+bool RevReverseScriptFile(PdmDocument& target, std::string_view path, RevPrompter& prompter, MergePrompter& merge) {
+    const std::optional<std::string> script = FilLoadFile(path);
+    if (!script) return false;
+    PdmModel& root = target.Root();
+    VarSet("DBMSNAME", root.definition.dbmsName);
+    VarSet("NAMESCRIPT", path);
+    prompter.Log(ResLoadExpandedString(text::kRevReadingScript));
+    prompter.Log("");
+    std::unique_ptr<PdmModel> model = NewModelFor(root);
+    RevRun run(model->definition, *model, prompter);
+    if (!RevReadScriptText(run, *script)) return false;
+    prompter.Log("");
+    prompter.Log(ResLoadExpandedString(text::kRevGeneratingGraphics));
+    if (!Merge(target, std::move(model), merge)) return false;
+    if (PdmLacksReferences(target.model)) (void)PdmOfferDefaultReferences(target);
+    PdmSyncReferenceMandatory(target.model);
+    GedUpdateWindowTitle(target.model);
+    MdlShowMergedDiagram(target);
+    FilRememberDirectory(path, kRevPathKey);
+    prompter.Log("");
+    prompter.Log(ResLoadExpandedString(text::kRevSucceeded));
+    return true;
+}
+
+std::string RevDefaultScriptName(const DbmDefinition& definition) {
+    const std::string_view extension = ScriptExtension(definition);
+    return extension.empty() ? std::string(kDefaultScriptName) : StrCat(kDefaultScriptName, ".", extension);
+}
+
+std::string RevScriptFilter(const DbmDefinition& definition) {
+    const std::string_view extension = ScriptExtension(definition);
+    if (extension.empty()) return "**|*.*|";
+    return StrCat("*.", extension, "|*.", extension, "|*.*|*.*|");
+}
+
+}  // namespace qv

@@ -1,0 +1,290 @@
+#include <gtest/gtest.h>
+
+#include "engine/core/strings.h"
+#include "engine/pdm/target.h"
+#include "engine/reverse/script_run.h"
+#include "engine/reverse/script_scan.h"
+#include "engine/reverse/statements.h"
+#include "support/definitions.h"
+#include "support/memory_host.h"
+#include "support/model_prompters.h"
+#include "support/pdm_document.h"
+#include "support/reverse_support.h"
+#include "support/test_host.h"
+
+namespace qv {
+namespace {
+
+class ScriptReading : public HostTest {
+protected:
+    // What the script gives, or "<refused>".
+    std::string Read(std::string_view definition, std::string_view script, std::string_view extraLines = {},
+                     RevDescription what = {}) {
+        model = PdmCreateModel();
+        PdmSetDbmsDefinition(*model, ShippedDefinition(definition, extraLines));
+        RevRun run(model->definition, *model, prompter);
+        if (!RevReadScriptText(run, script)) return "<refused>";
+        return RevDescribeModel(*model, what);
+    }
+
+    std::string Refused(std::string_view definition, std::string_view script) {
+        if (Read(definition, script) != "<refused>") return "<read>";
+        return StrCat(StrFromLong(static_cast<int32_t>(TakeBoxes().size())), " box, ", LastBoxText());
+    }
+
+    std::unique_ptr<PdmModel> model;
+    RecordingRevPrompter prompter;
+};
+
+TEST_F(ScriptReading, ReadsTheHandWrittenScriptOfEachTestBed) {
+    const struct {
+        const char* definition;
+        const char* file;
+        const char* expected;
+    } cases[] = {
+        {"SQLITE.DEF", "sqlite.sql",
+         R"(CUSTOMER: ID integer !pk, CODE char(8) !, NAME varchar(40) ! =unknown, RATING smallint ? 1..5, STATUS char(1) ? [A|B|C] =A
+LINE: NUM integer !pkfk, ITEM integer !pk, ORIG_NUM integer ?fk, ORIG_ITEM integer ?fk, QTY integer ! 1..99, NOTE text ?
+ORDERS: NUM integer !pk, CUSTOMER_ID integer !fk, DAY date ? =1/1/90, TOTAL numeric(8,2) ! 0.. =0
+index CUSTOMER.IX_CUSTOMER_NAME unique: NAME, CODE desc
+index ORDERS.IX_ORDERS_DAY: DAY
+key CUSTOMER.AK_CODE: CODE
+reference CUSTOMER>ORDERS ID=CUSTOMER_ID delete 2 update 2
+reference LINE>LINE NUM=ORIG_NUM ITEM=ORIG_ITEM delete 3 update 1
+reference ORDERS>LINE NUM=NUM delete 2 update 1
+view BIG_ORDERS: tables ORDERS
+)"},
+        {"POSTGRES.DEF", "postgresql.sql",
+         R"(CUSTOMER: ID integer !pk, CODE char(8) !, NAME varchar(40) ! =unknown 'The customer's name', RATING smallint ? 1..5 'Who buys'
+LINE: NUM integer !pkfk, ITEM integer !pk, QTY integer ! 1..99
+ORDERS: NUM integer !pk, CUSTOMER_ID integer !fk, DAY date ? =current_date, TOTAL numeric(8,2) ! 0.5.. =0.0
+index CUSTOMER.IX_CUSTOMER_NAME unique: NAME, CODE desc
+index ORDERS.IX_ORDERS_DAY: DAY
+key CUSTOMER.AK_CUSTOMER_CODE: CODE
+reference CUSTOMER>ORDERS ID=CUSTOMER_ID delete 1 update 2
+reference ORDERS>LINE NUM=NUM delete 2 update 1
+view BIG_ORDERS: check, tables ORDERS CUSTOMER
+)"},
+        {"MARIADB.DEF", "mariadb.sql",
+         R"(CUSTOMER: ID int !pk, CODE char(8) !, NAME varchar(40) ! =unknown 'The customer's name', RATING smallint ? 1..5 'Who buys'
+LINE: NUM int !pkfk, ITEM int !pk, QTY int ! 1..99
+ORDERS: NUM int !pk, CUSTOMER_ID int ?fk, DAY date ?, TOTAL decimal(8,2) ! =0.00
+index CUSTOMER.AK_CUSTOMER_CODE unique: CODE
+index CUSTOMER.IX_CUSTOMER_NAME unique: NAME, CODE desc
+index ORDERS.IX_ORDERS_DAY: DAY
+reference CUSTOMER>ORDERS ID=CUSTOMER_ID delete 3 update 2
+reference ORDERS>LINE NUM=NUM delete 2 update 1
+view BIG_ORDERS: tables ORDERS
+)"},
+    };
+    for (const auto& [definition, file, expected] : cases) {
+        const std::optional<std::string> script = ReadCheckoutFile(StrCat("tests/engine/reverse/scripts/", file));
+        ASSERT_TRUE(script) << file;
+        EXPECT_EQ(Read(definition, *script), expected) << file;
+    }
+}
+
+TEST_F(ScriptReading, ReadsStatementsAsTheirDialectsWriteThem) {
+    const RevDescription shape{.types = false, .checks = false, .rules = true, .indexes = true, .views = true};
+    const struct {
+        const char* definition;
+        const char* script;
+        const char* expected;
+    } cases[] = {
+        // Attributes anywhere in a column item, outside quotes and parentheses.
+        {"SQLITE.DEF",
+         "create table t (id int not null, qty smallint, primary key (id));\n"
+         "create table u (p numeric(8,2) default 0 not null, q int default (1) primary key)",
+         "T: ID !pk, QTY ?\nU: P !, Q !pk\n"},
+        // Constraint names are words of their own, also where the definition writes none.
+        {"POSTGRES.DEF", "create table t (constraint_type int, constraint pk_t primary key (constraint_type));",
+         "T: CONSTRAINT_TYPE !pk\n"},
+        // Rules in either order, after the referenced list; a key read before its parent is declared.
+        {"POSTGRES.DEF",
+         "create table c (id int, p int references p (id) on update cascade on delete set null);\n"
+         "create table p (id int primary key);\n"
+         "alter table c add constraint fk_c foreign key (id) references p on delete cascade;",
+         "C: ID ?fk, P ?fk\nP: ID !pk\nreference P>C ID=ID delete 2 update 1\nreference P>C ID=P delete 3 update 2\n"},
+        // Two statements on one line; a slash, a comment opener and a terminator inside literals.
+        {"ORACLE7.DEF",
+         "create table a (x int default '1/1/90', y int); create table b (z char(1) default ';')\n/\n"
+         "create table c (s varchar(9) default '/*', t int) -- c's\n;\n"
+         "create view v as select x/y from a;",
+         "A: X ?, Y ?\nB: Z ?\nC: S ?, T ?\nview V: tables A\n"},
+        // Comments of every kind around and inside a statement, a blank line within one.
+        {"SQLITE.DEF", "/* one\n\n create table no (a int); */ create table t ( /* x */ a int, -- (\n b int);",
+         "T: A ?, B ?\n"},
+        // Names longer than a code: the second gets a number, and keys still bind by the whole name.
+        {"SQLITE.DEF",
+         "create table customer_orders_of_the_last_year_a (id int primary key);\n"
+         "create table customer_orders_of_the_last_year_b (id int primary key, "
+         "r int references customer_orders_of_the_last_year_a (id));",
+         "CUSTOMER_ORDERS_OF_THE_LAST_Y2: ID !pk, R ?fk\nCUSTOMER_ORDERS_OF_THE_LAST_YE: ID !pk\n"
+         "reference CUSTOMER_ORDERS_OF_THE_LAST_YE>CUSTOMER_ORDERS_OF_THE_LAST_Y2 ID=R delete 1 update 1\n"},
+        // The only unique index of a table without a key becomes its key; a key of its own is kept.
+        {"SQLITE.DEF",
+         "create table a (x int, y int); create unique index ax on a (x, y);\n"
+         "create table b (id int primary key, code int); create unique index bc on b (code);\n"
+         "create table c (x int, y int); create unique index c1 on c (x); create unique index c2 on c (y);",
+         "A: X !pk, Y !pk\nB: ID !pk, CODE ?\nC: X ?, Y ?\nindex A.AX unique: X, Y\nindex B.BC unique: CODE\n"
+         "index C.C1 unique: X\nindex C.C2 unique: Y\n"},
+        // A reference to a unique key joins its columns and leaves the parent's key alone.
+        {"SQLITE.DEF",
+         "create table p (id int primary key, code int unique);\n"
+         "create table c (id int, pc int references p (code));",
+         "C: ID ?, PC ?fk\nP: ID !pk, CODE ?\nkey P.AK_CODE: CODE\nreference P>C CODE=PC delete 1 update 1\n"},
+        // The system procedures of the Sybase family, in lower case, and a user type.
+        {"SYBASE.DEF",
+         "execute sp_addtype T_money, 'numeric(12,2)'\ngo\n"
+         "create table orders (id int not null, qty T_money null)\ngo\n"
+         "create table customer (id int not null)\ngo\n"
+         "exec sp_primarykey orders, id\ngo\nsp_primarykey customer, id\ngo\n"
+         "sp_foreignkey orders, customer, id\ngo\n",
+         "CUSTOMER: ID !pk\nORDERS: ID !pkfk, QTY ?\nreference CUSTOMER>ORDERS ID=ID delete 1 update 1\n"},
+        // Sequence numbers of DB2 are not part of the line; elsewhere they are.
+        // PARADOX has one statement and no parentheses; a star marks the key.
+        {"PARADOX.DEF", "CREATE \"ITEM\"\n\"NUM\" : \"N(6,2)*\" ,\n\"DAY\" : \"D\"\nCREATE \"TAG\"\n\"T\" : \"A9\"\n",
+         "ITEM: NUM !pk, DAY ?\nTAG: T ?\n"},
+    };
+    for (const auto& [definition, script, expected] : cases) {
+        EXPECT_EQ(Read(definition, script, {}, shape), expected) << script;
+    }
+}
+
+// Sequence numbers of DB2 are not part of the line; elsewhere they are.
+TEST_F(ScriptReading, NumberedLinesOfDb2LoseTheirNumbers) {
+    const std::string script = StrCat(StrPadWith("create table t (a int,", ' ', 72), "00010000\n",
+                                      StrPadWith("b int);", ' ', 72), "+0002000\n");
+    const RevDescription shape{.types = false, .checks = false};
+    EXPECT_EQ(Read("DB2.DEF", script, {}, shape), "T: A ?, B ?\n");
+    EXPECT_EQ(Read("DB2.DEF", script, "DbmsAlias = DB2 V2", shape), "T: A ?, 00010000 ?\n");
+}
+
+TEST_F(ScriptReading, TypesAreSpelledAsTheDefinitionDoes) {
+    EXPECT_EQ(
+        Read("POSTGRES.DEF", "create table t (a VARCHAR (30), b numeric( 8 , 2 ), c character varying(9), d money);"),
+        "T: A varchar(30) ?, B numeric(8,2) ?, C character varying(9) ?, D money ?\n");
+}
+
+TEST_F(ScriptReading, NamedDefaultsAndRulesBindToColumnsAndTypes) {
+    EXPECT_EQ(Read("SYBASE.DEF",
+                   "sp_addtype T_money, 'numeric(12,2)'\ngo\n"
+                   "create table orders (qty int null, price T_money null)\ngo\n"
+                   "create default d_zero as 0\ngo\nsp_bindefault d_zero, T_money\ngo\n"
+                   "create rule r_pos as @v > 0\ngo\nsp_bindrule r_pos, 'orders.qty'\ngo\n"
+                   "create rule r_list as @v in ('a', 'b') or @v is null\ngo\n"
+                   "sp_bindrule r_list, 'orders.price'\ngo\n"),
+              "ORDERS: QTY int ? 0.., PRICE numeric(12,2) ?\n");
+    const PdmDomain& money = *MdlListOfClass<PdmDomain>(*model).begin();
+    EXPECT_EQ(StrCat(money.Code(), " ", money.dataType, " ", StrFromLong(money.length), ",",
+                     StrFromLong(money.precision), " =", money.defaultValue),
+              "MONEY numeric(12,2) 12,2 =0");
+}
+
+TEST_F(ScriptReading, LogsEachTableAndIndexWithItsLine) {
+    (void)Read("SQLITE.DEF", "\n-- two\ncreate table t (a int);\n\ncreate index i on t (a); create table t (b int);");
+    EXPECT_EQ(prompter.log,
+              "Line 3, Table 't'\nLine 5, Index 'I' of Table 't'\n"
+              "Line 5, 't': its code is taken already, it becomes T2.\nLine 5, Table 't'\n");
+    EXPECT_EQ(prompter.progress.back(), 100);
+    EXPECT_EQ(prompter.lineNumber, 5);
+}
+
+TEST_F(ScriptReading, RefusesAScriptThatEndsInsideWhatItOpened) {
+    const struct {
+        const char* definition;
+        const char* script;
+        const char* expected;
+    } cases[] = {
+        {"SQLITE.DEF", "create table a (x int);\ncreate table t (\n  a int,\n  b int", "line 2"},
+        {"SQLITE.DEF", "create table a (x int);\n\n/* a note\n\ncreate table b (y int);", "line 3"},
+        {"SQLITE.DEF", "create table a (x int default 'it''s\n", "line 1"},
+        {"SYBASE.DEF", "create table a (x int)\ngo\ncreate table b (y char(1) default \"x)\ngo\n", "line 3"},
+    };
+    for (const auto& [definition, script, expected] : cases) {
+        EXPECT_PRED_FORMAT2(testing::IsSubstring, expected, Refused(definition, script)) << script;
+        EXPECT_EQ(Read(definition, "create table t (a int);"), "T: A int ?\n");
+    }
+    // A NUL byte stops the text even where a C string would not.
+    EXPECT_PRED_FORMAT2(
+        testing::IsSubstring, "line 2",
+        Refused("SQLITE.DEF", std::string_view("create table a (x int);\ncreate\0table b (y int);", 46)));
+    EXPECT_PRED_FORMAT2(testing::IsSubstring, "line 2", prompter.log);
+}
+
+TEST_F(ScriptReading, CancelStopsTheRead) {
+    prompter.cancelAfter = 1;
+    EXPECT_EQ(Read("SQLITE.DEF", "create table a (x int);\ncreate table b (y int);\n"), "<refused>");
+}
+
+}  // namespace
+}  // namespace qv
+
+namespace qv {
+namespace {
+
+class ScriptRun : public HostTest {
+protected:
+    ScriptRun() {
+        desk.UseSqlite();
+        host.files.Put("C:\\scripts\\crebas.sql",
+                       "create table a (id int primary key, b int references b (id));\n"
+                       "create table b (id int primary key);\n");
+    }
+
+    bool Run(std::string_view path = "C:\\scripts\\crebas.sql") {
+        return RevReverseScriptFile(desk.document, path, prompter, merge);
+    }
+
+    PdmDesk desk;
+    RecordingRevPrompter prompter;
+    ScriptedMergePrompter merge;
+};
+
+TEST_F(ScriptRun, MergesWhatTheScriptHoldsIntoTheTarget) {
+    ASSERT_TRUE(Run());
+    EXPECT_EQ(RevDescribeModel(desk.document.Root(), {.types = false, .checks = false}),
+              "A: ID !pk, B ?fk\nB: ID !pk\nreference B>A ID=B delete 1 update 1\n");
+    EXPECT_EQ(prompter.log,
+              "Reverse engineering the script file C:\\scripts\\crebas.sql ...\n\n"
+              "Line 1, Table 'a'\nLine 2, Table 'b'\n\nGenerating default graphics ...\n\n"
+              "The database has been successfully reverse-engineered.\n");
+    EXPECT_TRUE(MdlIsModified(desk.document.model));
+    EXPECT_EQ(desk.document.graph.ChildCount(), 3U);
+
+    // Into a model with those objects, the merge asks about each; Cancel keeps what was taken before.
+    merge.answers = {MergeButton::No};
+    EXPECT_FALSE(Run());
+    EXPECT_EQ(merge.questions.size(), 2U);
+    EXPECT_EQ(prompter.log.find("successfully", prompter.log.find("successfully") + 1), std::string::npos);
+}
+
+TEST_F(ScriptRun, AScriptThatCannotBeReadLeavesTheTargetAsItWas) {
+    host.files.Put("C:\\scripts\\cut.sql", "create table a (id int);\ncreate table t (\n  x int,\n");
+    host.files.Put("C:\\scripts\\binary.sql", std::string_view("\x7f"
+                                                               "ELF\0\0\x01",
+                                                               7));
+    for (const std::string_view path : {"C:\\scripts\\cut.sql", "C:\\scripts\\binary.sql", "C:\\scripts\\none.sql"}) {
+        EXPECT_FALSE(Run(path)) << path;
+        EXPECT_TRUE(MdlListOfClass<PdmTable>(desk.document.model).empty()) << path;
+        EXPECT_FALSE(MdlIsModified(desk.document.model)) << path;
+        EXPECT_EQ(TakeBoxes().size(), 1U) << path;
+    }
+    EXPECT_PRED_FORMAT2(testing::IsSubstring, "line 2", prompter.log);
+    EXPECT_PRED_FORMAT2(testing::IsSubstring, "line 1", prompter.log);
+    EXPECT_EQ(prompter.log.find("successfully"), std::string::npos);
+}
+
+TEST_F(ScriptRun, ProposesCrebasWithTheDefinitionsExtension) {
+    DbmDefinition definition = ShippedDefinition("SQLITE.DEF");
+    EXPECT_EQ(RevDefaultScriptName(definition), "crebas.sql");
+    EXPECT_EQ(RevScriptFilter(definition), "*.sql|*.sql|*.*|*.*|");
+    definition.reverseExtension = "ddl";
+    EXPECT_EQ(RevDefaultScriptName(definition), "crebas.ddl");
+    definition.reverseExtension = definition.scriptExtension = "";
+    EXPECT_EQ(RevDefaultScriptName(definition), "crebas");
+    EXPECT_EQ(RevScriptFilter(definition), "**|*.*|");
+}
+
+}  // namespace
+}  // namespace qv

@@ -1,0 +1,121 @@
+#include "support/reverse_support.h"
+
+#include <algorithm>
+
+#include "engine/core/messages.h"
+#include "engine/core/strings.h"
+#include "engine/modelkit/value_spec.h"
+
+namespace qv {
+namespace {
+
+std::string DescribeColumn(const PdmColumn& column, RevDescription what) {
+    std::string text(column.Code());
+    if (what.types) text.append(" ").append(column.dataType);
+    text += column.mandatory ? " !" : " ?";
+    if (column.primary) text += "pk";
+    if (column.foreign) text += "fk";
+    if (!what.checks) return text;
+    if (!column.minimum.empty() || !column.maximum.empty()) {
+        text.append(" ").append(column.minimum).append("..").append(column.maximum);
+    }
+    if (!column.listOfValues.empty()) {
+        std::string values;
+        for (const ListedValue& value : ValParseList(column.listOfValues))
+            values.append(values.empty() ? "" : "|").append(value.value);
+        text.append(" [").append(values).append("]");
+    }
+    if (!column.defaultValue.empty()) text.append(" =").append(column.defaultValue);
+    if (!column.label.empty()) text.append(" '").append(column.label).append("'");
+    return text;
+}
+
+std::string DescribeTable(const PdmTable& table, RevDescription what) {
+    std::string text = StrCat(table.Code(), ":");
+    bool first = true;
+    for (const PdmColumn& column : table.Columns()) {
+        text.append(first ? " " : ", ").append(DescribeColumn(column, what));
+        first = false;
+    }
+    if (what.checks && !table.label.empty()) text.append(" '").append(table.label).append("'");
+    return text;
+}
+
+std::string DescribeIndex(const PdmIndex& index) {
+    std::string text = StrCat("index ", index.Table()->Code(), ".", index.Code(), index.unique ? " unique" : "", ":");
+    bool first = true;
+    for (const PdmIndexColumn& indexColumn : index.IndexColumns()) {
+        const PdmColumn* column = indexColumn.Column();
+        text.append(first ? " " : ", ")
+            .append(column ? column->Code() : "?")
+            .append(indexColumn.ascending ? "" : " desc");
+        first = false;
+    }
+    return text;
+}
+
+std::string DescribeAltKey(const PdmAltKey& key) {
+    std::string text = StrCat("key ", key.Table()->Code(), ".", key.Code(), ":");
+    bool first = true;
+    for (const PdmColumn& column : key.Columns()) {
+        text.append(first ? " " : ", ").append(column.Code());
+        first = false;
+    }
+    return text;
+}
+
+std::string DescribeReference(const PdmReference& reference, RevDescription what) {
+    std::string text = StrCat("reference ", reference.Parent()->Code(), ">", reference.Child()->Code());
+    for (const PdmJoinedColumns& joined : reference.JoinedColumns()) {
+        text.append(" ").append(joined.parent.Code()).append("=").append(joined.child.Code());
+    }
+    if (what.rules) {
+        text.append(" delete ").append(StrFromLong(static_cast<int32_t>(reference.deleteRule)));
+        text.append(" update ").append(StrFromLong(static_cast<int32_t>(reference.updateRule)));
+    }
+    return text;
+}
+
+std::string DescribeView(const PdmView& view) {
+    std::string text = StrCat("view ", view.Code(), ":", view.withCheckOption ? " check," : "", " tables");
+    for (const ObjHeader& table : view.Tables()) text.append(" ").append(table.Code());
+    return text;
+}
+
+}  // namespace
+
+RevChoice RecordingRevPrompter::AskAbortIgnore(const Text& question) {
+    questions.push_back(ResLoadExpandedString(question));
+    if (answers.empty()) return RevChoice::Abort;
+    const RevChoice answer = answers.front();
+    answers.erase(answers.begin());
+    return answer;
+}
+
+std::string RevDescribeModel(const PdmModel& model, RevDescription what) {
+    std::vector<std::string> lines;
+    for (const PdmTable& table : MdlListOfClass<PdmTable>(model)) lines.push_back(DescribeTable(table, what));
+    if (what.indexes) {
+        for (const PdmIndex& index : MdlListOfClass<PdmIndex>(model)) lines.push_back(DescribeIndex(index));
+    }
+    for (const PdmAltKey& key : MdlListOfClass<PdmAltKey>(model)) lines.push_back(DescribeAltKey(key));
+    for (const PdmReference& reference : MdlListOfClass<PdmReference>(model)) {
+        lines.push_back(DescribeReference(reference, what));
+    }
+    if (what.views) {
+        for (const PdmView& view : MdlListOfClass<PdmView>(model)) lines.push_back(DescribeView(view));
+    }
+    std::stable_sort(lines.begin(), lines.end(), [](const std::string& a, const std::string& b) {
+        const auto kind = [](const std::string& line) {
+            if (line.starts_with("index ")) return 1;
+            if (line.starts_with("key ")) return 2;
+            return line.starts_with("reference ") ? 3 : line.starts_with("view ") ? 4 : 0;
+        };
+        return kind(a) != kind(b) ? kind(a) < kind(b) : a < b;
+    });
+    std::string text;
+    for (const std::string& line : lines) text.append(line) += '\n';
+    return text;
+}
+
+}  // namespace qv

@@ -1,0 +1,45 @@
+// What tests of reverse engineering share: a prompter that records the run's log, and a text of what a model holds
+// that two models compare by. It does not need GoogleTest.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/pdm/model.h"
+#include "engine/reverse/run.h"
+
+namespace qv {
+
+class RecordingRevPrompter : public RevPrompter {
+public:
+    void SetProgress(int32_t percent) override { progress.push_back(percent); }
+    void SetLineNumber(int32_t line) override { lineNumber = line; }
+    void Log(std::string_view line) override { log.append(line) += '\n'; }
+    bool IsCancelled() override { return cancelAfter >= 0 && ++checks > cancelAfter; }
+    RevChoice AskAbortIgnore(const Text& question) override;
+
+    std::vector<int32_t> progress;
+    int32_t lineNumber = 0;
+    std::string log;
+    int32_t cancelAfter = -1;  // The number of checks that go by before Cancel is confirmed; -1 for never.
+    int32_t checks = 0;
+    std::vector<RevChoice> answers;  // Abort when none is left.
+    std::vector<std::string> questions;
+};
+
+struct RevDescription {
+    bool types = true;   // Data types, with length and precision.
+    bool checks = true;  // Bounds, lists, defaults and labels.
+    bool rules = true;   // The delete and update rules of references.
+    bool indexes = true;
+    bool views = true;
+};
+
+// One line for each table, index, reference and view, in the order of their codes:
+//     CUSTOMER: ID integer !pk, NAME varchar(30) ! 'The name', CODE char(2) 1..9 [A|B] =A
+//     index CUSTOMER.BY_NAME unique: NAME, CODE desc
+//     reference CUSTOMER>ORDERS ID=CUS_ID delete 2 update 1
+//     view V: check, tables CUSTOMER
+std::string RevDescribeModel(const PdmModel& model, RevDescription what = {});
+
+}  // namespace qv

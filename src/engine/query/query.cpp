@@ -66,15 +66,13 @@ void AddList(std::string& text, std::string_view keyword, const std::vector<Item
     }
 }
 
+// A row without text would leave the keyword alone, or put it before the next row's connector.
 void AddConditions(std::string& text, std::string keyword, const std::vector<QryWhereItem>& rows) {
-    for (const QryWhereItem& row : rows) AddLine(text, std::exchange(keyword, {}) + RowText(row));
-}
-
-// So the parser leaves a text that is no SELECT of the usual shape.
-bool IsOnlyTrailingText(const QryStream& query) {
-    QryStream bare;
-    bare.trailingText = query.trailingText;
-    return !query.trailingText.empty() && query == bare;
+    for (const QryWhereItem& row : rows) {
+        if (const std::string rowText = RowText(row); !rowText.empty()) {
+            AddLine(text, std::exchange(keyword, {}) + rowText);
+        }
+    }
 }
 
 template <typename Item>
@@ -88,7 +86,7 @@ std::string_view LookUp(const std::vector<Item>& items, std::string Item::* key,
 }  // namespace
 
 std::string QryBuildSelectText(const QryStream& query, QryTextParts parts) {
-    if (IsOnlyTrailingText(query)) return query.trailingText;
+    if (QryIsKeptWhole(query)) return query.trailingText;
     std::string text = parts.leadingText ? query.leadingText : std::string();
     AddList(text, "select", query.selectItems);
     AddList(text, "from", query.fromItems);
@@ -98,6 +96,12 @@ std::string QryBuildSelectText(const QryStream& query, QryTextParts parts) {
     if (parts.orderBy && !query.orderByItems.empty()) AddList(text, "order by", query.orderByItems);
     if (parts.trailingText) AddLine(text, query.trailingText);
     return text;
+}
+
+bool QryIsKeptWhole(const QryStream& query) {
+    QryStream bare;
+    bare.trailingText = query.trailingText;
+    return !query.trailingText.empty() && query == bare;
 }
 
 bool QryMatchKeyword(std::string_view text, std::string_view keyword) {

@@ -74,6 +74,10 @@ std::string QryBuildSelectText(const QryStream& query, QryTextParts parts = {});
 // trailing text.
 QryStream QryParseSelectText(std::string_view text);
 
+// Whether the parser kept the text whole because its clauses did not build back to it. Such a query is edited as
+// text only: new clauses would go in front of it.
+bool QryIsKeptWhole(const QryStream& query);
+
 // Whether the text begins with the keyword, in any case, followed by its end, a blank or "(".
 bool QryMatchKeyword(std::string_view text, std::string_view keyword);
 

@@ -43,6 +43,14 @@ TEST(Query, NeverLosesAToken) {
     }
 }
 
+TEST(Query, LeavesOutConditionsWithoutText) {
+    QryStream query;
+    query.fromItems = {{"t"}};
+    query.whereItems = {{}, {"", "a", "=", "1"}, {}, {"and", "b"}};
+    query.havingItems = {{}, {"", "count(*)", ">", "1"}};
+    EXPECT_EQ(PlainLines(QryBuildSelectText(query)), "select\nfrom t\nwhere a = 1\nand b\nhaving count(*) > 1");
+}
+
 TEST(Query, WrapsLongListsAndLeavesOutWhatIsNotWanted) {
     const std::string name(50, 'n');
     const QryStream query = QryParseSelectText("x select " + name + "," + name + " from t order by a union y");

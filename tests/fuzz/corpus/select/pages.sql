@@ -1,0 +1,1 @@
+with w as (select 1 from d) select c.NAME n, count(*) from CUSTOMER c group by c.NAME having count(*) > 1 and ((x = "A  b")) order by n DESC

@@ -13,13 +13,26 @@ namespace {
 constexpr std::size_t kSeparatorLength = 100;
 constexpr std::size_t kMaxLoggedLineLength = 560;
 
+void LogText(std::string_view text, const std::function<void(std::string_view)>& log) {
+    for (const std::string_view line : TxtLines(text)) {
+        if (!line.empty()) log(line.substr(0, kMaxLoggedLineLength));
+    }
+}
+
+void LogError(const OdbConnection& connection, const std::function<void(std::string_view)>& log) {
+    if (!log || connection.error.text.empty()) return;
+    log("");
+    LogText(StrCat(text::kOdbSqlError.wording, ": ", connection.error.text), log);
+}
+
 class ScriptRun {
 public:
     ScriptRun(OdbConnection& connection, ScxPrompter& prompter, ScxLog log, ScxOnError onError)
-        : connection_(connection),
-          prompter_(prompter),
-          logging_(log == ScxLog::On),
-          stops_(onError == ScxOnError::Stop) {}
+        : connection_(connection), prompter_(prompter), logging_(log == ScxLog::On) {
+        if (logging_) policy_.log = [](std::string_view line) { MwnAppendText(line); };
+        policy_.ask = [this] { return prompter_.AskAbortIgnore(text::kScxAbortOrIgnore); };
+        policy_.stops = onError == ScxOnError::Stop;
+    }
 
     bool Run(const std::vector<ScxCommand>& commands) {
         const std::optional<bool> checks = OdbReadForeignKeyChecks(connection_);
@@ -65,17 +78,7 @@ private:
         return complete;
     }
 
-    // A lost connection ends the run: nothing more could be executed.
-    bool ScxAskOnError() {
-        ScxLogError();
-        const bool lost = !OdbIsConnected(connection_);
-        if (ignoreAll_ && !lost) return true;
-        OdbReportError(connection_);
-        if (lost || stops_) return false;
-        const ScxChoice choice = prompter_.AskAbortIgnore(text::kScxAbortOrIgnore);
-        ignoreAll_ = choice == ScxChoice::IgnoreAll;
-        return choice != ScxChoice::Abort;
-    }
+    bool ScxAskOnError() { return qv::ScxAskOnError(connection_, policy_) == ScxErrorStep::GoOn; }
 
     bool Commit() {
         if (OdbCommit(connection_)) return true;
@@ -109,26 +112,33 @@ private:
     }
 
     void ScxLogError() const {
-        if (!logging_ || connection_.error.text.empty()) return;
-        MwnAppendText("");
-        ScxLogText(StrCat(text::kOdbSqlError.wording, ": ", connection_.error.text));
+        if (logging_) LogError(connection_, policy_.log);
     }
 
     static void ScxLogText(std::string_view text) {
-        for (const std::string_view line : TxtLines(text)) {
-            if (!line.empty()) MwnAppendText(line.substr(0, kMaxLoggedLineLength));
-        }
+        LogText(text, [](std::string_view line) { MwnAppendText(line); });
     }
 
     OdbConnection& connection_;
     ScxPrompter& prompter_;
     bool logging_;
-    bool stops_;
-    bool ignoreAll_ = false;
+    ScxErrorPolicy policy_;
     std::size_t executed_ = 0;
 };
 
 }  // namespace
+
+ScxErrorStep ScxAskOnError(OdbConnection& connection, ScxErrorPolicy& policy) {
+    LogError(connection, policy.log);
+    const bool lost = !OdbIsConnected(connection);
+    if (policy.ignoreAll && !lost) return ScxErrorStep::GoOn;
+    OdbReportError(connection);
+    if (lost) return ScxErrorStep::Lost;
+    if (policy.stops) return ScxErrorStep::Stop;
+    const ScxChoice choice = policy.ask();
+    policy.ignoreAll = choice == ScxChoice::IgnoreAll;
+    return choice == ScxChoice::Abort ? ScxErrorStep::Stop : ScxErrorStep::GoOn;
+}
 
 bool ScxExecuteScript(OdbConnection& connection, std::string_view script, const ScxSyntax& syntax,
                       ScxPrompter& prompter, ScxLog log, ScxOnError onError) {

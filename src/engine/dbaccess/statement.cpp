@@ -122,6 +122,27 @@ int OdbNumResultCols(const OdbStatement& statement) {
     return statement && SQL_SUCCEEDED(SQLNumResultCols(statement.Get(), &count)) ? std::max<int>(count, 0) : 0;
 }
 
+std::optional<std::string> OdbGetLongText(OdbConnection& connection, const OdbStatement& statement, int column) {
+    constexpr std::size_t kPieceSize = 4096;
+    std::string whole;
+    std::string piece(kPieceSize, '\0');
+    for (;;) {
+        SQLLEN length = 0;
+        const SQLRETURN result = SQLGetData(statement.Get(), static_cast<SQLUSMALLINT>(column), SQL_C_CHAR,
+                                            piece.data(), static_cast<SQLLEN>(piece.size()), &length);
+        if (result == SQL_NO_DATA) return whole;
+        if (!SQL_SUCCEEDED(result)) {
+            OdbCaptureError(connection, statement.Get());
+            return std::nullopt;
+        }
+        if (length == SQL_NULL_DATA) return whole;
+        // A piece that did not fit fills the buffer but for its terminating zero; the last one says its length.
+        const bool more = length == SQL_NO_TOTAL || static_cast<std::size_t>(length) >= piece.size();
+        whole.append(piece.data(), more ? piece.size() - 1 : static_cast<std::size_t>(length));
+        if (!more) return whole;
+    }
+}
+
 // A driver gives the length of the whole value, or says that it does not know, also when it has cut it.
 std::string_view OdbText::View() const {
     if (IsNull()) return {};

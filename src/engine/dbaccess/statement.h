@@ -9,6 +9,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -28,6 +29,10 @@ OdbStatement OdbPrepareExecute(OdbConnection& connection, std::string_view sql);
 enum class OdbFetched { Row, End, Failed };
 [[nodiscard]] OdbFetched OdbFetch(const OdbStatement& statement);
 int OdbNumResultCols(const OdbStatement& statement);
+// The whole text of an unbound column of the fetched row, read piece by piece, so that no length cuts it; a null
+// reads as empty. Columns after the last bound one are read in their order. Nothing after an error, which is captured.
+[[nodiscard]] std::optional<std::string> OdbGetLongText(OdbConnection& connection, const OdbStatement& statement,
+                                                        int column);
 
 // ---- Bound values. They must stay where they are for as long as the statement is used.
 

@@ -1,0 +1,116 @@
+// The queries by which reverse engineering reads the system tables of Sybase and SQL Server, of Watcom SQL and of
+// Oracle's dictionary: what the standard catalog calls do not return, or return one table at a time. A "?" is the
+// owner, or the table's owner and name, in the order that the reader binds them.
+#pragma once
+
+#include "engine/core/text_id.h"
+
+namespace qv::query {
+
+// Sybase and SQL Server.
+inline constexpr Text kSybDefaults{1001,
+                                   "select o.name,o.id,t.text from sysobjects o,syscomments t where o.uid=user_id(?) "
+                                   "and o.type='D' and t.id=o.id and t.texttype=0 order by o.name,t.number,t.colid"};
+inline constexpr Text kSybRules{1002,
+                                "select o.name,o.id,t.text,datalength(t.text) from sysobjects o,syscomments t where "
+                                "o.uid=user_id(?) and o.type='R' and t.id=o.id and t.texttype=0 order by "
+                                "o.name,t.number,t.colid"};
+inline constexpr Text kSybSystemTypes{
+    1003, "select name,type,length,0,0,domain,tdefault from systypes where uid=user_id('dbo') and usertype <= 100"};
+inline constexpr Text kSybUserTypes{1004,
+                                    "select name,type,length,0,0,domain,tdefault from systypes where usertype > 100"};
+inline constexpr Text kSyb10SystemTypes{1005,
+                                        "select name,type,length,prec,scale,domain,tdefault from systypes where "
+                                        "uid=user_id('dbo') and usertype <= 100"};
+inline constexpr Text kSyb10UserTypes{
+    1006, "select name,type,length,prec,scale,domain,tdefault from systypes where usertype > 100"};
+inline constexpr Text kSybColumnDefaults{1007,
+                                         "select t.name,c.name,c.cdefault from syscolumns c,sysobjects t where "
+                                         "t.uid=user_id(?) and t.id = c.id and c.cdefault != 0"};
+inline constexpr Text kSybColumnRules{1008,
+                                      "select t.name,c.name,c.domain from syscolumns c,sysobjects t where "
+                                      "t.uid=user_id(?) and t.id = c.id and c.domain != 0"};
+inline constexpr Text kSybProcedures{1009,
+                                     "select o.name,t.text,datalength(t.text) from sysobjects o,syscomments t where "
+                                     "o.type='P' and o.uid=user_id(?) and t.id = o.id order by t.id,t.number,t.colid"};
+// The trigger column (instrig, updtrig or deltrig) twice, then the owner as a literal with its quotes doubled.
+inline constexpr Text kSybTriggers{1010,
+                                   "select o.name,tr.name,t.text,datalength(t.text) from sysobjects o,sysobjects "
+                                   "tr,syscomments t where o.%s != 0 and tr.id = o.%s and tr.uid = user_id('%s') and "
+                                   "t.id = tr.id order by o.name,t.id,t.number,t.colid"};
+inline constexpr Text kSybViews{1011,
+                                "select o.name,t.text,datalength(t.text) from sysobjects o,syscomments t where "
+                                "o.type='V' and o.uid=user_id(?) and t.id = o.id order by t.id,t.number,t.colid"};
+
+// Watcom SQL.
+inline constexpr Text kWatColumnDefaults{1101,
+                                         "SELECT T.TABLE_NAME,C.COLUMN_NAME,C.\"DEFAULT\" FROM SYSUSERPERMS "
+                                         "U,SYSTABLE T,SYSCOLUMN C WHERE U.USER_NAME=? AND T.CREATOR=U.USER_ID AND "
+                                         "C.TABLE_ID=T.TABLE_ID AND C.\"DEFAULT\" IS NOT NULL"};
+inline constexpr Text kWatChecks{1102,
+                                 "SELECT T.TABLE_NAME,T.VIEW_DEF FROM SYSUSERPERMS U,SYSTABLE T WHERE U.USER_NAME=? "
+                                 "AND T.CREATOR=U.USER_ID AND T.TABLE_TYPE='BASE' AND T.VIEW_DEF IS NOT NULL"};
+inline constexpr Text kWatProcedures{1103,
+                                     "SELECT P.PROC_NAME,P.PROC_DEFN,P.REMARKS FROM SYSUSERPERMS U,SYSPROCEDURE P "
+                                     "WHERE U.USER_NAME=? AND P.CREATOR=U.USER_ID"};
+inline constexpr Text kWatTriggers{1104,
+                                   "SELECT R.TRIGGER_NAME,T.TABLE_NAME,R.EVENT,R.TRIGGER_DEFN FROM SYSUSERPERMS "
+                                   "U,SYSTABLE T,SYSTRIGGER R WHERE U.USER_NAME=? AND T.CREATOR=U.USER_ID AND "
+                                   "R.TABLE_ID = T.TABLE_ID"};
+inline constexpr Text kWatViews{1105,
+                                "SELECT T.TABLE_NAME,T.VIEW_DEF,T.REMARKS FROM SYSUSERPERMS U,SYSTABLE T WHERE "
+                                "T.CREATOR=U.USER_ID AND U.USER_NAME=? AND T.TABLE_TYPE='VIEW'"};
+
+// Oracle.
+inline constexpr Text kOraIndexes{
+    1201,
+    "select null, t.table_owner, t.table_name,decode(t.uniqueness, 'UNIQUE', 0, 'NONUNIQUE', 1),t.owner, "
+    "t.index_name, 3,decode(1, 0, null,c.column_position),c.column_name, decode(1, 0, null, 'A'), null, null from "
+    "sys.all_indexes t, sys.all_ind_columns c where t.index_name = c.index_name and t.table_name = c.table_name and "
+    "t.owner = c.index_owner and t.table_owner = ? and t.table_name = ? and c.table_name = ? and c.index_owner = ? "
+    "and c.table_owner = ? order by 4, 7, 5, 6, 8"};
+inline constexpr Text kOraPrimaryKey{
+    1202,
+    "select null,a.owner,a.table_name,b.column_name,b.position,a.constraint_name from sys.all_constraints "
+    "a,sys.all_cons_columns b where a.owner=b.owner and a.constraint_name=b.constraint_name and b.owner=? and "
+    "a.constraint_type='P' and a.owner=? and a.table_name=?"};
+inline constexpr Text kOraTableComment{
+    1203, "select comments from sys.all_tab_comments where owner=? and table_name=? and comments is not null"};
+inline constexpr Text kOra6Columns{
+    1204,
+    "select c.column_name,c.data_type,c.data_length,c.data_precision,c.data_scale,c.nullable,c.data_default,null,"
+    "null,m.comments from sys.all_col_comments m, sys.accessible_columns c where m.owner = c.owner and m.table_name "
+    "= c.table_name and m.column_name = c.column_name and c.owner=? and c.table_name=? order by c.column_id"};
+inline constexpr Text kOra7Columns{
+    1205,
+    "select c.column_name,c.data_type,c.data_length,c.data_precision,c.data_scale,c.nullable,c.data_default,c.low_"
+    "value,c.high_value,m.comments from sys.all_col_comments m, sys.all_tab_columns c where m.owner = c.owner and "
+    "m.table_name = c.table_name and m.column_name = c.column_name and c.owner=? and c.table_name=? order by "
+    "c.column_id"};
+inline constexpr Text kOraChecks{
+    1206,
+    "select cst.table_name,col.column_name,cst.search_condition,cst.constraint_name from sys.all_cons_columns "
+    "col,sys.all_constraints cst where col.owner=cst.owner and col.table_name=cst.table_name and "
+    "col.constraint_name=cst.constraint_name and col.owner=? and cst.owner=? and cst.constraint_type='C' "};
+inline constexpr Text kOra6ForeignKeys{1207,
+                                       "select constraint_name,owner,table_name,r_owner,r_constraint_name,null from "
+                                       "sys.all_constraints where constraint_type='R'"};
+inline constexpr Text kOra7ForeignKeys{1208,
+                                       "select constraint_name,owner,table_name,r_owner,r_constraint_name,delete_rule "
+                                       "from sys.all_constraints where constraint_type='R'"};
+inline constexpr Text kOraConstraintColumns{
+    1209,
+    "select table_name,column_name from sys.all_cons_columns where owner=? and constraint_name=? order by position"};
+inline constexpr Text kOraTriggers{
+    1210,
+    "select trigger_name,triggering_event,table_name,description,trigger_body from sys.all_triggers where owner=?"};
+inline constexpr Text kOraSource{
+    1211, "select name,type,line,text from sys.all_source where owner=? order by name,type,line"};
+inline constexpr Text kOraViews{1212, "select view_name,text from sys.all_views where owner=?"};
+inline constexpr Text kOraTablespaces{
+    1213,
+    "select tablespace_name,'default storage (INITIAL ' || initial_extent || ' NEXT ' || next_extent || ' MINEXTENTS "
+    "' || min_extents || ' MAXEXTENTS ' || max_extents || ' PCTINCREASE ' || pct_increase || ') ' ||status opts, "
+    "status from user_tablespaces"};
+
+}  // namespace qv::query

@@ -1,0 +1,434 @@
+// The readers that take what the standard catalog calls give, for every DBMS.
+#include <algorithm>
+#include <map>
+
+#include "engine/core/strings.h"
+#include "engine/core/variables.h"
+#include "engine/dbms/options.h"
+#include "engine/pdm/model.h"
+#include "engine/reverse/catalog_readers.h"
+#include "engine/reverse/odbc_texts.h"
+#include "engine/sqlgen/source_types.h"
+
+namespace qv {
+namespace {
+
+constexpr std::size_t kNameColumn = 128;
+constexpr std::size_t kRemarksColumn = 560;
+constexpr std::size_t kMaxLabel = 80;
+constexpr int16_t kOdbcCascade = 0;
+constexpr int16_t kOdbcSetNull = 2;
+constexpr int16_t kTableStatistics = 0;
+constexpr int16_t kClusteredIndex = 1;
+
+constexpr RevReader kColumnsReader{text::kRevSelectColumns, text::kRevFetchColumns};
+constexpr RevReader kPrimaryKeyReader{text::kRevSelectPrimaryKeys, text::kRevFetchPrimaryKeys};
+constexpr RevReader kTableOptionsReader{text::kRevSelectTableOptions, text::kRevFetchTableOptions, false};
+constexpr RevReader kIndexOptionsReader{text::kRevSelectIndexOptions, text::kRevFetchIndexOptions, false};
+constexpr RevReader kIndexesReader{text::kRevSelectIndexes, text::kRevFetchIndexes};
+constexpr RevReader kForeignKeysReader{text::kRevSelectForeignKeys, text::kRevFetchForeignKeys};
+
+struct TextColumns {
+    explicit TextColumns(std::size_t count, std::size_t capacity = kNameColumn) : texts(count, OdbText(capacity)) {}
+
+    void Bind(const OdbStatement& statement, std::initializer_list<int> columns) {
+        std::size_t index = 0;
+        for (const int column : columns) std::ignore = OdbBindColText(statement, column, texts[index++]);
+    }
+    std::string_view operator[](std::size_t index) const { return texts[index].View(); }
+
+    std::vector<OdbText> texts;
+};
+
+PdmTable* CreateTable(RevOdbcRun& run, RevTableEntry& entry) {
+    PdmModel& model = run.run.model;
+    PdmTable& table = PdmCreateTable(model);
+    const std::string_view name = StrTruncate(entry.name, kMaxNameLength);
+    ObjSetName(table, name);
+    ObjSetCode(table, RevUniqueCode(run.run, entry.name, RevTableCode(run.run, name), [&](std::string_view code) {
+                   return MdlFindObjectByCode<PdmTable>(model, code, &table) != nullptr;
+               }));
+    entry.table = &table;
+    return &table;
+}
+
+// Owner-wide queries name tables and columns by name: the first selected table and its column of that whole name.
+PdmColumn* FindColumn(const RevTableEntry& entry, std::string_view name) {
+    const auto found = entry.columns.find(name);
+    return found == entry.columns.end() ? nullptr : found->second.Get();
+}
+
+// A qualifier or owner that one call reports and another leaves null is the same.
+RevTableEntry* EntryOfRow(const RevOdbcRun& run, std::string_view qualifier, std::string_view owner,
+                          std::string_view table) {
+    RevTableEntry* entry = run.FindEntry(qualifier, owner, table);
+    if (!entry) entry = run.FindEntry(owner, table);
+    return entry && entry->table ? entry : nullptr;
+}
+
+// Physical options by the definition's query, its variables filled with the names of the table and index.
+std::optional<std::string> ReadOptionText(RevOdbcRun& run, const std::string& query, const RevReader& reader) {
+    const OdbStatement statement = OdbPrepareExecute(run.connection, VarExpandText(query));
+    if (!statement) {
+        std::ignore = RevReportSqlError(run, reader.select);
+        return std::nullopt;
+    }
+    RevProgressStep(run);
+    std::optional<std::string> text;
+    std::ignore = RevEachRow(run, statement, {reader.select, reader.fetch, false, false}, [&] {
+        text = OdbGetLongText(run.connection, statement, 1);
+        if (!text) std::ignore = RevReportSqlError(run, reader.fetch);
+        return false;
+    });
+    return text && !text->empty() ? text : std::nullopt;
+}
+
+}  // namespace
+
+void RevLoadTypeInfo(RevOdbcRun& run) {
+    run.types = TypReadOdbcTypeInfo(run.connection);
+}
+
+PdmColumn* RevAddColumn(RevOdbcRun& run, RevTableEntry& entry, std::string_view name) {
+    PdmTable& table = *entry.table;
+    PdmColumn& column = PdmCreateColumn(table);
+    const std::string_view cut = StrTruncate(name, kMaxNameLength);
+    ObjSetName(column, cut);
+    ObjSetCode(column, RevUniqueCode(run.run, name, RevColumnCode(run.run, cut), [&](std::string_view code) {
+                   return table.FindColumn(code, &column) != nullptr;
+               }));
+    entry.columns.try_emplace(std::string(name), &column);
+    return &column;
+}
+
+void RevMapColumnType(RevOdbcRun& run, PdmColumn& column, std::string_view typeName, int64_t length, int32_t scale,
+                      int16_t sqlType) {
+    if (run.types.empty()) return;
+    std::string text;
+    if (typeName.find('(') != std::string_view::npos) {
+        // Some drivers name the type as it was declared, sizes and all.
+        const TypParts parts = TypParseTypeText(typeName);
+        text = typeName;
+        length = parts.length;
+        scale = parts.precision;
+    } else {
+        // A name that the type list lacks, such as SQLite's INT, is known by its ODBC type.
+        auto known = std::ranges::find_if(run.types,
+                                          [&](const TypTypeInfo& type) { return StrEqualNoCase(type.name, typeName); });
+        if (known == run.types.end()) {
+            known = std::ranges::find(run.types, int32_t{sqlType}, &TypTypeInfo::sqlType);
+        }
+        if (known != run.types.end()) {
+            if (!known->takesLength) length = 0;
+            if (!known->takesPrecision) scale = 0;
+        }
+        text = RevTypeText(typeName, length, scale);
+    }
+    column.dataType = text;
+    column.length = static_cast<int32_t>(length);
+    column.precision = scale;
+    std::string_view domainCode = text;
+    if (StrStartsWithNoCase(domainCode, "T_")) domainCode.remove_prefix(2);
+    for (PdmDomain& domain : MdlListOfClass<PdmDomain>(run.run.model)) {
+        if (!StrEqualNoCase(domain.Code(), domainCode)) continue;
+        column.domain = &domain;
+        column.dataType = domain.dataType;
+        column.length = domain.length;
+        column.precision = domain.precision;
+        break;
+    }
+}
+
+bool RevReadColumns(RevOdbcRun& run) {
+    if (!OdbSupportsColumns(run.connection)) return true;
+    std::vector<std::pair<std::string, std::string>> owners;
+    for (const RevTableEntry* entry : run.selected) {
+        const std::pair<std::string, std::string> owner{entry->qualifier, entry->owner};
+        if (std::ranges::find(owners, owner) == owners.end()) owners.push_back(owner);
+    }
+    bool complete = true;
+    for (const auto& [qualifier, owner] : owners) {
+        const OdbStatement columns = OdbColumns(run.connection, {.qualifier = qualifier, .owner = owner});
+        if (!columns) {
+            std::ignore = RevReportSqlError(run, kColumnsReader.select);
+            complete = false;
+            if (RevIsStopped(run)) return false;
+            continue;
+        }
+        TextColumns names(5);
+        OdbText remarks(kRemarksColumn);
+        OdbLong size, bufferLength;
+        OdbShort sqlType, scale, nullable;
+        names.Bind(columns, {1, 2, 3, 4, 6});
+        std::ignore = OdbBindColShort(columns, 5, sqlType) && OdbBindColLong(columns, 7, size) &&
+                      OdbBindColLong(columns, 8, bufferLength) && OdbBindColShort(columns, 9, scale) &&
+                      OdbBindColShort(columns, 11, nullable) && OdbBindColText(columns, 12, remarks);
+        complete =
+            RevEachRow(run, columns, kColumnsReader,
+                       [&] {
+                           if (names[3].empty()) return false;
+                           // The table's name is a pattern: a_b also gives the columns of axb.
+                           RevTableEntry* entry = EntryOfRow(run, names[0], names[1], names[2]);
+                           if (!entry || entry->owner != owner || entry->qualifier != qualifier) return true;
+                           PdmColumn& column = *RevAddColumn(run, *entry, names[3]);
+                           column.label = RevSqueezeBlanks(StrTruncate(remarks.View(), kMaxLabel));
+                           const int32_t length =
+                               size.ValueOrZero() != 0 ? size.ValueOrZero() : bufferLength.ValueOrZero();
+                           RevMapColumnType(run, column, names[4], length, scale.ValueOrZero(), sqlType.ValueOrZero());
+                           column.mandatory = !nullable.IsNull() && nullable.value == 0;
+                           return true;
+                       }) &&
+            complete;
+        if (RevIsStopped(run)) return false;
+    }
+    return complete;
+}
+
+bool RevReadPrimaryKey(RevOdbcRun& run, RevTableEntry& entry, const OdbStatement& keys) {
+    if (!keys) return RevReportSqlError(run, kPrimaryKeyReader.select) && false;
+    RevProgressStep(run);
+    TextColumns names(4);
+    names.Bind(keys, {1, 2, 3, 4});
+    return RevEachRow(run, keys, kPrimaryKeyReader, [&] {
+        if (names[3].empty()) return false;
+        if (names[2] != entry.name) return true;
+        if (PdmColumn* column = FindColumn(entry, names[3])) column->primary = true;
+        return true;
+    });
+}
+
+bool RevReadTableOptions(RevOdbcRun& run, RevTableEntry& entry) {
+    const std::string& query = run.run.definition.tableOptionQuery;
+    if (!run.options.options || query.empty()) return true;
+    VarSetWhole("USER", RevDoubleQuotes(entry.owner));
+    VarSetWhole("TABLE", RevDoubleQuotes(entry.name));
+    if (const std::optional<std::string> text = ReadOptionText(run, query, kTableOptionsReader)) {
+        entry.table->options = OptParseOptionText(run.run.definition.tableOptions.optionTemplate, *text, true);
+    }
+    return !RevIsStopped(run);
+}
+
+bool RevReadIndexOptions(RevOdbcRun& run, RevTableEntry& entry, PdmIndex& index) {
+    const std::string& query = run.run.definition.indexOptionQuery;
+    if (!run.options.options || query.empty()) return true;
+    VarSetWhole("USER", RevDoubleQuotes(entry.owner));
+    VarSetWhole("TABLE", RevDoubleQuotes(entry.name));
+    VarSetWhole("INDEX", RevDoubleQuotes(index.Code()));
+    if (const std::optional<std::string> text = ReadOptionText(run, query, kIndexOptionsReader)) {
+        index.options = OptParseOptionText(run.run.definition.indexOptions.optionTemplate, *text, true);
+    }
+    return !RevIsStopped(run);
+}
+
+bool RevReadIndexes(RevOdbcRun& run, RevTableEntry& entry, const OdbStatement& statistics) {
+    if (!statistics) return RevReportSqlError(run, kIndexesReader.select) && false;
+    PdmTable& table = *entry.table;
+    TextColumns names(5);
+    names.Bind(statistics, {2, 3, 6, 9, 10});
+    OdbShort nonUnique, type;
+    std::ignore = OdbBindColShort(statistics, 4, nonUnique) && OdbBindColShort(statistics, 7, type);
+    PdmIndex* current = nullptr;
+    std::string previous;
+    const bool complete = RevEachRow(run, statistics, kIndexesReader, [&] {
+        const std::string_view name = names[2];
+        if (name.empty() || type.ValueOrZero() == kTableStatistics || names[1] != entry.name) return true;
+        if (name != previous) {
+            previous = name;
+            current = &PdmCreateIndex(table);
+            const std::string_view cut = StrTruncate(name, kMaxNameLength);
+            const std::string code =
+                RevUniqueCode(run.run, name, RevTableCode(run.run, cut),
+                              [&](std::string_view taken) { return table.FindIndex(taken, current) != nullptr; });
+            ObjSetName(*current, code);
+            ObjSetCode(*current, code);
+            current->unique = !nonUnique.IsNull() && nonUnique.value == 0;
+            current->cluster = run.run.definition.enableCluster && type.ValueOrZero() == kClusteredIndex;
+            VarSet("TABLE", table.Code().view());
+            VarSet("INDEX", code);
+            VarSet("UNIQUE", current->unique ? "Unique " : "");
+            RevLog(run.run, text::kRevOdbcIndex);
+        }
+        if (PdmColumn* column = FindColumn(entry, names[3])) {
+            // Only "D" is descending: a null collation says nothing.
+            PdmCreateIndexColumn(*current, *column).ascending = names[4] != "D";
+        }
+        return true;
+    });
+    if (!complete) return false;
+    for (PdmIndex& index : table.Indexes()) {
+        if (!RevReadIndexOptions(run, entry, index)) return false;
+    }
+    return true;
+}
+
+PdmIntegrityRule RevDeleteRule(int16_t odbcRule, bool isNull) {
+    if (isNull) return PdmIntegrityRule::Restrict;
+    if (odbcRule == kOdbcCascade) return PdmIntegrityRule::Cascade;
+    return odbcRule == kOdbcSetNull ? PdmIntegrityRule::SetNull : PdmIntegrityRule::Restrict;
+}
+
+PdmIntegrityRule RevUpdateRule(int16_t odbcRule, bool isNull) {
+    return !isNull && odbcRule == kOdbcCascade ? PdmIntegrityRule::Cascade : PdmIntegrityRule::Restrict;
+}
+
+namespace {
+
+struct ForeignKeyRow {
+    std::string parentQualifier, parentOwner, parentTable, parentColumn, childColumn, name;
+    int16_t sequence = 0;
+    int16_t updateRule = 0;
+    int16_t deleteRule = 0;
+    bool updateNull = true;
+    bool deleteNull = true;
+};
+
+using ForeignKey = std::vector<ForeignKeyRow>;
+
+// By name where the driver gives names; without, each first column begins a key.
+std::vector<ForeignKey> GroupForeignKeys(std::vector<ForeignKeyRow> rows, bool named) {
+    std::vector<ForeignKey> keys;
+    std::map<std::string, std::size_t> byName;
+    for (ForeignKeyRow& row : rows) {
+        if (named && !row.name.empty()) {
+            const auto [found, added] = byName.try_emplace(row.name, keys.size());
+            if (added) keys.emplace_back();
+            keys[found->second].push_back(std::move(row));
+        } else if (row.sequence == 1 || keys.empty()) {
+            keys.push_back({std::move(row)});
+        } else {
+            keys.back().push_back(std::move(row));
+        }
+    }
+    for (ForeignKey& key : keys) {
+        std::ranges::stable_sort(key, {}, &ForeignKeyRow::sequence);
+    }
+    return keys;
+}
+
+void BuildReference(RevOdbcRun& run, RevTableEntry& child, const ForeignKey& key) {
+    const ForeignKeyRow& first = key.front();
+    RevTableEntry* parent = EntryOfRow(run, first.parentQualifier, first.parentOwner, first.parentTable);
+    if (!parent) return;
+    PdmReference& reference = PdmCreateReference(*parent->table, *child.table);
+    ++run.counters.references;
+    if (!first.name.empty()) {
+        const std::string_view cut = StrTruncate(first.name, kMaxNameLength);
+        ObjSetName(reference, cut);
+        ObjSetCode(reference,
+                   RevUniqueCode(run.run, first.name, RevTableCode(run.run, cut), [&](std::string_view code) {
+                       return MdlFindObjectByCode<PdmReference>(run.run.model, code, &reference) != nullptr;
+                   }));
+    }
+    VarSet("REFR", first.name);
+    VarSet("PKTAB", StrTruncate(first.parentTable, kMaxNameLength));
+    VarSet("FKTAB", StrTruncate(child.name, kMaxNameLength));
+    RevLog(run.run, text::kRevOdbcReference);
+    reference.updateRule = RevUpdateRule(first.updateRule, first.updateNull);
+    reference.deleteRule = RevDeleteRule(first.deleteRule, first.deleteNull);
+    // A key that refers to a unique key leaves the parent's own primary key as it is.
+    const bool parentHasKey = !parent->table->PrimaryKey().empty();
+    for (const ForeignKeyRow& row : key) {
+        PdmColumn* parentColumn = FindColumn(*parent, row.parentColumn);
+        PdmColumn* childColumn = FindColumn(child, row.childColumn);
+        if (!parentColumn || !childColumn) continue;
+        if (!parentHasKey) parentColumn->primary = true;
+        childColumn->foreign = true;
+        PdmCreateJoin(reference, PdmCreateColumnPair(*parentColumn, *childColumn));
+    }
+}
+
+}  // namespace
+
+bool RevReadTableForeignKeys(RevOdbcRun& run, RevTableEntry& entry) {
+    const OdbStatement keys =
+        OdbForeignKeys(run.connection, {.qualifier = entry.qualifier, .owner = entry.owner, .table = entry.name});
+    if (!keys) return RevReportSqlError(run, kForeignKeysReader.select) && false;
+    RevProgressStep(run);
+    TextColumns names(9);
+    names.Bind(keys, {1, 2, 3, 4, 5, 6, 7, 8});
+    OdbShort sequence, updateRule, deleteRule;
+    std::ignore = OdbBindColShort(keys, 9, sequence) && OdbBindColShort(keys, 10, updateRule) &&
+                  OdbBindColShort(keys, 11, deleteRule);
+    // The name is the twelfth column from ODBC 2 on; later versions add columns after it.
+    const bool named = OdbNumResultCols(keys) >= 12;
+    if (named) std::ignore = OdbBindColText(keys, 12, names.texts[8]);
+    std::vector<ForeignKeyRow> rows;
+    const bool complete = RevEachRow(run, keys, kForeignKeysReader, [&] {
+        if (names[6] != entry.name || names[5] != entry.owner) return true;
+        rows.push_back({.parentQualifier = std::string(names[0]),
+                        .parentOwner = std::string(names[1]),
+                        .parentTable = std::string(names[2]),
+                        .parentColumn = std::string(names[3]),
+                        .childColumn = std::string(names[7]),
+                        .name = std::string(names[8]),
+                        .sequence = sequence.ValueOrZero(),
+                        .updateRule = updateRule.ValueOrZero(),
+                        .deleteRule = deleteRule.ValueOrZero(),
+                        .updateNull = updateRule.IsNull(),
+                        .deleteNull = deleteRule.IsNull()});
+        return true;
+    });
+    if (!complete) return false;
+    for (const ForeignKey& key : GroupForeignKeys(std::move(rows), named)) BuildReference(run, entry, key);
+    return true;
+}
+
+bool RevReadReferences(RevOdbcRun& run) {
+    if (!run.options.foreignKeys) return true;
+    for (PdmTable& table : MdlListOfClass<PdmTable>(run.run.model)) {
+        ++run.counters.foreignKeyUnitsDone;
+        if (RevTableEntry* entry = run.FindEntry(table)) std::ignore = RevReadTableForeignKeys(run, *entry);
+        RevProgressStep(run);
+        if (RevIsStopped(run)) return false;
+    }
+    return true;
+}
+
+// ---- The tables step
+
+namespace {
+
+bool ReadTableParts(RevOdbcRun& run, RevTableEntry& entry) {
+    const OdbTableFilter filter{.qualifier = entry.qualifier, .owner = entry.owner, .table = entry.name};
+    const bool oracle = run.family == RevFamily::Oracle;
+    if (oracle) std::ignore = RevOraReadColumns(run, entry);
+    if (RevIsStopped(run)) return false;
+    if (run.options.primaryKeys) {
+        const OdbStatement keys = oracle ? RevOraSelectPrimaryKey(run, entry) : OdbPrimaryKeys(run.connection, filter);
+        std::ignore = RevReadPrimaryKey(run, entry, keys);
+        if (RevIsStopped(run)) return false;
+    }
+    if (oracle) {
+        std::ignore = RevOraReadTableComment(run, entry);
+    } else if (!entry.remarks.empty()) {
+        entry.table->label = RevSqueezeBlanks(StrTruncate(entry.remarks, kMaxLabel));
+    }
+    if (RevIsStopped(run) || !RevReadTableOptions(run, entry)) return false;
+    if (run.options.indexes) {
+        const OdbStatement statistics =
+            oracle ? RevOraSelectIndexes(run, entry) : OdbStatistics(run.connection, filter);
+        std::ignore = RevReadIndexes(run, entry, statistics);
+    }
+    return !RevIsStopped(run);
+}
+
+}  // namespace
+
+bool RevReadTables(RevOdbcRun& run) {
+    for (RevTableEntry* entry : run.selected) CreateTable(run, *entry);
+    run.Select(run.selected);
+    if (run.family != RevFamily::Oracle) std::ignore = RevReadColumns(run);
+    if (RevIsStopped(run)) return false;
+    for (PdmTable& table : MdlListOfClass<PdmTable>(run.run.model)) {
+        RevTableEntry* entry = run.FindEntry(table);
+        if (!entry) continue;
+        VarSet("TABLE", table.Name().view());
+        RevLogHeading(run.run, text::kRevOdbcTable);
+        if (!ReadTableParts(run, *entry)) return false;
+        ++run.counters.tablesDone;
+        RevProgressStep(run);
+    }
+    return true;
+}
+
+}  // namespace qv

@@ -1,0 +1,68 @@
+// The texts of reverse engineering through ODBC: the log of a run, and what its readers say when a statement fails.
+#pragma once
+
+#include "engine/core/text_id.h"
+
+namespace qv::text {
+
+inline constexpr Text kRevGeneratingGraphics{3183, "Generating default graphics ..."};
+inline constexpr Text kRevSucceeded{3184, "The database has been successfully reverse-engineered."};
+inline constexpr Text kRevOdbcStart{9101, "Reverse engineering the ODBC data source \"%DATASOURCE%\" ..."};
+inline constexpr Text kRevOdbcTables{9102, "Reverse engineering the Tables ..."};
+inline constexpr Text kRevOdbcReferences{9103, "Reverse engineering the References ..."};
+inline constexpr Text kRevOdbcTable{9104, "Table '%TABLE%'"};
+inline constexpr Text kRevOdbcIndex{9105, "\t%UNIQUE%Index '%INDEX%'"};
+inline constexpr Text kRevOdbcReference{9106, "Reference '%REFR%' ('%FKTAB%' -> '%PKTAB%')"};
+inline constexpr Text kRevOdbcDomains{9112, "Reverse engineering the Domains ..."};
+inline constexpr Text kRevOdbcDomain{9113, "Domain '%DOMAIN%'"};
+inline constexpr Text kRevOdbcProcedures{9114, "Reverse engineering the Procedures ..."};
+inline constexpr Text kRevOdbcProcedure{9115, "Procedure '%PROC%'"};
+inline constexpr Text kRevOdbcFunction{9116, "Function '%FUNC%'"};
+inline constexpr Text kRevOdbcTriggers{9117, "Reverse engineering the Triggers ..."};
+inline constexpr Text kRevOdbcTrigger{9118, "Trigger '%TRIG%'"};
+inline constexpr Text kRevOdbcTablespaces{9119, "Reverse engineering the Tablespaces ..."};
+inline constexpr Text kRevOdbcTablespace{9120, "Tablespace '%TABLESPACE%'"};
+inline constexpr Text kRevOdbcViews{9123, "Reverse engineering the Views ..."};
+inline constexpr Text kRevOdbcView{9239, "View '%VIEW%'"};
+inline constexpr Text kRevOdbcSelectingTables{9130, "Selecting available Tables ..."};
+inline constexpr Text kRevOdbcAskCancel{
+    9131, "Do you really want to abort the reverse engineering of the ODBC data source \"%DATASOURCE%\" ?"};
+inline constexpr Text kRevOdbcTableCount{9132, "Tables: %d"};
+inline constexpr Text kRevOdbcFailed{9201, "The reverse engineering of the data source \"%DATASOURCE%\" has failed."};
+inline constexpr Text kRevOdbcAborted{9250,
+                                      "The reverse engineering of the data source \"%DATASOURCE%\" has been aborted."};
+// A second trigger of one table and event: the table keeps the later one.
+inline constexpr Text kRevOdbcTriggerReplaced{9251, "\tTrigger '%TRIG%' replaces '%OLDTRIG%' on table '%TABLE%'"};
+// Two objects whose names are alike in their first characters, or the same under two owners.
+inline constexpr Text kRevCodeSuffixed{9252, "\tThe code of '%NAME%' is in use already: it becomes '%CODE%'"};
+
+inline constexpr Text kRevSelectPrimaryKeys{9202, "Unable to select the Primary Keys."};
+inline constexpr Text kRevFetchPrimaryKeys{9203, "Unable to fetch the Primary Keys."};
+inline constexpr Text kRevSelectForeignKeys{9204, "Unable to select the Foreign Keys."};
+inline constexpr Text kRevFetchForeignKeys{9205, "Unable to fetch the Foreign Keys."};
+inline constexpr Text kRevSelectIndexes{9206, "Unable to select the Indexes."};
+inline constexpr Text kRevFetchIndexes{9207, "Unable to fetch the Indexes."};
+inline constexpr Text kRevSelectColumns{9208, "Unable to select the Columns."};
+inline constexpr Text kRevFetchColumns{9209, "Unable to fetch the Columns."};
+inline constexpr Text kRevSelectTables{9210, "Unable to select the Tables."};
+inline constexpr Text kRevFetchTables{9211, "Unable to fetch the Tables."};
+inline constexpr Text kRevSelectTableOptions{9212, "Unable to select the Table Options."};
+inline constexpr Text kRevFetchTableOptions{9213, "Unable to fetch the Table Options."};
+inline constexpr Text kRevSelectIndexOptions{9214, "Unable to select the Index Options."};
+inline constexpr Text kRevFetchIndexOptions{9215, "Unable to fetch the Index Options."};
+inline constexpr Text kRevSelectUserTypes{9216, "Unable to select the User-Defined Data Types."};
+inline constexpr Text kRevFetchUserTypes{9217, "Unable to fetch the User-Defined Data Types."};
+inline constexpr Text kRevSelectDefaults{9218, "Unable to select the Default Values."};
+inline constexpr Text kRevFetchDefaults{9219, "Unable to fetch the Default Values."};
+inline constexpr Text kRevSelectRules{9230, "Unable to select the Rules."};
+inline constexpr Text kRevFetchRules{9231, "Unable to fetch the Rules."};
+inline constexpr Text kRevSelectProcedures{9232, "Unable to select the Procedures."};
+inline constexpr Text kRevFetchProcedures{9233, "Unable to fetch the Procedures."};
+inline constexpr Text kRevSelectTriggers{9234, "Unable to select the Triggers."};
+inline constexpr Text kRevFetchTriggers{9235, "Unable to fetch the Triggers."};
+inline constexpr Text kRevSelectTablespaces{9236, "Unable to select the Tablespaces."};
+inline constexpr Text kRevFetchTablespaces{9237, "Unable to fetch the Tablespaces."};
+inline constexpr Text kRevSelectViews{9124, "Unable to select the Views."};
+inline constexpr Text kRevFetchViews{9238, "Unable to fetch the Views."};
+
+}  // namespace qv::text

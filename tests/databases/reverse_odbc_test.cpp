@@ -1,0 +1,241 @@
+#include "engine/core/strings.h"
+#include "engine/pdm/model.h"
+#include "engine/pdm/target.h"
+#include "engine/reverse/catalog_readers.h"
+#include "support/definitions.h"
+#include "support/model_prompters.h"
+#include "support/pdm_document.h"
+#include "support/reverse_dump.h"
+#include "support/reverse_prompter.h"
+#include "support/test_database.h"
+#include "support/test_host.h"
+
+namespace qv {
+namespace {
+
+// What the drivers give, as they name types and indexes. MariaDB's driver reports only keys that refer to a primary
+// key, SQLite's no names of keys and no descending index column, PostgreSQL's no comment of a table.
+constexpr const char* kSqliteModel = R"(table a_b: x INT
+table axb: y INT
+table dept: id INT P, code varchar(10) M, name varchar(40)
+index sqlite_autoindex_dept_2 unique: code
+index sqlite_autoindex_dept_1 unique pk: id
+table emp: id INT PM, dept_id INT FM, boss INT F, dcode varchar(10) F, salary numeric(10,2)
+index emp_sal: salary, id
+index sqlite_autoindex_emp_1 unique pk: id
+table pair: p1 INT PM, p2 INT PM, q1 INT M, q2 INT M
+index sqlite_autoindex_pair_2 unique: q1, q2
+index sqlite_autoindex_pair_1 unique pk: p1, p2
+table twokeys: a1 INT F, a2 INT F, b1 INT F, b2 INT F
+reference REF_40 dept -> emp delete 1 update 1: code = dcode
+reference REF_43 emp -> emp delete 3 update 2: id = boss
+reference REF_46 dept -> emp delete 2 update 1: id = dept_id
+reference REF_49 pair -> twokeys delete 1 update 1: p1 = b1, p2 = b2
+reference REF_54 pair -> twokeys delete 1 update 1: p1 = a1, p2 = a2
+)";
+constexpr const char* kPostgresModel = R"(table a_b: x int4
+table axb: y int4
+table dept: id int4 PM, code varchar(10) M, name varchar(40)
+index dept_pkey unique pk: id
+index dept_code_key unique: code
+table emp: id int4 PM, dept_id int4 FM, boss int4 F, dcode varchar(10) F, salary numeric(10,2)
+index emp_pkey unique pk: id
+index emp_sal: salary desc, id
+table pair: p1 int4 PM, p2 int4 PM, q1 int4 M, q2 int4 M
+index pair_pkey unique pk: p1, p2
+index pair_q unique: q1, q2
+table twokeys: a1 int4 F, a2 int4 F, b1 int4 F, b2 int4 F
+reference fk_dept dept -> emp delete 2 update 1: id = dept_id
+reference fk_boss emp -> emp delete 3 update 2: id = boss
+reference fk_code dept -> emp delete 1 update 1: code = dcode
+reference fk_a pair -> twokeys delete 1 update 1: p1 = a1, p2 = a2
+reference fk_b pair -> twokeys delete 1 update 1: p1 = b1, p2 = b2
+)";
+constexpr const char* kMariaModel = R"(table a_b: x INT
+table axb: y INT
+table dept "Departments": id INT PM, code VARCHAR(10) M, name VARCHAR(40)
+index code unique: code
+index PRIMARY unique pk: id
+table emp: id INT PM, dept_id INT FM, boss INT F, dcode VARCHAR(10), salary DECIMAL(10,2)
+index PRIMARY unique pk: id
+index emp_sal: salary desc, id
+index fk_boss fk: boss
+index fk_code: dcode
+index fk_dept fk: dept_id
+table pair: p1 INT PM, p2 INT PM, q1 INT M, q2 INT M
+index pair_q unique: q1, q2
+index PRIMARY unique pk: p1, p2
+table twokeys: a1 INT F, a2 INT F, b1 INT F, b2 INT F
+index fk_a fk: a1, a2
+index fk_b fk: b1, b2
+reference fk_dept dept -> emp delete 2 update 1: id = dept_id
+reference fk_boss emp -> emp delete 3 update 2: id = boss
+reference fk_b pair -> twokeys delete 1 update 1: p1 = b1, p2 = b2
+reference fk_a pair -> twokeys delete 1 update 1: p1 = a1, p2 = a2
+)";
+
+class ReverseOdbc : public HostTest, public testing::WithParamInterface<Dbms> {
+protected:
+    ReverseOdbc() : definition(ShippedDefinition(ForDbms("SQLITE.DEF", "POSTGRES.DEF", "MARIADB.DEF"))) {}
+
+    static const char* ForDbms(const char* sqlite, const char* postgres, const char* maria) {
+        return GetParam() == Dbms::SQLite ? sqlite : GetParam() == Dbms::PostgreSQL ? postgres : maria;
+    }
+
+    void Accept(std::string_view sql) {
+        ASSERT_TRUE(database.Execute(sql)) << sql << ": " << database.connection.error.text;
+    }
+
+    // Lists the tables as the options dialog does, selects those of this database, and reads them.
+    bool Reverse() {
+        return Reverse([&] { return RevReadCatalog(odbc); });
+    }
+
+    bool Reverse(const std::function<bool()>& read) {
+        odbc.options.owner = ForDbms("", "public", "");
+        if (!RevLoadTableList(odbc, false)) return false;
+        std::vector<RevTableEntry*> chosen;
+        const RevTableFilter filter{.qualifier = ForDbms("", "", "test"), .owner = odbc.options.owner};
+        for (RevTableEntry& entry : odbc.entries) {
+            if (RevTableEntryMatches(entry, filter)) chosen.push_back(&entry);
+        }
+        std::ranges::sort(chosen, [](auto* a, auto* b) { return a->name < b->name; });
+        odbc.Select(chosen);
+        return read();
+    }
+
+    // Into a document, as the program does.
+    bool ReverseInto(PdmDesk& desk) {
+        PdmSetDbmsDefinition(desk.document.Root(), definition);
+        return Reverse([&] { return RevReverseDataSource(odbc, desk.document, merges); });
+    }
+
+    TestDatabase database{GetParam()};
+    DbmDefinition definition;
+    std::unique_ptr<PdmModel> model = PdmCreateModel();
+    ScriptedRevPrompter prompter;
+    RevRun run{definition, *model, prompter};
+    RevOdbcRun odbc{run, database.connection};
+    ScriptedMergePrompter merges;
+};
+
+INSTANTIATE_TEST_SUITE_P(, ReverseOdbc, testing::ValuesIn(kEveryDbms), [](auto info) { return DbmsName(info.param); });
+
+TEST_P(ReverseOdbc, ReadsTablesKeysIndexesAndReferencesAsTheDatabaseHasThem) {
+    Accept("create table dept (id int primary key, code varchar(10) not null, name varchar(40), unique (code))");
+    Accept(
+        "create table emp (id int not null, dept_id int not null, boss int, dcode varchar(10), salary "
+        "numeric(10,2), primary key (id), constraint fk_dept foreign key (dept_id) references dept (id) on delete "
+        "cascade, constraint fk_boss foreign key (boss) references emp (id) on delete set null on update cascade, "
+        "constraint fk_code foreign key (dcode) references dept (code))");
+    Accept("create index emp_sal on emp (salary desc, id)");
+    if (GetParam() == Dbms::PostgreSQL) Accept("comment on table dept is 'Departments'");  // Not reported.
+    if (GetParam() == Dbms::MariaDB) Accept("alter table dept comment 'Departments'");
+    // Two keys of one table to one parent, whose rows some drivers give in turns.
+    Accept(
+        "create table pair (p1 int not null, p2 int not null, q1 int not null, q2 int not null, primary key (p1, p2), "
+        "constraint pair_q unique (q1, q2))");
+    Accept(
+        "create table twokeys (a1 int, a2 int, b1 int, b2 int, constraint fk_a foreign key (a1, a2) references "
+        "pair (p1, p2), constraint fk_b foreign key (b1, b2) references pair (p1, p2))");
+    // The table's name is a pattern to SQLColumns: a_b also matches axb.
+    Accept("create table a_b (x int)");
+    Accept("create table axb (y int)");
+    ASSERT_TRUE(Reverse()) << prompter.log;
+    EXPECT_EQ(RevDumpModel(*model), ForDbms(kSqliteModel, kPostgresModel, kMariaModel)) << prompter.log;
+    EXPECT_TRUE(prompter.questions.empty());
+    EXPECT_EQ(prompter.progress.back(), 100);
+}
+
+TEST_P(ReverseOdbc, LongNamesThatShareACodeGetNumbersAndKeepTheirColumns) {
+    const std::string name(40, 'n');
+    Accept("create table " + name + "_first (" + name + "_a int primary key, " + name + "_b int)");
+    Accept("create table " + name + "_other (x int references " + name + "_first (" + name + "_a))");
+    ASSERT_TRUE(Reverse()) << prompter.log;
+    const std::string cut = name.substr(0, 30);
+    const std::string numbered = name.substr(0, 29) + "2";
+    const std::string dump = RevDumpModel(*model);
+    EXPECT_TRUE(dump.starts_with(StrCat("table ", cut, ": ", cut, " "))) << dump;
+    EXPECT_NE(dump.find(StrCat(", ", numbered, " ")), std::string::npos) << dump;
+    EXPECT_NE(dump.find(StrCat("table ", numbered, ": x ")), std::string::npos) << dump;
+    EXPECT_NE(dump.find(StrCat(" -> ", numbered, " delete 1 update 1: ", cut, " = x\n")), std::string::npos) << dump;
+    EXPECT_NE(prompter.log.find(StrCat("The code of '", name, "_b' is in use already: it becomes '", numbered, "'")),
+              std::string::npos);
+}
+
+void CreateTwoTables(TestDatabase& database) {
+    ASSERT_TRUE(database.Execute("create table parent (id int primary key, name varchar(20) not null)"));
+    ASSERT_TRUE(database.Execute("create table child (id int primary key, parent_id int references parent (id))"));
+}
+
+TEST_P(ReverseOdbc, AnEmptyModelTakesWhatWasReadAndASecondRunMergesWithQuestions) {
+    CreateTwoTables(database);
+    PdmDesk desk;
+    ASSERT_TRUE(ReverseInto(desk)) << prompter.log;
+    EXPECT_EQ(RevDumpModel(desk.document.model), RevDumpModel(*model));
+    EXPECT_EQ(MdlListOfClass<PdmTable>(desk.document.model).Count(), 2U);
+    EXPECT_TRUE(prompter.log.ends_with("\nThe database has been successfully reverse-engineered.\n")) << prompter.log;
+    EXPECT_TRUE(merges.questions.empty());
+
+    // The same tables again: each is asked about.
+    std::unique_ptr<PdmModel> second = PdmCreateModel();
+    RevRun secondRun{definition, *second, prompter};
+    RevOdbcRun again{secondRun, database.connection};
+    merges.answers = {MergeButton::YesToAll};
+    odbc.entries.clear();
+    ASSERT_TRUE(RevLoadTableList(again, false));
+    std::vector<RevTableEntry*> all;
+    for (RevTableEntry& entry : again.entries) {
+        if (entry.name == "parent" || entry.name == "child") all.push_back(&entry);
+    }
+    again.Select(all);
+    ASSERT_TRUE(RevReverseDataSource(again, desk.document, merges)) << prompter.log;
+    EXPECT_FALSE(merges.questions.empty());
+    EXPECT_EQ(MdlListOfClass<PdmTable>(desk.document.model).Count(), 2U);
+}
+
+TEST_P(ReverseOdbc, ACancelledRunLeavesTheModelAsItWas) {
+    CreateTwoTables(database);
+    PdmDesk desk;
+    prompter.cancelAfter = 3;
+    EXPECT_FALSE(ReverseInto(desk));
+    EXPECT_TRUE(prompter.log.ends_with("\nThe reverse engineering of the data source \"Test" + DbmsName(GetParam()) +
+                                       "\" has been aborted.\n"))
+        << prompter.log;
+    EXPECT_TRUE(MdlList(desk.document.model).empty());
+    EXPECT_FALSE(MdlIsModified(desk.document.model));
+}
+
+// The server ends the session half way: one box, no question, and the run fails at once.
+TEST_P(ReverseOdbc, ALostConnectionEndsTheRun) {
+    if (GetParam() != Dbms::PostgreSQL) GTEST_SKIP() << "Only PostgreSQL lets a session end itself.";
+    CreateTwoTables(database);
+    prompter.onStep = [&](int step) {
+        if (step == 4) std::ignore = database.Execute("select pg_terminate_backend(pg_backend_pid())");
+    };
+    prompter.choices = {RevChoice::IgnoreAll};
+    PdmDesk desk;
+    EXPECT_FALSE(ReverseInto(desk));
+    EXPECT_TRUE(odbc.lost);
+    EXPECT_TRUE(prompter.questions.empty());
+    EXPECT_EQ(TakeBoxes().size(), 1U);
+    EXPECT_TRUE(prompter.log.ends_with("\nThe reverse engineering of the data source \"TestPostgreSQL\" has failed.\n"))
+        << prompter.log;
+    EXPECT_TRUE(MdlList(desk.document.model).empty());
+    prompter.choices.clear();
+}
+
+// A quote in a name is doubled where the definition's option query names it.
+TEST_P(ReverseOdbc, OptionsAreReadByTheDefinitionsQueries) {
+    if (GetParam() != Dbms::PostgreSQL) GTEST_SKIP() << "Only POSTGRES.DEF reads options.";
+    Accept("create table \"it's\" (id int primary key) with (fillfactor = 70)");
+    Accept("create index \"o'k\" on \"it's\" (id) with (fillfactor = 60)");
+    ASSERT_TRUE(Reverse()) << prompter.log;
+    const PdmTable& table = *MdlListOfClass<PdmTable>(*model).First();
+    EXPECT_EQ(table.options.view(), "with\r\n(\r\n   fillfactor = 70\r\n)");
+    EXPECT_EQ(table.FindIndex("o'k")->options.view(), "with\r\n(\r\n   fillfactor = 60\r\n)");
+    EXPECT_TRUE(prompter.questions.empty()) << prompter.log;
+}
+
+}  // namespace
+}  // namespace qv

@@ -5,13 +5,14 @@
 #include "engine/pdm/table_triggers.h"
 #include "engine/reverse/catalog_readers.h"
 #include "support/definitions.h"
-#include "support/reverse_dump.h"
-#include "support/reverse_prompter.h"
+#include "support/reverse_support.h"
 #include "support/test_database.h"
 #include "support/test_host.h"
 
 namespace qv {
 namespace {
+
+constexpr RevDescription kNamed{.referenceNames = true};
 
 class ReverseCatalogs : public HostTest {
 protected:
@@ -62,7 +63,7 @@ protected:
     TestDatabase database{Dbms::PostgreSQL};
     DbmDefinition definition;
     std::unique_ptr<PdmModel> model = PdmCreateModel();
-    ScriptedRevPrompter prompter;
+    RecordingRevPrompter prompter;
     RevRun run{definition, *model, prompter};
     std::optional<RevOdbcRun> odbc;
 };
@@ -86,9 +87,11 @@ TEST_F(ReverseCatalogs, SybaseUserTypesBoundValuesAndCodeInPieces) {
         "(40, 0, 1, 0, 'create view v_emp as select id from emp WITH CHECK OPTION'), "
         "(50, 0, 1, 0, 'create procedure hidden as select 1')");
     Accept("insert into syscolumns values (10, 'salary', 70, 0), (10, 'code', 0, 80), (11, 'salary', 70, 0)");
-    // As the named defaults and rules would have left them.
-    run.lists.defaults.push_back({.name = "d_zero", .catalogId = 70, .value = "0"});
-    run.lists.rules.push_back({.name = "r_code", .catalogId = 80, .lowValue = "1", .highValue = "9"});
+    // A named default and a rule, the rule's text in two pieces.
+    Accept("insert into sysobjects values ('d_zero', 70, 2, 'D', 0, 0, 0), ('r_code', 80, 2, 'R', 0, 0, 0)");
+    Accept(
+        "insert into syscomments values (70, 0, 1, 0, 'create default d_zero as 0'), "
+        "(80, 0, 1, 0, 'create rule r_code as @code '), (80, 0, 2, 0, 'between 1 and 9')");
 
     ASSERT_TRUE(Reverse()) << prompter.log;
     const PdmDomain* ident = MdlFindObjectByCode<PdmDomain>(*model, "ident");
@@ -191,10 +194,13 @@ TEST_F(ReverseCatalogs, OracleDictionaryViews) {
         "insert into all_constraints values ('public', 'PK_DEPT', 'P', 'DEPT', null, null, null, null), "
         "('public', 'PK_EMP', 'P', 'EMP', null, null, null, null), "
         "('public', 'FK_EMP_DEPT', 'R', 'EMP', 'public', 'PK_DEPT', 'CASCADE', null), "
-        "('other', 'FK_ELSEWHERE', 'R', 'T', 'public', 'PK_DEPT', 'CASCADE', null)");
+        "('other', 'FK_ELSEWHERE', 'R', 'T', 'public', 'PK_DEPT', 'CASCADE', null), "
+        "('public', 'CK_RATE', 'C', 'EMP', null, null, null, 'RATE > 0'), "
+        "('public', 'NN_DEPT', 'C', 'EMP', null, null, null, 'DEPT_ID IS NOT NULL')");
     Accept(
         "insert into all_cons_columns values ('public', 'PK_DEPT', 'DEPT', 'ID', 1), "
-        "('public', 'PK_EMP', 'EMP', 'ID', 1), ('public', 'FK_EMP_DEPT', 'EMP', 'DEPT_ID', 1)");
+        "('public', 'PK_EMP', 'EMP', 'ID', 1), ('public', 'FK_EMP_DEPT', 'EMP', 'DEPT_ID', 1), "
+        "('public', 'CK_RATE', 'EMP', 'RATE', 1), ('public', 'NN_DEPT', 'EMP', 'DEPT_ID', 1)");
     Accept("insert into all_indexes values ('public', 'DEPT_NAME', 'public', 'DEPT', 'UNIQUE')");
     Accept("insert into all_ind_columns values ('public', 'DEPT_NAME', 'public', 'DEPT', 'NAME', 1)");
     Accept(
@@ -211,12 +217,12 @@ TEST_F(ReverseCatalogs, OracleDictionaryViews) {
         "('BROKEN', 1, 1, 1, 1, 1, 'INVALID')");
 
     ASSERT_TRUE(Reverse()) << prompter.log;
-    EXPECT_EQ(RevDumpModel(*model),
-              "table DEPT \"Departments\": ID NUMBER(8) PM, NAME VARCHAR2(30) = none\n"
-              "index DEPT_NAME unique: NAME\n"
-              "table EMP: ID NUMBER(10,2) PM, DEPT_ID NUMBER(8) F, RATE FLOAT, NOTE LONG\n"
-              "reference FK_EMP_DEPT DEPT -> EMP delete 2 update 1: ID = DEPT_ID\n"
-              "view V_EMP\n")
+    EXPECT_EQ(RevDescribeModel(*model, kNamed),
+              "DEPT: ID NUMBER(8) !pk, NAME VARCHAR2(30) ? =none 'The department's name' 'Departments'\n"
+              "EMP: ID NUMBER(10,2) !pk, DEPT_ID NUMBER(8) !fk, RATE FLOAT ? 0.., NOTE LONG ?\n"
+              "index DEPT.DEPT_NAME unique: NAME\n"
+              "reference FK_EMP_DEPT DEPT>EMP ID=DEPT_ID delete 2 update 1\n"
+              "view V_EMP: tables EMP\n")
         << prompter.log;
     EXPECT_EQ(Table("DEPT").FindColumn("NAME")->label, "The department's name");
     EXPECT_TRUE(Table("EMP").FindColumn("ID")->minimum.empty());  // Optimiser statistics, not bounds.

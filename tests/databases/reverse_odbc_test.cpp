@@ -5,73 +5,74 @@
 #include "support/definitions.h"
 #include "support/model_prompters.h"
 #include "support/pdm_document.h"
-#include "support/reverse_dump.h"
-#include "support/reverse_prompter.h"
+#include "support/reverse_support.h"
 #include "support/test_database.h"
 #include "support/test_host.h"
 
 namespace qv {
 namespace {
 
+constexpr RevDescription kNamed{.referenceNames = true};
+
 // What the drivers give, as they name types and indexes. MariaDB's driver reports only keys that refer to a primary
 // key, SQLite's no names of keys and no descending index column, PostgreSQL's no comment of a table.
-constexpr const char* kSqliteModel = R"(table a_b: x INT
-table axb: y INT
-table dept: id INT P, code varchar(10) M, name varchar(40)
-index sqlite_autoindex_dept_2 unique: code
-index sqlite_autoindex_dept_1 unique pk: id
-table emp: id INT PM, dept_id INT FM, boss INT F, dcode varchar(10) F, salary numeric(10,2)
-index emp_sal: salary, id
-index sqlite_autoindex_emp_1 unique pk: id
-table pair: p1 INT PM, p2 INT PM, q1 INT M, q2 INT M
-index sqlite_autoindex_pair_2 unique: q1, q2
-index sqlite_autoindex_pair_1 unique pk: p1, p2
-table twokeys: a1 INT F, a2 INT F, b1 INT F, b2 INT F
-reference REF_40 dept -> emp delete 1 update 1: code = dcode
-reference REF_43 emp -> emp delete 3 update 2: id = boss
-reference REF_46 dept -> emp delete 2 update 1: id = dept_id
-reference REF_49 pair -> twokeys delete 1 update 1: p1 = b1, p2 = b2
-reference REF_54 pair -> twokeys delete 1 update 1: p1 = a1, p2 = a2
+constexpr const char* kSqliteModel = R"(a_b: x INT ?
+axb: y INT ?
+dept: id INT ?pk, code varchar(10) !, name varchar(40) ?
+emp: id INT !pk, dept_id INT !fk, boss INT ?fk, dcode varchar(10) ?fk, salary numeric(10,2) ?
+pair: p1 INT !pk, p2 INT !pk, q1 INT !, q2 INT !
+twokeys: a1 INT ?fk, a2 INT ?fk, b1 INT ?fk, b2 INT ?fk
+index dept.sqlite_autoindex_dept_1 unique: id
+index dept.sqlite_autoindex_dept_2 unique: code
+index emp.emp_sal: salary, id
+index emp.sqlite_autoindex_emp_1 unique: id
+index pair.sqlite_autoindex_pair_1 unique: p1, p2
+index pair.sqlite_autoindex_pair_2 unique: q1, q2
+reference REF_40 dept>emp code=dcode delete 1 update 1
+reference REF_43 emp>emp id=boss delete 3 update 2
+reference REF_46 dept>emp id=dept_id delete 2 update 1
+reference REF_49 pair>twokeys p1=b1 p2=b2 delete 1 update 1
+reference REF_54 pair>twokeys p1=a1 p2=a2 delete 1 update 1
 )";
-constexpr const char* kPostgresModel = R"(table a_b: x int4
-table axb: y int4
-table dept: id int4 PM, code varchar(10) M, name varchar(40)
-index dept_pkey unique pk: id
-index dept_code_key unique: code
-table emp: id int4 PM, dept_id int4 FM, boss int4 F, dcode varchar(10) F, salary numeric(10,2)
-index emp_pkey unique pk: id
-index emp_sal: salary desc, id
-table pair: p1 int4 PM, p2 int4 PM, q1 int4 M, q2 int4 M
-index pair_pkey unique pk: p1, p2
-index pair_q unique: q1, q2
-table twokeys: a1 int4 F, a2 int4 F, b1 int4 F, b2 int4 F
-reference fk_dept dept -> emp delete 2 update 1: id = dept_id
-reference fk_boss emp -> emp delete 3 update 2: id = boss
-reference fk_code dept -> emp delete 1 update 1: code = dcode
-reference fk_a pair -> twokeys delete 1 update 1: p1 = a1, p2 = a2
-reference fk_b pair -> twokeys delete 1 update 1: p1 = b1, p2 = b2
+constexpr const char* kPostgresModel = R"(a_b: x int4 ?
+axb: y int4 ?
+dept: id int4 !pk, code varchar(10) !, name varchar(40) ?
+emp: id int4 !pk, dept_id int4 !fk, boss int4 ?fk, dcode varchar(10) ?fk, salary numeric(10,2) ?
+pair: p1 int4 !pk, p2 int4 !pk, q1 int4 !, q2 int4 !
+twokeys: a1 int4 ?fk, a2 int4 ?fk, b1 int4 ?fk, b2 int4 ?fk
+index dept.dept_code_key unique: code
+index dept.dept_pkey unique: id
+index emp.emp_pkey unique: id
+index emp.emp_sal: salary desc, id
+index pair.pair_pkey unique: p1, p2
+index pair.pair_q unique: q1, q2
+reference fk_a pair>twokeys p1=a1 p2=a2 delete 1 update 1
+reference fk_b pair>twokeys p1=b1 p2=b2 delete 1 update 1
+reference fk_boss emp>emp id=boss delete 3 update 2
+reference fk_code dept>emp code=dcode delete 1 update 1
+reference fk_dept dept>emp id=dept_id delete 2 update 1
 )";
-constexpr const char* kMariaModel = R"(table a_b: x INT
-table axb: y INT
-table dept "Departments": id INT PM, code VARCHAR(10) M, name VARCHAR(40)
-index code unique: code
-index PRIMARY unique pk: id
-table emp: id INT PM, dept_id INT FM, boss INT F, dcode VARCHAR(10), salary DECIMAL(10,2)
-index PRIMARY unique pk: id
-index emp_sal: salary desc, id
-index fk_boss fk: boss
-index fk_code: dcode
-index fk_dept fk: dept_id
-table pair: p1 INT PM, p2 INT PM, q1 INT M, q2 INT M
-index pair_q unique: q1, q2
-index PRIMARY unique pk: p1, p2
-table twokeys: a1 INT F, a2 INT F, b1 INT F, b2 INT F
-index fk_a fk: a1, a2
-index fk_b fk: b1, b2
-reference fk_dept dept -> emp delete 2 update 1: id = dept_id
-reference fk_boss emp -> emp delete 3 update 2: id = boss
-reference fk_b pair -> twokeys delete 1 update 1: p1 = b1, p2 = b2
-reference fk_a pair -> twokeys delete 1 update 1: p1 = a1, p2 = a2
+constexpr const char* kMariaModel = R"(a_b: x INT ?
+axb: y INT ?
+dept: id INT !pk, code VARCHAR(10) !, name VARCHAR(40) ? 'Departments'
+emp: id INT !pk, dept_id INT !fk, boss INT ?fk, dcode VARCHAR(10) ?, salary DECIMAL(10,2) ?
+pair: p1 INT !pk, p2 INT !pk, q1 INT !, q2 INT !
+twokeys: a1 INT ?fk, a2 INT ?fk, b1 INT ?fk, b2 INT ?fk
+index dept.PRIMARY unique: id
+index dept.code unique: code
+index emp.PRIMARY unique: id
+index emp.emp_sal: salary desc, id
+index emp.fk_boss: boss
+index emp.fk_code: dcode
+index emp.fk_dept: dept_id
+index pair.PRIMARY unique: p1, p2
+index pair.pair_q unique: q1, q2
+index twokeys.fk_a: a1, a2
+index twokeys.fk_b: b1, b2
+reference fk_a pair>twokeys p1=a1 p2=a2 delete 1 update 1
+reference fk_b pair>twokeys p1=b1 p2=b2 delete 1 update 1
+reference fk_boss emp>emp id=boss delete 3 update 2
+reference fk_dept dept>emp id=dept_id delete 2 update 1
 )";
 
 class ReverseOdbc : public HostTest, public testing::WithParamInterface<Dbms> {
@@ -113,7 +114,7 @@ protected:
     TestDatabase database{GetParam()};
     DbmDefinition definition;
     std::unique_ptr<PdmModel> model = PdmCreateModel();
-    ScriptedRevPrompter prompter;
+    RecordingRevPrompter prompter;
     RevRun run{definition, *model, prompter};
     RevOdbcRun odbc{run, database.connection};
     ScriptedMergePrompter merges;
@@ -142,7 +143,7 @@ TEST_P(ReverseOdbc, ReadsTablesKeysIndexesAndReferencesAsTheDatabaseHasThem) {
     Accept("create table a_b (x int)");
     Accept("create table axb (y int)");
     ASSERT_TRUE(Reverse()) << prompter.log;
-    EXPECT_EQ(RevDumpModel(*model), ForDbms(kSqliteModel, kPostgresModel, kMariaModel)) << prompter.log;
+    EXPECT_EQ(RevDescribeModel(*model, kNamed), ForDbms(kSqliteModel, kPostgresModel, kMariaModel)) << prompter.log;
     EXPECT_TRUE(prompter.questions.empty());
     EXPECT_EQ(prompter.progress.back(), 100);
 }
@@ -154,11 +155,11 @@ TEST_P(ReverseOdbc, LongNamesThatShareACodeGetNumbersAndKeepTheirColumns) {
     ASSERT_TRUE(Reverse()) << prompter.log;
     const std::string cut = name.substr(0, 30);
     const std::string numbered = name.substr(0, 29) + "2";
-    const std::string dump = RevDumpModel(*model);
-    EXPECT_TRUE(dump.starts_with(StrCat("table ", cut, ": ", cut, " "))) << dump;
+    const std::string dump = "\n" + RevDescribeModel(*model, kNamed);
+    EXPECT_NE(dump.find(StrCat("\n", cut, ": ", cut, " ")), std::string::npos) << dump;
     EXPECT_NE(dump.find(StrCat(", ", numbered, " ")), std::string::npos) << dump;
-    EXPECT_NE(dump.find(StrCat("table ", numbered, ": x ")), std::string::npos) << dump;
-    EXPECT_NE(dump.find(StrCat(" -> ", numbered, " delete 1 update 1: ", cut, " = x\n")), std::string::npos) << dump;
+    EXPECT_NE(dump.find(StrCat("\n", numbered, ": x ")), std::string::npos) << dump;
+    EXPECT_NE(dump.find(StrCat(">", numbered, " ", cut, "=x delete 1 update 1\n")), std::string::npos) << dump;
     EXPECT_NE(prompter.log.find(StrCat("The code of '", name, "_b' is in use already: it becomes '", numbered, "'")),
               std::string::npos);
 }
@@ -172,7 +173,7 @@ TEST_P(ReverseOdbc, AnEmptyModelTakesWhatWasReadAndASecondRunMergesWithQuestions
     CreateTwoTables(database);
     PdmDesk desk;
     ASSERT_TRUE(ReverseInto(desk)) << prompter.log;
-    EXPECT_EQ(RevDumpModel(desk.document.model), RevDumpModel(*model));
+    EXPECT_EQ(RevDescribeModel(desk.document.Root(), kNamed), RevDescribeModel(*model, kNamed));
     EXPECT_EQ(MdlListOfClass<PdmTable>(desk.document.model).Count(), 2U);
     EXPECT_TRUE(prompter.log.ends_with("\nThe database has been successfully reverse-engineered.\n")) << prompter.log;
     EXPECT_TRUE(merges.questions.empty());
@@ -210,10 +211,10 @@ TEST_P(ReverseOdbc, ACancelledRunLeavesTheModelAsItWas) {
 TEST_P(ReverseOdbc, ALostConnectionEndsTheRun) {
     if (GetParam() != Dbms::PostgreSQL) GTEST_SKIP() << "Only PostgreSQL lets a session end itself.";
     CreateTwoTables(database);
-    prompter.onStep = [&](int step) {
+    prompter.onCheck = [&](int32_t step) {
         if (step == 4) std::ignore = database.Execute("select pg_terminate_backend(pg_backend_pid())");
     };
-    prompter.choices = {RevChoice::IgnoreAll};
+    prompter.answers = {RevChoice::IgnoreAll};
     PdmDesk desk;
     EXPECT_FALSE(ReverseInto(desk));
     EXPECT_TRUE(odbc.lost);
@@ -222,7 +223,7 @@ TEST_P(ReverseOdbc, ALostConnectionEndsTheRun) {
     EXPECT_TRUE(prompter.log.ends_with("\nThe reverse engineering of the data source \"TestPostgreSQL\" has failed.\n"))
         << prompter.log;
     EXPECT_TRUE(MdlList(desk.document.model).empty());
-    prompter.choices.clear();
+    prompter.answers.clear();
 }
 
 // A quote in a name is doubled where the definition's option query names it.

@@ -65,7 +65,8 @@ std::string DescribeAltKey(const PdmAltKey& key) {
 }
 
 std::string DescribeReference(const PdmReference& reference, RevDescription what) {
-    std::string text = StrCat("reference ", reference.Parent()->Code(), ">", reference.Child()->Code());
+    std::string text = StrCat("reference ", what.referenceNames ? StrCat(reference.Code(), " ") : "",
+                              reference.Parent()->Code(), ">", reference.Child()->Code());
     for (const PdmJoinedColumns& joined : reference.JoinedColumns()) {
         text.append(" ").append(joined.parent.Code()).append("=").append(joined.child.Code());
     }

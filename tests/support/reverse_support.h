@@ -2,6 +2,7 @@
 // that two models compare by. It does not need GoogleTest.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -15,7 +16,11 @@ public:
     void SetProgress(int32_t percent) override { progress.push_back(percent); }
     void SetLineNumber(int32_t line) override { lineNumber = line; }
     void Log(std::string_view line) override { log.append(line) += '\n'; }
-    bool IsCancelled() override { return cancelAfter >= 0 && ++checks > cancelAfter; }
+    bool IsCancelled() override {
+        ++checks;
+        if (onCheck) onCheck(checks);
+        return cancelAfter >= 0 && checks > cancelAfter;
+    }
     RevChoice AskAbortIgnore(const Text& question) override;
 
     std::vector<int32_t> progress;
@@ -25,6 +30,7 @@ public:
     int32_t checks = 0;
     std::vector<RevChoice> answers;  // Abort when none is left.
     std::vector<std::string> questions;
+    std::function<void(int32_t)> onCheck;  // At each check, with its number: to act half way through a run.
 };
 
 struct RevDescription {
@@ -33,6 +39,7 @@ struct RevDescription {
     bool rules = true;   // The delete and update rules of references.
     bool indexes = true;
     bool views = true;
+    bool referenceNames = false;  // A reference's code before its tables: "reference FK_ORD CUSTOMER>ORDERS ...".
 };
 
 // One line for each table, index, reference and view, in the order of their codes:

@@ -6,6 +6,7 @@
 #include "engine/pdm/model.h"
 #include "engine/reverse/catalog_readers.h"
 #include "engine/reverse/odbc_texts.h"
+#include "engine/reverse/statements.h"
 
 namespace qv {
 namespace {
@@ -52,12 +53,14 @@ bool Views(const RevOdbcRun& run) {
 }
 
 constexpr Step kSteps[] = {
+    {HasTables, nullptr, RevSybReadDefaults, nullptr, nullptr, nullptr, nullptr},
+    {ChecksAndTables, nullptr, RevSybReadRules, nullptr, nullptr, nullptr, nullptr},
     {Always, nullptr, RevSybReadUserTypes, nullptr, nullptr, nullptr, nullptr},
     {HasTables, RevReadTables, RevReadTables, RevReadTables, RevReadTables, RevReadTables, RevReadTables,
      &text::kRevOdbcTables},
     {HasTables, nullptr, RevSybReadColumnDefaults, RevWatReadColumnDefaults, RevWatReadColumnDefaults, nullptr,
      nullptr},
-    {ChecksAndTables, nullptr, RevSybReadColumnRules, RevWatReadChecks, nullptr, nullptr, nullptr},
+    {ChecksAndTables, nullptr, RevSybReadColumnRules, RevWatReadChecks, nullptr, RevOraReadChecks, RevOraReadChecks},
     {ReferencesToRead, RevReadReferences, RevReadReferences, RevReadReferences, RevReadReferences, RevOraReadReferences,
      RevOraReadReferences, &text::kRevOdbcReferences},
     {Triggers, nullptr, RevSybReadAllTriggers, RevWatReadTriggers, nullptr, nullptr, RevOraReadTriggers},
@@ -111,19 +114,6 @@ bool RevRunCatalogSteps(RevOdbcRun& run) {
         if (RevIsStopped(run)) return false;
     }
     return true;
-}
-
-void RevPromoteUniqueIndexes(MdlModel& model) {
-    for (PdmTable& table : MdlListOfClass<PdmTable>(model)) {
-        if (!table.PrimaryKey().empty()) continue;
-        PdmIndex* only = nullptr;
-        int32_t unique = 0;
-        for (PdmIndex& index : table.Indexes()) {
-            if (index.unique && ++unique == 1) only = &index;
-        }
-        if (unique != 1) continue;
-        for (PdmColumn& column : only->Columns()) column.primary = true;
-    }
 }
 
 bool RevReadCatalog(RevOdbcRun& run) {

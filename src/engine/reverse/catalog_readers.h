@@ -32,6 +32,9 @@ PdmIntegrityRule RevUpdateRule(int16_t odbcRule, bool isNull);
 
 // ---- Sybase and SQL Server
 
+// The named defaults and rules, kept in the run's lists by their catalog ids for the readers that bind them.
+[[nodiscard]] bool RevSybReadDefaults(RevOdbcRun& run);
+[[nodiscard]] bool RevSybReadRules(RevOdbcRun& run);
 [[nodiscard]] bool RevSybReadUserTypes(RevOdbcRun& run);
 [[nodiscard]] bool RevSybReadColumnDefaults(RevOdbcRun& run);
 [[nodiscard]] bool RevSybReadColumnRules(RevOdbcRun& run);
@@ -45,6 +48,7 @@ OdbStatement RevOraSelectIndexes(RevOdbcRun& run, const RevTableEntry& entry);
 OdbStatement RevOraSelectPrimaryKey(RevOdbcRun& run, const RevTableEntry& entry);
 [[nodiscard]] bool RevOraReadTableComment(RevOdbcRun& run, RevTableEntry& entry);
 [[nodiscard]] bool RevOraReadColumns(RevOdbcRun& run, RevTableEntry& entry);
+[[nodiscard]] bool RevOraReadChecks(RevOdbcRun& run);
 int32_t RevOraCountForeignKeys(RevOdbcRun& run);
 [[nodiscard]] bool RevOraReadReferences(RevOdbcRun& run);
 [[nodiscard]] bool RevOraReadProcedures(RevOdbcRun& run);

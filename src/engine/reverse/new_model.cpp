@@ -1,6 +1,8 @@
-// The end of a good run: the objects read go into the target model, as the same objects a file of them would give.
+#include "engine/reverse/new_model.h"
+
 #include "engine/core/stream.h"
 #include "engine/core/variables.h"
+#include "engine/modelkit/model_diagram.h"
 #include "engine/pdm/document.h"
 #include "engine/pdm/placement.h"
 #include "engine/pdm/reference_commands.h"
@@ -9,12 +11,22 @@
 #include "engine/pdm/symbols.h"
 #include "engine/pdm/tables.h"
 #include "engine/pdm/take_in.h"
+#include "engine/pdm/target.h"
 #include "engine/reverse/odbc_run.h"
 #include "engine/reverse/odbc_texts.h"
+#include "engine/reverse/texts.h"
 
 namespace qv {
 
-bool RevTakeNewModel(PdmDocument& document, PdmModel& newModel, MergePrompter& prompter) {
+std::unique_ptr<PdmModel> RevNewModelFor(const PdmModel& target) {
+    std::unique_ptr<PdmModel> model = PdmCreateModel();
+    PdmSetDbmsDefinition(*model, target.definition);
+    model->dbmsName = target.dbmsName;
+    model->definitionFile = target.definitionFile;
+    return model;
+}
+
+bool RevTakeNewModel(PdmDocument& document, const PdmModel& newModel, MergePrompter& prompter) {
     // Written and read again in memory: the merge takes the objects of a file, and its triggers travel with them.
     FilStream written;
     if (!PdmWriteModelTables(written, newModel)) return false;
@@ -22,14 +34,19 @@ bool RevTakeNewModel(PdmDocument& document, PdmModel& newModel, MergePrompter& p
     std::optional<PdmSavedModel> saved = PdmReadSavedModel(stream);
     if (!saved) return false;
     const bool wasEmpty = MdlList(document.model).empty();
-    MergeQuestions questions(prompter);
-    const bool complete = PdmMergeObjects(document.model, *saved, questions);
-    PdmRefreshAllReferenceLabels(document.model);
-    PdmPlaceMissingSymbols(document, true);
-    if (wasEmpty && document.frontEnd) document.frontEnd->ShowAll();
-    if (!complete) return false;
+    {
+        const GedRedrawPause pause(document);
+        MergeQuestions questions(prompter);
+        const bool complete = PdmMergeObjects(document.model, *saved, questions);
+        PdmRefreshAllReferenceLabels(document.model);
+        if (!complete) return false;
+        PdmPlaceMissingSymbols(document, true);
+    }
     if (PdmOfferDefaultReferences(document)) PdmArrangeTableSymbols(document);
     PdmSyncReferenceMandatory(document.model);
+    GedUpdateWindowTitle(document.model);
+    MdlShowMergedDiagram(document);
+    if (wasEmpty && document.frontEnd) document.frontEnd->ShowAll();
     return true;
 }
 

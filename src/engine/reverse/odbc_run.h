@@ -204,11 +204,6 @@ bool RevCanRead(const RevOdbcRun& run, RevOption option);
 // found.
 void RevPromoteUniqueIndexes(MdlModel& model);
 
-// The new model's objects go into the document's: an empty model takes them as they are, with symbols arranged and a
-// zoom to all; one with objects merges them, asking about those it has. False when the merge stopped; what was taken
-// stays.
-[[nodiscard]] bool RevTakeNewModel(PdmDocument& document, PdmModel& newModel, MergePrompter& prompter);
-
 // What follows the options dialog: the log's first line, the catalog read into the run's model, and that model given
 // to the target document. True when the target took it; otherwise the log ends with why (9250 or 9201) and the target
 // is as it was, unless a merge stopped half way.

@@ -5,8 +5,6 @@
 
 namespace qv::text {
 
-inline constexpr Text kRevGeneratingGraphics{3183, "Generating default graphics ..."};
-inline constexpr Text kRevSucceeded{3184, "The database has been successfully reverse-engineered."};
 inline constexpr Text kRevOdbcStart{9101, "Reverse engineering the ODBC data source \"%DATASOURCE%\" ..."};
 inline constexpr Text kRevOdbcTables{9102, "Reverse engineering the Tables ..."};
 inline constexpr Text kRevOdbcReferences{9103, "Reverse engineering the References ..."};

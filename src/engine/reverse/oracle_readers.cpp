@@ -6,6 +6,7 @@
 #include "engine/dbms/options.h"
 #include "engine/pdm/model.h"
 #include "engine/reverse/catalog_queries.h"
+#include "engine/reverse/check_text.h"
 #include "engine/reverse/family_common.h"
 #include "engine/reverse/odbc_texts.h"
 
@@ -19,6 +20,7 @@ constexpr std::size_t kMaxLabel = 80;
 
 constexpr RevReader kCommentReader{text::kRevSelectTables, text::kRevFetchTables};
 constexpr RevReader kColumnsReader{text::kRevSelectColumns, text::kRevFetchColumns};
+constexpr RevReader kChecksReader{text::kRevSelectRules, text::kRevFetchRules, true, false};
 constexpr RevReader kForeignKeysReader{text::kRevSelectForeignKeys, text::kRevFetchForeignKeys};
 constexpr RevReader kProceduresReader{text::kRevSelectProcedures, text::kRevFetchProcedures, false};
 constexpr RevReader kTriggersReader{text::kRevSelectTriggers, text::kRevFetchTriggers, false};
@@ -147,6 +149,33 @@ bool RevOraReadColumns(RevOdbcRun& run, RevTableEntry& entry) {
     });
     RevProgressStep(run);
     return complete && !RevIsStopped(run);
+}
+
+bool RevOraReadChecks(RevOdbcRun& run) {
+    const OdbStatement statement = RevUserQuery(run, query::kOraChecks, kChecksReader, 2);
+    if (!statement) return false;
+    OdbText table(kNameColumn), column(kNameColumn);
+    std::ignore = OdbBindColText(statement, 1, table) && OdbBindColText(statement, 2, column);
+    bool failed = false;
+    const bool complete = RevEachRow(run, statement, kChecksReader, [&] {
+        const std::optional<std::string> condition = OdbGetLongText(run.connection, statement, 3);
+        if (!condition) return !(failed = true);
+        const RevTableEntry* entry = RevEntryByName(run, table.View());
+        PdmColumn* target = entry ? RevColumnByName(*entry, column.View()) : nullptr;
+        if (!target) return true;
+        if (StrEqualNoCase(StrTrim(*condition), StrCat(column.View(), " IS NOT NULL"))) {
+            target->mandatory = true;
+            return true;
+        }
+        // A check over several columns gives this one only its own terms; each check adds to what others said.
+        RevCheckValues values;
+        RevParseCheckText(*condition, values, column.View());
+        RevApplyCheckValues(values, *target);
+        return true;
+    });
+    if (failed) std::ignore = RevReportSqlError(run, kChecksReader.fetch);
+    RevProgressStep(run);
+    return complete && !failed && !RevIsStopped(run);
 }
 
 int32_t RevOraCountForeignKeys(RevOdbcRun& run) {

@@ -235,11 +235,11 @@ std::string RevScriptReader::FreeCode(std::unordered_set<std::string>& taken, st
     }
 }
 
-RevTableEntry& RevScriptReader::NewTable(std::string_view name) {
+RevScriptTable& RevScriptReader::NewTable(std::string_view name) {
     PdmTable& table = PdmCreateTable(model_);
     ObjSetName(table, name);
     ObjSetCode(table, FreeCode(tableCodes_, name));
-    RevTableEntry& entry = entries_.emplace_back();
+    RevScriptTable& entry = entries_.emplace_back();
     entry.table = &table;
     tables_.try_emplace(std::string(name), &entry);
     VarSet("TABLE", name);
@@ -247,12 +247,12 @@ RevTableEntry& RevScriptReader::NewTable(std::string_view name) {
     return entry;
 }
 
-RevTableEntry* RevScriptReader::FindTable(std::string_view name) {
+RevScriptTable* RevScriptReader::FindTable(std::string_view name) {
     const auto found = tables_.find(name);
     return found == tables_.end() ? nullptr : found->second;
 }
 
-PdmColumn* RevScriptReader::FindColumn(RevTableEntry& entry, std::string_view name) {
+PdmColumn* RevScriptReader::FindColumn(RevScriptTable& entry, std::string_view name) {
     const auto found = entry.columns.find(name);
     return found == entry.columns.end() ? nullptr : found->second;
 }
@@ -280,7 +280,7 @@ void RevScriptReader::CreateTable(std::string_view rest, const Row&) {
     (void)TakeWords(rest, "if not exists");
     const std::string name = TakeName(rest);
     if (name.empty()) return;
-    RevTableEntry& entry = NewTable(name);
+    RevScriptTable& entry = NewTable(name);
     const std::optional<std::string_view> list = TakeGroup(rest);
     for (const std::string_view item : SplitList(list ? *list : rest)) TableItem(entry, item);
     if (!list) return;
@@ -295,7 +295,7 @@ void RevScriptReader::CreateTable(std::string_view rest, const Row&) {
     }
 }
 
-void RevScriptReader::TableItem(RevTableEntry& entry, std::string_view item) {
+void RevScriptReader::TableItem(RevScriptTable& entry, std::string_view item) {
     std::string_view rest = item;
     std::string name;
     if (DdlTakeKeyword(rest, "constraint")) {
@@ -313,7 +313,7 @@ void RevScriptReader::TableItem(RevTableEntry& entry, std::string_view item) {
     }
 }
 
-void RevScriptReader::KeyColumns(RevTableEntry& entry, std::string_view& rest, std::vector<PdmColumn*>& columns) {
+void RevScriptReader::KeyColumns(RevScriptTable& entry, std::string_view& rest, std::vector<PdmColumn*>& columns) {
     const std::optional<std::string_view> list = TakeGroup(rest);
     if (!list) return;
     for (const std::string_view item : SplitList(*list)) {
@@ -322,7 +322,7 @@ void RevScriptReader::KeyColumns(RevTableEntry& entry, std::string_view& rest, s
     }
 }
 
-void RevScriptReader::Constraint(RevTableEntry& entry, std::string_view& rest, std::string name) {
+void RevScriptReader::Constraint(RevScriptTable& entry, std::string_view& rest, std::string name) {
     std::vector<PdmColumn*> columns;
     if (TakeWords(rest, "primary key")) {
         if (!TakeWords(rest, "clustered")) (void)TakeWords(rest, "nonclustered");
@@ -360,7 +360,7 @@ void RevScriptReader::Constraint(RevTableEntry& entry, std::string_view& rest, s
     }
 }
 
-void RevScriptReader::Column(RevTableEntry& entry, std::string_view item) {
+void RevScriptReader::Column(RevScriptTable& entry, std::string_view item) {
     std::string_view rest = item;
     const std::string name = TakeName(rest);
     if (name.empty()) return;
@@ -445,7 +445,7 @@ void RevScriptReader::ForeignKeyTail(RevForeignKey key, std::string_view& rest) 
     if (!key.parent.empty() && !key.columns.empty()) foreignKeys_.push_back(std::move(key));
 }
 
-PdmIndex& RevScriptReader::NewIndex(RevTableEntry& entry, std::string_view name, bool unique, bool cluster) {
+PdmIndex& RevScriptReader::NewIndex(RevScriptTable& entry, std::string_view name, bool unique, bool cluster) {
     const std::string written = name.empty() ? StrCat(entry.table->Code(), "_AK") : std::string(name);
     PdmIndex& index = PdmCreateIndex(*entry.table);
     const std::string code = FreeCode(indexCodes_, written);
@@ -459,11 +459,11 @@ PdmIndex& RevScriptReader::NewIndex(RevTableEntry& entry, std::string_view name,
     return index;
 }
 
-void RevScriptReader::IndexOn(RevTableEntry&, PdmIndex& index, const std::vector<PdmColumn*>& columns) {
+void RevScriptReader::IndexOn(RevScriptTable&, PdmIndex& index, const std::vector<PdmColumn*>& columns) {
     for (PdmColumn* column : columns) PdmCreateIndexColumn(index, *column);
 }
 
-void RevScriptReader::AltKeyOn(RevTableEntry& entry, std::string_view name, const std::vector<PdmColumn*>& columns) {
+void RevScriptReader::AltKeyOn(RevScriptTable& entry, std::string_view name, const std::vector<PdmColumn*>& columns) {
     if (columns.empty()) return;
     PdmAltKey& key = PdmCreateAltKey(*entry.table);
     const std::string written = name.empty() ? StrCat("AK_", columns.front()->Code()) : std::string(name);
@@ -474,7 +474,7 @@ void RevScriptReader::AltKeyOn(RevTableEntry& entry, std::string_view name, cons
 
 void RevScriptReader::AlterTable(std::string_view rest, const Row&) {
     (void)DdlTakeKeyword(rest, "only");
-    RevTableEntry* entry = FindTable(TakeName(rest));
+    RevScriptTable* entry = FindTable(TakeName(rest));
     if (!entry) return;
     for (const std::string_view item : SplitList(rest)) {
         std::string_view text = item;
@@ -491,7 +491,7 @@ void RevScriptReader::CreateIndex(std::string_view rest, const Row& row) {
     std::string name;
     if (!StrEqualNoCase(DdlPeekToken(rest), "on")) name = TakeName(rest);
     if (!DdlTakeKeyword(rest, "on")) return;
-    RevTableEntry* entry = FindTable(TakeName(rest));
+    RevScriptTable* entry = FindTable(TakeName(rest));
     if (!entry) return;
     // "using btree" and the like may come before the list.
     while (!StrTrim(rest).empty() && DdlPeekToken(rest) != "(") (void)DdlTakeToken(rest);
@@ -535,13 +535,13 @@ void RevScriptReader::CreateView(std::string_view rest, const Row&) {
 }
 
 void RevScriptReader::CommentOnTable(std::string_view rest, const Row&) {
-    RevTableEntry* entry = FindTable(TakeName(rest));
+    RevScriptTable* entry = FindTable(TakeName(rest));
     if (entry && DdlTakeKeyword(rest, "is")) entry->table->label = DdlUnquote(DdlTakeToken(rest));
 }
 
 void RevScriptReader::CommentOnColumn(std::string_view rest, const Row&) {
     const auto [tableName, columnName] = SplitQualified(DdlTakeToken(rest));
-    RevTableEntry* entry = FindTable(tableName);
+    RevScriptTable* entry = FindTable(tableName);
     PdmColumn* column = entry ? FindColumn(*entry, columnName) : nullptr;
     if (column && DdlTakeKeyword(rest, "is")) column->label = DdlUnquote(DdlTakeToken(rest));
 }
@@ -583,7 +583,7 @@ std::vector<std::string> Arguments(std::string_view rest) {
 
 void RevScriptReader::SpPrimaryKey(std::string_view rest, const Row&) {
     const std::vector<std::string> arguments = Arguments(rest);
-    RevTableEntry* entry = arguments.empty() ? nullptr : FindTable(LastPart(arguments.front()));
+    RevScriptTable* entry = arguments.empty() ? nullptr : FindTable(LastPart(arguments.front()));
     if (!entry) return;
     for (std::size_t at = 1; at < arguments.size(); ++at) {
         if (PdmColumn* column = FindColumn(*entry, arguments[at])) column->primary = true;
@@ -593,7 +593,7 @@ void RevScriptReader::SpPrimaryKey(std::string_view rest, const Row&) {
 void RevScriptReader::SpForeignKey(std::string_view rest, const Row&) {
     const std::vector<std::string> arguments = Arguments(rest);
     if (arguments.size() < 3) return;
-    RevTableEntry* child = FindTable(LastPart(arguments[0]));
+    RevScriptTable* child = FindTable(LastPart(arguments[0]));
     if (!child) return;
     RevForeignKey key{.child = child, .parent = LastPart(arguments[1]), .line = line_};
     key.columns.assign(arguments.begin() + 2, arguments.end());
@@ -662,7 +662,7 @@ CheckParameters* RevScriptReader::BindingTarget(std::string_view target) {
         PdmDomain* domain = FindDomain(columnName);
         return domain ? &domain->Checks() : nullptr;
     }
-    RevTableEntry* entry = FindTable(tableName);
+    RevScriptTable* entry = FindTable(tableName);
     PdmColumn* column = entry ? FindColumn(*entry, columnName) : nullptr;
     return column ? &column->Checks() : nullptr;
 }
@@ -671,7 +671,7 @@ CheckParameters* RevScriptReader::BindingTarget(std::string_view target) {
 
 void RevScriptReader::Join(const RevForeignKey& key) {
     line_ = key.line;
-    RevTableEntry* parent = FindTable(key.parent);
+    RevScriptTable* parent = FindTable(key.parent);
     if (!parent) return;
     std::vector<PdmColumn*> parentColumns;
     const ObjList<PdmColumn> primaryKey = parent->table->PrimaryKey();
@@ -703,7 +703,7 @@ void RevScriptReader::Join(const RevForeignKey& key) {
 
 void RevScriptReader::Finish() {
     for (const RevForeignKey& key : foreignKeys_) Join(key);
-    for (const RevTableEntry& entry : entries_) {
+    for (const RevScriptTable& entry : entries_) {
         for (PdmColumn& column : entry.table->Columns()) column.mandatory = column.mandatory || column.primary;
     }
 }

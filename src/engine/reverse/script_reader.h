@@ -15,7 +15,7 @@
 
 namespace qv {
 
-struct RevTableEntry {
+struct RevScriptTable {
     PdmTable* table = nullptr;
     std::unordered_map<std::string, PdmColumn*, StrTextHash, StrTextEqual> columns;
     std::unordered_set<std::string> columnCodes;
@@ -25,7 +25,7 @@ enum class RevKeyParent { AsListed, PrimaryKey };
 
 // A foreign key as the script writes it.
 struct RevForeignKey {
-    RevTableEntry* child = nullptr;
+    RevScriptTable* child = nullptr;
     std::string name;  // The constraint's, when it has one.
     std::vector<std::string> columns;
     std::string parent;
@@ -68,19 +68,19 @@ private:
     void SpBindRule(std::string_view rest, const Row& row);
 
     // Items of a table's list.
-    void TableItem(RevTableEntry& entry, std::string_view item);
-    void Constraint(RevTableEntry& entry, std::string_view& item, std::string name);
-    void Column(RevTableEntry& entry, std::string_view item);
+    void TableItem(RevScriptTable& entry, std::string_view item);
+    void Constraint(RevScriptTable& entry, std::string_view& item, std::string name);
+    void Column(RevScriptTable& entry, std::string_view item);
     void ForeignKeyTail(RevForeignKey key, std::string_view& rest);
-    void KeyColumns(RevTableEntry& entry, std::string_view& rest, std::vector<PdmColumn*>& columns);
+    void KeyColumns(RevScriptTable& entry, std::string_view& rest, std::vector<PdmColumn*>& columns);
 
-    RevTableEntry& NewTable(std::string_view name);
+    RevScriptTable& NewTable(std::string_view name);
     // Without a name, one is made from the table's code.
-    PdmIndex& NewIndex(RevTableEntry& entry, std::string_view name, bool unique, bool cluster);
-    void IndexOn(RevTableEntry& entry, PdmIndex& index, const std::vector<PdmColumn*>& columns);
-    void AltKeyOn(RevTableEntry& entry, std::string_view name, const std::vector<PdmColumn*>& columns);
-    RevTableEntry* FindTable(std::string_view name);
-    PdmColumn* FindColumn(RevTableEntry& entry, std::string_view name);
+    PdmIndex& NewIndex(RevScriptTable& entry, std::string_view name, bool unique, bool cluster);
+    void IndexOn(RevScriptTable& entry, PdmIndex& index, const std::vector<PdmColumn*>& columns);
+    void AltKeyOn(RevScriptTable& entry, std::string_view name, const std::vector<PdmColumn*>& columns);
+    RevScriptTable* FindTable(std::string_view name);
+    PdmColumn* FindColumn(RevScriptTable& entry, std::string_view name);
     PdmDomain* FindDomain(std::string_view typeName);
     void Join(const RevForeignKey& key);
     CheckParameters* BindingTarget(std::string_view target);
@@ -94,8 +94,8 @@ private:
     bool sybase_ = false;
     bool paradox_ = false;
     int32_t line_ = 0;
-    std::deque<RevTableEntry> entries_;
-    std::unordered_map<std::string, RevTableEntry*, StrTextHash, StrTextEqual> tables_;
+    std::deque<RevScriptTable> entries_;
+    std::unordered_map<std::string, RevScriptTable*, StrTextHash, StrTextEqual> tables_;
     std::unordered_map<std::string, PdmDomain*, StrTextHash, StrTextEqual> domains_;
     std::unordered_set<std::string> tableCodes_;
     std::unordered_set<std::string> indexCodes_;

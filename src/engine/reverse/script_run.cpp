@@ -12,6 +12,7 @@
 #include "engine/pdm/symbols.h"
 #include "engine/pdm/take_in.h"
 #include "engine/pdm/target.h"
+#include "engine/reverse/new_model.h"
 #include "engine/reverse/script_scan.h"
 #include "engine/reverse/statements.h"
 #include "engine/reverse/texts.h"
@@ -25,26 +26,6 @@ void Refuse(RevRun& run, int32_t line) {
     VarSet("LINENO", line);
     run.prompter.Log(ResLoadExpandedString(text::kRevScriptRefused));
     MsgError(text::kRevScriptRefused);
-}
-
-std::unique_ptr<PdmModel> NewModelFor(const PdmModel& target) {
-    std::unique_ptr<PdmModel> model = PdmCreateModel();
-    PdmSetDbmsDefinition(*model, target.definition);
-    model->dbmsName = target.dbmsName;
-    model->definitionFile = target.definitionFile;
-    return model;
-}
-
-[[nodiscard]] bool Merge(PdmDocument& document, std::unique_ptr<PdmModel> model, MergePrompter& prompter) {
-    const GedRedrawPause pause(document);
-    PdmSavedModel saved;
-    saved.model = std::move(model);
-    MergeQuestions questions(prompter);
-    const bool complete = PdmMergeObjects(document.model, saved, questions);
-    PdmRefreshAllReferenceLabels(document.model);
-    if (!complete) return false;
-    PdmPlaceMissingSymbols(document);
-    return true;
 }
 
 std::string_view ScriptExtension(const DbmDefinition& definition) {
@@ -76,16 +57,12 @@ bool RevReverseScriptFile(PdmDocument& target, std::string_view path, RevPrompte
     VarSet("NAMESCRIPT", path);
     prompter.Log(ResLoadExpandedString(text::kRevReadingScript));
     prompter.Log("");
-    std::unique_ptr<PdmModel> model = NewModelFor(root);
+    std::unique_ptr<PdmModel> model = RevNewModelFor(root);
     RevRun run(model->definition, *model, prompter);
     if (!RevReadScriptText(run, *script)) return false;
     prompter.Log("");
     prompter.Log(ResLoadExpandedString(text::kRevGeneratingGraphics));
-    if (!Merge(target, std::move(model), merge)) return false;
-    if (PdmLacksReferences(target.model)) (void)PdmOfferDefaultReferences(target);
-    PdmSyncReferenceMandatory(target.model);
-    GedUpdateWindowTitle(target.model);
-    MdlShowMergedDiagram(target);
+    if (!RevTakeNewModel(target, *model, merge)) return false;
     FilRememberDirectory(path, kRevPathKey);
     prompter.Log("");
     prompter.Log(ResLoadExpandedString(text::kRevSucceeded));

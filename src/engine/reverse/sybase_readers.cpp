@@ -7,8 +7,11 @@
 #include "engine/modelkit/value_spec.h"
 #include "engine/pdm/model.h"
 #include "engine/reverse/catalog_queries.h"
+#include "engine/reverse/check_text.h"
 #include "engine/reverse/family_common.h"
 #include "engine/reverse/odbc_texts.h"
+#include "engine/reverse/script_scan.h"
+#include "engine/reverse/statements.h"
 
 namespace qv {
 namespace {
@@ -73,11 +76,7 @@ const RevRuleEntry* RuleById(const RevOdbcRun& run, int32_t id) {
 }
 
 void TakeRule(CheckParameters& checks, const RevRuleEntry& rule) {
-    checks.minimum = rule.lowValue;
-    checks.maximum = rule.highValue;
-    std::vector<ListedValue> values;
-    for (const std::string& value : rule.values) values.push_back({.value = value});
-    checks.listOfValues = ValFormatList(values);
+    RevApplyCheckValues(rule.check, checks);
 }
 
 // Rows of (table name, column name, catalog id) for the owner's columns.
@@ -112,7 +111,7 @@ bool ReadPieces(RevOdbcRun& run, const OdbStatement& statement, const RevReader&
     std::vector<std::string> current;
     std::string text;
     const bool complete = RevEachRow(run, statement, reader, [&] {
-        ++(run.counters.*counter);
+        if (counter) ++(run.counters.*counter);
         std::vector<std::string> rowKeys;
         for (const OdbText& key : keys) rowKeys.emplace_back(key.View());
         const std::size_t padded = std::min<std::size_t>(std::max(length.ValueOrZero(), 0), kPieceColumn);
@@ -130,7 +129,36 @@ bool ReadPieces(RevOdbcRun& run, const OdbStatement& statement, const RevReader&
     return true;
 }
 
+// A named default or rule as its creation text, read as a script would be, and then known by its catalog id.
+void AddNamed(RevOdbcRun& run, const std::vector<std::string>& keys, const std::string& text) {
+    RevDefinitionLists& lists = run.run.lists;
+    const std::size_t defaults = lists.defaults.size();
+    const std::size_t rules = lists.rules.size();
+    const RevScriptStatements scan = RevSplitScript(text, run.run.definition);
+    if (scan.refusedLine == 0) {
+        std::ignore = RevReadStatements(run.run, scan.statements, static_cast<int32_t>(TxtCountLines(text)));
+    }
+    const int32_t id = StrToInt(keys[1]);
+    for (std::size_t index = defaults; index < lists.defaults.size(); ++index) lists.defaults[index].catalogId = id;
+    for (std::size_t index = rules; index < lists.rules.size(); ++index) lists.rules[index].catalogId = id;
+}
+
+bool ReadNamed(RevOdbcRun& run, const Text& query, const RevReader& reader) {
+    const OdbStatement statement = RevUserQuery(run, query, reader);
+    return statement &&
+           ReadPieces(run, statement, reader, 2, nullptr,
+                      [&](const std::vector<std::string>& keys, std::string text) { AddNamed(run, keys, text); });
+}
+
 }  // namespace
+
+bool RevSybReadDefaults(RevOdbcRun& run) {
+    return ReadNamed(run, query::kSybDefaults, kDefaultsReader);
+}
+
+bool RevSybReadRules(RevOdbcRun& run) {
+    return ReadNamed(run, query::kSybRules, kRulesReader);
+}
 
 bool RevSybReadUserTypes(RevOdbcRun& run) {
     RevLogHeading(run.run, text::kRevOdbcDomains);

@@ -1,7 +1,7 @@
 #include "engine/pdm/model.h"
 #include "engine/reverse/catalog_readers.h"
 #include "support/definitions.h"
-#include "support/reverse_prompter.h"
+#include "support/reverse_support.h"
 #include "support/test_host.h"
 
 namespace qv {
@@ -75,7 +75,7 @@ protected:
 
     DbmDefinition definition;
     std::unique_ptr<PdmModel> model = PdmCreateModel();
-    ScriptedRevPrompter prompter;
+    RecordingRevPrompter prompter;
     RevRun run{definition, *model, prompter};
     OdbConnection connection;
     std::optional<RevOdbcRun> odbc;
@@ -126,28 +126,6 @@ TEST_F(RevOdbcParts, TheTableFilterComparesQualifierAndOwnerWithoutCaseAndKnowsF
     EXPECT_TRUE(RevIsToolCatalogTable("kfcattbl", false));
     EXPECT_FALSE(RevIsToolCatalogTable("kfcattbl", true));
     EXPECT_FALSE(RevIsToolCatalogTable("kfcat", false));
-}
-
-// A table with a key keeps it beside a unique index; one without gets the index's columns.
-TEST_F(RevOdbcParts, OnlyATableWithoutAKeyTakesItsOnlyUniqueIndex) {
-    const auto table = [&](std::string_view code, bool keyed) -> PdmTable& {
-        PdmTable& made = PdmCreateTable(*model);
-        ObjSetCode(made, code);
-        PdmColumn& id = PdmCreateColumn(made);
-        ObjSetCode(id, "ID");
-        id.primary = keyed;
-        PdmColumn& unique = PdmCreateColumn(made);
-        ObjSetCode(unique, "CODE");
-        PdmIndex& index = PdmCreateIndex(made);
-        index.unique = true;
-        PdmCreateIndexColumn(index, unique);
-        return made;
-    };
-    const PdmTable& keyed = table("KEYED", true);
-    const PdmTable& bare = table("BARE", false);
-    RevPromoteUniqueIndexes(*model);
-    EXPECT_EQ(keyed.PrimaryKey().Count(), 1U);
-    EXPECT_EQ(bare.PrimaryKey().First()->Code(), "CODE");
 }
 
 }  // namespace

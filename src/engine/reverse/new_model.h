@@ -1,0 +1,19 @@
+// The end of a good run of either kind: what was read into the new model goes into the target document.
+#pragma once
+
+#include <memory>
+
+#include "engine/modelkit/merge_questions.h"
+#include "engine/pdm/document.h"
+
+namespace qv {
+
+// An empty model under the target's definition, DBMS name and definition file, for a run to read into.
+std::unique_ptr<PdmModel> RevNewModelFor(const PdmModel& target);
+
+// An empty model takes the objects as they are, with symbols arranged and a zoom to all; one with objects merges them,
+// asking about those it has. Triggers travel with their tables. Then default references are offered where there are
+// none. False when the merge stopped; what was taken stays.
+[[nodiscard]] bool RevTakeNewModel(PdmDocument& document, const PdmModel& newModel, MergePrompter& prompter);
+
+}  // namespace qv

@@ -49,12 +49,11 @@ void NextLine(RptDocument& document, RptBlock& block) {
     document.y += block.lineHeight;
 }
 
-// How far a row moves the text: as far as the back end draws it. The header row sits between the frame's insets; a
-// body row takes one line, and the insets only where RTF rules its rows.
+// How far a row moves the text: as far as the back end draws it. The header row sits between the frame's insets, and
+// so does every row of RTF, whose cells the word processor pads; other rows take one line.
 int32_t RowAdvance(const RptDocument& document, const RptBlock& block, bool header) {
-    const bool ruled =
-        header || (RptIsRtf(document.Kind()) && document.Kind() != RptOutputKind::PageMaker && block.rowRules);
-    return block.lineHeight + (ruled ? block.insets.top + block.insets.bottom : 0);
+    const bool padded = header || RptIsRtf(document.Kind());
+    return block.lineHeight + (padded ? block.insets.top + block.insets.bottom : 0);
 }
 
 bool AddPlainRun(RptDocument& document, RptBlock& block, std::string_view text, RptStyles style) {

@@ -7,6 +7,7 @@
 #include "engine/core/messages.h"
 #include "engine/core/variables.h"
 #include "engine/diagram/drawing/page.h"
+#include "engine/report/rtf_output.h"
 #include "engine/report/text_output.h"
 #include "engine/report/texts.h"
 
@@ -36,8 +37,9 @@ void SetClockVariables() {
 
 std::unique_ptr<RptBackEnd> MakeBackEnd(RptDocument& document) {
     if (document.Kind() == RptOutputKind::Text) return PtxMakeOutput();
-    if (RptIsRtf(document.Kind())) return nullptr;
-    return printerHost ? printerHost->MakePrinterOutput(document) : nullptr;
+    if (!printerHost) return RptIsRtf(document.Kind()) ? RtfMakeOutput() : nullptr;
+    document.measurer = printerHost->MakeMeasurer(document.settings);
+    return RptIsRtf(document.Kind()) ? RtfMakeOutput() : printerHost->MakePrinterOutput(document);
 }
 
 [[nodiscard]] bool OpenOutput(RptDocument& document) {
@@ -116,7 +118,8 @@ bool RptDocument::PageChosen() const {
 int32_t RptDocument::LineHeight() {
     if (IsText()) return kRptTextLineHeight;
     const int32_t measured = measurer ? measurer->LineHeight() : 0;
-    return measured > 0 ? measured : settings.bodyFont.points * 20;
+    // Word processors set a line of a 10-point font some 12 points apart.
+    return measured > 0 ? measured : settings.bodyFont.points * 24;
 }
 
 int32_t RptDocument::MeasureText(std::string_view text) {

@@ -16,9 +16,15 @@ constexpr std::string_view kEnd = "\r\n";
 
 // Placeholders for the fields of a section header: they pass expansion and escaping unchanged, and become the field
 // groups only afterwards, so that no value of a variable enters the file raw.
-constexpr std::string_view kDateMark = "\x01" "D\x01";
-constexpr std::string_view kTimeMark = "\x01" "T\x01";
-constexpr std::string_view kPageMark = "\x01" "P\x01";
+constexpr std::string_view kDateMark =
+    "\x01"
+    "D\x01";
+constexpr std::string_view kTimeMark =
+    "\x01"
+    "T\x01";
+constexpr std::string_view kPageMark =
+    "\x01"
+    "P\x01";
 
 std::string Number(int64_t value) {
     return std::to_string(value);
@@ -113,12 +119,13 @@ bool RtfOutput::Begin(RptDocument& document) {
     if (kind_ == AmiPro) {
         const std::string tabs = StrCat("\\b\\tqc\\tx", Number((layout.header.left + layout.header.right) / 2),
                                         "\\tqr\\tx", Number(layout.header.right - 320), "\\sb0");
-        head += style(1, settings.headerFont.points, "Header", tabs) + style(2, settings.footerFont.points, "Footer", tabs);
+        head +=
+            style(1, settings.headerFont.points, "Header", tabs) + style(2, settings.footerFont.points, "Footer", tabs);
     }
-    head += StrCat("}", kEnd, "\\paperw", Number(layout.paperWidth), "\\paperh", Number(layout.paperHeight), "\\margl",
-                   Number(layout.leftMargin), "\\margr", Number(layout.rightMargin), "\\margt",
-                   Number(layout.topMargin), "\\margb", Number(layout.bottomMargin),
-                   "\\deftab708\\widowctrl\\ftnbj\\hyphhotz425 ", kEnd);
+    head +=
+        StrCat("}", kEnd, "\\paperw", Number(layout.paperWidth), "\\paperh", Number(layout.paperHeight), "\\margl",
+               Number(layout.leftMargin), "\\margr", Number(layout.rightMargin), "\\margt", Number(layout.topMargin),
+               "\\margb", Number(layout.bottomMargin), "\\deftab708\\widowctrl\\ftnbj\\hyphhotz425 ", kEnd);
     return Write(document, head);
 }
 
@@ -215,7 +222,8 @@ void RtfOutput::ParagraphLine(const RptBlock& block) {
         if (!block.tabs.empty()) out_ += " ";
     }
     out_ += kEnd;
-    if (kind_ != WordPerfect && kind_ != AmiPro && Framed(block)) out_ += StrCat("\\box\\brsp20", LineWord(block.frame), kEnd);
+    if (kind_ != WordPerfect && kind_ != AmiPro && Framed(block))
+        out_ += StrCat("\\box\\brsp20", LineWord(block.frame), kEnd);
 }
 
 std::string RtfOutput::RunText(const RptRun& run) const {
@@ -330,8 +338,9 @@ void RtfOutput::Picture(const RptBlock& block) {
     const int32_t dx = (block.boxWidth - block.pictureWidth) / 2;
     const int32_t dy = (block.frameHeight - block.pictureHeight) / 2;
     const GeoSize extent = block.picture->Extent();
-    out_ += StrCat("{\\par\\pard\\plain {\\pict\\wmetafile8\\picw", Number(extent.width), "\\pich", Number(extent.height),
-                   "\\picwgoal", Number(block.pictureWidth), "\\pichgoal", Number(block.pictureHeight));
+    out_ +=
+        StrCat("{\\par\\pard\\plain {\\pict\\wmetafile8\\picw", Number(extent.width), "\\pich", Number(extent.height),
+               "\\picwgoal", Number(block.pictureWidth), "\\pichgoal", Number(block.pictureHeight));
     if (kind_ == Word) {
         out_ += StrCat("\\brdrs\\piccropl", Number(-dx), "\\piccropt", Number(-dy), "\\piccropr", Number(-dx),
                        "\\piccropb", Number(-dy), kEnd);

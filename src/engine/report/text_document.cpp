@@ -29,8 +29,9 @@ bool RptPrintText(std::string_view title, std::string_view text, std::string_vie
     RptBlock block;
     RptInitParagraph(document, block);
     RptSetBlockFrame(document, block, kRptFrameAll);
-    if (RptOpenParagraph(document, block) && RptWriteText(document, text, wrap ? RptStyles(RptStyle::WordWrap) : RptStyles()) &&
-        RptEndLine(document) && RptEndLine(document)) {
+    if (RptOpenParagraph(document, block) &&
+        RptWriteText(document, text, wrap ? RptStyles(RptStyle::WordWrap) : RptStyles()) && RptEndLine(document) &&
+        RptEndLine(document)) {
         RptCloseParagraph(document);
     }
     return RptEndDocument(document);

@@ -17,6 +17,7 @@
 #include "windows/gdi/system_fonts.h"
 #include "windows/modelkit/model_window.h"
 #include "windows/pdm/editor.h"
+#include "windows/report/printing.h"
 #include "windows/shell/buttons.h"
 #include "windows/shell/frame.h"
 #include "windows/shell/frame_texts.h"
@@ -66,9 +67,10 @@ bool LoadGridLibrary() {
 }
 
 constexpr Step kSteps[] = {
-    {SetProgramVariables},  {StartDrawing},           {StartShell, DlgRemove3dLook}, {LoadGridLibrary},
-    {KitStartModelWindows}, {CdmRegisterEditorClass}, {PdmRegisterEditorClass},      {GenAddCommands},
-    {OdbStartup, OdbTerm},  {SqlRegisterCommands},
+    {SetProgramVariables},    {StartDrawing},         {StartShell, DlgRemove3dLook},
+    {LoadGridLibrary},        {KitStartModelWindows}, {CdmRegisterEditorClass},
+    {PdmRegisterEditorClass}, {GenAddCommands},       {OdbStartup, OdbTerm},
+    {SqlRegisterCommands},    {RptStartPrinting},
 };
 
 std::size_t startedSteps = 0;

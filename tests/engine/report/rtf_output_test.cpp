@@ -45,8 +45,7 @@ protected:
         std::string written = Written();
         // For a look in a word processor.
         if (const char* folder = std::getenv("QV_REPORT_SAMPLES")) {
-            std::ofstream(std::string(folder) + "/" + std::to_string(static_cast<int>(kind)) + ".rtf",
-                          std::ios::binary)
+            std::ofstream(std::string(folder) + "/" + std::to_string(static_cast<int>(kind)) + ".rtf", std::ios::binary)
                 << written;
         }
         return written;
@@ -68,8 +67,8 @@ bool BracesBalance(std::string_view rtf) {
 }
 
 TEST_F(RtfReport, EveryKindIsWholeAndEscapesWhatItWrites) {
-    for (const RptOutputKind kind : {RptOutputKind::Word, RptOutputKind::WordPerfect, RptOutputKind::PageMaker,
-                                     RptOutputKind::AmiPro}) {
+    for (const RptOutputKind kind :
+         {RptOutputKind::Word, RptOutputKind::WordPerfect, RptOutputKind::PageMaker, RptOutputKind::AmiPro}) {
         const std::string rtf = Write(kind);
         const int number = static_cast<int>(kind);
         EXPECT_EQ(rtf.substr(0, 14), "{\\rtf1\\ansi \r\n") << number;

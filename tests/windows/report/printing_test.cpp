@@ -1,0 +1,88 @@
+// Reports and texts on the printer.
+#include "windows/report/printing.h"
+#include "engine/report/engine.h"
+#include "windows/gdi/printer.h"
+#include "windows/support/dialog_driver.h"
+#include "windows/support/test_printer.h"
+
+namespace qv {
+namespace {
+
+class ReportPrinting : public DialogTest {
+protected:
+    ReportPrinting() {
+        PrnInitSettings();
+        EXPECT_TRUE(RptStartPrinting());
+        IgnoreDialogs();
+        settings.kind = RptOutputKind::Printer;
+        settings.destination = RptDestination::Printer;
+        RptResetPageLayout(settings);
+    }
+
+    // Four pages, each with a framed paragraph of two lines.
+    bool PrintFourPages() {
+        RptDocument document(settings);
+        if (!RptBeginDocument(document, "Four pages")) return false;
+        RptSetPageFooter(document, "Q-Vantelor Studio\\t%DATE%\\tPage %PAGE%");
+        for (int page = 0; page < 4; ++page) {
+            RptBlock block;
+            RptInitParagraph(document, block);
+            RptSetBlockFrame(document, block, kRptFrameAll);
+            if (!RptNewPageIf(document, true) || !RptOpenParagraph(document, block) ||
+                !RptWriteText(document, "A line of text\r\nand another", RptStyle::LineEnd) ||
+                !RptCloseParagraph(document)) {
+                break;
+            }
+        }
+        return RptEndDocument(document);
+    }
+
+    TestPrinter printer;
+    RptSettings settings;
+};
+
+// A printed point is one pixel; the body starts below and right of the margins.
+constexpr GeoRect kTopOfBody{40, 40, 560, 120};
+constexpr GeoRect kFooter{40, 760, 560, 830};
+
+TEST_F(ReportPrinting, PagesPrintWithFramesTextAndFooters) {
+    ASSERT_TRUE(PrintFourPages());
+    const std::vector<PrintedPage> pages = printer.Render();
+    ASSERT_EQ(pages.size(), 4U);
+    for (const PrintedPage& page : pages) {
+        EXPECT_GT(page.InkIn(kTopOfBody), 200);
+        EXPECT_GT(page.InkIn(kFooter), 200);
+        const GeoRect ink = page.InkBounds();
+        EXPECT_LT(ink.y2, page.size.height - 10);
+    }
+    EXPECT_EQ(TakeBoxes(), BoxIds{});
+}
+
+TEST_F(ReportPrinting, ARangeOfPagesAndCopies) {
+    settings.allPages = false;
+    settings.firstPage = 2;
+    settings.lastPage = 3;
+    settings.firstPageNumber = 5;
+    ASSERT_TRUE(PrintFourPages());
+    EXPECT_EQ(printer.Render().size(), 2U);
+    settings.allPages = true;
+    settings.copies = 3;
+    ASSERT_TRUE(PrintFourPages());
+    EXPECT_EQ(printer.Render().size(), 4U);  // The driver makes the copies itself.
+}
+
+TEST_F(ReportPrinting, ATextPrintsUnderItsTitleWithItsPercentSigns) {
+    std::string text;
+    for (int line = 0; line < 150; ++line)
+        text += "select * from t where c like 'A%B%' -- " + std::to_string(line) + "\r\n";
+    EXPECT_TRUE(RptPrintTextDocument(nullptr, text, {}, true));
+    const std::vector<PrintedPage> pages = printer.Render();
+    ASSERT_EQ(pages.size(), 3U);
+    for (const PrintedPage& page : pages) {
+        EXPECT_GT(page.InkIn(kTopOfBody), 200);
+        EXPECT_GT(page.InkIn(kFooter), 100);
+    }
+}
+
+}  // namespace
+}  // namespace qv

@@ -1,4 +1,8 @@
+#include "engine/core/strings.h"
+#include "windows/cdm/cdm_ids.h"
+#include "windows/modelkit/model_ids.h"
 #include "windows/shell/buttons.h"
+#include "windows/shell/frame_ids.h"
 #include "windows/shell/status_bar.h"
 #include "windows/shell/tool_bar.h"
 #include "windows/support/journey.h"
@@ -19,6 +23,28 @@ TEST_F(FrameJourney, ComesUpWithItsBarsAndExitsWithZero) {
     EXPECT_TRUE(ToolBar().Item(IDM_HELP_INDEX).IsEnabled());
     Screenshot("frame");
     Exit();
+}
+
+TEST_F(FrameJourney, TheWindowMenuFollowsTheNamesOfTheModels) {
+    Start(CopyIn("data/samples/BOOKSHOP.CDM"));
+    Menu(IDM_NEW);
+    Menu(IDM_MODEL_DEFINITION);
+    const JourneyWindow model = FindDialog("Model Definition");
+    model.Item(IDC_CDM_MODEL_NAME).SetText("Lending");
+    model.Ok();
+    std::vector<std::string> listed;
+    for (const JourneyMenuItem& item : MenuItems()) {
+        if (item.path.starts_with("Window|") && item.id >= IDM_WINDOW_LIST_FIRST) listed.push_back(item.path);
+    }
+    std::vector<std::string> titles;
+    for (const JourneyWindow window : ModelWindows()) titles.emplace_back(StrTrim(window.Text()));
+    ASSERT_EQ(listed.size(), titles.size());
+    for (const std::string& title : titles) {
+        EXPECT_TRUE(std::ranges::any_of(listed, [&](const std::string& path) { return path.ends_with(title); }))
+            << title << " is not in the Window menu: " << testing::PrintToString(listed);
+    }
+    EXPECT_NE(titles.front().find("Lending"), std::string::npos);
+    Screenshot("window_menu_grid");
 }
 
 TEST_F(FrameJourney, TheSettingsHideTheBars) {

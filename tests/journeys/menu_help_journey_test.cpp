@@ -232,6 +232,7 @@ protected:
 const Paths kModelWindowGrey = {
     "File|Edit Report",                         // Reports are still to come.
     "Dictionary|Sub-Model|Add/Remove Objects",  // Only in a sub-model.
+    "Edit|Undo",                                // Nothing has been done that it could undo.
 };
 
 TEST_F(MenuHelpJourney, TheFrameAlone) {

@@ -22,5 +22,7 @@ inline constexpr Text kScxAbortOrIgnore{
 inline constexpr Text kScxNotCompleted{9227, "The SQL script has not been completely executed."};
 inline constexpr Text kOdbSqlError{9228, "SQL Error"};
 inline constexpr Text kScxPartialCount{9229, "Only %NBEXEC% of %NBORDER% commands were executed."};
+inline constexpr Text kOdbNoAdministrator{
+    9231, "The driver manager offers no dialog for data sources here. Add or change them in the file %@FILENAME%."};
 
 }  // namespace qv::text

@@ -3,6 +3,9 @@
 #include <odbcinst.h>
 #include <wincrypt.h>
 
+#include <cstdlib>
+
+#include "engine/core/messages.h"
 #include "engine/core/settings.h"
 #include "engine/core/strings.h"
 #include "engine/core/variables.h"
@@ -181,8 +184,12 @@ void OdbShowInfoDialog(HWND owner, const OdbConnection& connection) {
                {IDC_INFO_USER, connection.login.user}});
 }
 
+// Wine's driver manager has no administrator; unixODBC reads the data sources from the file that ODBCINI names.
 void OdbManageDataSources(HWND owner) {
-    SQLManageDataSources(owner);
+    if (SQLManageDataSources(owner)) return;
+    const char* const file = std::getenv("ODBCINI");
+    VarSet("@FILENAME", file && *file ? file : "odbc.ini");
+    MsgInfo(text::kOdbNoAdministrator);
 }
 
 void OdbStoreSavedPassword(std::string_view password) {

@@ -237,7 +237,7 @@ constexpr Row kCommands[] = {
     {IDM_CLOSE, [](GedWindow& window) { PostMessageA(window.Window(), WM_CLOSE, 0, 0); }},
     {IDM_EXIT, [](GedWindow& window) { PostMessageA(GetAncestor(window.Window(), GA_ROOT), WM_CLOSE, 0, 0); }},
 
-    {IDM_UNDO, Undo},
+    {IDM_UNDO, Undo, [](const GedWindow& window) { return GedCanUndo(window.Document()); }},
     {IDM_DELETE, [](GedWindow& window) { window.Mouse().DeleteSelection(); }, GedHasSelection},
     {IDM_DUPLICATE, OnDocument<GedDuplicateSelection>, GedHasSelection},
     {IDM_CREATE_SYNONYM, OnDocument<GedCreateSynonyms>, GedHasSelection},

@@ -1,6 +1,7 @@
 #include "windows/diagram/editor_services.h"
 
 #include "engine/core/strings.h"
+#include "engine/diagram/drawing/page.h"
 #include "windows/diagram/clipboard.h"
 #include "windows/diagram/editor_ids.h"
 #include "windows/diagram/preferences_dialogs.h"
@@ -27,6 +28,11 @@ void Print(GedWindow& window) {
     GprPrintGraph(window.Window(), title, window.Document(), Scope);
 }
 
+// Without a printer, the printing commands are grey.
+bool HasPrinter(const GedWindow&) {
+    return !PrnIsMissing();
+}
+
 // All models have the one printer.
 void SetUpPrinter(GedWindow& window) {
     if (!PrnSetupCommand(window.Window())) return;
@@ -44,9 +50,10 @@ constexpr Command<GedWindow> kCommands[] = {
     {IDM_CUT, Copy<true>, GedHasSelection},
     {IDM_COPY, Copy<false>, GedHasSelection},
     {IDM_PASTE, [](GedWindow& window) { ClpPastePicture(window); }, [](const GedWindow&) { return ClpHasPicture(); }},
-    {IDM_PRINT_GRAPHICS, Print<GrpScope::All>},
-    {IDM_PRINT_SELECTION, Print<GrpScope::Selected>, GedHasSelection},
-    {IDM_PRINTER_SETUP, SetUpPrinter},
+    {IDM_PRINT_GRAPHICS, Print<GrpScope::All>, HasPrinter},
+    {IDM_PRINT_SELECTION, Print<GrpScope::Selected>,
+     [](const GedWindow& window) { return HasPrinter(window) && GedHasSelection(window); }},
+    {IDM_PRINTER_SETUP, SetUpPrinter, HasPrinter},
     {IDM_PRINT_SCALE, SetPrintScale},
 };
 

@@ -154,8 +154,13 @@ void GedWindow::PagesChanged() {
     if (viewport_) GrvUpdatePageGrid(*viewport_);
 }
 
+// The frame's Window menu lists the titles that the windows had when it was last built.
 void GedWindow::TitleChanged() {
-    if (document_) WndSetText(Window(), GedWindowTitle(*document_));
+    if (!document_) return;
+    WndSetText(Window(), GedWindowTitle(*document_));
+    if (!FrmIsMdiChild(Window())) return;
+    SendMessageA(FrmGetMdiClient(), WM_MDIREFRESHMENU, 0, 0);
+    DrawMenuBar(FrmGetFrameWindow());
 }
 
 void GedWindow::ResetCurrent() {

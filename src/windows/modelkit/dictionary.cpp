@@ -21,6 +21,16 @@ namespace {
 constexpr uint32_t kTimeoutMs = 20 * 60 * 1000;
 constexpr int kSettleTicks = 15;  // A program that has just opened its window may not be serving yet.
 constexpr int kButtonTop = 84;    // In dialog units.
+constexpr std::string_view kDictionarySection = "Q-Vantelor Dictionary";
+
+std::optional<std::string> HomeOf(std::string_view section) {
+    std::string home = IniReadString(text::kSettingsFile.wording, section, kHomeKey);
+    if (!home.empty()) return home;
+    VarSet("INIFILE", text::kSettingsFile.wording);
+    VarSet("SECTION", section);
+    MsgError(text::kDicNoHome);
+    return std::nullopt;
+}
 
 // The extra button of the file dialog that is open.
 struct ExtraButton {
@@ -67,7 +77,7 @@ std::optional<std::string> ChooseWith(ExtraButton& button, HWND owner, const Tex
 
 // One conversation, during which the user can do nothing in this program.
 bool Exchange(HWND owner, const std::function<bool(HCONV)>& transact) {
-    if (!DicStartProgram(owner, "VxtDic", "Q-Vantelor Dictionary", "RIRID.EXE")) return false;
+    if (!DicStartProgram(owner, "VxtDic", kDictionarySection, "RIRID.EXE")) return false;
     DdeWaitTicks(owner, kSettleTicks);
     if (!DdeInit()) return false;
     const ScopeExit uninit(DdeUninit);
@@ -102,21 +112,22 @@ std::optional<SaveChoice> DicChooseFileToSave(HWND owner, const Text& title, std
     const std::optional<std::string> path = offerConsolidate ? ChooseWith(consolidate, owner, title, filter, proposed)
                                                              : FilChooseFile(owner, title, filter, proposed);
     if (!path || path->empty()) return std::nullopt;
+    // The file is not written for a consolidation that cannot follow.
+    if (consolidate.endedDialog && !DicCanStartDictionary()) return std::nullopt;
     return SaveChoice{*path, consolidate.endedDialog};
 }
 
 HWND DicStartProgram(HWND owner, std::string_view windowClass, std::string_view section, std::string_view exeName) {
-    const std::string home = IniReadString(text::kSettingsFile.wording, section, kHomeKey);
-    if (home.empty()) {
-        VarSet("INIFILE", text::kSettingsFile.wording);
-        VarSet("SECTION", section);
-        MsgError(text::kDicNoHome);
-        return nullptr;
-    }
+    const std::optional<std::string> home = HomeOf(section);
+    if (!home) return nullptr;
     const DdeLaunch launch =
-        DdeStartOrActivateProgram(owner, {std::string(windowClass), DdeQuotePath(FilJoinPath(home, exeName))});
+        DdeStartOrActivateProgram(owner, {std::string(windowClass), DdeQuotePath(FilJoinPath(*home, exeName))});
     if (launch && !launch.window) MsgError(text::kDicNoConnection);
     return launch.window;
+}
+
+bool DicCanStartDictionary() {
+    return HomeOf(kDictionarySection).has_value();
 }
 
 std::optional<std::string> DicRequestExtract(HWND owner, std::string_view kind, std::string_view name) {

@@ -19,6 +19,8 @@ namespace qv {
 [[nodiscard]] std::optional<SaveChoice> DicChooseFileToSave(HWND owner, const Text& title, std::string_view filter,
                                                             std::string_view proposed, bool offerConsolidate = true);
 
+// Whether the dictionary program can be started: its directory is set. Says so when not.
+[[nodiscard]] bool DicCanStartDictionary();
 // The main window of a companion program whose directory is the key Home of that section; started if need be.
 HWND DicStartProgram(HWND owner, std::string_view windowClass, std::string_view section, std::string_view exeName);
 // The file that the dictionary wrote. Without a name it is asked for a default one.

@@ -58,7 +58,9 @@ bool SaveThrough(ModelWindow& window, decltype(&MdlSaveFileAs) command) {
     return saved;
 }
 
+// The model is saved only once the dictionary is known to be there to take it.
 void DicConsolidateModel(ModelWindow& window) {
+    if (!DicCanStartDictionary()) return;
     ModelFileDialogs dialogs(window.Window());
     dialogs.offerConsolidate = false;
     MdlModel& root = MdlGetRoot(window.Document().model);

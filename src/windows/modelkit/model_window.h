@@ -54,6 +54,10 @@ public:
     bool OnCommand(const WndCommand& command) override;
     std::optional<CommandState> StateOf(int commandId) const override;
 
+    // Of a sub-model that Sub-Model > New made empty, until its members are first chosen: whether the root was
+    // modified before, so that Cancel there can take the sub-model back.
+    std::optional<bool> rootModifiedBeforeNew;
+
     // ---- What a kind of model supplies. The caller has cleared undo, and shows the wait cursor for the three on
     // files.
 

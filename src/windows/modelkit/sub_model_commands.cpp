@@ -27,11 +27,21 @@ ObjList<MdlModel> ChooseSubModels(ModelWindow& window, const Text& title) {
 
 void GedNewSubModel(ModelWindow& window) {
     GedUndoClearAll(window.Document());
+    const bool wasModified = MdlIsModified(MdlGetRoot(window.Document().model));
     MdlModel& subModel = GedCreateSubModel(window.Document());
     ModelWindow* opened = GedOpenSubModelWindow(window, subModel);
     if (!opened) return SubDelete(subModel);
     SubCopyDiagram(opened->Document(), window.Document(), false);
-    if (MdlList(subModel).empty()) PostMessageA(opened->Window(), WM_COMMAND, IDM_SUB_MODEL_OBJECTS, 0);
+    if (!MdlList(subModel).empty()) return;
+    opened->rootModifiedBeforeNew = wasModified;
+    PostMessageA(opened->Window(), WM_COMMAND, IDM_SUB_MODEL_OBJECTS, 0);
+}
+
+// Cancel in the first choice of members of a sub-model that New made creates nothing: the window goes with it.
+void TakeBackNewSubModel(MdlModel& subModel, bool rootWasModified) {
+    MdlModel& root = MdlGetRoot(subModel);
+    SubDelete(subModel);
+    if (!rootWasModified) MdlSetModifiedTree(root, false);
 }
 
 void GedOpenSubModels(ModelWindow& window) {
@@ -53,12 +63,15 @@ void GedListSubModels(ModelWindow& window) {
 void SubEditObjectList(ModelWindow& window) {
     MdlModel& subModel = window.Document().model;
     GedUndoClearAll(window.Document());
+    const std::optional<bool> rootWasModified = std::exchange(window.rootModifiedBeforeNew, std::nullopt);
     const std::optional<ObjList<>> members =
         ObjSelectObjects(window.Window(), {.classes = SubEligibleClasses(window.DocOps().family, kOfferedNotation),
                                            .source = MdlListObjects(subModel),
                                            .selection = MdlList(subModel),
                                            .byClass = true,
                                            .withLinks = true});
+    if (!members && rootWasModified && MdlList(subModel).empty())
+        return TakeBackNewSubModel(subModel, *rootWasModified);
     const WaitCursor wait;
     if (members && SubSetMembers(subModel, *members) && window.PlaceMissingSymbols(true)) window.ShowAll();
 }

@@ -185,7 +185,8 @@ void Frame::ShowToolsOf(HWND child) {
     DrawMenuBar(Window());
     Exchange(toolBar, shown.toolBar ? shown.toolBar : toolBar.own);
     FrmUpdateToolBar();
-    if (!child) SbrSetText("");
+    // What the status bar said was of the window that was in front.
+    SbrSetText("");
 }
 
 void Frame::Exchange(BarPlace& place, HWND bar) const {

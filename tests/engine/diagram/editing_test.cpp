@@ -46,6 +46,9 @@ protected:
     std::optional<GedDeletion> ConfirmDelete(bool) override { return ++questions, deletion; }
     void SelectDefaultTool() override { mouse.SelectTool(Pointer, 0, true); }
     void ShowPopup(SymSymbol*) override { ++popups; }
+    void OnSymbolDoubleClick(SymSymbol* symbol) override {
+        if (ObjHeader* object = symbol ? symbol->Object() : nullptr) ObjSetName(*object, "Renamed");
+    }
 
     void Use(GedTool tool) { mouse.SelectTool(tool, 0, true); }
     void Drag(GeoPoint from, GeoPoint to, GedPointer keys = {}) {
@@ -175,6 +178,16 @@ TEST_F(EditingTest, ConnectorsRunFromSymbolToSymbol) {
 
     Drag({1000, 500}, {3000, 500});
     EXPECT_EQ(a.links.back()->lineStyle, LnkLineFlag::Rounded);
+}
+
+TEST_F(EditingTest, TheStatusBarNamesWhatADialogRenamed) {
+    SymSymbol& shelf = Shelf(0);
+    mouse.Move({1000, 1000}, false);
+    const std::string before = status;
+    mouse.LeftDoubleClick({{1000, 1000}});
+    EXPECT_NE(status, before);
+    EXPECT_EQ(status, SymGetLabel(shelf));
+    EXPECT_NE(status.find("Renamed"), std::string::npos) << status;
 }
 
 TEST_F(EditingTest, ThePointerSelectsMovesAndResizes) {

@@ -77,15 +77,21 @@ TEST_F(Diagram, LinksFollowTheirEndsAndUndoPutsEverythingBack) {
     const LnkPointList straight = link.points;
     EXPECT_EQ(link.Arrow(LnkPlace::Start)->tip, (GeoPoint{4000, 1000}));
 
+    EXPECT_FALSE(GedUndoApply(document)) << "nothing has begun";
     GedUndoBegin(document, GedUndoOp::Move, {&left});
     SymMove(left, {0, 9000});
     EXPECT_EQ(link.points.front(), (GeoPoint{2000, 10000}));
     EXPECT_GT(link.points.size(), 2U);
 
+    ASSERT_TRUE(GedCanUndo(document));
     EXPECT_TRUE(GedUndoApply(document));
     EXPECT_EQ(left.rect, (GeoRect{0, 0, 4000, 2000}));
     EXPECT_EQ(link.points, straight);
-    EXPECT_FALSE(GedUndoApply(document));
+    // One step stays one step: a second Undo succeeds and changes nothing.
+    EXPECT_FALSE(GedCanUndo(document));
+    SymMove(left, {0, 500});
+    EXPECT_TRUE(GedUndoApply(document));
+    EXPECT_EQ(left.rect, (GeoRect{0, 500, 4000, 2500}));
 }
 
 TEST_F(Diagram, ASelectedSymbolIsHitBeforeOneAboveIt) {

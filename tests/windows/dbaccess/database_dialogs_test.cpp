@@ -1,3 +1,5 @@
+#include <cstdlib>
+
 #include "engine/core/scope.h"
 #include "engine/core/settings.h"
 #include "support/test_database.h"
@@ -51,6 +53,14 @@ TEST_F(DatabaseDialogs, AWrongPasswordKeepsTheDialogAndTheRightOneIsRememberedUn
         dialog.Click(IDOK);
     });
     OdbShowInfoDialog(nullptr, connection);
+}
+
+// Wine's driver manager has no dialog of its own for data sources, so the box names their file instead.
+TEST_F(DatabaseDialogs, WithoutAnAdministratorTheFileOfDataSourcesIsNamed) {
+    const char* const file = std::getenv("ODBCINI");
+    OdbManageDataSources(nullptr);
+    EXPECT_EQ(TakeBoxes(), BoxIds{9231});
+    EXPECT_NE(LastBoxText().find(file && *file ? file : "odbc.ini"), std::string::npos) << LastBoxText();
 }
 
 TEST_F(DatabaseDialogs, AScriptGoesOnPastAnIgnoredErrorAndShowsItsRows) {

@@ -75,6 +75,7 @@ TEST_F(EditorTest, EachDrawingToolMakesItsSymbol) {
 }
 
 TEST_F(EditorTest, EditsADiagramFromDrawingToDeleting) {
+    EXPECT_FALSE(editor.StateOf(IDM_UNDO)->enabled) << "with nothing to undo";
     Use(GedTool::Rectangle);
     Drag({200, 200}, {300, 260});
     SymSymbol& a = Top();
@@ -104,9 +105,16 @@ TEST_F(EditorTest, EditsADiagramFromDrawingToDeleting) {
     EXPECT_TRUE(GrpList(graph).empty());
     EXPECT_FALSE(editor.StateOf(IDM_DELETE)->enabled);
     EXPECT_TRUE(ScreenIsClean());
+    EXPECT_TRUE(editor.StateOf(IDM_UNDO)->enabled);
     Run(IDM_UNDO);
     EXPECT_FALSE(link.IsHidden());
     EXPECT_TRUE(ScreenIsClean());
+    EXPECT_FALSE(editor.StateOf(IDM_UNDO)->enabled) << "one step only";
+
+    Drag({220, 420}, {220, 440});
+    EXPECT_TRUE(editor.StateOf(IDM_UNDO)->enabled);
+    Run(IDM_DUPLICATE);
+    EXPECT_FALSE(editor.StateOf(IDM_UNDO)->enabled) << "the move is committed";
 }
 
 TEST_F(EditorTest, ADragPastTheLeftEdgeMovesLeftAndScrolls) {

@@ -7,7 +7,9 @@
 #include "engine/cdm/file.h"
 #include "engine/cdm/placement.h"
 #include "engine/cdm/symbols.h"
+#include "engine/core/scope.h"
 #include "engine/core/settings.h"
+#include "engine/diagram/drawing/page.h"
 #include "engine/diagram/symbols/object_symbols.h"
 #include "support/cdm_builder.h"
 #include "windows/diagram/clipboard.h"
@@ -159,6 +161,29 @@ TEST_F(ModelWindowTest, RenameAsksBeforeItReplacesAnotherFile) {
     EXPECT_EQ(WndGetText(shop.Window()), " CDM Store ");
 }
 
+TEST_F(ModelWindowTest, WithoutAPrinterThePrintCommandsAreGrey) {
+    constexpr int kPrintCommands[] = {IDM_PRINT_GRAPHICS, IDM_PRINT_SELECTION, IDM_PRINTER_SETUP};
+    SymSelect(SymbolOf("Client"));
+    std::optional<PrnPrinter>& printer = PrnGetSettings().printer;
+    const ScopedValue kept(printer, std::optional<PrnPrinter>());
+    for (const int id : kPrintCommands) EXPECT_FALSE(shop.StateOf(id)->enabled) << id;
+    printer = PrnPrinter{"Test", "wineps.drv", "FILE:"};
+    for (const int id : kPrintCommands) EXPECT_TRUE(shop.StateOf(id)->enabled) << id;
+}
+
+TEST_F(ModelWindowTest, WritesNothingForADictionaryThatCannotBeStarted) {
+    SaveShop();
+    const std::optional<std::string> saved = host.files.Get(kFile);
+    MdlSetModified(shop.Document().model);
+    shop.Run(IDM_CONSOLIDATE);
+    ChooseFile(R"(C:\copy.cdm)", IDC_CONSOLIDATE);
+    shop.Run(IDM_SAVE_AS);
+    EXPECT_EQ(TakeBoxes(), (BoxIds{26520, 26520}));
+    EXPECT_EQ(host.files.Get(kFile), saved);
+    EXPECT_FALSE(host.files.Get(R"(C:\shop.old)") || host.files.Get(R"(C:\copy.cdm)"));
+    EXPECT_TRUE(MdlIsModified(shop.Document().model));
+}
+
 TEST_F(ModelWindowTest, ExtractsAndConsolidatesThroughTheDictionary) {
     shop.Run(IDM_EXTRACT);
     IniWriteString("QVMOD.INI", "Q-Vantelor Dictionary", "Home", R"(C:\No such)");
@@ -196,6 +221,30 @@ TEST_F(ModelWindowTest, CopiesObjectsWithAPictureAndCutsOnlyWhatWasCopied) {
     OnDialog([](DialogDriver& confirm) { confirm.Click(IDOK); });
     shop.Run(IDM_CUT);
     EXPECT_EQ(shop.Entities(), Texts{});
+}
+
+// Runs what was posted, such as the first choice of a new sub-model's members.
+void DrainMessages() {
+    for (MSG message; PeekMessageA(&message, nullptr, 0, 0, PM_REMOVE);) DispatchMessageA(&message);
+}
+
+TEST_F(ModelWindowTest, CancelInTheFirstChoiceOfMembersCreatesNoSubModel) {
+    SaveShop();
+    OnDialog([](DialogDriver& select) { select.Click(IDCANCEL); });
+    shop.Run(IDM_SUB_MODEL_NEW);
+    ASSERT_EQ(windows.size(), 2U);
+    DrainMessages();
+    EXPECT_EQ(windows.size(), 1U);
+    EXPECT_TRUE(MdlSubModels(shop.Document().model).empty());
+    EXPECT_FALSE(MdlIsModified(shop.Document().model));
+
+    OnDialog([](DialogDriver& select) { select.Click(IDOK); });
+    shop.Run(IDM_SUB_MODEL_NEW);
+    DrainMessages();
+    ASSERT_EQ(windows.size(), 2U);
+    OnDialog([](DialogDriver& select) { select.Click(IDCANCEL); });
+    windows.back()->Run(IDM_SUB_MODEL_OBJECTS);
+    EXPECT_EQ(windows.size(), 2U) << "a later Cancel keeps the sub-model";
 }
 
 TEST_F(ModelWindowTest, ASubModelTakesTheSelectionAndLinksFollowTheirEnds) {

@@ -195,9 +195,11 @@ TEST_F(FrameTest, AWindowsOwnToolBarAndMenuComeAndGoWithIt) {
     special.instance.toolBar = TbrCreateWindow(frame, kButtons);
     special.instance.menu = ownMenu.Get();
     Open();
+    SbrSetText("Successfully connected to the database");
     FrmActivateChild(special.Window());
     EXPECT_TRUE(IsWindowVisible(special.instance.toolBar) && !IsWindowVisible(mainBar));
     EXPECT_EQ(FrmGetMenu(), ownMenu.Get());
+    EXPECT_EQ(SbrGetText(), "") << "what the status bar said was of the other window";
 
     DestroyWindow(special.Window());
     EXPECT_TRUE(IsWindowVisible(mainBar));

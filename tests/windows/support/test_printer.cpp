@@ -10,26 +10,10 @@
 
 #include "engine/core/strings.h"
 #include "engine/diagram/drawing/page.h"
+#include "windows/probe/file_printer.h"
 
 namespace qv {
 namespace {
-
-constexpr std::string_view kDescription = R"text(*PPD-Adobe: "4.3"
-*NickName: "Test PostScript"
-*LanguageLevel: "2"
-*ColorDevice: True
-*DefaultResolution: 300dpi
-*TTRasterizer: Type42
-*LandscapeOrientation: Plus90
-*OpenUI *PageSize: PickOne
-*DefaultPageSize: A4
-*PageSize A4/A4: "<</PageSize[595 842]>>setpagedevice"
-*CloseUI: *PageSize
-*ImageableArea A4/A4: "0 0 595 842"
-*PaperDimension A4/A4: "595 842"
-*DefaultFont: Courier
-*Font Courier: Standard "(002.004S)" Standard ROM
-)text";
 
 constexpr std::string_view kRenderScript = R"text(cd "$(dirname "$0")"
 gs -q -dSAFER -r72 -dTextAlphaBits=4 -dGraphicsAlphaBits=4 -sDEVICE=pgmraw -o page-%d.pgm output.ps
@@ -39,27 +23,6 @@ touch rendered
 
 void WriteWhole(const std::string& path, std::string_view bytes) {
     std::ofstream(path, std::ios::binary) << bytes;
-}
-
-void InstallDriver(std::string name, std::string description) {
-    std::string module = "wineps.drv";
-    std::string dataType = "RAW";
-    DRIVER_INFO_3A driver{.cVersion = 3,
-                          .pName = name.data(),
-                          .pDriverPath = module.data(),
-                          .pDataFile = description.data(),
-                          .pConfigFile = module.data(),
-                          .pDefaultDataType = dataType.data()};
-    EXPECT_TRUE(
-        AddPrinterDriverExA(nullptr, 3, reinterpret_cast<BYTE*>(&driver), APD_COPY_ALL_FILES | APD_COPY_FROM_DIRECTORY))
-        << GetLastError();
-}
-
-void RemovePrinter(std::string name) {
-    HANDLE printer = nullptr;
-    if (!OpenPrinterA(name.data(), &printer, nullptr)) return;
-    DeletePrinter(printer);
-    ClosePrinter(printer);
 }
 
 // Wine starts a program of the host system, but gives no handle to wait for.
@@ -113,28 +76,13 @@ GeoRect PrintedPage::InkBounds() const {
 
 TestPrinter::TestPrinter()
     : folder_(StrCat(std::getenv("QV_SOURCE_DIR"), "\\build\\printer\\")), port_(folder_ + "output.ps") {
-    std::string name(kName);
-    std::string processor = "WinPrint";
-    std::string dataType = "RAW";
-    RemovePrinter(name);
     std::filesystem::create_directories(folder_);
     std::filesystem::remove(port_);
-    WriteWhole(folder_ + "test.ppd", kDescription);
-    InstallDriver(name, folder_ + "test.ppd");
-
-    PRINTER_INFO_2A printer{.pPrinterName = name.data(),
-                            .pPortName = port_.data(),
-                            .pDriverName = name.data(),
-                            .pPrintProcessor = processor.data(),
-                            .pDatatype = dataType.data()};
-    const HANDLE added = AddPrinterA(nullptr, 2, reinterpret_cast<BYTE*>(&printer));
-    EXPECT_TRUE(added) << GetLastError();
-    ClosePrinter(added);
-    EXPECT_TRUE(SetDefaultPrinterA(name.c_str()));
+    EXPECT_EQ(InstallFilePrinter(std::string(kName), port_, folder_ + "test.ppd"), "");
 }
 
 TestPrinter::~TestPrinter() {
-    RemovePrinter(std::string(kName));
+    RemoveFilePrinter(std::string(kName));
     PrnGetSettings() = {};
 }
 

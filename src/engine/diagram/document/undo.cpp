@@ -107,11 +107,16 @@ bool GedCanUndo(const GedDocument& document) {
     return document.undo.operation != GedUndoOp::None && !document.undo.entries.empty();
 }
 
+// Once undone, the operation's symbols stay listed: a second Undo succeeds and changes nothing.
 bool GedUndoApply(GedDocument& document) {
-    if (!GedCanUndo(document)) return false;
-    GedUndo undo = std::exchange(document.undo, {});
-    for (const GedUndo::Entry& entry : LinksFirst(std::move(undo.entries), false)) {
-        if (entry.symbol) SymUndo(*entry.symbol, entry, undo.operation);
+    if (document.undo.entries.empty()) {
+        GedUndoClearAll(document);
+        return false;
+    }
+    const GedUndoOp operation = std::exchange(document.undo.operation, GedUndoOp::None);
+    if (operation == GedUndoOp::None) return true;
+    for (const GedUndo::Entry& entry : LinksFirst(document.undo.entries, false)) {
+        if (entry.symbol) SymUndo(*entry.symbol, entry, operation);
     }
     return true;
 }

@@ -249,6 +249,8 @@ void GedMouse::LeftDoubleClick(const GedPointer& pointer) {
         EditText(*text);
     } else {
         host_.OnSymbolDoubleClick(symbol);
+        // The dialog may have renamed or deleted what is under the pointer.
+        TrackSymbolInfo(pointer.point);
     }
 }
 

@@ -18,6 +18,7 @@
 #include "windows/modelkit/model_window.h"
 #include "windows/pdm/editor.h"
 #include "windows/report/printing.h"
+#include "windows/reverse/commands.h"
 #include "windows/shell/buttons.h"
 #include "windows/shell/frame.h"
 #include "windows/shell/frame_texts.h"
@@ -70,7 +71,7 @@ constexpr Step kSteps[] = {
     {SetProgramVariables},    {StartDrawing},         {StartShell, DlgRemove3dLook},
     {LoadGridLibrary},        {KitStartModelWindows}, {CdmRegisterEditorClass},
     {PdmRegisterEditorClass}, {GenAddCommands},       {OdbStartup, OdbTerm},
-    {SqlRegisterCommands},    {RptStartPrinting},
+    {SqlRegisterCommands},    {RptStartPrinting},     {RevAddCommands},
 };
 
 std::size_t startedSteps = 0;

@@ -44,6 +44,8 @@ public:
     PdmDbmsField(Dialog& dialog, int comboId, int directoryButtonId, std::string_view definitionPath = {});
 
     const std::string& Name() const { return name_; }
+    // Selects the DBMS of that definition file, when the list has it.
+    void SelectPath(std::string_view definitionPath);
     // For OK: the definition file, which is remembered for next time. Nothing, reported, without a valid choice.
     [[nodiscard]] std::optional<std::string> Accept() const;
 

@@ -118,6 +118,10 @@ void PdmDbmsField::Fill(std::string_view directory) {
     dialog_.BindChoice(comboId_, name_, std::move(choices));
 }
 
+void PdmDbmsField::SelectPath(std::string_view definitionPath) {
+    name_ = PdmFindDbmsByPath(definitionPath).value_or(name_);
+}
+
 std::optional<std::string> PdmDbmsField::Accept() const {
     return PdmGetChosenDbms(name_);
 }

@@ -34,7 +34,17 @@ install_fonts() {
 # A desktop of Wine's own gives windows their captions and the keyboard focus without a window manager.
 install_desktop() {
     wine reg add 'HKCU\Software\Wine\Explorer' /f /v Desktop /d Default
-    wine reg add 'HKCU\Software\Wine\Explorer\Desktops' /f /v Default /d 1280x800
+    size_desktop 1280x800
+}
+
+size_desktop() {
+    wine reg add 'HKCU\Software\Wine\Explorer\Desktops' /f /v Default /d "$1"
+}
+
+# As WIDTHxHEIGHT, of the display that DISPLAY names.
+display_size() {
+    need x11-utils
+    xdpyinfo | sed -n 's/^ *dimensions: *\([0-9]*x[0-9]*\) pixels.*/\1/p'
 }
 
 # Wine's services keep the streams they inherit for ever, hence all the redirections.

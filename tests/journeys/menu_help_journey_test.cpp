@@ -215,7 +215,9 @@ protected:
     // Opens a copy of the sample, with everything selected and on the clipboard, and a sub-model of it all whose own
     // menu item is tried at once.
     void OpenSample(std::string_view file) {
+        sample_ = file;
         Start(CopyIn(StrCat("data/samples/", file)));
+        sampleBytes_ = ReadFileText(sample_);
         const JourneyWindow main = ActiveModel();
         Menu("Edit|Select All");
         Menu("Dictionary|Sub-Model|New");  // Of what is selected.
@@ -225,7 +227,14 @@ protected:
         Menu("Edit|Copy");
     }
 
+    // Nothing that the walk opened and cancelled may have written the user's file.
+    void ExpectTheSampleUnchanged() const {
+        EXPECT_TRUE(ReadFileText(sample_) == sampleBytes_) << sample_ << " was written";
+    }
+
     const TestPrinter printer_;
+    std::string sample_;
+    std::string sampleBytes_;
 };
 
 // What every model window has, and its editor leaves grey.
@@ -249,6 +258,7 @@ TEST_F(MenuHelpJourney, TheConceptualEditor) {
     grey.insert({"File|Physical Model|Reverse Engineering", "File|Import|ERWin Import"});
     ExpectF1ShowsTheIndex();
     WalkMenus(grey);
+    ExpectTheSampleUnchanged();
 }
 
 TEST_F(MenuHelpJourney, ThePhysicalEditor) {
@@ -290,6 +300,26 @@ TEST_F(MenuHelpJourney, ThePhysicalEditor) {
     });
     ExpectF1ShowsTheIndex();
     WalkMenus(grey);
+    ExpectTheSampleUnchanged();
+}
+
+// What a new user tries first: the diagram on paper, and a sub-model given up.
+TEST_F(MenuHelpJourney, PrintsTheDiagramAndCancelsANewSubModel) {
+    Start(CopyIn("data/samples/BOOKSHOP.CDM"));
+    const std::string before = ReadFileText("BOOKSHOP.CDM");
+    Menu("File|Print Graphics");
+    FindDialog("Print Graphics").Ok();
+    WaitUntil("the document to be printed", [&] { return !HasDialog(); });
+    const std::vector<PrintedPage> pages = printer_.Render();
+    ASSERT_FALSE(pages.empty());
+    EXPECT_GT(pages.front().InkIn({0, 0, pages.front().size.width, pages.front().size.height}), 1000);
+
+    Menu("Dictionary|Sub-Model|New");
+    FindDialog("Select Objects").Cancel();
+    WaitUntil("the sub-model's window to go", [&] { return ModelWindows().size() == 1; });
+    EXPECT_FALSE(MenuItem("Dictionary|Sub-Model|Open").enabled) << "a sub-model is left";
+    EXPECT_TRUE(ReadFileText("BOOKSHOP.CDM") == before);
+    Exit();
 }
 
 }  // namespace

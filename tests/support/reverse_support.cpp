@@ -12,9 +12,10 @@ namespace {
 std::string DescribeColumn(const PdmColumn& column, RevDescription what) {
     std::string text(column.Code());
     if (what.types) text.append(" ").append(column.dataType);
+    if (!what.keys) return text;
     text += column.mandatory ? " !" : " ?";
     if (column.primary) text += "pk";
-    if (column.foreign) text += "fk";
+    if (column.foreign && what.references) text += "fk";
     if (!what.checks) return text;
     if (!column.minimum.empty() || !column.maximum.empty()) {
         text.append(" ").append(column.minimum).append("..").append(column.maximum);
@@ -41,21 +42,20 @@ std::string DescribeTable(const PdmTable& table, RevDescription what) {
     return text;
 }
 
-std::string DescribeIndex(const PdmIndex& index) {
+std::string DescribeIndex(const PdmIndex& index, RevDescription what) {
     std::string text = StrCat("index ", index.Table()->Code(), ".", index.Code(), index.unique ? " unique" : "", ":");
     bool first = true;
     for (const PdmIndexColumn& indexColumn : index.IndexColumns()) {
         const PdmColumn* column = indexColumn.Column();
-        text.append(first ? " " : ", ")
-            .append(column ? column->Code() : "?")
-            .append(indexColumn.ascending ? "" : " desc");
+        text.append(first ? " " : ", ").append(column ? column->Code() : "?");
+        if (what.order && !indexColumn.ascending) text.append(" desc");
         first = false;
     }
     return text;
 }
 
 std::string DescribeAltKey(const PdmAltKey& key) {
-    std::string text = StrCat("key ", key.Table()->Code(), ".", key.Code(), ":");
+    std::string text = StrCat("key ", key.Table()->Code(), ":");
     bool first = true;
     for (const PdmColumn& column : key.Columns()) {
         text.append(first ? " " : ", ").append(column.Code());
@@ -97,11 +97,19 @@ std::string RevDescribeModel(const PdmModel& model, RevDescription what) {
     std::vector<std::string> lines;
     for (const PdmTable& table : MdlListOfClass<PdmTable>(model)) lines.push_back(DescribeTable(table, what));
     if (what.indexes) {
-        for (const PdmIndex& index : MdlListOfClass<PdmIndex>(model)) lines.push_back(DescribeIndex(index));
+        for (const PdmIndex& index : MdlListOfClass<PdmIndex>(model)) {
+            if (what.altKeys || !index.unique || index.IndexColumns().Count() != 1) {
+                lines.push_back(DescribeIndex(index, what));
+            }
+        }
     }
-    for (const PdmAltKey& key : MdlListOfClass<PdmAltKey>(model)) lines.push_back(DescribeAltKey(key));
-    for (const PdmReference& reference : MdlListOfClass<PdmReference>(model)) {
-        lines.push_back(DescribeReference(reference, what));
+    if (what.altKeys) {
+        for (const PdmAltKey& key : MdlListOfClass<PdmAltKey>(model)) lines.push_back(DescribeAltKey(key));
+    }
+    if (what.references) {
+        for (const PdmReference& reference : MdlListOfClass<PdmReference>(model)) {
+            lines.push_back(DescribeReference(reference, what));
+        }
     }
     if (what.views) {
         for (const PdmView& view : MdlListOfClass<PdmView>(model)) lines.push_back(DescribeView(view));

@@ -36,8 +36,12 @@ public:
 struct RevDescription {
     bool types = true;   // Data types, with length and precision.
     bool checks = true;  // Bounds, lists, defaults and labels.
-    bool rules = true;   // The delete and update rules of references.
+    bool keys = true;    // Primary and foreign marks; without them, mandatory marks go too.
+    bool references = true;
+    bool rules = true;  // The delete and update rules of references.
     bool indexes = true;
+    bool order = true;    // Of index columns.
+    bool altKeys = true;  // Alternate keys, and unique indexes of one column.
     bool views = true;
     bool referenceNames = false;  // A reference's code before its tables: "reference FK_ORD CUSTOMER>ORDERS ...".
 };
@@ -45,6 +49,7 @@ struct RevDescription {
 // One line for each table, index, reference and view, in the order of their codes:
 //     CUSTOMER: ID integer !pk, NAME varchar(30) ! 'The name', CODE char(2) 1..9 [A|B] =A
 //     index CUSTOMER.BY_NAME unique: NAME, CODE desc
+//     key CUSTOMER: CODE
 //     reference CUSTOMER>ORDERS ID=CUS_ID delete 2 update 1
 //     view V: check, tables CUSTOMER
 std::string RevDescribeModel(const PdmModel& model, RevDescription what = {});

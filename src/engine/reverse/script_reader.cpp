@@ -199,6 +199,7 @@ struct RevScriptReader::Row {
     void (RevScriptReader::*read)(std::string_view rest, const Row& row);
     bool unique = false;
     bool cluster = false;
+    bool descending = false;  // InterBase orders a whole index.
 };
 
 namespace {
@@ -502,6 +503,7 @@ void RevScriptReader::CreateIndex(std::string_view rest, const Row& row) {
         PdmColumn* column = FindColumn(*entry, TakeName(text));
         if (!column) continue;
         PdmIndexColumn& indexColumn = PdmCreateIndexColumn(index, *column);
+        indexColumn.ascending = !row.descending;
         for (std::string_view word = DdlTakeToken(text); !word.empty(); word = DdlTakeToken(text)) {
             if (StrEqualNoCase(word, "desc")) indexColumn.ascending = false;
         }
@@ -742,6 +744,14 @@ const RevScriptReader::Row* RevScriptReader::FindRow(std::string_view& text, boo
         {"create clustered hash index", &Reader::CreateIndex, false, true},
         {"create clustering index", &Reader::CreateIndex, false, true},
         {"create nonclustered index", &Reader::CreateIndex},
+        {"create desc index", &Reader::CreateIndex, false, false, true},
+        {"create descending index", &Reader::CreateIndex, false, false, true},
+        {"create unique desc index", &Reader::CreateIndex, true, false, true},
+        {"create unique descending index", &Reader::CreateIndex, true, false, true},
+        {"create asc index", &Reader::CreateIndex},
+        {"create ascending index", &Reader::CreateIndex},
+        {"create unique asc index", &Reader::CreateIndex, true},
+        {"create unique ascending index", &Reader::CreateIndex, true},
         {"create view", &Reader::CreateView},
         {"create or replace view", &Reader::CreateView},
         {"comment on table", &Reader::CommentOnTable},

@@ -48,7 +48,7 @@ LINE: NUM integer !pkfk, ITEM integer !pk, ORIG_NUM integer ?fk, ORIG_ITEM integ
 ORDERS: NUM integer !pk, CUSTOMER_ID integer !fk, DAY date ? =1/1/90, TOTAL numeric(8,2) ! 0.. =0
 index CUSTOMER.IX_CUSTOMER_NAME unique: NAME, CODE desc
 index ORDERS.IX_ORDERS_DAY: DAY
-key CUSTOMER.AK_CODE: CODE
+key CUSTOMER: CODE
 reference CUSTOMER>ORDERS ID=CUSTOMER_ID delete 2 update 2
 reference LINE>LINE NUM=ORIG_NUM ITEM=ORIG_ITEM delete 3 update 1
 reference ORDERS>LINE NUM=NUM delete 2 update 1
@@ -60,7 +60,7 @@ LINE: NUM integer !pkfk, ITEM integer !pk, QTY integer ! 1..99
 ORDERS: NUM integer !pk, CUSTOMER_ID integer !fk, DAY date ? =current_date, TOTAL numeric(8,2) ! 0.5.. =0.0
 index CUSTOMER.IX_CUSTOMER_NAME unique: NAME, CODE desc
 index ORDERS.IX_ORDERS_DAY: DAY
-key CUSTOMER.AK_CUSTOMER_CODE: CODE
+key CUSTOMER: CODE
 reference CUSTOMER>ORDERS ID=CUSTOMER_ID delete 1 update 2
 reference ORDERS>LINE NUM=NUM delete 2 update 1
 view BIG_ORDERS: check, tables ORDERS CUSTOMER
@@ -132,7 +132,7 @@ TEST_F(ScriptReading, ReadsStatementsAsTheirDialectsWriteThem) {
         {"SQLITE.DEF",
          "create table p (id int primary key, code int unique);\n"
          "create table c (id int, pc int references p (code));",
-         "C: ID ?, PC ?fk\nP: ID !pk, CODE ?\nkey P.AK_CODE: CODE\nreference P>C CODE=PC delete 1 update 1\n"},
+         "C: ID ?, PC ?fk\nP: ID !pk, CODE ?\nkey P: CODE\nreference P>C CODE=PC delete 1 update 1\n"},
         // The system procedures of the Sybase family, in lower case, and a user type.
         {"SYBASE.DEF",
          "execute sp_addtype T_money, 'numeric(12,2)'\ngo\n"

@@ -1,0 +1,144 @@
+#include <gtest/gtest.h>
+
+#include "engine/core/files.h"
+#include "engine/pdm/type_mapping.h"
+#include "engine/reverse/script_run.h"
+#include "engine/sqlgen/script_test.h"
+#include "support/reverse_support.h"
+
+namespace qv {
+namespace {
+
+enum class Outcome { Compared, Nothing, NotYet };
+
+// What a definition's script cannot say, and so does not come back.
+struct Limits {
+    std::string_view file;
+    RevDescription compared;
+    std::string_view reason;
+    Outcome outcome = Outcome::Compared;
+};
+
+constexpr RevDescription kAll{.types = true, .checks = false};
+
+class RoundTrip : public ScriptTest {
+protected:
+    // Composite and reflexive keys, an alternate key, an index with a descending column, each rule, a view.
+    void Build() {
+        db.Table("PARENT").Key("P1").Key("P2").Column("CODE", "VA").AltKey("AK_CODE", {"CODE"});
+        db.Table("PARENT").Index("IX_PARENT", {"CODE", "P2"});
+        for (PdmIndexColumn& column : MdlListOfClass<PdmIndexColumn>(model))
+            column.ascending = column.Column()->Code() != "P2";
+        db.Table("PARENT")->label = "Where the children come from";
+        db.Table("CHILD").Key("ID").Column("P1").Column("P2");
+        PdmReference& children = db.Reference("PARENT", "CHILD", {"P1", "P2"});
+        children.deleteRule = children.updateRule = PdmIntegrityRule::Cascade;
+        db.Table("EMP").Key("EMP_ID").Column("BOSS");
+        db.Reference("EMP", "EMP", {"BOSS"}).deleteRule = PdmIntegrityRule::SetNull;
+        db.Table("ORDERS").Key("NUM").Column("EMP_ID");
+        db.Reference("EMP", "ORDERS");
+        db.View("V", "select P1, CODE from PARENT", {"PARENT"}).withCheckOption = false;
+        for (PdmColumn& column : MdlListOfClass<PdmColumn>(model)) {
+            const bool text = column.dataType == "VA";
+            SetDataType(column, GenMapToPhysicalType(model.definition.conceptualToPhysical,
+                                                     {text ? "VA" : "I", text ? 20 : 0, 0}));
+        }
+    }
+
+    std::string Script() {
+        options.addTitles = false;
+        options.primaryKey = options.foreignKey = options.alternateKey = options.createView = true;
+        options.commentOnTable = options.commentOnColumn = true;
+        std::string text;
+        for (const std::string& path : SqlGenerateDatabase(model, prompter).value_or(SqlScriptFiles{})) {
+            text += FileText(path) + "\n";
+        }
+        return text;
+    }
+};
+
+// Each row says what its script cannot carry, and why.
+const Limits kLimits[] = {
+    {"ACCESS.DEF", {}, "writes a program in Basic, which no reader reads", Outcome::Nothing},
+    {"ACCESS20.DEF", {}, "writes a program in Basic, which no reader reads", Outcome::Nothing},
+    {"VBPRO30.DEF", {}, "writes a program in Basic, which no reader reads", Outcome::Nothing},
+    {"PDOXWIN.DEF", {}, "writes a method in ObjectPAL, which no reader reads", Outcome::Nothing},
+    {"SUPRBASE.DEF", {}, "writes a program of its own, which no reader reads", Outcome::Nothing},
+    {"AS400.DEF", {}, "DDS source, whose reader is not there yet", Outcome::NotYet},
+    {"CLIPPER.DEF", {}, "a Clipper program, whose reader is not there yet", Outcome::NotYet},
+    {"FOXPRO.DEF", {}, "a FoxPro program, whose reader is not there yet", Outcome::NotYet},
+    {"MAGIC.DEF", {}, "MAGIC definitions, whose reader is not there yet", Outcome::NotYet},
+    {"PARADOX.DEF",
+     {.references = false, .indexes = false, .altKeys = false, .views = false},
+     "writes tables alone, with their keys"},
+    {"ANSI2.DEF", {.indexes = false}, "writes no index"},
+    {"DBASE4.DEF", {.keys = false, .references = false, .altKeys = false}, "writes no keys, only indexes"},
+    {"INGRES6.DEF",
+     {.keys = false, .references = false, .order = false, .altKeys = false},
+     "writes no keys, only indexes, and no index order"},
+    {"PROGRESS.DEF",
+     {.keys = false, .references = false, .order = false, .altKeys = false},
+     "writes no keys, only indexes, and no index order"},
+    {"TERADATA.DEF",
+     {.keys = false, .references = false, .indexes = false, .altKeys = false},
+     "writes no keys and no indexes"},
+    {"RDB.DEF", {.references = false}, "writes \"add constraint constraint\", which the server refuses too"},
+    {"RDB6.DEF", {.references = false}, "writes \"add constraint constraint\", which the server refuses too"},
+    {"INFORMIX.DEF", {.rules = false}, "writes no rules"},
+    {"ORACLE6.DEF", {.rules = false, .altKeys = false}, "writes no rules, and alternate keys as unique indexes"},
+    {"INTRBASE.DEF", {.rules = false, .order = false}, "writes no rules, and orders whole indexes"},
+    {"WATCOM.DEF", {.rules = false}, "writes no rules"},
+    {"ORACLE7.DEF", {.rules = false}, "writes no update rule"},
+    {"DB2.DEF", {.rules = false, .altKeys = false}, "writes no update rule, and alternate keys as unique indexes"},
+    {"SQLBASE.DEF", {.rules = false, .altKeys = false}, "writes no update rule, and alternate keys as unique indexes"},
+    {"XDB.DEF", {.altKeys = false}, "writes alternate keys as unique indexes"},
+    {"SYBASE.DEF",
+     {.rules = false, .order = false, .altKeys = false},
+     "keeps rules in triggers, and writes no index order and alternate keys as unique indexes"},
+    {"SQLSERV.DEF",
+     {.rules = false, .order = false, .altKeys = false},
+     "keeps rules in triggers, and writes no index order and alternate keys as unique indexes"},
+    {"SYSTEM10.DEF", {.rules = false, .order = false}, "keeps rules in triggers, and writes no index order"},
+};
+
+constexpr std::string_view kDefinitions[] = {
+    "ACCESS.DEF",   "ACCESS20.DEF", "ANSI2.DEF",   "AS400.DEF",    "CLIPPER.DEF",  "DB2.DEF",      "DBASE4.DEF",
+    "FOXPRO.DEF",   "INFORMIX.DEF", "INGRES6.DEF", "INTRBASE.DEF", "MAGIC.DEF",    "MARIADB.DEF",  "ODBC.DEF",
+    "ORACLE6.DEF",  "ORACLE7.DEF",  "PARADOX.DEF", "PDOXWIN.DEF",  "POSTGRES.DEF", "PROGRESS.DEF", "RDB.DEF",
+    "RDB6.DEF",     "SQLBASE.DEF",  "SQLITE.DEF",  "SQLSERV.DEF",  "SUPRBASE.DEF", "SYBASE.DEF",   "SYSTEM10.DEF",
+    "TERADATA.DEF", "VBPRO30.DEF",  "WATCOM.DEF",  "WATCOM4.DEF",  "WATCOM5.DEF",  "XDB.DEF",
+};
+
+class EveryDefinition : public RoundTrip, public testing::WithParamInterface<std::string_view> {};
+
+TEST_P(EveryDefinition, ReadsBackTheScriptItWrites) {
+    const std::string_view file = GetParam();
+    InstallDefinitions(host);
+    Use(ShippedDefinition(file));
+    Build();
+    Limits limits{file, kAll, ""};
+    for (const Limits& limit : kLimits) {
+        if (limit.file == file) limits = limit;
+    }
+    if (limits.outcome == Outcome::NotYet) GTEST_SKIP() << limits.reason;
+    RevDescription compared = limits.compared;
+    compared.checks = false;
+    const std::string expected = RevDescribeModel(model, compared);
+    const std::string script = Script();
+    std::unique_ptr<PdmModel> read = PdmCreateModel();
+    PdmSetDbmsDefinition(*read, model.definition);
+    RecordingRevPrompter log;
+    RevRun run(read->definition, *read, log);
+    ASSERT_TRUE(RevReadScriptText(run, script)) << script;
+    if (limits.outcome == Outcome::Nothing) {
+        EXPECT_EQ(RevDescribeModel(*read, compared), "") << limits.reason;
+    } else {
+        EXPECT_EQ(RevDescribeModel(*read, compared), expected) << limits.reason << "\n" << script;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Shipped, EveryDefinition, testing::ValuesIn(kDefinitions),
+                         [](const auto& info) { return std::string(info.param.substr(0, info.param.find('.'))); });
+
+}  // namespace
+}  // namespace qv

@@ -23,4 +23,10 @@ inline constexpr Text kRptGenerated{
     22317, "The document \"%RPTNAME%\" has been successfully generated in the file %FILENAME%."};
 inline constexpr Text kRptNotGenerated{22318, "The document \"%RPTNAME%\" has not been generated."};
 
+inline constexpr Text kRptAskAddType{
+    22320,
+    "Do you want to add a new report type \"%RPTTYPE%\" ? Select \"Yes\" to create a new "
+    "type. Select \"No\" to replace the old type."};
+inline constexpr Text kRptAskDeleteType{22321, "Do you want to delete the report type \"%RPTTYPE%\" ?"};
+
 }  // namespace qv::text

@@ -1,0 +1,200 @@
+#include "engine/report/report_types.h"
+
+#include <algorithm>
+
+#include "engine/core/messages.h"
+#include "engine/core/settings.h"
+#include "engine/core/strings.h"
+#include "engine/diagram/drawing/font.h"
+#include "engine/report/texts.h"
+
+namespace qv {
+namespace {
+
+constexpr std::string_view kTypesSection = "Report Types";
+constexpr std::size_t kMaxTypeName = 30;
+
+struct FontKey {
+    std::string_view key;
+    RptFont RptSettings::* font;
+};
+constexpr FontKey kFontKeys[] = {{"RptFont", &RptSettings::bodyFont},
+                                 {"RptHeadFont", &RptSettings::headerFont},
+                                 {"RptFootFont", &RptSettings::footerFont}};
+
+struct MarginKey {
+    std::string_view key;
+    int32_t RptPageLayout::* margin;
+    int32_t fallback;
+};
+constexpr MarginKey kMarginKeys[] = {{"RptLeft", &RptPageLayout::leftMargin, 510},
+                                     {"RptRight", &RptPageLayout::rightMargin, 680},
+                                     {"RptTop", &RptPageLayout::topMargin, 566},
+                                     {"RptBottom", &RptPageLayout::bottomMargin, 566}};
+
+struct SwitchKey {
+    std::string_view key;
+    bool RptSettings::* flag;
+};
+constexpr SwitchKey kSwitchKeys[] = {{"RptPageBreak", &RptSettings::pageBreak},
+                                     {"RptWithHeader", &RptSettings::withHeader},
+                                     {"RptWithFooter", &RptSettings::withFooter},
+                                     {"RptSortByName", &RptSettings::sortByName}};
+constexpr std::string_view kListModeKey = "RptListMode";
+
+// Room for a text band of some lines and characters between the margins.
+constexpr int32_t kMinBodyWidth = 20 * kRptTextCharWidth;
+constexpr int32_t kMinBodyHeight = 2 * (720 + 240) + 10 * kRptTextLineHeight;
+
+bool LeavesRoom(const RptPageLayout& layout) {
+    const auto valid = [](int32_t margin) { return margin >= 0; };
+    return valid(layout.leftMargin) && valid(layout.rightMargin) && valid(layout.topMargin) &&
+           valid(layout.bottomMargin) && layout.paperWidth - layout.leftMargin - layout.rightMargin >= kMinBodyWidth &&
+           layout.paperHeight - layout.topMargin - layout.bottomMargin >= kMinBodyHeight;
+}
+
+// "Yes" in any case is on; anything else that is there is off.
+void ReadFlag(std::string_view file, std::string_view type, std::string_view key, bool& flag) {
+    const std::string value = IniReadString(file, type, key);
+    if (!value.empty()) flag = StrCompareNoCase(std::string_view(value).substr(0, 3), "yes") == 0;
+}
+
+void ReadFont(std::string_view file, std::string_view type, std::string_view key, RptFont& font) {
+    const std::string value = IniReadString(file, type, key);
+    if (value.empty()) return;
+    const std::optional<FntSpec> spec = FntParseSpec(value, FntSizeForm::Doubled);
+    if (spec && !spec->face.empty()) {
+        font = {spec->face.str(), spec->size};
+    } else {
+        font = RptFont();
+    }
+}
+
+void SortNames(std::vector<std::string>& names) {
+    std::ranges::stable_sort(names,
+                             [](const std::string& a, const std::string& b) { return StrCompareNoCase(a, b) < 0; });
+}
+
+void DeleteType(const RptKind& kind, std::string_view type) {
+    const std::string file = RptSettingsFile(kind);
+    for (const FontKey& font : kFontKeys) IniDeleteKey(file, type, font.key);
+    for (const MarginKey& margin : kMarginKeys) IniDeleteKey(file, type, margin.key);
+    for (const SwitchKey& flag : kSwitchKeys) IniDeleteKey(file, type, flag.key);
+    IniDeleteKey(file, type, kListModeKey);
+    kind.DeleteType(file, type);
+}
+
+void WriteTypeList(const RptKind& kind, const RptTypeList& list) {
+    const std::string file = RptSettingsFile(kind);
+    const int32_t stored = IniReadInt(file, kTypesSection, "Number", 0);
+    for (int32_t index = 1; index <= stored; ++index) IniDeleteKey(file, kTypesSection, "Type" + std::to_string(index));
+    IniWriteInt(file, kTypesSection, "Number", static_cast<int32_t>(list.names.size()));
+    for (std::size_t index = 0; index < list.names.size(); ++index) {
+        IniWriteString(file, kTypesSection, "Type" + std::to_string(index + 1), list.names[index]);
+    }
+    if (list.current.empty()) {
+        IniDeleteKey(file, kTypesSection, "Default");
+    } else {
+        IniWriteString(file, kTypesSection, "Default", list.current);
+    }
+}
+
+}  // namespace
+
+std::string RptSettingsFile(const RptKind& kind) {
+    return StrCat(kind.Name(), "rpt.ini");
+}
+
+void RptResetTypeSettings(RptSettings& settings) {
+    settings.pageBreak = settings.withHeader = settings.withFooter = settings.sortByName = true;
+    settings.listMode = 1;
+    settings.bodyFont = settings.headerFont = settings.footerFont = RptFont();
+}
+
+void RptLoadType(RptSettings& settings, RptKind& kind, std::string_view type) {
+    const std::string file = RptSettingsFile(kind);
+    for (const FontKey& font : kFontKeys) ReadFont(file, type, font.key, settings.*font.font);
+    RptPageLayout& layout = settings.layout;
+    for (const MarginKey& margin : kMarginKeys)
+        layout.*margin.margin = IniReadInt(file, type, margin.key, margin.fallback);
+    if (!LeavesRoom(layout)) {
+        for (const MarginKey& margin : kMarginKeys) layout.*margin.margin = margin.fallback;
+    }
+    for (const SwitchKey& flag : kSwitchKeys) ReadFlag(file, type, flag.key, settings.*flag.flag);
+    const int32_t listMode = IniReadInt(file, type, kListModeKey, settings.listMode);
+    if (listMode >= 1 && listMode <= 3) settings.listMode = listMode;
+    kind.ReadType(file, type);
+}
+
+void RptStoreType(const RptSettings& settings, const RptKind& kind, std::string_view type) {
+    const std::string file = RptSettingsFile(kind);
+    for (const FontKey& font : kFontKeys) {
+        const RptFont& value = settings.*font.font;
+        IniWriteString(file, type, font.key, StrCat(value.face, ",", std::to_string(2 * value.points)));
+    }
+    for (const MarginKey& margin : kMarginKeys) IniWriteInt(file, type, margin.key, settings.layout.*margin.margin);
+    for (const SwitchKey& flag : kSwitchKeys) IniWriteBool(file, type, flag.key, settings.*flag.flag);
+    IniWriteInt(file, type, kListModeKey, settings.listMode);
+    kind.WriteType(file, type);
+}
+
+RptTypeList RptReadTypeList(const RptKind& kind) {
+    const std::string file = RptSettingsFile(kind);
+    RptTypeList list;
+    const int32_t count = IniReadInt(file, kTypesSection, "Number", 0);
+    for (int32_t index = 1; index <= count; ++index) {
+        std::string name = IniReadString(file, kTypesSection, "Type" + std::to_string(index));
+        if (!name.empty()) list.names.push_back(std::move(name));
+    }
+    SortNames(list.names);
+    list.current = IniReadString(file, kTypesSection, "Default");
+    return list;
+}
+
+void RptLoadCurrentType(RptTypeList& list, RptSettings& settings, RptKind& kind) {
+    if (std::ranges::find(list.names, list.current) == list.names.end()) {
+        list.current = list.names.empty() ? std::string() : list.names.front();
+    }
+    if (!list.current.empty()) RptLoadType(settings, kind, list.current);
+}
+
+void RptChooseType(RptTypeList& list, RptSettings& settings, RptKind& kind, std::string_view type) {
+    if (type.empty()) return;
+    list.current = type;
+    RptLoadType(settings, kind, type);
+}
+
+bool RptSaveType(RptTypeList& list, RptSettings& settings, RptKind& kind, std::string_view typed) {
+    const std::string name = StrSqueezeBlanks(typed.substr(0, kMaxTypeName));
+    bool add = false;
+    bool remove = false;
+    if (!name.empty() && name != list.current) {
+        VarSet("RPTTYPE", name);
+        const MsgAnswer answer = MsgAsk(text::kRptAskAddType, MsgButtons::YesNoCancel);
+        if (answer == MsgAnswer::Cancel) return false;
+        add = true;
+        remove = answer == MsgAnswer::No && !list.current.empty();
+    } else if (name.empty()) {
+        if (list.current.empty()) return false;
+        VarSet("RPTTYPE", list.current);
+        if (MsgAsk(text::kRptAskDeleteType) != MsgAnswer::Yes) return false;
+        remove = true;
+    }
+    if (remove) {
+        std::erase(list.names, list.current);
+        DeleteType(kind, list.current);
+    }
+    if (add) {
+        if (std::ranges::find(list.names, name) == list.names.end()) list.names.push_back(name);
+        SortNames(list.names);
+        list.current = name;
+    } else if (remove) {
+        list.current = list.names.empty() ? std::string() : list.names.front();
+        if (!list.current.empty()) RptLoadType(settings, kind, list.current);
+    }
+    if (!list.current.empty() && (add || !remove)) RptStoreType(settings, kind, list.current);
+    WriteTypeList(kind, list);
+    return true;
+}
+
+}  // namespace qv

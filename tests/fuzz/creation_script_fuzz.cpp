@@ -1,0 +1,29 @@
+// Reads any bytes as a creation script, by the definition that the first byte chooses: a generic one, the Sybase
+// family's, PARADOX's or DB2's. A refused script builds nothing; one that is read gives references with joins.
+#include <cstdlib>
+
+#include "engine/pdm/target.h"
+#include "engine/reverse/script_run.h"
+#include "support/definitions.h"
+#include "support/memory_host.h"
+#include "support/reverse_support.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
+    using namespace qv;
+    static TestHost host;
+    static const DbmDefinition definitions[] = {ShippedDefinition("SQLITE.DEF"), ShippedDefinition("SYBASE.DEF"),
+                                                ShippedDefinition("PARADOX.DEF"), ShippedDefinition("DB2.DEF")};
+    if (size == 0) return 0;
+    std::unique_ptr<PdmModel> model = PdmCreateModel();
+    PdmSetDbmsDefinition(*model, definitions[data[0] % std::size(definitions)]);
+    RecordingRevPrompter prompter;
+    RevRun run(model->definition, *model, prompter);
+    const bool read = RevReadScriptText(run, StrFromBytes({data + 1, size - 1}));
+    const bool empty = MdlListOfClass<PdmTable>(*model).empty() && MdlListOfClass<PdmView>(*model).empty();
+    if (!read && !empty) std::abort();
+    for (const PdmReference& reference : MdlListOfClass<PdmReference>(*model)) {
+        if (!reference.Parent() || !reference.Child()) std::abort();
+    }
+    (void)RevDescribeModel(*model);
+    return 0;
+}

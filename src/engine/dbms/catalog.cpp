@@ -1,5 +1,7 @@
 #include "engine/dbms/catalog.h"
 
+#include <algorithm>
+
 #include "engine/core/files.h"
 #include "engine/core/settings.h"
 #include "engine/core/strings.h"
@@ -106,6 +108,10 @@ bool DbmScanDefinitionDir(std::string_view directory) {
     catalog.entries.clear();
     for (const std::string& name : FilListFiles(wanted, "DEF")) DbmCatalogAdd(FilJoinPath(wanted, name));
     if (catalog.entries.empty()) return false;
+    // Lists show the DBMS names, so they come in the order of those names, not of the files.
+    std::ranges::stable_sort(catalog.entries, [](const DbmCatalogEntry& a, const DbmCatalogEntry& b) {
+        return StrCollateNoCase(a.dbmsName, b.dbmsName) < 0;
+    });
     IniWriteAppString(kDbmDirectoryKey, wanted);
     return true;
 }

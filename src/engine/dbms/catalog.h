@@ -15,6 +15,8 @@ namespace qv {
 // The settings keys of the definition directory, and of the definition file that was chosen last.
 inline constexpr std::string_view kDbmDirectoryKey = "DefPath";
 inline constexpr std::string_view kDbmLastChosenKey = "DefaultBase";
+// The file that the last chosen one is until the user chooses one, in the definition directory.
+inline constexpr std::string_view kDbmDefaultDefinition = "SYSTEM10.DEF";
 
 struct DbmCatalogEntry {
     NameText dbmsName;

@@ -36,7 +36,7 @@ std::string SerialReferenceType(const TypPatternMap& map, int32_t length) {
 }
 
 NameText LastChosenDbms() {
-    const std::string path = IniReadAppString(kDbmLastChosenKey);
+    const std::string path = IniReadAppString(kDbmLastChosenKey, DbmGetDefinitionPath(kDbmDefaultDefinition));
     return path.empty() ? NameText() : DbmCheckDefinitionFile(path, false).value_or(NameText());
 }
 

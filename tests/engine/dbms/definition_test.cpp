@@ -42,9 +42,13 @@ TEST_F(DefinitionTest, CatalogueHasEachNameOnce) {
     host.files.Put("C:\\D\\A.DEF", "DbmsName = One\nProduct = q-vantelor");
     host.files.Put("C:\\D\\B.DEF", "Product = Q-Vantelor\nDbmsName = ONE\n");
     host.files.Put("C:\\D\\C.DEF", "Product = Q-Vantelor" + std::string(150, '\n') + "DbmsName = Late\n");
+    host.files.Put("C:\\D\\0.DEF", "Product = Q-Vantelor\nDbmsName = Zeta\n");
+    host.files.Put("C:\\D\\1.DEF", "Product = Q-Vantelor\nDbmsName = alpha\n");
     EXPECT_FALSE(DbmScanDefinitionDir("C:\\TEMP"));
     ASSERT_TRUE(DbmScanDefinitionDir("C:\\D\\"));
-    ASSERT_EQ(DbmGetDefinitionCatalog().size(), 1U);
+    std::vector<std::string> names;
+    for (const DbmCatalogEntry& entry : DbmGetDefinitionCatalog()) names.push_back(entry.dbmsName.str());
+    EXPECT_EQ(names, (std::vector<std::string>{"alpha", "One", "Zeta"})) << "in the order of the names shown";
     EXPECT_EQ(DbmCatalogFind("one")->path, "C:\\D\\A.DEF");
     EXPECT_EQ(DbmGetDefinitionPath("..\\..\\X.DEF"), "C:\\D\\X.DEF");
 }

@@ -1,4 +1,6 @@
 #include "engine/core/files.h"
+#include "engine/core/settings.h"
+#include "engine/dbms/catalog.h"
 #include "engine/diagram/symbols/object_symbols.h"
 #include "engine/pdm/check.h"
 #include "engine/pdm/codes.h"
@@ -8,6 +10,7 @@
 #include "engine/pdm/reference_commands.h"
 #include "engine/pdm/symbols.h"
 #include "engine/pdm/table_triggers.h"
+#include "engine/pdm/target.h"
 #include "support/pdm_document.h"
 #include "support/test_host.h"
 
@@ -71,6 +74,17 @@ TEST_F(PhysicalModel, EveryKindOfObjectIsSavedAndReopenedEqual) {
     EXPECT_EQ(objects(first), objects(*this));
     EXPECT_EQ(first.document.Root().journal->size(), 1U);
     EXPECT_EQ(first.document.Root().endScript, "vacuum");
+}
+
+TEST_F(PhysicalModel, TheTargetProposedIsTheLastChosenOrElseTheDefaultBase) {
+    const auto proposed = [] {
+        const PdmDbmsChoices choices = PdmListDbmsChoices("", "");
+        return choices.names.empty() ? "" : choices.names[choices.selected];
+    };
+    IniDeleteAppKey(kDbmLastChosenKey);
+    EXPECT_EQ(proposed(), "Sybase System 10");
+    ASSERT_TRUE(PdmGetChosenDbms("SQLite"));
+    EXPECT_EQ(proposed(), "SQLite");
 }
 
 TEST_F(PhysicalModel, AFileCutOffInAnySectionIsRefusedAndNotBound) {

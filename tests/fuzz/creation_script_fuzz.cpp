@@ -1,5 +1,6 @@
 // Reads any bytes as a creation script, by the definition that the first byte chooses: a generic one, the Sybase
-// family's, PARADOX's or DB2's. A refused script builds nothing; one that is read gives references with joins.
+// family's, PARADOX's, DB2's, or one of the notations without SQL. A refused script builds nothing; one that is read
+// gives references with both ends.
 #include <cstdlib>
 
 #include "engine/pdm/target.h"
@@ -11,8 +12,10 @@
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
     using namespace qv;
     static TestHost host;
-    static const DbmDefinition definitions[] = {ShippedDefinition("SQLITE.DEF"), ShippedDefinition("SYBASE.DEF"),
-                                                ShippedDefinition("PARADOX.DEF"), ShippedDefinition("DB2.DEF")};
+    static const DbmDefinition definitions[] = {ShippedDefinition("SQLITE.DEF"),  ShippedDefinition("SYBASE.DEF"),
+                                                ShippedDefinition("PARADOX.DEF"), ShippedDefinition("DB2.DEF"),
+                                                ShippedDefinition("MAGIC.DEF"),   ShippedDefinition("FOXPRO.DEF"),
+                                                ShippedDefinition("CLIPPER.DEF")};
     if (size == 0) return 0;
     std::unique_ptr<PdmModel> model = PdmCreateModel();
     PdmSetDbmsDefinition(*model, definitions[data[0] % std::size(definitions)]);

@@ -248,6 +248,26 @@ RevScriptTable& RevScriptReader::NewTable(std::string_view name) {
     return entry;
 }
 
+PdmColumn& RevScriptReader::NewColumn(RevScriptTable& entry, std::string_view name, std::string_view type) {
+    PdmColumn& column = PdmCreateColumn(*entry.table);
+    ObjSetName(column, StrToLower(name));
+    ObjSetCode(column, FreeCode(entry.columnCodes, name));
+    entry.columns.try_emplace(std::string(name), &column);
+    column.dataType = type;
+    const TypParts parts = TypParseTypeText(column.dataType);
+    column.length = parts.length;
+    column.precision = parts.precision;
+    return column;
+}
+
+PdmDomain& RevScriptReader::NewDomain(std::string_view name) {
+    PdmDomain& domain = PdmCreateDomain(model_);
+    ObjSetName(domain, name);
+    ObjSetCode(domain, FreeCode(otherCodes_, name));
+    domains_.try_emplace(std::string(name), &domain);
+    return domain;
+}
+
 RevScriptTable* RevScriptReader::FindTable(std::string_view name) {
     const auto found = tables_.find(name);
     return found == tables_.end() ? nullptr : found->second;
@@ -372,20 +392,11 @@ void RevScriptReader::Column(RevScriptTable& entry, std::string_view item) {
         if (word.empty()) break;
         words.push_back(DdlUnquote(word));
     }
-    PdmTable& table = *entry.table;
-    PdmColumn& column = PdmCreateColumn(table);
-    ObjSetName(column, StrToLower(name));
-    ObjSetCode(column, FreeCode(entry.columnCodes, name));
-    entry.columns.try_emplace(name, &column);
     std::string type = FitType(definition_, words);
-    if (type.ends_with('*')) {
-        type.pop_back();
-        column.primary = true;
-    }
-    column.dataType = type;
-    const TypParts parts = TypParseTypeText(column.dataType);
-    column.length = parts.length;
-    column.precision = parts.precision;
+    const bool starred = type.ends_with('*');
+    if (starred) type.pop_back();
+    PdmColumn& column = NewColumn(entry, name, type);
+    column.primary = starred;
     if (PdmDomain* domain = FindDomain(type)) {
         column.domain = domain;
         column.dataType = domain->dataType;
@@ -607,14 +618,11 @@ void RevScriptReader::SpAddType(std::string_view rest, const Row&) {
     if (arguments.size() < 2) return;
     const std::string name = StripTypePrefix(arguments[0]);
     if (name.empty() || domains_.contains(name)) return;
-    PdmDomain& domain = PdmCreateDomain(model_);
-    ObjSetName(domain, name);
-    ObjSetCode(domain, FreeCode(otherCodes_, name));
+    PdmDomain& domain = NewDomain(name);
     domain.dataType = arguments[1];
     const TypParts parts = TypParseTypeText(arguments[1]);
     domain.length = parts.length;
     domain.precision = parts.precision;
-    domains_.try_emplace(name, &domain);
 }
 
 void RevScriptReader::CreateDefault(std::string_view rest, const Row&) {

@@ -47,6 +47,17 @@ public:
     // The statement that the text begins, whose words are then taken off; null for one that is not read.
     static const Row* FindRow(std::string_view& text, bool sybase);
 
+    // For the readers of notations without SQL, which make their objects as the statements do.
+    void SetLine(int32_t line) { line_ = line; }
+    RevScriptTable& NewTable(std::string_view name);
+    RevScriptTable* FindTable(std::string_view name);
+    // Its type as written, with length and precision from it. Named in lower case.
+    PdmColumn& NewColumn(RevScriptTable& entry, std::string_view name, std::string_view type);
+    PdmColumn* FindColumn(RevScriptTable& entry, std::string_view name);
+    // Without a name, one is made from the table's code.
+    PdmIndex& NewIndex(RevScriptTable& entry, std::string_view name, bool unique, bool cluster);
+    PdmDomain& NewDomain(std::string_view name);
+
 private:
     // Statements; each gets the text after its keywords.
     void CreateTable(std::string_view rest, const Row& row);
@@ -74,13 +85,8 @@ private:
     void ForeignKeyTail(RevForeignKey key, std::string_view& rest);
     void KeyColumns(RevScriptTable& entry, std::string_view& rest, std::vector<PdmColumn*>& columns);
 
-    RevScriptTable& NewTable(std::string_view name);
-    // Without a name, one is made from the table's code.
-    PdmIndex& NewIndex(RevScriptTable& entry, std::string_view name, bool unique, bool cluster);
     void IndexOn(RevScriptTable& entry, PdmIndex& index, const std::vector<PdmColumn*>& columns);
     void AltKeyOn(RevScriptTable& entry, std::string_view name, const std::vector<PdmColumn*>& columns);
-    RevScriptTable* FindTable(std::string_view name);
-    PdmColumn* FindColumn(RevScriptTable& entry, std::string_view name);
     PdmDomain* FindDomain(std::string_view typeName);
     void Join(const RevForeignKey& key);
     CheckParameters* BindingTarget(std::string_view target);

@@ -12,6 +12,7 @@
 #include "engine/pdm/symbols.h"
 #include "engine/pdm/take_in.h"
 #include "engine/pdm/target.h"
+#include "engine/reverse/native_readers.h"
 #include "engine/reverse/new_model.h"
 #include "engine/reverse/script_scan.h"
 #include "engine/reverse/statements.h"
@@ -43,7 +44,10 @@ bool RevReadScriptText(RevRun& run, std::string_view script) {
         return false;
     }
     const int32_t lineCount = static_cast<int32_t>(TxtCountLines(converted));
-    if (!RevReadStatements(run, scan.statements, lineCount)) return false;
+    if (RevIsNativeNotation(run.definition) ? !RevReadNativeScript(run, converted)
+                                            : !RevReadStatements(run, scan.statements, lineCount)) {
+        return false;
+    }
     RevPromoteUniqueIndexes(run.model);
     PdmRecomputeIndexKeyFlags(run.model);
     return true;

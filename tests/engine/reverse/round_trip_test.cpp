@@ -26,7 +26,7 @@ protected:
     // Composite and reflexive keys, an alternate key, an index with a descending column, each rule, a view.
     void Build() {
         db.Table("PARENT").Key("P1").Key("P2").Column("CODE", "VA").AltKey("AK_CODE", {"CODE"});
-        db.Table("PARENT").Index("IX_PARENT", {"CODE", "P2"});
+        db.Table("PARENT").Index("IX_PAR", {"CODE", "P2"});  // Clipper names index files of eight letters.
         for (PdmIndexColumn& column : MdlListOfClass<PdmIndexColumn>(model))
             column.ascending = column.Column()->Code() != "P2";
         db.Table("PARENT")->label = "Where the children come from";
@@ -65,9 +65,15 @@ const Limits kLimits[] = {
     {"PDOXWIN.DEF", {}, "writes a method in ObjectPAL, which no reader reads", Outcome::Nothing},
     {"SUPRBASE.DEF", {}, "writes a program of its own, which no reader reads", Outcome::Nothing},
     {"AS400.DEF", {}, "DDS source, whose reader is not there yet", Outcome::NotYet},
-    {"CLIPPER.DEF", {}, "a Clipper program, whose reader is not there yet", Outcome::NotYet},
-    {"FOXPRO.DEF", {}, "a FoxPro program, whose reader is not there yet", Outcome::NotYet},
-    {"MAGIC.DEF", {}, "MAGIC definitions, whose reader is not there yet", Outcome::NotYet},
+    {"CLIPPER.DEF",
+     {.keys = false, .references = false, .order = false, .altKeys = false, .views = false},
+     "a Clipper program makes tables and indexes alone"},
+    {"FOXPRO.DEF",
+     {.keys = false, .references = false, .indexes = false, .altKeys = false, .views = false},
+     "a FoxPro program makes tables alone, and indexes none of which is unique"},
+    {"MAGIC.DEF",
+     {.keys = false, .references = false, .altKeys = false, .views = false},
+     "MAGIC files hold tables and keys alone"},
     {"PARADOX.DEF",
      {.references = false, .indexes = false, .altKeys = false, .views = false},
      "writes tables alone, with their keys"},

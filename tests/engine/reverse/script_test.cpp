@@ -160,6 +160,29 @@ TEST_F(ScriptReading, NumberedLinesOfDb2LoseTheirNumbers) {
     EXPECT_EQ(Read("DB2.DEF", script, "DbmsAlias = DB2 V2", shape), "T: A ?, 00010000 ?\n");
 }
 
+TEST_F(ScriptReading, ReadsTheProgramsAndFilesOfDatabasesWithoutSql) {
+    const RevDescription shape{.checks = false, .keys = true};
+    EXPECT_EQ(Read("FOXPRO.DEF",
+                   "index tag none on (A)\ncreate table ITEM ;\n( ;\n    ID N(11) , ;\n    NAME C(20) ;\n)\n"
+                   "use ITEM exclusive\nindex on (NAME, ID) ;\ntag BY_NAME\nindex tag BY_ID on ID\n",
+                   {}, shape),
+              "ITEM: ID N(11) ?, NAME C(20) ?\nindex ITEM.BY_ID: ID\nindex ITEM.BY_NAME: NAME, ID\n");
+    EXPECT_EQ(Read("CLIPPER.DEF",
+                   "DBCREATE(\"ITEM\", { ;\n    {\"ID\", \"N\", 11, 0}, ;\n    {PRICE, N, 10, 2} ;\n})\n"
+                   "USE ITEM\nINDEX ON ID + PRICE TO BY_ID UNIQUE\n",
+                   {}, shape),
+              "ITEM: ID N11 !pk, PRICE N10,2 !pk\nindex ITEM.BY_ID unique: ID, PRICE\n");
+    EXPECT_EQ(Read("MAGIC.DEF",
+                   "TYP={DESC=\"MONEY\",ATTR=N,SIZ=10,DECI=2,RNG=\"0-999\"}\n"
+                   "FILE={DESC=\"ITEM\",\nFLD={DESC=\"ID\",ATTR=N,SIZ=10,WHLE=10}\n"
+                   "FLD={DESC=\"COST\",TYP=1,ATTR=N,SIZ=10,DECI=2,RNG=\"1-99\",PIC=\"8.2\"}\n"
+                   "KEY={DESC=\"PK\",MODE=S,\nSEG={FLD=1,DIR=D}\n}}\n"
+                   "FILE={DESC=\"*HIDDEN\",\nFLD={DESC=\"X\",ATTR=A,SIZ=1}\n}\n",
+                   {}, {.keys = true}),
+              "ITEM: ID N10 !pk, COST N8,2 ? 1..99\nindex ITEM.PK unique: ID desc\n");
+    EXPECT_EQ(MdlListOfClass<PdmDomain>(*model).begin()->dataType, "N8,2");
+}
+
 TEST_F(ScriptReading, TypesAreSpelledAsTheDefinitionDoes) {
     EXPECT_EQ(
         Read("POSTGRES.DEF", "create table t (a VARCHAR (30), b numeric( 8 , 2 ), c character varying(9), d money);"),

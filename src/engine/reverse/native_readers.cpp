@@ -1,0 +1,336 @@
+#include "engine/reverse/native_readers.h"
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/core/strings.h"
+#include "engine/dbms/definition.h"
+#include "engine/pdm/model.h"
+#include "engine/reverse/script_reader.h"
+#include "engine/reverse/tokens.h"
+
+namespace qv {
+namespace {
+
+struct Line {
+    std::string text;
+    int32_t number = 0;
+};
+
+// FoxPro and Clipper carry a statement on with a ";" at the end of a line.
+std::vector<Line> JoinContinuedLines(std::string_view script) {
+    std::vector<Line> lines;
+    bool continued = false;
+    int32_t number = 0;
+    for (const std::string_view line : TxtLines(script)) {
+        ++number;
+        std::string_view text = StrTrim(line);
+        const bool continues = text.ends_with(';');
+        if (continues) text.remove_suffix(1);
+        if (continued && !lines.empty()) {
+            lines.back().text.append(" ").append(text);
+        } else {
+            lines.push_back({std::string(text), number});
+        }
+        continued = continues;
+    }
+    return lines;
+}
+
+// Columns joined by "," or "+", perhaps in parentheses.
+std::vector<std::string> ColumnList(std::string_view text) {
+    std::vector<std::string> names;
+    for (std::string_view rest = text;;) {
+        const std::string_view token = DdlTakeToken(rest);
+        if (token.empty()) break;
+        if (token == "(" || token == ")" || token == "," || token == "+") continue;
+        names.push_back(DdlUnquote(token));
+    }
+    return names;
+}
+
+class NativeReader {
+public:
+    explicit NativeReader(RevRun& run) : run_(run), reader_(run) {}
+
+    // What `read` does with each line; false when the user cancelled.
+    template <typename Read>
+    [[nodiscard]] bool ReadLines(const std::vector<Line>& lines, Read read) {
+        for (std::size_t at = 0; at < lines.size(); ++at) {
+            if (run_.prompter.IsCancelled()) return false;
+            reader_.SetLine(lines[at].number);
+            run_.prompter.SetLineNumber(lines[at].number);
+            at = read(lines, at);
+        }
+        reader_.Finish();
+        return true;
+    }
+
+    void IndexOn(std::string_view indexName, const std::vector<std::string>& columns, bool unique) {
+        RevScriptTable* table = current_.empty() ? nullptr : reader_.FindTable(current_);
+        if (!table) return;
+        PdmIndex& index = reader_.NewIndex(*table, indexName, unique, false);
+        for (const std::string& name : columns) {
+            if (PdmColumn* column = reader_.FindColumn(*table, name)) PdmCreateIndexColumn(index, *column);
+        }
+    }
+
+    // FoxPro: create table as SQL, "use" a table, and "index on COLUMNS tag NAME" or "index tag NAME on COLUMNS".
+    std::size_t FoxproLine(const std::vector<Line>& lines, std::size_t at) {
+        std::string_view rest = lines[at].text;
+        if (StrStartsWithNoCase(rest, "create table ")) {
+            reader_.Read(rest, lines[at].number);
+        } else if (DdlTakeKeyword(rest, "use")) {
+            current_ = DdlUnquote(DdlTakeToken(rest));
+        } else if (DdlTakeKeyword(rest, "index")) {
+            std::string tag;
+            std::string_view columns;
+            if (DdlTakeKeyword(rest, "tag")) {
+                tag = DdlUnquote(DdlTakeToken(rest));
+                if (DdlTakeKeyword(rest, "on")) columns = rest;
+            } else if (DdlTakeKeyword(rest, "on")) {
+                const std::size_t tagAt = StrFindNoCase(rest, " tag ");
+                columns = rest.substr(0, tagAt);
+                if (tagAt != std::string_view::npos) {
+                    std::string_view after = rest.substr(tagAt + 5);
+                    tag = DdlUnquote(DdlTakeToken(after));
+                }
+            }
+            if (!tag.empty()) IndexOn(tag, ColumnList(columns), false);
+        }
+        return at;
+    }
+
+    // Clipper: dbCreate("NAME", {{"COLUMN", "TYPE", LENGTH, DECIMALS}, ...}), "use" and "index on COLUMNS to NAME".
+    std::size_t ClipperLine(const std::vector<Line>& lines, std::size_t at) {
+        std::string_view rest = lines[at].text;
+        if (DdlTakeKeyword(rest, "dbcreate")) {
+            ClipperStructure(rest);
+        } else if (DdlTakeKeyword(rest, "use")) {
+            current_ = DdlUnquote(DdlTakeToken(rest));
+        } else if (TakeIndexOn(rest)) {
+            const std::size_t to = StrFindNoCase(rest, " to ");
+            if (to == std::string_view::npos) return at;
+            std::string_view after = rest.substr(to + 4);
+            const std::string name = DdlUnquote(DdlTakeToken(after));
+            IndexOn(name, ColumnList(rest.substr(0, to)), DdlTakeKeyword(after, "unique"));
+        }
+        return at;
+    }
+
+    // MAGIC: a FILE={...} block of FLD={...} lines and KEY={...} lines with their SEG={...} lines; a TYP={...} line.
+    std::size_t MagicLine(const std::vector<Line>& lines, std::size_t at) {
+        const std::string squeezed = StrSqueezeBlanks(lines[at].text);
+        if (StrStartsWithNoCase(squeezed, "FILE={")) return MagicFile(lines, at);
+        if (StrStartsWithNoCase(squeezed, "TYP={")) {
+            const Pairs pairs = MagicPairs(std::string_view(squeezed).substr(5));
+            const std::string name = Value(pairs, "DESC");
+            if (!name.empty() && !name.starts_with('*')) {
+                PdmDomain& domain = reader_.NewDomain(name);
+                MagicAttributes(pairs, domain);
+                domains_.push_back(&domain);
+            }
+        }
+        return at;
+    }
+
+private:
+    using Pairs = std::vector<std::pair<std::string, std::string>>;
+
+    static bool TakeIndexOn(std::string_view& rest) {
+        std::string_view text = rest;
+        if (!DdlTakeKeyword(text, "index") || !DdlTakeKeyword(text, "on")) return false;
+        rest = text;
+        return true;
+    }
+
+    void ClipperStructure(std::string_view rest) {
+        const std::size_t open = rest.find('(');
+        if (open == std::string_view::npos) return;
+        std::string_view text = rest.substr(open + 1);
+        const std::string name = DdlUnquote(DdlTakeToken(text));
+        if (name.empty()) return;
+        RevScriptTable& table = reader_.NewTable(name);
+        const std::size_t list = text.find('{');
+        if (list == std::string_view::npos) return;
+        for (std::size_t start = text.find('{', list + 1); start != std::string_view::npos;
+             start = text.find('{', start + 1)) {
+            const std::size_t end = text.find('}', start);
+            if (end == std::string_view::npos) break;
+            const std::vector<std::string_view> fields = StrSplit(text.substr(start + 1, end - start - 1), ",");
+            if (fields.size() < 2) continue;
+            const std::string column = DdlUnquote(StrTrim(fields[0]));
+            std::string type = DdlUnquote(StrTrim(fields[1]));
+            const int32_t length = fields.size() > 2 ? StrToInt(StrTrim(fields[2])) : 0;
+            const int32_t decimals = fields.size() > 3 ? StrToInt(StrTrim(fields[3])) : 0;
+            if (length > 0) type += StrFromLong(length);
+            if (decimals > 0) type.append(",").append(StrFromLong(decimals));
+            PdmColumn& created = reader_.NewColumn(table, column, type);
+            created.length = length;
+            created.precision = decimals;
+            start = end;
+        }
+    }
+
+    // KEY=VALUE pairs up to the "}" that ends them. A value in quotes or parentheses is one, and loses them.
+    static Pairs MagicPairs(std::string_view text) {
+        Pairs pairs;
+        std::size_t at = 0;
+        while (at < text.size() && text[at] != '}') {
+            if (text[at] == ',' || text[at] == ' ') {
+                ++at;
+                continue;
+            }
+            const std::size_t equals = text.find('=', at);
+            if (equals == std::string_view::npos) break;
+            std::string key(StrTrim(text.substr(at, equals - at)));
+            std::string value;
+            char quote = 0;
+            int32_t depth = 0;
+            for (at = equals + 1; at < text.size(); ++at) {
+                const char c = text[at];
+                if (quote) {
+                    if (c == quote)
+                        quote = 0;
+                    else
+                        value += c;
+                } else if (c == '"') {
+                    quote = c;
+                } else if (c == '(') {
+                    ++depth;
+                } else if (c == ')') {
+                    --depth;
+                } else if (depth <= 0 && (c == ',' || c == '}')) {
+                    break;
+                } else {
+                    value += c;
+                }
+            }
+            pairs.emplace_back(std::move(key), std::move(value));
+        }
+        return pairs;
+    }
+
+    static std::string Value(const Pairs& pairs, std::string_view key) {
+        for (const auto& [name, value] : pairs) {
+            if (StrStartsWithNoCase(name, key)) return value;
+        }
+        return {};
+    }
+
+    // The type letter with the size, whole digits and decimals as the notation gives them.
+    void MagicAttributes(const Pairs& pairs, ValueSpec& values) {
+        std::string letter = Value(pairs, "ATTR").substr(0, 1);
+        if (letter.empty()) letter = "A";
+        int32_t size = StrToInt(Value(pairs, "SIZ"));
+        int32_t whole = StrToInt(Value(pairs, "WHLE"));
+        const int32_t decimals = StrToInt(Value(pairs, "DECI"));
+        if (size == 0) size = decimals + whole;
+        if (whole == 0) whole = size - decimals;
+        values.format = Value(pairs, "PIC");
+        std::string type = letter;
+        const char kind = static_cast<char>(std::toupper(static_cast<unsigned char>(letter.front())));
+        if (kind == 'A') type += StrFromLong(size);
+        if (kind == 'I') type += StrFromLong(whole);
+        if ((kind == 'N' || kind == 'R') && whole > 0) {
+            type += StrFromLong(whole);
+            if (decimals > 0) type.append(",").append(StrFromLong(decimals));
+        }
+        if (kind == 'M') size = whole = size - 2;
+        values.dataType = type;
+        values.length = whole;
+        values.precision = decimals;
+        const std::string range = Value(pairs, "RNG");
+        std::vector<std::string> list;
+        for (const std::string_view item : StrSplit(range, ",")) {
+            const std::string_view value = StrTrim(item);
+            const std::size_t dash = value.find('-', 1);
+            if (dash != std::string_view::npos) {
+                values.minimum = value.substr(0, dash);
+                values.maximum = value.substr(dash + 1);
+            } else if (!value.empty()) {
+                list.emplace_back(value);
+            }
+        }
+        if (!list.empty()) values.listOfValues = StrJoinLines(list);
+    }
+
+    static std::string StrJoinLines(const std::vector<std::string>& values) {
+        std::string text;
+        for (const std::string& value : values) StrAppendToBuffer(text, value, !text.empty());
+        return text;
+    }
+
+    std::size_t MagicFile(const std::vector<Line>& lines, std::size_t at) {
+        const Pairs pairs = MagicPairs(std::string_view(lines[at].text).substr(lines[at].text.find('{') + 1));
+        const std::string name = Value(pairs, "DESC");
+        const bool skipped = name.empty() || name.starts_with('*');
+        RevScriptTable* table = skipped ? nullptr : &reader_.NewTable(name);
+        std::vector<PdmColumn*> columns;
+        PdmIndex* index = nullptr;
+        for (++at; at < lines.size(); ++at) {
+            reader_.SetLine(lines[at].number);
+            const std::string line = StrSqueezeBlanks(StrReplaceAll(lines[at].text, ":", " "));
+            if (line.empty()) continue;
+            if (StrStartsWithNoCase(line, "FLD={")) {
+                const Pairs field = MagicPairs(std::string_view(line).substr(5));
+                if (!table) continue;
+                PdmColumn& column = reader_.NewColumn(*table, Value(field, "DESC"), "");
+                MagicAttributes(field, column);
+                const int32_t type = StrToInt(Value(field, "TYP"));
+                if (type > 0 && static_cast<std::size_t>(type) <= domains_.size()) column.domain = domains_[type - 1];
+                columns.push_back(&column);
+            } else if (StrStartsWithNoCase(line, "KEY={")) {
+                const Pairs key = MagicPairs(std::string_view(line).substr(5));
+                index = table ? &reader_.NewIndex(*table, Value(key, "DESC"), false, false) : nullptr;
+                if (index) index->primary = index->unique = StrEqualNoCase(Value(key, "MOD"), "S");
+            } else if (StrStartsWithNoCase(line, "SEG={")) {
+                const Pairs segment = MagicPairs(std::string_view(line).substr(5));
+                const int32_t field = StrToInt(Value(segment, "FLD"));
+                if (!index || field <= 0 || static_cast<std::size_t>(field) > columns.size()) continue;
+                PdmColumn& column = *columns[field - 1];
+                PdmIndexColumn& indexColumn = PdmCreateIndexColumn(*index, column);
+                indexColumn.ascending = !StrEqualNoCase(Value(segment, "DIR"), "D");
+                if (index->primary) column.primary = true;
+            } else if (!line.starts_with('}')) {
+                return at - 1;  // The line ends the file's block, and is read again.
+            }
+        }
+        return at;
+    }
+
+    RevRun& run_;
+    RevScriptReader reader_;
+    std::string current_;  // The table that "use" named last.
+    std::vector<PdmDomain*> domains_;
+};
+
+}  // namespace
+
+bool RevIsNativeNotation(const DbmDefinition& definition) {
+    const std::string_view alias = definition.dbmsAlias;
+    return alias == "MAGIC" || alias == "FOXPRO" || alias == "CLIPPER";
+}
+
+bool RevReadNativeScript(RevRun& run, std::string_view script) {
+    NativeReader reader(run);
+    const std::string_view alias = run.definition.dbmsAlias;
+    bool read = false;
+    if (alias == "MAGIC") {
+        std::vector<Line> lines;
+        int32_t number = 0;
+        for (const std::string_view line : TxtLines(script)) lines.push_back({std::string(line), ++number});
+        read = reader.ReadLines(lines, [&](const auto& all, std::size_t at) { return reader.MagicLine(all, at); });
+    } else if (alias == "FOXPRO") {
+        read = reader.ReadLines(JoinContinuedLines(script),
+                                [&](const auto& all, std::size_t at) { return reader.FoxproLine(all, at); });
+    } else {
+        read = reader.ReadLines(JoinContinuedLines(script),
+                                [&](const auto& all, std::size_t at) { return reader.ClipperLine(all, at); });
+    }
+    run.prompter.SetProgress(100);
+    return read;
+}
+
+}  // namespace qv

@@ -9,6 +9,7 @@
 #include "windows/shell/help.h"
 #include "windows/shell/list_controls.h"
 #include "windows/shell/look3d.h"
+#include "windows/shell/window.h"
 
 namespace qv {
 namespace {
@@ -83,8 +84,14 @@ UINT_PTR SharedHook(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
         if (openHelpContext != 0) AppShowHelpContext(dialog, openHelpContext);
         return TRUE;
     }
-    // The system may say "Open", but the same dialog chooses what to save or delete.
-    if (message == WM_INITDIALOG) DlgItem(dialog, IDOK).SetText("OK");
+    // The system may say "Open", but the same dialog chooses what to save or delete. The system places the dialog
+    // in the corner of the screen and cuts a long directory at the label's edge.
+    if (message == WM_INITDIALOG) {
+        DlgItem(dialog, IDOK).SetText("OK");
+        const HWND directory = GetDlgItem(dialog, stc1);
+        SetWindowLongPtrA(directory, GWL_STYLE, GetWindowLongPtrA(directory, GWL_STYLE) | SS_PATHELLIPSIS);
+        WndCenterWindow(dialog);
+    }
     const std::optional<INT_PTR> look = DlgPreprocess3dLook(dialog, message, wParam, lParam);
     return message == WM_INITDIALOG ? TRUE : look.value_or(FALSE);
 }

@@ -101,6 +101,10 @@ protected:
 TEST_F(ChooserTest, KeepsBlanksCommasAndAccentsAndAddsTheTypesExtension) {
     OnDialog([](DialogDriver& chooser) {
         EXPECT_EQ(chooser.Text(edt1), "old name.cdm");
+        RECT place{};
+        GetWindowRect(chooser.Window(), &place);
+        EXPECT_NEAR((place.left + place.right) / 2, GetSystemMetrics(SM_CXFULLSCREEN) / 2, 2) << "centred";
+        EXPECT_NEAR((place.top + place.bottom) / 2, GetSystemMetrics(SM_CYFULLSCREEN) / 2, 2) << "centred";
         chooser.SetText(edt1, "my model");
         chooser.Screenshot("file_chooser");
         chooser.Click(IDOK);

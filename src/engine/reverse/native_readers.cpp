@@ -50,6 +50,90 @@ std::vector<std::string> ColumnList(std::string_view text) {
     return names;
 }
 
+// ---- AS/400 DDS source, in fixed columns counted from 1.
+
+constexpr std::size_t kDdsNameType = 17;
+constexpr std::size_t kDdsName = 19;
+constexpr std::size_t kDdsNameWidth = 10;
+constexpr std::size_t kDdsLength = 30;
+constexpr std::size_t kDdsType = 35;
+constexpr std::size_t kDdsDecimals = 36;
+constexpr std::size_t kDdsKeywords = 45;
+constexpr std::size_t kDdsKeywordsWidth = 36;
+
+char DdsAt(std::string_view line, std::size_t column) {
+    return column <= line.size() ? line[column - 1] : ' ';
+}
+
+std::string_view DdsField(std::string_view line, std::size_t column, std::size_t width) {
+    return column <= line.size() ? line.substr(column - 1, width) : std::string_view();
+}
+
+bool DdsIsComment(std::string_view line) {
+    return TxtIsBlank(line) || DdsAt(line, 7) == '*';
+}
+
+char DdsKind(std::string_view line) {
+    if (DdsIsComment(line) || DdsAt(line, kDdsName) == ' ') return 0;
+    const char kind = static_cast<char>(std::toupper(static_cast<unsigned char>(DdsAt(line, kDdsNameType))));
+    return kind == 'R' || kind == 'K' || kind == ' ' ? kind : 0;
+}
+
+std::string DdsName(std::string_view line) {
+    std::string name = StrSqueezeBlanks(DdsField(line, kDdsName, kDdsNameWidth));
+    if (StrStartsWithNoCase(name, "F_")) name.erase(0, 2);
+    return name;
+}
+
+std::string DdsKeywordArea(std::string_view line) {
+    return StrSqueezeBlanks(DdsField(line, kDdsKeywords, kDdsKeywordsWidth));
+}
+
+struct DdsKeyword {
+    std::string name;
+    std::vector<std::string> values;  // Unquoted; blanks inside quotes kept.
+};
+
+// KEYWORD(VALUE VALUE ...) ...
+std::vector<DdsKeyword> DdsKeywords(std::string_view text) {
+    std::vector<DdsKeyword> keywords;
+    std::size_t at = 0;
+    while (at < text.size()) {
+        if (text[at] == ' ') {
+            ++at;
+            continue;
+        }
+        DdsKeyword keyword;
+        while (at < text.size() && text[at] != '(' && text[at] != ' ') keyword.name += text[at++];
+        if (at < text.size() && text[at] == '(') {
+            std::string value;
+            bool quoted = false;
+            bool had = false;
+            for (++at; at < text.size(); ++at) {
+                const char c = text[at];
+                if (c == '\'') {
+                    if (quoted && at + 1 < text.size() && text[at + 1] == '\'') {
+                        value += c;
+                        ++at;
+                    } else {
+                        quoted = !quoted;
+                        had = true;
+                    }
+                } else if (!quoted && (c == ' ' || c == ')')) {
+                    if (had || !value.empty()) keyword.values.push_back(std::exchange(value, {}));
+                    had = false;
+                    if (c == ')') break;
+                } else {
+                    value += c;
+                }
+            }
+            ++at;
+        }
+        keywords.push_back(std::move(keyword));
+    }
+    return keywords;
+}
+
 class NativeReader {
 public:
     explicit NativeReader(RevRun& run) : run_(run), reader_(run) {}
@@ -135,8 +219,124 @@ public:
         return at;
     }
 
+    // AS/400: a file-level UNIQUE, then a record format with its fields, their keywords and the key lines.
+    std::size_t DdsLine(const std::vector<Line>& lines, std::size_t at) {
+        const std::string_view line = lines[at].text;
+        if (DdsIsComment(line)) return at;
+        if (DdsKind(line) == 'R' && !DdsName(line).empty()) return DdsRecord(lines, at);
+        if (StrEqualNoCase(DdsKeywordArea(line), "UNIQUE")) unique_ = true;
+        return at;
+    }
+
 private:
     using Pairs = std::vector<std::pair<std::string, std::string>>;
+
+    // The keyword areas of this line and the lines that carry it on with a "-", joined; `at` moves to the last.
+    static std::string DdsJoinedKeywords(const std::vector<Line>& lines, std::size_t& at) {
+        std::string text = DdsKeywordArea(lines[at].text);
+        while (text.ends_with('-') && at + 1 < lines.size()) {
+            text.pop_back();
+            text += DdsKeywordArea(lines[++at].text);
+        }
+        return text;
+    }
+
+    void DdsTableKeywords(PdmTable& table, std::string_view text) {
+        for (const DdsKeyword& keyword : DdsKeywords(text)) {
+            const std::string value = keyword.values.empty() ? "" : keyword.values.front();
+            if (StrEqualNoCase(keyword.name, "ALIAS")) ObjSetCode(table, value);
+            if (StrEqualNoCase(keyword.name, "COLHDG")) ObjSetName(table, value);
+            if (StrEqualNoCase(keyword.name, "TEXT")) table.label = value;
+        }
+    }
+
+    static void DdsColumnKeywords(PdmColumn& column, std::string_view text) {
+        for (const DdsKeyword& keyword : DdsKeywords(text)) {
+            const auto value = [&](std::size_t n) { return n < keyword.values.size() ? keyword.values[n] : ""; };
+            const std::string_view name = keyword.name;
+            if (StrEqualNoCase(name, "ALIAS")) ObjSetCode(column, value(0));
+            if (StrEqualNoCase(name, "COLHDG")) ObjSetName(column, value(0));
+            if (StrEqualNoCase(name, "TEXT")) column.label = value(0);
+            if (StrEqualNoCase(name, "DFT")) column.defaultValue = value(0);
+            if (StrEqualNoCase(name, "RANGE")) {
+                column.minimum = value(0);
+                column.maximum = value(1);
+            }
+            if (StrEqualNoCase(name, "COMP") && StrEqualNoCase(value(0), "GE")) column.minimum = value(1);
+            if (StrEqualNoCase(name, "COMP") && StrEqualNoCase(value(0), "LE")) column.maximum = value(1);
+            if (StrEqualNoCase(name, "VALUES")) {
+                std::string list;
+                for (const std::string& each : keyword.values) StrAppendToBuffer(list, each, !list.empty());
+                column.listOfValues = list;
+            }
+        }
+    }
+
+    PdmColumn& DdsField(RevScriptTable& table, std::string_view line) {
+        const std::string_view lengthText = StrTrim(DdsFieldText(line, kDdsLength, 5));
+        const std::string_view decimalsText = StrTrim(DdsFieldText(line, kDdsDecimals, 2));
+        int32_t length = StrToInt(lengthText);
+        const int32_t decimals = StrToInt(decimalsText);
+        char letter = static_cast<char>(std::toupper(static_cast<unsigned char>(DdsAt(line, kDdsType))));
+        if (std::string_view("ABFHLPSTZ").find(letter) == std::string_view::npos || letter == ' ') {
+            letter = !decimalsText.empty() ? 'P' : 'A';
+            if (letter == 'A' && lengthText.empty() && decimals == 0) length = 1;
+        }
+        std::string type(1, letter);
+        if (length != 0 && decimals != 0) {
+            type.append(StrFromLong(length)).append(",").append(StrFromLong(decimals));
+        } else if (length != 0) {
+            type.append(StrFromLong(length));
+        }
+        const std::string name = StrSqueezeBlanks(DdsFieldText(line, kDdsName, kDdsNameWidth));
+        PdmColumn& column = reader_.NewColumn(table, name, type);
+        ObjSetCode(column, StrToUpper(name));
+        column.length = length;
+        column.precision = decimals;
+        return column;
+    }
+
+    static std::string_view DdsFieldText(std::string_view line, std::size_t column, std::size_t width) {
+        return qv::DdsField(line, column, width);
+    }
+
+    std::size_t DdsRecord(const std::vector<Line>& lines, std::size_t at) {
+        const bool unique = std::exchange(unique_, false);
+        const std::string name = DdsName(lines[at].text);
+        RevScriptTable& table = reader_.NewTable(StrToLower(name));
+        ObjSetCode(*table.table, StrToUpper(name));
+        DdsTableKeywords(*table.table, DdsJoinedKeywords(lines, at));
+        PdmColumn* column = nullptr;
+        PdmIndex* key = nullptr;
+        for (++at; at < lines.size(); ++at) {
+            reader_.SetLine(lines[at].number);
+            const std::string_view line = lines[at].text;
+            if (DdsIsComment(line)) continue;
+            const char kind = DdsKind(line);
+            if (kind == ' ') {
+                column = &DdsField(table, line);
+                DdsColumnKeywords(*column, DdsJoinedKeywords(lines, at));
+            } else if (kind == 'K') {
+                if (!key) {
+                    key = &reader_.NewIndex(table, StrCat("I_", table.table->Code()), unique, false);
+                    key->primary = unique;
+                }
+                PdmColumn* keyColumn =
+                    reader_.FindColumn(table, StrSqueezeBlanks(DdsFieldText(line, kDdsName, kDdsNameWidth)));
+                if (!keyColumn) continue;
+                PdmIndexColumn& indexColumn = PdmCreateIndexColumn(*key, *keyColumn);
+                indexColumn.ascending = StrFindNoCase(DdsKeywordArea(line), "DESCEND") == std::string::npos;
+                if (key->primary) keyColumn->primary = true;
+            } else if (kind == 0 && !DdsKeywordArea(line).empty() && column) {
+                DdsColumnKeywords(*column, DdsJoinedKeywords(lines, at));
+            } else if (kind == 0 && !DdsKeywordArea(line).empty()) {
+                DdsTableKeywords(*table.table, DdsJoinedKeywords(lines, at));
+            } else {
+                return at - 1;  // Another record, read again.
+            }
+        }
+        return at;
+    }
 
     static bool TakeIndexOn(std::string_view& rest) {
         std::string_view text = rest;
@@ -304,24 +504,27 @@ private:
     RevScriptReader reader_;
     std::string current_;  // The table that "use" named last.
     std::vector<PdmDomain*> domains_;
+    bool unique_ = false;  // A file-level UNIQUE, for the next record format.
 };
 
 }  // namespace
 
 bool RevIsNativeNotation(const DbmDefinition& definition) {
     const std::string_view alias = definition.dbmsAlias;
-    return alias == "MAGIC" || alias == "FOXPRO" || alias == "CLIPPER";
+    return alias == "MAGIC" || alias == "AS/400" || alias == "FOXPRO" || alias == "CLIPPER";
 }
 
 bool RevReadNativeScript(RevRun& run, std::string_view script) {
     NativeReader reader(run);
     const std::string_view alias = run.definition.dbmsAlias;
     bool read = false;
-    if (alias == "MAGIC") {
+    if (alias == "MAGIC" || alias == "AS/400") {
         std::vector<Line> lines;
         int32_t number = 0;
         for (const std::string_view line : TxtLines(script)) lines.push_back({std::string(line), ++number});
-        read = reader.ReadLines(lines, [&](const auto& all, std::size_t at) { return reader.MagicLine(all, at); });
+        read = reader.ReadLines(lines, [&](const auto& all, std::size_t at) {
+            return alias == "MAGIC" ? reader.MagicLine(all, at) : reader.DdsLine(all, at);
+        });
     } else if (alias == "FOXPRO") {
         read = reader.ReadLines(JoinContinuedLines(script),
                                 [&](const auto& all, std::size_t at) { return reader.FoxproLine(all, at); });

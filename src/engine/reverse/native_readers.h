@@ -1,5 +1,6 @@
-// The definition files of the databases that have no SQL: MAGIC's notation, and the FoxPro and Clipper programs that
-// make their tables and indexes. They are read line by line; what a reader does not know is passed over.
+// The definition files of the databases that have no SQL: MAGIC's notation, AS/400 DDS source, and the FoxPro and
+// Clipper programs that make their tables and indexes. They are read line by line; what a reader does not know is
+// passed over.
 #pragma once
 
 #include <string_view>

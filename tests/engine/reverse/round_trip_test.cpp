@@ -9,7 +9,7 @@
 namespace qv {
 namespace {
 
-enum class Outcome { Compared, Nothing, NotYet };
+enum class Outcome { Compared, Nothing };
 
 // What a definition's script cannot say, and so does not come back.
 struct Limits {
@@ -64,7 +64,9 @@ const Limits kLimits[] = {
     {"VBPRO30.DEF", {}, "writes a program in Basic, which no reader reads", Outcome::Nothing},
     {"PDOXWIN.DEF", {}, "writes a method in ObjectPAL, which no reader reads", Outcome::Nothing},
     {"SUPRBASE.DEF", {}, "writes a program of its own, which no reader reads", Outcome::Nothing},
-    {"AS400.DEF", {}, "DDS source, whose reader is not there yet", Outcome::NotYet},
+    {"AS400.DEF",
+     {.keys = false, .references = false, .indexes = false, .altKeys = false, .views = false},
+     "DDS source holds record formats alone, and keys only for a primary-key index"},
     {"CLIPPER.DEF",
      {.keys = false, .references = false, .order = false, .altKeys = false, .views = false},
      "a Clipper program makes tables and indexes alone"},
@@ -126,7 +128,6 @@ TEST_P(EveryDefinition, ReadsBackTheScriptItWrites) {
     for (const Limits& limit : kLimits) {
         if (limit.file == file) limits = limit;
     }
-    if (limits.outcome == Outcome::NotYet) GTEST_SKIP() << limits.reason;
     RevDescription compared = limits.compared;
     compared.checks = false;
     const std::string expected = RevDescribeModel(model, compared);

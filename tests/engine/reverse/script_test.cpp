@@ -181,6 +181,21 @@ TEST_F(ScriptReading, ReadsTheProgramsAndFilesOfDatabasesWithoutSql) {
                    {}, {.keys = true}),
               "ITEM: ID N10 !pk, COST N8,2 ? 1..99\nindex ITEM.PK unique: ID desc\n");
     EXPECT_EQ(MdlListOfClass<PdmDomain>(*model).begin()->dataType, "N8,2");
+
+    const auto dds = [](std::string_view name, std::string_view size, std::string_view keywords, char kind = ' ') {
+        std::string line = StrPadWith("     A", ' ', 44);
+        line[16] = kind;
+        line.replace(18, name.size(), name);
+        line.replace(29, size.size(), size);
+        return StrCat(StrTrimRight(line.replace(44, std::string::npos, keywords)), "\n");
+    };
+    const std::string member =
+        StrCat(dds("", "", "UNIQUE"), "     A*\n", dds("F_ORDERS", "", "TEXT('The orders')", 'R'),
+               dds("NUM", "    7P 2", "COLHDG('Number') TEXT('Order -"), dds("", "", "number')"),
+               dds("TAG", "", "VALUES('A' 'B')"), dds("NUM", "", "", 'K'), dds("TAG", "", "", 'K'));
+    EXPECT_EQ(
+        Read("AS400.DEF", member, {}, {.keys = true}),
+        "ORDERS: NUM P7,2 !pk 'Order number', TAG A1 !pk [A|B] 'The orders'\nindex ORDERS.I_ORDERS unique: NUM, TAG\n");
 }
 
 TEST_F(ScriptReading, TypesAreSpelledAsTheDefinitionDoes) {

@@ -2,6 +2,7 @@
 #include "engine/pdm/model.h"
 #include "engine/pdm/target.h"
 #include "engine/reverse/catalog_readers.h"
+#include "engine/reverse/odbc_texts.h"
 #include "support/definitions.h"
 #include "support/model_prompters.h"
 #include "support/pdm_document.h"
@@ -236,6 +237,41 @@ TEST_P(ReverseOdbc, OptionsAreReadByTheDefinitionsQueries) {
     EXPECT_EQ(table.options.view(), "with\r\n(\r\n   fillfactor = 70\r\n)");
     EXPECT_EQ(table.FindIndex("o'k")->options.view(), "with\r\n(\r\n   fillfactor = 60\r\n)");
     EXPECT_TRUE(prompter.questions.empty()) << prompter.log;
+}
+
+}  // namespace
+}  // namespace qv
+
+namespace qv {
+namespace {
+
+// After Ignore All, a fetch that keeps failing would be fetched again for ever: the second failure in a row ends it.
+TEST(ReverseOdbcErrors, ASecondFailedFetchInARowEndsTheReader) {
+    TestHost host;
+    TestDatabase database(Dbms::SQLite);
+    OdbConnection& connection = database.connection;
+    const DbmDefinition definition = ShippedDefinition("SQLITE.DEF");
+    std::unique_ptr<PdmModel> model = PdmCreateModel();
+    RecordingRevPrompter prompter;
+    prompter.answers = {RevChoice::IgnoreAll};
+    RevRun run{definition, *model, prompter};
+    RevOdbcRun odbc{run, connection};
+    // Prepared, never executed: every fetch is out of sequence.
+    const OdbStatement statement = OdbPrepare(connection, "select 1");
+    int rows = 0;
+    EXPECT_FALSE(RevEachRow(odbc, statement, {text::kRevSelectColumns, text::kRevFetchColumns}, [&] {
+        ++rows;
+        return true;
+    }));
+    EXPECT_EQ(rows, 0);
+    EXPECT_EQ(prompter.questions.size(), 1U);
+    EXPECT_FALSE(run.aborted);
+    std::size_t errors = 0;
+    for (std::size_t at = prompter.log.find("SQL Error"); at != std::string::npos;
+         at = prompter.log.find("SQL Error", at + 1)) {
+        ++errors;
+    }
+    EXPECT_EQ(errors, 2U) << prompter.log;
 }
 
 }  // namespace

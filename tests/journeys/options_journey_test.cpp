@@ -8,18 +8,7 @@
 namespace qv {
 namespace {
 
-class OptionsJourney : public Journey {
-protected:
-    void NewModelFor(std::string_view dbms) const {
-        {
-            const HeldKey shift(VK_SHIFT);
-            Menu(IDM_NEW);
-        }
-        const JourneyWindow target = FindDialog("Choose the Target Database");
-        target.Item(IDC_TARGET_DBMS).Choose(dbms);
-        target.Ok();
-    }
-};
+using OptionsJourney = Journey;
 
 TEST_F(OptionsJourney, TablespacesAndStoragesAreOfferedWhereTheTargetHasThem) {
     const std::tuple<const char*, bool, bool> cases[] = {
@@ -28,7 +17,7 @@ TEST_F(OptionsJourney, TablespacesAndStoragesAreOfferedWhereTheTargetHasThem) {
     for (const auto& [dbms, tablespaces, storages] : cases) {
         Kill();
         Start();
-        NewModelFor(dbms);
+        NewPhysicalModel(dbms);
         EXPECT_EQ(MenuItem(IDM_TABLESPACES).enabled, tablespaces) << dbms;
         EXPECT_EQ(MenuItem(IDM_STORAGES).enabled, storages) << dbms;
     }

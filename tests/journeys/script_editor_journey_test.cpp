@@ -13,13 +13,7 @@ using ScriptEditorJourney = Journey;
 
 TEST_F(ScriptEditorJourney, AProcedureIsWrittenInTheTriggerEditor) {
     Start();
-    {
-        const HeldKey shift(VK_SHIFT);
-        Menu(IDM_NEW);
-    }
-    const JourneyWindow target = FindDialog("Choose the Target Database");
-    target.Item(IDC_TARGET_DBMS).Choose("PostgreSQL");
-    target.Ok();
+    NewPhysicalModel("PostgreSQL");
     Menu(IDM_PROCEDURE_LIST);
     const JourneyWindow procedures = FindDialog("User-Defined Procedures");
     procedures.Press(IDC_NEW);

@@ -123,6 +123,7 @@ void RevLogHeading(RevRun& run, const Text& line) {
 }
 
 void RevProgressStep(RevOdbcRun& run) {
+    run.run.prompter.SetLineNumber(run.counters.tablesDone);
     run.run.prompter.SetProgress(run.counters.Percent());
     if (!run.run.aborted && run.run.prompter.IsCancelled()) run.run.aborted = true;
 }

@@ -19,6 +19,7 @@
 #include "windows/pdm/editor.h"
 #include "windows/report/printing.h"
 #include "windows/reverse/commands.h"
+#include "windows/reverse/odbc_dialogs.h"
 #include "windows/shell/buttons.h"
 #include "windows/shell/frame.h"
 #include "windows/shell/frame_texts.h"
@@ -72,6 +73,7 @@ constexpr Step kSteps[] = {
     {LoadGridLibrary},        {KitStartModelWindows}, {CdmRegisterEditorClass},
     {PdmRegisterEditorClass}, {GenAddCommands},       {OdbStartup, OdbTerm},
     {SqlRegisterCommands},    {RptStartPrinting},     {RevAddCommands},
+    {RevAddOdbcRun},
 };
 
 std::size_t startedSteps = 0;

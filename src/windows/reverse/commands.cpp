@@ -28,7 +28,7 @@ namespace {
 constexpr int kHelpReverse = 2025;
 constexpr std::string_view kOdbcModeKey = "RevODBC";
 
-RevOdbcRun odbcRun = nullptr;
+RevOdbcEntry odbcRun = nullptr;
 RevMode lastMode = RevMode::Script;
 
 class ModeDialog : public Dialog {
@@ -152,7 +152,7 @@ PdmEditorState* PdmNewModelFromDatabase(HWND frame) {
     return window;
 }
 
-void RevSetOdbcRun(RevOdbcRun run) {
+void RevSetOdbcRun(RevOdbcEntry run) {
     odbcRun = run;
 }
 

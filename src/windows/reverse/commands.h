@@ -32,8 +32,8 @@ bool RevReverseScript(PdmEditorState& target);
 PdmEditorState* PdmNewModelFromDatabase(HWND frame);
 
 // The ODBC mode is plugged in here; until it is, its radio button is grey.
-using RevOdbcRun = bool (*)(PdmEditorState& target);
-void RevSetOdbcRun(RevOdbcRun run);
+using RevOdbcEntry = bool (*)(PdmEditorState& target);
+void RevSetOdbcRun(RevOdbcEntry run);
 
 // Once, at start-up.
 [[nodiscard]] bool RevAddCommands();

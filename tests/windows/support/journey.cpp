@@ -9,8 +9,10 @@
 #include "engine/core/strings.h"
 #include "engine/core/system_texts.h"
 #include "windows/diagram/editor_ids.h"
+#include "windows/pdm/dialog_ids.h"
 #include "windows/shell/buttons.h"
 #include "windows/shell/frame.h"
+#include "windows/shell/frame_ids.h"
 #include "windows/shell/status_bar.h"
 #include "windows/shell/tool_bar.h"
 #include "windows/shell/tool_box.h"
@@ -143,6 +145,16 @@ JourneyWindow Journey::WaitForWindow(const std::string& what, const std::functio
     });
     program_->Settle();
     return found;
+}
+
+void Journey::NewPhysicalModel(std::string_view dbms) const {
+    {
+        const HeldKey shift(VK_SHIFT);
+        Menu(IDM_NEW);
+    }
+    const JourneyWindow target = FindDialog("Choose the Target Database");
+    target.Item(IDC_TARGET_DBMS).Choose(dbms);
+    target.Ok();
 }
 
 JourneyWindow Journey::Frame() const {

@@ -71,6 +71,8 @@ protected:
     // ---- Its windows
 
     JourneyWindow Frame() const;
+    // A new physical model for the DBMS of that name, as Shift and File > New make one.
+    void NewPhysicalModel(std::string_view dbms) const;
     JourneyWindow ToolBar() const;  // ToolBar().Press(IDM_SAVE).
     std::string StatusText() const;
     std::vector<JourneyWindow> ModelWindows() const;  // From the top down.

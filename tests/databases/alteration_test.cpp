@@ -63,15 +63,24 @@ TEST_P(Alteration, ARebuiltParentKeepsItsChildren) {
     ExpectAllKept();
 }
 
-// Going on would drop the temporary table, the only copy of the rows.
-TEST_P(Alteration, ACopyThatTheServerRefusesStopsTheScriptWithTheRowsSetAside) {
+// Going on would drop the temporary table, the only copy of the rows. Where the server can, it undoes all.
+TEST_P(Alteration, ACopyThatTheServerRefusesStopsTheScriptAndSaysWhereTheRowsAre) {
     Accept("update P set QTY = 5");
     db.Table("P").Column("GRADE").Mandatory().Default("4").AltKey("AK_QTY", {"QTY"});
     prompter.choices = {ScxChoice::IgnoreAll};
     EXPECT_FALSE(AltGenerateAlterScript(model, prompter));
     EXPECT_EQ(prompter.questions, 0);
-    EXPECT_EQ(TakeBoxes().back(), 3158);
-    EXPECT_NE(LastBoxText().find("tmp_P"), std::string::npos) << LastBoxText();
+    if (GetParam() != Dbms::MariaDB) {
+        EXPECT_EQ(TakeBoxes().back(), 3159);
+        Refuse("select * from tmp_P");
+        Refuse("select GRADE from P");
+        EXPECT_EQ(database.Query("select QTY from P"), "5;5");
+        ExpectAllKept();
+        return;
+    }
+    EXPECT_EQ(TakeBoxes().back(), 3168);
+    EXPECT_NE(LastBoxText().find("kept in tmp_P, and until they are back, rows of C refer"), std::string::npos)
+        << LastBoxText();
     EXPECT_EQ(database.Query("select ID, MAIL, QTY from tmp_P order by ID"), "1,a,5;2,b,5");
 }
 

@@ -69,7 +69,8 @@ OdbServerInfo ReadServerInfo(const OdbConnection& connection) {
             .dbmsName = TextInfo(connection, SQL_DBMS_NAME),
             .dbmsVersion = TextInfo(connection, SQL_DBMS_VER),
             .serverName = TextInfo(connection, SQL_SERVER_NAME),
-            .databaseName = TextInfo(connection, SQL_DATABASE_NAME)};
+            .databaseName = TextInfo(connection, SQL_DATABASE_NAME),
+            .transactionalDdl = ShortInfo(connection, SQL_TXN_CAPABLE) == SQL_TC_ALL};
 }
 
 bool IsSameLogin(const OdbLogin& a, const OdbLogin& b) {
@@ -188,6 +189,15 @@ std::string OdbConnectionString(const OdbLogin& login) {
 
 bool OdbCommit(OdbConnection& connection) {
     return EndTransaction(connection, SQL_COMMIT);
+}
+
+bool OdbSetAutoCommit(OdbConnection& connection, bool on) {
+    const SQLHDBC handle = OdbConnectionHandle(connection);
+    if (handle &&
+        SQL_SUCCEEDED(SQLSetConnectOption(handle, SQL_AUTOCOMMIT, on ? SQL_AUTOCOMMIT_ON : SQL_AUTOCOMMIT_OFF)))
+        return true;
+    if (handle) OdbCaptureError(connection);
+    return false;
 }
 
 bool OdbRollback(OdbConnection& connection) {

@@ -39,6 +39,7 @@ struct OdbServerInfo {
     std::string dbmsVersion;
     std::string serverName;
     std::string databaseName;
+    bool transactionalDdl = false;  // Tables are created and dropped within transactions, which can undo them.
 };
 
 struct OdbError {
@@ -74,6 +75,8 @@ std::string OdbConnectFailureText(const OdbConnection& connection);
 // Each command is committed as it completes, so these end only a transaction that a script opened itself. True without
 // a call when the data source has no transactions. A failure is captured.
 [[nodiscard]] bool OdbCommit(OdbConnection& connection);
+// Off, the commands that follow form one transaction, until a commit or a rollback. A failure is captured.
+[[nodiscard]] bool OdbSetAutoCommit(OdbConnection& connection, bool on);
 bool OdbRollback(OdbConnection& connection);
 
 std::string OdbApplyIdentifierCase(const OdbConnection& connection, std::string_view name);

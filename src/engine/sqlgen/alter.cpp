@@ -1,6 +1,7 @@
 // Modify Database: the script that takes a database from its archived model to the current one, with all its rows.
 #include "engine/core/files.h"
 #include "engine/core/messages.h"
+#include "engine/dbaccess/foreign_key_checks.h"
 #include "engine/dbaccess/statement.h"
 #include "engine/pdm/check.h"
 #include "engine/pdm/file.h"
@@ -28,7 +29,10 @@ void AskForEverything(SqlGenOptions& options, const DbmDefinition& definition) {
     options.userDefinedType = definition.enableUserType;
     options.commentOnTable = !definition.tableComment.empty();
     options.commentOnColumn = !definition.columnComment.empty();
-    options.primaryKeyIndex = options.foreignKeyIndex = options.otherIndexes = definition.enableIndex;
+    options.commentOnView = !definition.viewComment.empty();
+    options.foreignKeyIndex = options.otherIndexes = definition.enableIndex;
+    // Where the key makes its own index, a second one would repeat it.
+    options.primaryKeyIndex = definition.enableIndex && !(definition.enablePrimaryKey && definition.pkAutoIndex);
     options.alternateKeyIndex = definition.enableIndex && !definition.enableUniqueConstraint;
 }
 
@@ -71,6 +75,12 @@ void WriteCopy(SqlScript& out, std::string_view from, std::string_view to, const
     SqlWriteStatement(out, StrCat("from ", from));
 }
 
+// A temporary table, as written, and the children of the table whose rows it keeps.
+struct AltSetAside {
+    std::string name;
+    std::vector<std::string> children;
+};
+
 // The archived tables stand for the database: each carries the name that its rows have at that point of the script.
 class Alteration {
 public:
@@ -87,15 +97,17 @@ public:
         for (const PdmModel* model : {&run_.model, &archive_}) {
             for (const PdmTable& table : MdlListOfClass<PdmTable>(*model)) tableNames_.Take(BareName(table), npos);
         }
+        if (run_.options.tableModification) PlanViews();
         return true;
     }
 
-    // As written, each table that the script gives a temporary name, to keep its rows while its table is rebuilt.
-    const std::vector<std::string>& TemporaryTables() const { return temporaryTables_; }
+    // Each table that the script gives a temporary name, to keep its rows while its table is rebuilt.
+    const std::vector<AltSetAside>& TemporaryTables() const { return temporaryTables_; }
 
     void Write() {
         SqlWriteScriptTitle(run_.out);
         run_.options.addTitles = false;
+        AltDropViews();
         if (run_.options.indexModification) AltDropChangedIndexes();
         if (run_.options.tableModification) {
             AltDropRemovedTables();
@@ -105,6 +117,7 @@ public:
         }
         AltCreateChangedIndexes();
         AltWriteForeignKeys();
+        AltCreateViews();
         SqlWriteTemplateStatement(run_.out, run_.definition.commit);
     }
 
@@ -214,7 +227,12 @@ private:
     std::string TemporaryName(const PdmTable& table) {
         const auto limit = static_cast<std::size_t>(std::max(run_.definition.maxTableLength, 1));
         std::string name = tableNames_.Take("tmp_" + BareName(table), limit);
-        temporaryTables_.push_back(SqlWrittenName(run_.target, name));
+        AltSetAside& setAside = temporaryTables_.emplace_back(SqlWrittenName(run_.target, name));
+        const PdmTable* current = matches_.Other(table);
+        for (const PdmReference& reference : current ? current->ReferencesAsParent() : ObjList<PdmReference>()) {
+            const PdmTable& child = *reference.Child();
+            if (&child != current) setAside.children.push_back(Name(child));
+        }
         return name;
     }
 
@@ -339,6 +357,49 @@ private:
         }
     }
 
+    // Whether the view uses a table that the script drops, rebuilds, renames or alters: a view may go with the table,
+    // or with a column, or keep what was there before.
+    bool UsesChangedTable(const PdmView& view) const {
+        return std::ranges::any_of(view.Tables(), [&](const PdmTable& table) {
+            return changedTables_.contains(&table) || (!matches_.Other(table) && archiveTables_.contains(&table));
+        });
+    }
+
+    // Views are matched by code. Those that the changes touch, in either model, are dropped before the tables change
+    // and created again from the model at the end.
+    void PlanViews() {
+        if (run_.definition.createView.empty() || run_.definition.dropView.empty()) return;
+        for (const Change& change : changes_) changedTables_.insert({change.current, change.archived});
+        for (const PdmTable& table : MdlListOfClass<PdmTable>(archive_)) archiveTables_.insert(&table);
+        NameSet codes;
+        for (const PdmModel* model : {&archive_, &run_.model}) {
+            for (const PdmView& view : MdlListOfClass<PdmView>(*model)) {
+                if (UsesChangedTable(view)) codes.insert(view.Code().str());
+            }
+        }
+        for (const PdmView& view : MdlListOfClass<PdmView>(archive_)) {
+            if (codes.contains(view.Code().view()) && view.generate) droppedViews_.push_back(&view);
+        }
+        for (const PdmView& view : MdlListOfClass<PdmView>(run_.model)) {
+            if (codes.contains(view.Code().view()) && view.generate) createdViews_.push_back(&view);
+        }
+    }
+
+    void AltDropViews() {
+        for (auto view = droppedViews_.rbegin(); view != droppedViews_.rend(); ++view) {
+            VarSet("VIEW", SqlTableName(run_.target, **view));
+            SqlWriteTemplateStatement(run_.out, run_.definition.dropView);
+        }
+    }
+
+    void AltCreateViews() {
+        for (const PdmView* view : createdViews_) {
+            VarSet("VIEW", SqlTableName(run_.target, *view));
+            run_.ops.createView(run_, *view);
+            if (run_.options.commentOnView) SqlViewComment(run_, *view);
+        }
+    }
+
     // A table outside the selection also gets back the keys that went with a rebuilt parent.
     void AltWriteForeignKeys() {
         if (run_.definition.fkInTable) return;
@@ -361,25 +422,63 @@ private:
     SqlUniqueNames tableNames_;
     std::unordered_set<const PdmTable*> created_;
     std::unordered_map<std::string, std::string> filesByCode_;
-    std::vector<std::string> temporaryTables_;
+    std::vector<AltSetAside> temporaryTables_;
+    std::unordered_set<const PdmTable*> changedTables_;
+    std::unordered_set<const PdmTable*> archiveTables_;
+    std::vector<const PdmView*> droppedViews_;
+    std::vector<const PdmView*> createdViews_;
 };
 
 struct AlterScript {
     std::unique_ptr<SqlRun> run;
-    std::vector<std::string> temporaryTables;
+    std::vector<AltSetAside> temporaryTables;
 };
 
-// After a stop, the rows of a table being rebuilt may be in its temporary copy alone.
-void ReportRowsSetAside(const SqlRun& run, const std::vector<std::string>& temporaryTables) {
-    OdbConnection& connection = OdbGetModelConnection(run.model);
-    std::string kept;
-    for (const std::string& table : temporaryTables) {
-        if (!OdbExecDirect(connection, StrCat("select 1 from ", table, " where 1 = 0"))) continue;
-        kept += StrCat(kept.empty() ? "" : ", ", table);
+// Names, each once, in their order.
+class NameList {
+public:
+    void Add(std::string_view name) {
+        if (seen_.insert(std::string(name)).second) text_ += StrCat(text_.empty() ? "" : ", ", name);
     }
-    if (kept.empty()) return;
-    VarSet("TMPTABLES", kept);
-    MsgError(text::kAltRowsKept);
+    const std::string& Text() const { return text_; }
+
+private:
+    NameSet seen_;
+    std::string text_;
+};
+
+// After a stop, the rows of a table being rebuilt may be in its temporary copy alone, and those of its children then
+// refer to rows that are not in the table.
+void ReportRowsSetAside(const SqlRun& run, const std::vector<AltSetAside>& temporaryTables) {
+    OdbConnection& connection = OdbGetModelConnection(run.model);
+    NameList kept;
+    NameList children;
+    for (const AltSetAside& table : temporaryTables) {
+        if (!OdbExecDirect(connection, StrCat("select 1 from ", table.name, " where 1 = 0"))) continue;
+        kept.Add(table.name);
+        for (const std::string& child : table.children) children.Add(child);
+    }
+    if (kept.Text().empty()) return;
+    VarSet("TMPTABLES", kept.Text());
+    VarSet("CHILDTABLES", children.Text());
+    MsgError(children.Text().empty() ? text::kAltRowsKept : text::kAltRowsKeptFromChildren);
+}
+
+// Where the server takes the creation and dropping of tables into transactions, the script is one: its first error
+// undoes all that went before. SQLite switches its checks of foreign keys only outside a transaction.
+[[nodiscard]] bool ExecuteAsOneTransaction(const SqlRun& run, ScxPrompter& prompter) {
+    OdbConnection& connection = OdbGetModelConnection(run.model);
+    const std::optional<bool> checks = OdbReadForeignKeyChecks(connection);
+    const bool begun = (!checks || OdbSetForeignKeyChecks(connection, false)) && OdbSetAutoCommit(connection, false);
+    if (!begun) OdbReportError(connection);
+    // A failed run has been rolled back.
+    const bool done = begun && SqlExecuteScript(run, prompter, ScxOnError::Stop);
+    if (OdbIsConnected(connection)) {
+        std::ignore = OdbSetAutoCommit(connection, true);
+        if (checks) std::ignore = OdbSetForeignKeyChecks(connection, *checks);
+    }
+    if (begun && !done) MsgError(text::kAltRolledBack);
+    return done;
 }
 
 AlterScript AltWriteAlterScript(PdmModel& model) {
@@ -413,6 +512,10 @@ std::optional<SqlScriptFiles> AltGenerateAlterScript(PdmModel& model, ScxPrompte
         return std::nullopt;
     }
     if (run->options.executeDirectly) {
+        if (OdbGetModelConnection(run->model).server.transactionalDdl) {
+            if (ExecuteAsOneTransaction(*run, prompter)) return run->files.Paths();
+            return std::nullopt;
+        }
         // Going on after an error could drop a temporary copy whose rows did not reach the new table.
         if (SqlExecuteScript(*run, prompter, ScxOnError::Stop)) return run->files.Paths();
         ReportRowsSetAside(*run, script.temporaryTables);

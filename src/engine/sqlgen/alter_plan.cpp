@@ -98,6 +98,28 @@ bool LosesItsParent(const SqlTarget& target, const AltMatches<PdmTable>& tables,
     return std::ranges::any_of(changes, movesKey) && NeedsRebuild(target, oldParent, changes);
 }
 
+// Whether the columns are those of the archived list, matched, in the same order.
+bool SameColumns(const AltMatches<PdmColumn>& columns, const ObjList<PdmColumn>& current,
+                 const ObjList<PdmColumn>& archived) {
+    const auto matched = [&](const PdmColumn& column, const PdmColumn& old) { return columns.Other(column) == &old; };
+    return std::ranges::equal(current, archived, matched);
+}
+
+// A key that the table's statement declares changes only with a new table. Alternate keys are told apart by code.
+bool KeysDiffer(const DbmDefinition& definition, const PdmTable& current, const PdmTable& archived) {
+    const AltMatches<PdmColumn> columns = AltMatchColumns(current, archived);
+    if (definition.enablePrimaryKey && !SameColumns(columns, current.PrimaryKey(), archived.PrimaryKey())) return true;
+    if (!definition.enableUniqueConstraint) return false;
+    const ObjList<PdmAltKey> keys = current.AltKeys();
+    const ObjList<PdmAltKey> oldKeys = archived.AltKeys();
+    if (keys.Count() != oldKeys.Count()) return true;
+    return !std::ranges::all_of(keys, [&](const PdmAltKey& key) {
+        const auto old =
+            std::ranges::find_if(oldKeys, [&](const PdmAltKey& other) { return other.Code() == key.Code(); });
+        return old != oldKeys.end() && SameColumns(columns, key.Columns(), old->Columns());
+    });
+}
+
 bool IsOneOf(std::string_view code, std::initializer_list<std::string_view> codes) {
     return std::ranges::any_of(codes, [code](std::string_view other) { return StrEqualNoCase(code, other); });
 }
@@ -132,6 +154,7 @@ AltTableChange AltCompareTables(const SqlTarget& target, const AltMatches<PdmTab
     const auto losesParent = [&](const PdmReference& reference) { return LosesItsParent(target, tables, reference); };
     const bool keysInTable = target.definition.enableForeignKey && target.definition.fkInTable;
     change.rebuilt = NeedsRebuild(target, archived, change.columns) ||
+                     KeysDiffer(target.definition, current, archived) ||
                      (keysInTable && std::ranges::any_of(archived.ReferencesAsChild(), losesParent));
     return change;
 }

@@ -26,6 +26,12 @@ inline constexpr Text kAltGenerated{3156, "Alter orders have been successfully g
 inline constexpr Text kAltFailed{3157, "Alter orders have not been generated."};
 inline constexpr Text kAltRowsKept{
     3158, "The script stopped at its first error. The rows that it had set aside are kept in %TMPTABLES%."};
+inline constexpr Text kAltRowsKeptFromChildren{
+    3168,
+    "The script stopped at its first error. The rows that it had set aside are kept in %TMPTABLES%, and until they "
+    "are back, rows of %CHILDTABLES% refer to rows that their parent tables lack."};
+inline constexpr Text kAltRolledBack{
+    3159, "The script stopped at its first error, and all that it had done was undone: the database is as it was."};
 inline constexpr Text kAltNeedsDefault{
     0, "The new mandatory column \"%COLUMN%\" of table \"%TABLE%\" needs a default value for the existing rows."};
 

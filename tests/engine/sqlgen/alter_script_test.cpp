@@ -125,6 +125,36 @@ TEST_F(AlterScript, TheTemporaryTableNeverTakesTheNameOfALiveOne) {
     EXPECT_PRED_FORMAT2(IsNotSubstring, "drop table \"tmp_B\";", script);
 }
 
+// Nothing of the columns changes, so only the keys can tell that the tables must be rebuilt.
+TEST_F(AlterScript, ChangedKeysRebuildTheirTablesAndTheViewsOverThemComeBack) {
+    Use(DefinitionOf(
+        "CreateTable=create table %TABLE%\nAddColTable=%COLUMN% %DATATYPE% %NOTNULL%\nDropTable=drop table %TABLE%\n"
+        "CreateIndex=create %UNIQUE% index %INDEX% on %TABLE%\nAddColIndex=%COLUMN%\nDropIndex=drop index %INDEX%\n"
+        "CreateView=create view %VIEW%\nDropView=drop view %VIEW%\nEnablePrimKey=Yes\nPkInTable=Yes\n"
+        "PkAutoIndex=Yes\nEnableUniqConst=Yes\nEnableIndex=Yes\nEnableUnique=Yes\nPhysDataType=\nint=I\n\n"));
+    db.Table("A").Key("ID", "int").Column("X", "int").Mandatory().UniqueIndex("A_PK", {"ID"});
+    db.Table("B").Key("ID", "int").Column("Y", "int").Mandatory().UniqueIndex("B_PK", {"ID"});
+    db.Table("C").Key("ID", "int");
+    db.View("V", "select ID from A", {"A"});
+    db.View("W", "select ID from B", {"B"});
+    db.View("U", "select ID from C", {"C"});
+    Archive();
+    db.Column("A", "ID").primary = false;
+    db.Column("A", "X").primary = true;
+    db.Table("B").AltKey("AK_Y", {"Y"});
+    const std::string script = Alteration();
+    for (const char* statements : {"drop view W;\ndrop view V;\n", "primary key (X)\n);\n", "unique (Y)\n);\n",
+                                   "create view V as\nselect ID\nfrom A;\n"
+                                   "create view W as\nselect ID\nfrom B;\n"}) {
+        EXPECT_PRED_FORMAT2(IsSubstring, statements, script);
+    }
+    EXPECT_PRED_FORMAT2(IsNotSubstring, "view U", script);
+    EXPECT_PRED_FORMAT2(IsNotSubstring, "index B_PK", script) << "B's key makes its own index";
+    EXPECT_PRED_FORMAT2(IsSubstring, "create unique index A_PK on A (ID);", script) << "No longer the key's";
+    EXPECT_LT(script.find("view V;"), script.find("drop table A;"));
+    EXPECT_GT(script.find("create view V"), script.find("from tmp_B;"));
+}
+
 TEST_F(AlterScript, EachTableGetsItsStatementsInItsFileAndAFailedWriteFailsTheRun) {
     Start("EnableMultiFile=Yes\n");
     options.oneFileOnly = false;

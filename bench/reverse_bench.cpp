@@ -10,17 +10,12 @@
 #include "support/model_prompters.h"
 #include "support/pdm_document.h"
 #include "support/reverse_support.h"
+#include "support/test_database.h"
 #include "windows/reverse/progress.h"
 #include "windows/reverse/reverse_ids.h"
 
 namespace qv {
 namespace {
-
-class NoPrompter : public ScxPrompter {
-public:
-    ScxChoice AskAbortIgnore(const Text&) override { return ScxChoice::Abort; }
-    void ShowQueryResults(const OdbResultSet&) override {}
-};
 
 std::string WriteScript(Bench& bench, int size) {
     PdmDesk made;
@@ -35,7 +30,7 @@ std::string WriteScript(Bench& bench, int size) {
     SqlGenOptions& options = model.genOptions = SqlInitGenOptions(model.definition);
     options.scriptName = "BENCH.SQL";
     options.primaryKey = options.foreignKey = true;
-    NoPrompter prompter;
+    ScriptedScxPrompter prompter;
     const std::optional<SqlScriptFiles> files = SqlGenerateDatabase(model, prompter);
     bench.Check(files.has_value() && files->size() == 1, "the generation");
     return files && !files->empty() ? files->front() : std::string();

@@ -15,7 +15,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
     static const DbmDefinition definitions[] = {ShippedDefinition("SQLITE.DEF"),  ShippedDefinition("SYBASE.DEF"),
                                                 ShippedDefinition("PARADOX.DEF"), ShippedDefinition("DB2.DEF"),
                                                 ShippedDefinition("MAGIC.DEF"),   ShippedDefinition("FOXPRO.DEF"),
-                                                ShippedDefinition("CLIPPER.DEF")};
+                                                ShippedDefinition("CLIPPER.DEF"), ShippedDefinition("AS400.DEF")};
     if (size == 0) return 0;
     std::unique_ptr<PdmModel> model = PdmCreateModel();
     PdmSetDbmsDefinition(*model, definitions[data[0] % std::size(definitions)]);

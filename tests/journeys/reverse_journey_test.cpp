@@ -1,5 +1,6 @@
 #include <dlgs.h>
 
+#include "engine/core/strings.h"
 #include "windows/pdm/editor_ids.h"
 #include "windows/reverse/reverse_ids.h"
 #include "windows/shell/frame_ids.h"
@@ -8,18 +9,23 @@
 namespace qv {
 namespace {
 
-using ReverseJourney = Journey;
+struct TestBed {
+    const char* dbms;
+    const char* script;
+};
 
-// A new SQLite model, its creation script read through 436 and 435, saved and opened again.
-TEST_F(ReverseJourney, ReadsTheHandWrittenScriptOfSqliteIntoAModelThatIsSavedAndOpened) {
-    const std::string script = CopyIn("tests/engine/reverse/scripts/sqlite.sql");
+class ReverseJourney : public Journey, public testing::WithParamInterface<TestBed> {};
+
+// A new model of each test bed's DBMS, its hand-written creation script read through 436 and 435, saved and opened.
+TEST_P(ReverseJourney, ReadsTheHandWrittenScriptIntoAModelThatIsSavedAndOpened) {
+    const std::string script = CopyIn(StrCat("tests/engine/reverse/scripts/", GetParam().script));
     Start();
     {
         const HeldKey shift(VK_SHIFT);
         Menu(IDM_NEW);
     }
     const JourneyWindow target = FindDialog("Choose the Target Database");
-    target.Item(1270).Choose("SQLite");
+    target.Item(1270).Choose(GetParam().dbms);
     target.Ok();
 
     PressKey({VK_CONTROL, 'A'});
@@ -37,11 +43,11 @@ TEST_F(ReverseJourney, ReadsTheHandWrittenScriptOfSqliteIntoAModelThatIsSavedAnd
     EXPECT_EQ(progress.Item(IDC_REV_PROGRESS_PERCENT).Text(), "100");
     const std::string log = progress.Item(IDC_MESSAGES_TEXT).Text();
     for (const char* line : {"Reverse engineering the script file", "Line 2, Table 'customer'",
-                             "Line 31, Index 'IX_CUSTOMER_NAME' of Table 'customer'", "Generating default graphics ...",
+                             "Index 'IX_CUSTOMER_NAME' of Table 'customer'", "Generating default graphics ...",
                              "The database has been successfully reverse-engineered."}) {
         EXPECT_NE(log.find(line), std::string::npos) << line << "\n" << log;
     }
-    Screenshot("reverse_script_journey");
+    Screenshot(StrCat("reverse_script_", GetParam().dbms));
     progress.CloseWith(IDC_MESSAGES_OK);
     EXPECT_EQ(Setting("RevODBC"), "no");
 
@@ -56,9 +62,14 @@ TEST_F(ReverseJourney, ReadsTheHandWrittenScriptOfSqliteIntoAModelThatIsSavedAnd
     }
 
     Start(Path("SHOP.PDM"));
-    Screenshot("reverse_script_reopened");
+    Screenshot(StrCat("reverse_script_reopened_", GetParam().dbms));
     Exit();
 }
+
+INSTANTIATE_TEST_SUITE_P(TestBeds, ReverseJourney,
+                         testing::Values(TestBed{"SQLite", "sqlite.sql"}, TestBed{"PostgreSQL", "postgresql.sql"},
+                                         TestBed{"MariaDB", "mariadb.sql"}),
+                         [](const auto& info) { return std::string(info.param.dbms); });
 
 }  // namespace
 }  // namespace qv

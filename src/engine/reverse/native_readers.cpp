@@ -9,6 +9,7 @@
 #include "engine/pdm/model.h"
 #include "engine/reverse/script_reader.h"
 #include "engine/reverse/tokens.h"
+#include "engine/sqlgen/dds_layout.h"
 
 namespace qv {
 namespace {
@@ -52,25 +53,16 @@ std::vector<std::string> ColumnList(std::string_view text) {
 
 // ---- AS/400 DDS source, in fixed columns counted from 1.
 
-constexpr std::size_t kDdsNameType = 17;
-constexpr std::size_t kDdsName = 19;
-constexpr std::size_t kDdsNameWidth = 10;
-constexpr std::size_t kDdsLength = 30;
-constexpr std::size_t kDdsType = 35;
-constexpr std::size_t kDdsDecimals = 36;
-constexpr std::size_t kDdsKeywords = 45;
-constexpr std::size_t kDdsKeywordsWidth = 36;
-
-char DdsAt(std::string_view line, std::size_t column) {
-    return column <= line.size() ? line[column - 1] : ' ';
+char DdsAt(std::string_view line, DdsField field) {
+    return field.position <= line.size() ? line[field.position - 1] : ' ';
 }
 
-std::string_view DdsField(std::string_view line, std::size_t column, std::size_t width) {
-    return column <= line.size() ? line.substr(column - 1, width) : std::string_view();
+std::string_view DdsText(std::string_view line, DdsField field) {
+    return field.position <= line.size() ? line.substr(field.position - 1, field.width) : std::string_view();
 }
 
 bool DdsIsComment(std::string_view line) {
-    return TxtIsBlank(line) || DdsAt(line, 7) == '*';
+    return TxtIsBlank(line) || DdsAt(line, kDdsCommentMark) == '*';
 }
 
 char DdsKind(std::string_view line) {
@@ -80,13 +72,13 @@ char DdsKind(std::string_view line) {
 }
 
 std::string DdsName(std::string_view line) {
-    std::string name = StrSqueezeBlanks(DdsField(line, kDdsName, kDdsNameWidth));
+    std::string name = StrSqueezeBlanks(DdsText(line, kDdsName));
     if (StrStartsWithNoCase(name, "F_")) name.erase(0, 2);
     return name;
 }
 
 std::string DdsKeywordArea(std::string_view line) {
-    return StrSqueezeBlanks(DdsField(line, kDdsKeywords, kDdsKeywordsWidth));
+    return StrSqueezeBlanks(DdsText(line, kDdsKeywords));
 }
 
 struct DdsKeyword {
@@ -272,12 +264,12 @@ private:
         }
     }
 
-    PdmColumn& DdsField(RevScriptTable& table, std::string_view line) {
-        const std::string_view lengthText = StrTrim(DdsFieldText(line, kDdsLength, 5));
-        const std::string_view decimalsText = StrTrim(DdsFieldText(line, kDdsDecimals, 2));
+    PdmColumn& DdsColumn(RevScriptTable& table, std::string_view line) {
+        const std::string_view lengthText = StrTrim(DdsText(line, kDdsLength));
+        const std::string_view decimalsText = StrTrim(DdsText(line, kDdsDecimals));
         int32_t length = StrToInt(lengthText);
         const int32_t decimals = StrToInt(decimalsText);
-        char letter = static_cast<char>(std::toupper(static_cast<unsigned char>(DdsAt(line, kDdsType))));
+        char letter = static_cast<char>(std::toupper(static_cast<unsigned char>(DdsAt(line, kDdsDataType))));
         if (std::string_view("ABFHLPSTZ").find(letter) == std::string_view::npos || letter == ' ') {
             letter = !decimalsText.empty() ? 'P' : 'A';
             if (letter == 'A' && lengthText.empty() && decimals == 0) length = 1;
@@ -288,16 +280,12 @@ private:
         } else if (length != 0) {
             type.append(StrFromLong(length));
         }
-        const std::string name = StrSqueezeBlanks(DdsFieldText(line, kDdsName, kDdsNameWidth));
+        const std::string name = StrSqueezeBlanks(DdsText(line, kDdsName));
         PdmColumn& column = reader_.NewColumn(table, name, type);
         ObjSetCode(column, StrToUpper(name));
         column.length = length;
         column.precision = decimals;
         return column;
-    }
-
-    static std::string_view DdsFieldText(std::string_view line, std::size_t column, std::size_t width) {
-        return qv::DdsField(line, column, width);
     }
 
     std::size_t DdsRecord(const std::vector<Line>& lines, std::size_t at) {
@@ -314,15 +302,14 @@ private:
             if (DdsIsComment(line)) continue;
             const char kind = DdsKind(line);
             if (kind == ' ') {
-                column = &DdsField(table, line);
+                column = &DdsColumn(table, line);
                 DdsColumnKeywords(*column, DdsJoinedKeywords(lines, at));
             } else if (kind == 'K') {
                 if (!key) {
                     key = &reader_.NewIndex(table, StrCat("I_", table.table->Code()), unique, false);
                     key->primary = unique;
                 }
-                PdmColumn* keyColumn =
-                    reader_.FindColumn(table, StrSqueezeBlanks(DdsFieldText(line, kDdsName, kDdsNameWidth)));
+                PdmColumn* keyColumn = reader_.FindColumn(table, StrSqueezeBlanks(DdsText(line, kDdsName)));
                 if (!keyColumn) continue;
                 PdmIndexColumn& indexColumn = PdmCreateIndexColumn(*key, *keyColumn);
                 indexColumn.ascending = StrFindNoCase(DdsKeywordArea(line), "DESCEND") == std::string::npos;

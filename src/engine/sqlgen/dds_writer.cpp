@@ -1,26 +1,22 @@
 // An AS/400 source member: lines of 80 positions, each field in its own columns.
+#include "engine/sqlgen/dds_layout.h"
 #include "engine/sqlgen/default_writers.h"
 #include "engine/sqlgen/file_writers.h"
 
 namespace qv {
 namespace {
 
-constexpr std::size_t kLineLength = 80;
-
-struct DdsField {
-    std::size_t position;  // From 1.
-    std::size_t width;
-};
-constexpr DdsField kFormType{6, 1};
-constexpr DdsField kCommentMark{7, 1};
-constexpr DdsField kCommentText{9, 72};
-constexpr DdsField kNameType{17, 1};
-constexpr DdsField kName{19, 10};
-constexpr DdsField kLength{30, 5};
-constexpr DdsField kDataType{35, 1};
-constexpr DdsField kDecimals{36, 2};
-constexpr DdsField kUsage{38, 1};
-constexpr DdsField kKeywords{45, 36};
+constexpr std::size_t kLineLength = kDdsLineLength;
+constexpr DdsField kFormType = kDdsFormType;
+constexpr DdsField kCommentMark = kDdsCommentMark;
+constexpr DdsField kCommentText = kDdsCommentText;
+constexpr DdsField kNameType = kDdsNameType;
+constexpr DdsField kName = kDdsName;
+constexpr DdsField kLength = kDdsLength;
+constexpr DdsField kDataType = kDdsDataType;
+constexpr DdsField kDecimals = kDdsDecimals;
+constexpr DdsField kUsage = kDdsUsage;
+constexpr DdsField kKeywords = kDdsKeywords;
 
 // Fields go into the line under way; a keyword ends it.
 class DdsMember {

@@ -65,11 +65,6 @@ const Paths kWithoutHelp = {
 };
 
 const Paths kNotTried = {
-    // They open another program: the system's administrator of data sources, which Wine does not have, or the
-    // dictionary program.
-    "Interface|Configure Database",
-    "File|Extract",
-    "File|Consolidate",
     // They ask nothing when there is a selection, as in this journey; the first one's dialog is tried on its own.
     "Dictionary|Sub-Model|New",
     "Dictionary|Views|New",

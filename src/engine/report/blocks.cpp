@@ -321,7 +321,10 @@ bool RptSpreadColumns(RptDocument& document, RptBlock& block, std::size_t first,
         if (index >= first && index <= last) part += share;
     }
     const auto whole = [text](int32_t twips) { return text ? twips / kRptTextCharWidth * kRptTextCharWidth : twips; };
-    const int32_t free = whole(document.Layout().bodyWidth - total);
+    // Whole characters that fit: a table too wide loses a character more rather than reach past the body.
+    const int32_t over = std::max(total - document.Layout().bodyWidth, 0);
+    const int32_t free =
+        over > 0 && text ? -whole(over + kRptTextCharWidth - 1) : whole(document.Layout().bodyWidth - total);
     int32_t remainder = free;
     int32_t x = 0;
     for (std::size_t index = 0; index < columns.size(); ++index) {

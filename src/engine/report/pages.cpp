@@ -106,13 +106,14 @@ void RptPageClear(RptDocument& document) {
     document.blocks.clear();
 }
 
+// An empty definition gives no band: there is nothing to frame.
 void RptSetPageHeader(RptDocument& document, std::string_view definition) {
-    if (!document.settings.withHeader || !document.pageEmpty) return;
+    if (!document.settings.withHeader || !document.pageEmpty || definition.empty()) return;
     document.headerBand = BuildBand(document, definition, document.Layout().header);
 }
 
 void RptSetPageFooter(RptDocument& document, std::string_view definition) {
-    if (!document.settings.withFooter || !document.pageEmpty) return;
+    if (!document.settings.withFooter || !document.pageEmpty || definition.empty()) return;
     document.footerBand = BuildBand(document, definition, document.Layout().footer);
 }
 

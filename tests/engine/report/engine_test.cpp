@@ -180,6 +180,20 @@ TEST_F(ReportEngine, SpreadColumnsFillTheBodyOnPaperAndWholeCharactersInText) {
     }
 }
 
+// Columns too wide for the body are narrowed to whole characters that fit.
+TEST_F(ReportEngine, ATextTableTooWideIsNarrowedIntoTheBody) {
+    RptDocument document(settings);
+    RptDerivePageBands(RptOutputKind::Text, true, true, document.settings.layout);
+    RptBlock table;
+    RptInitTable(document, table);
+    for (const int32_t width : {4320, 4320, 1728, 144}) RptAddColumn(table, "C", 30, width);
+    ASSERT_TRUE(RptSpreadColumns(document, table, 0, 2));
+    int32_t used = 144;  // The last frame line.
+    for (const RptColumn& column : table.columns) used += column.width + 3 * 144;
+    EXPECT_LE(used, document.Layout().bodyWidth);
+    EXPECT_GT(used, document.Layout().bodyWidth - 144);
+}
+
 TEST_F(ReportEngine, OneDocumentAtATimeWithItsNameCut) {
     RptDocument document(settings);
     const std::string name(70, 'n');

@@ -9,6 +9,7 @@
 #include "windows/pdm/editor_ids.h"
 #include "windows/shell/dialog_ids.h"
 #include "windows/shell/frame_ids.h"
+#include "windows/shell/tool_box.h"
 #include "windows/sqlgen/generation_ids.h"
 #include "windows/support/journey.h"
 #include "windows/transform/transform_ids.h"
@@ -32,6 +33,21 @@ protected:
     JourneyWindow Open(int command, std::string_view caption) const {
         Menu(command);
         return FindDialog(caption);
+    }
+
+    // The pictures of the README show the whole model: the tool box goes to the empty corner at the bottom right,
+    // where a user would drag it.
+    void PictureOfTheActiveModel(const std::string& name) {
+        const HWND box = ActiveModel().Child(kToolBoxClassName).Handle();
+        const HWND model = GetParent(box);
+        RECT area{};
+        RECT size{};
+        GetClientRect(model, &area);
+        GetWindowRect(box, &size);
+        const int32_t margin = GetSystemMetrics(SM_CXVSCROLL) + 8;
+        SetWindowPos(box, nullptr, area.right - (size.right - size.left) - margin,
+                     area.bottom - (size.bottom - size.top) - margin, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+        Screenshot(name);
     }
 
     void ExpectInMessages(std::string_view wanted) const {
@@ -154,7 +170,7 @@ TEST_F(MainRoad, TheSampleBecomesADatabase) {
     TestDatabase database(Dbms::SQLite);
     Say("opening the sample");
     OpenSample();
-    Screenshot("road_conceptual");
+    PictureOfTheActiveModel("road_conceptual");
     Say("checking it");
     Menu(IDM_CHECK_MODEL);
     ExpectInMessages("Model is correct");
@@ -162,7 +178,7 @@ TEST_F(MainRoad, TheSampleBecomesADatabase) {
     GeneratePhysicalModel();
     Menu(IDM_SHOW_REFERENCE_JOIN);
     Menu(IDM_SAVE);
-    Screenshot("road_physical");
+    PictureOfTheActiveModel("road_physical");
 
     Say("generating the creation script and running it on the data source TestSQLite");
     const JourneyWindow parameters = Open(IDM_GENERATE_DATABASE, "Parameters for SQLite");

@@ -4,6 +4,7 @@
 
 #include "engine/core/messages.h"
 #include "engine/core/naming.h"
+#include "engine/dbms/options.h"
 #include "engine/dbms/type_pattern.h"
 #include "engine/pdm/view_tables.h"
 #include "engine/query/query.h"
@@ -236,6 +237,13 @@ std::string RevScriptReader::FreeCode(std::unordered_set<std::string>& taken, st
     }
 }
 
+// The physical options that end a statement, in their stored form; none where the definition has no options.
+std::string RevScriptReader::Options(const DbmOptions& options, std::string_view rest) const {
+    const std::string text = StrSqueezeBlanks(rest);
+    if (!definition_.enableOption || text.empty()) return {};
+    return OptParseOptionText(options.optionTemplate, text, false);
+}
+
 RevScriptTable& RevScriptReader::NewTable(std::string_view name) {
     PdmTable& table = PdmCreateTable(model_);
     ObjSetName(table, name);
@@ -305,6 +313,7 @@ void RevScriptReader::CreateTable(std::string_view rest, const Row&) {
     const std::optional<std::string_view> list = TakeGroup(rest);
     for (const std::string_view item : SplitList(list ? *list : rest)) TableItem(entry, item);
     if (!list) return;
+    entry.table->options = Options(definition_.tableOptions, rest);
     // What follows the list: the options of MariaDB say the table's comment there.
     for (std::string_view options = rest; !StrTrim(options).empty();) {
         if (DdlTakeKeyword(options, "comment")) {
@@ -509,6 +518,7 @@ void RevScriptReader::CreateIndex(std::string_view rest, const Row& row) {
     while (!StrTrim(rest).empty() && DdlPeekToken(rest) != "(") (void)DdlTakeToken(rest);
     const std::optional<std::string_view> list = TakeGroup(rest);
     PdmIndex& index = NewIndex(*entry, name, row.unique, row.cluster);
+    if (list) index.options = Options(definition_.indexOptions, rest);
     for (const std::string_view item : SplitList(list ? *list : rest, list ? "," : ",+")) {
         std::string_view text = item;
         PdmColumn* column = FindColumn(*entry, TakeName(text));
@@ -565,6 +575,7 @@ void RevScriptReader::CreateTablespace(std::string_view rest, const Row&) {
     PdmTablespace& tablespace = PdmCreateTablespace(model_);
     ObjSetName(tablespace, name);
     ObjSetCode(tablespace, FreeCode(otherCodes_, name));
+    tablespace.options = Options(definition_.tablespaceOptions, rest);
 }
 
 void RevScriptReader::CreateStorage(std::string_view rest, const Row&) {
@@ -573,6 +584,7 @@ void RevScriptReader::CreateStorage(std::string_view rest, const Row&) {
     PdmStorage& storage = PdmCreateStorage(model_);
     ObjSetName(storage, name);
     ObjSetCode(storage, FreeCode(otherCodes_, name));
+    storage.options = Options(definition_.storageOptions, rest);
 }
 
 void RevScriptReader::CreateDatabase(std::string_view rest, const Row&) {
@@ -580,6 +592,7 @@ void RevScriptReader::CreateDatabase(std::string_view rest, const Row&) {
     if (name.empty()) return;
     ObjSetName(model_, name);
     ObjSetCode(model_, NamFixCode(name));
+    model_.options = Options(definition_.databaseOptions, rest);
 }
 
 // ---- The system procedures of the Sybase family. Their arguments are a list, each perhaps quoted.

@@ -93,6 +93,7 @@ private:
     // A code not taken yet among `taken`; a clash gets a number at its end, logged.
     std::string FreeCode(std::unordered_set<std::string>& taken, std::string_view name);
     void Report(const Text& text);
+    std::string Options(const DbmOptions& options, std::string_view rest) const;
 
     RevRun& run_;
     PdmModel& model_;

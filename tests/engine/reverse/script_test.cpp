@@ -198,6 +198,16 @@ TEST_F(ScriptReading, ReadsTheProgramsAndFilesOfDatabasesWithoutSql) {
         "ORDERS: NUM P7,2 !pk 'Order number', TAG A1 !pk [A|B] 'The orders'\nindex ORDERS.I_ORDERS unique: NUM, TAG\n");
 }
 
+TEST_F(ScriptReading, KeepsThePhysicalOptionsThatEndAStatement) {
+    (void)Read("ORACLE7.DEF",
+               "create tablespace ts1 datafile 'a.dbf';\n"
+               "create table t (a int) tablespace ts1 pctfree 10;\ncreate index i on t (a) tablespace ts1;");
+    EXPECT_EQ(std::string_view(MdlListOfClass<PdmTable>(*model).begin()->options), "tablespace ts1\r\npctfree 10");
+    EXPECT_EQ(std::string_view(MdlListOfClass<PdmIndex>(*model).begin()->options), "tablespace ts1");
+    (void)Read("ANSI2.DEF", "create table t (a int) in tbs1;");
+    EXPECT_EQ(std::string_view(MdlListOfClass<PdmTable>(*model).begin()->options), "");
+}
+
 TEST_F(ScriptReading, TypesAreSpelledAsTheDefinitionDoes) {
     EXPECT_EQ(
         Read("POSTGRES.DEF", "create table t (a VARCHAR (30), b numeric( 8 , 2 ), c character varying(9), d money);"),

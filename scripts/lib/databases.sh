@@ -1,4 +1,5 @@
-# Throw-away databases, reached through unixODBC as the data sources TestSQLite, TestPostgreSQL and TestMariaDB.
+# Throw-away databases, reached through unixODBC as the data sources TestSQLite, TestPostgreSQL and TestMariaDB, and a
+# Firebird server, reached through its client.
 # The servers listen on loopback, on free ports, and let the user "tester" in with the password QV_DB_PASSWORD.
 # QV_DB_DIR holds their files, and a script <data source>.sh for each that runs standard input through its own client.
 
@@ -37,6 +38,32 @@ start_mariadb() {
     done
 }
 
+# Firebird's own client, isql-fb, is its only way in: no ODBC driver for it is packaged. The server keeps its users in a
+# database of its own, made before it starts, and every test makes a database of its own, at TestFirebird.address.
+start_firebird() {
+    local data=$QV_DB_DIR/firebird port=$1 file
+    local engine=(env "FIREBIRD=$data/root" "FIREBIRD_LOCK=$data/lock" "FIREBIRD_TMP=$data/lock")
+    as_server mkdir -p "$data/root" "$data/lock"
+    for file in /usr/lib/*/firebird/3.0/*; do
+        [[ $file == */firebird.conf ]] || as_server ln -s "$file" "$data/root/"
+    done
+    printf '%s\n' 'RemoteBindAddress = 127.0.0.1' "RemoteServicePort = $port" "SecurityDatabase = $data/security3.fdb" \
+        'AuthServer = Srp' 'UserManager = Srp' | as_server tee "$data/root/firebird.conf" >/dev/null
+    printf '%s;\n' "create database '$data/security3.fdb' user SYSDBA" \
+        "create user tester password '$QV_DB_PASSWORD' using plugin Srp" 'grant create database to user tester' 'commit' |
+        as_server "${engine[@]}" isql-fb -q -bail -user SYSDBA
+    as_server "${engine[@]}" /usr/sbin/firebird &
+    echo $! >"$data/pid"
+    printf '#!/bin/sh\nexec isql-fb -q -bail -user tester -password %s "$@"\n' "$QV_DB_PASSWORD" >"$QV_DB_DIR/TestFirebird.sh"
+    chmod +x "$QV_DB_DIR/TestFirebird.sh"
+    echo "127.0.0.1/$port:$data/" >"$QV_DB_DIR/TestFirebird.address"
+    local deadline=$((SECONDS + 60))
+    until (exec 3<>"/dev/tcp/127.0.0.1/$port") 2>/dev/null; do
+        kill -0 "$(<"$data/pid")" && ((SECONDS < deadline)) || return 1
+        sleep 0.1
+    done
+}
+
 add_sqlite_source() {
     add_source TestSQLite "sqlite3 -bail $QV_DB_DIR/sqlite.db" Driver=SQLite3 "Database=$QV_DB_DIR/sqlite.db" \
         FKSupport=1 SyncPragma=OFF
@@ -55,12 +82,14 @@ start_sqlite() {
 stop_databases() {
     kill -QUIT "$(head -n 1 "$QV_DB_DIR/postgresql/postmaster.pid")"
     kill -KILL "$(<"$QV_DB_DIR/mariadb/pid")"
+    kill -KILL "$(<"$QV_DB_DIR/firebird/pid")"
     rm -rf "$QV_DB_DIR"
 }
 
 start_databases() {
     [[ -v QV_DB_DIR ]] && return
-    need python3 unixodbc sqlite3 libsqliteodbc postgresql odbc-postgresql mariadb-server odbc-mariadb
+    need python3 unixodbc sqlite3 libsqliteodbc postgresql odbc-postgresql mariadb-server odbc-mariadb \
+        firebird3.0-server firebird3.0-utils
     QV_DB_DIR=$(mktemp -d /tmp/qv-databases.XXXXXX)
     QV_DB_PASSWORD=$(od -An -N12 -tx1 /dev/urandom | tr -d ' ')
     export QV_DB_DIR QV_DB_PASSWORD ODBCINI=$QV_DB_DIR/odbc.ini
@@ -68,9 +97,10 @@ start_databases() {
     echo "$QV_DB_PASSWORD" >"$QV_DB_DIR/password"
     ((EUID == 0)) && chown nobody "$QV_DB_DIR"
 
-    local postgresql_port mariadb_port log=$build/databases.log
+    local postgresql_port mariadb_port firebird_port log=$build/databases.log
     postgresql_port=$(free_port)
     mariadb_port=$(free_port)
+    firebird_port=$(free_port)
     add_sqlite_source
     # The same database, but each row is fetched when it is asked for, so that a query can fail after its first rows.
     add_source SteppedSQLite "sqlite3 -bail $QV_DB_DIR/sqlite.db" Driver=SQLite3 "Database=$QV_DB_DIR/sqlite.db" \
@@ -84,6 +114,9 @@ start_databases() {
     : >"$log"
     (cd / && start_postgresql "$postgresql_port") </dev/null &>>"$log" &
     local postgresql=$!
+    (cd / && start_firebird "$firebird_port") </dev/null &>>"$log" &
+    local firebird=$!
     (cd / && start_mariadb "$mariadb_port") </dev/null &>>"$log" || die "MariaDB did not start; see $log"
     wait $postgresql || die "PostgreSQL did not start; see $log"
+    wait $firebird || die "Firebird did not start; see $log"
 }

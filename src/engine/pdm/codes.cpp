@@ -75,9 +75,8 @@ private:
 
 // Tables and references follow the same rule.
 template <typename T, typename Reports>
-void MakeKeysUnique(MdlModel& model, const DbmDefinition& definition, const Text& message, Reports reports) {
-    const ObjSortKey kind = KeyKind(definition.useTableCode);
-    KeyFitter fitter(definition.maxTableLength);
+void MakeKeysUnique(MdlModel& model, ObjSortKey kind, int32_t limit, const Text& message, Reports reports) {
+    KeyFitter fitter(limit);
     for (T& object : MdlListObjectsOfClass<T>(model)) {
         const NameText& key = KeyOf(object, kind);
         const std::string fitted =
@@ -125,13 +124,19 @@ void TruncateColumnKeys(const PdmTable& table, const DbmDefinition& definition, 
 }  // namespace
 
 void PdmMakeTableCodesUnique(MdlModel& model, const DbmDefinition& definition, bool report) {
-    MakeKeysUnique<PdmTable>(model, definition, text::kPdmTableRenamed,
+    MakeKeysUnique<PdmTable>(model, KeyKind(definition.useTableCode), definition.maxTableLength, text::kPdmTableRenamed,
                              [&](const PdmTable& table) { return report && table.generate; });
 }
 
 void PdmMakeReferenceCodesUnique(MdlModel& model, const DbmDefinition& definition, bool report) {
-    MakeKeysUnique<PdmReference>(model, definition, text::kPdmReferenceRenamed,
+    const ObjSortKey kind = KeyKind(definition.useTableCode);
+    MakeKeysUnique<PdmReference>(model, kind, definition.maxTableLength, text::kPdmReferenceRenamed,
                                  [&](const PdmReference&) { return report; });
+    // The two references of a link table have the name of their relationship; lists tell them apart as scripts do.
+    if (kind == ObjSortKey::Code) {
+        MakeKeysUnique<PdmReference>(model, ObjSortKey::Name, 0, text::kPdmReferenceRenamed,
+                                     [](const PdmReference&) { return false; });
+    }
 }
 
 void PdmMakeIndexCodesUnique(MdlModel& model, const DbmDefinition& definition, bool report) {

@@ -155,7 +155,7 @@ constexpr Dialect kDialects[] = {
     {"ORACLE V7", Language::Sql, Oracle7},
     {"SYBASE SYSTEM10", Language::Sql, System10},
     {"SYBASE", Language::Sql, Sybase},
-    {"SQL SERVER", Language::Sql, Sybase},
+    {"SQL SERVER", Language::Sql, System10},
     {"DB2", Language::Sql, Db2},
     {"SQLBASE", Language::Sql, Db2},
     {"XDB", Language::Sql, Xdb},

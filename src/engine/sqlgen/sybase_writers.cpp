@@ -50,8 +50,15 @@ std::string SqlMakeDefaultName(const SqlRun& run, const Object& object) {
     return NameFor(run, object, pattern, "D_", definition.maxDefaultLength);
 }
 
+// A fresh database has none of them yet.
+std::string IfExists(std::string_view catalog, std::string_view name, std::string_view type) {
+    const std::string bare = StrReplaceAll(name, "\"", "");
+    return StrCat("if exists (select 1 from ", catalog, " where name = ", StrQuote(bare, '\''),
+                  type.empty() ? "" : StrCat(" and type = ", StrQuote(type, '\'')), ") ");
+}
+
 void BindRule(SqlRun& run, const ObjHeader& object, std::string_view name, std::string_view boundTo) {
-    SqlWriteStatement(run.out, StrCat("drop rule ", name));
+    SqlWriteStatement(run.out, StrCat(IfExists("sysobjects", name, "R"), "drop rule ", name));
     SqlWriteLine(run.out, StrCat("create rule ", name));
     run.out.pending = "as ";
     SqlWriteCheckExpression(run, object, true);
@@ -60,7 +67,7 @@ void BindRule(SqlRun& run, const ObjHeader& object, std::string_view name, std::
 }
 
 void BindDefault(SqlRun& run, const CheckParameters& values, std::string_view name, std::string_view boundTo) {
-    SqlWriteStatement(run.out, StrCat("drop default ", name));
+    SqlWriteStatement(run.out, StrCat(IfExists("sysobjects", name, "D"), "drop default ", name));
     SqlWriteLine(run.out, StrCat("create default ", name));
     SqlWriteStatement(run.out, "as " + SqlDefaultValue(run.definition, values));
     SqlWriteStatement(run.out, StrCat("execute sp_bindefault ", name, ", ", boundTo));
@@ -101,7 +108,7 @@ void SqlSybaseWriteUserTypes(SqlRun& run) {
     const ObjList<PdmDomain> domains = MdlListOfClass<PdmDomain>(run.model);
     for (const PdmDomain& domain : domains) {
         const std::string type = SqlMakeUserTypeName(run, domain);
-        SqlWriteStatement(run.out, "execute sp_droptype " + type);
+        SqlWriteStatement(run.out, StrCat(IfExists("systypes", type, ""), "execute sp_droptype ", type));
         SqlWriteStatement(run.out, StrCat("execute sp_addtype ", type, ", ", StrQuote(domain.dataType, '\'')));
     }
     for (const PdmDomain& domain : domains) {

@@ -179,6 +179,24 @@ TEST_F(PhysicalModel, CodesAreCutToTheTargetsLimitsAndStayUnique) {
     EXPECT_EQ(codes.size(), 12U);
 }
 
+// As a relationship between many and many gives them to its link table.
+TEST_F(PhysicalModel, TwoReferencesOfOneNameAndCodeGetTheirOwn) {
+    db.Table("EMPLOYEE").Key("EMPLOYEE_NO");
+    db.Table("PROJECT").Key("PROJECT_CODE");
+    db.Table("WORKS_ON").Key("EMPLOYEE_NO").Key("PROJECT_CODE");
+    for (const char* parent : {"EMPLOYEE", "PROJECT"}) {
+        PdmReference& reference = db.Reference(parent, "WORKS_ON");
+        ObjSetName(reference, "Works on");
+        ObjSetCode(reference, "WORKS_ON");
+    }
+    PdmMakeReferenceCodesUnique(model, model.definition, false);
+    std::string pairs;
+    for (const PdmReference& reference : db.Table("WORKS_ON")->ReferencesAsChild()) {
+        pairs += StrCat(reference.Code(), " ", reference.Name(), ";");
+    }
+    EXPECT_EQ(pairs, "WORKS_ON2 Works on2;WORKS_ON Works on;");
+}
+
 // An association table: its key's index leads with the first reference's column only.
 TEST_F(PhysicalModel, EachReferenceGetsAnIndexUnlessOneLeadsWithItsColumns) {
     db.Table("PLAYLIST").Key("PID");

@@ -123,9 +123,24 @@ TEST_F(CreationScript, SybaseBindsRulesAndDefaultsToTypesAndColumns) {
     db.Column("P", "RATE").listOfValues = "10%\r\n20%";
     Target("DbmsAlias = SYBASE\nEnableUserType = Yes");
     options.primaryKey = false;
-    ExpectWrites({"execute sp_addtype T_QTY, 'int';", "create rule R_QTY as @QTY >= 1;", "sp_bindrule R_QTY, T_QTY;",
-                  "STOCK T_QTY", "create rule R_RATE as @RATE in ('10%','20%');", "sp_bindrule R_RATE, \"P.RATE\";",
+    ExpectWrites({"if exists (select 1 from systypes where name = 'T_QTY') execute sp_droptype T_QTY;",
+                  "execute sp_addtype T_QTY, 'int';",
+                  "if exists (select 1 from sysobjects where name = 'R_QTY' and type = 'R') drop rule R_QTY;",
+                  "create rule R_QTY as @QTY >= 1;", "sp_bindrule R_QTY, T_QTY;", "STOCK T_QTY",
+                  "create rule R_RATE as @RATE in ('10%','20%');", "sp_bindrule R_RATE, \"P.RATE\";",
+                  "if exists (select 1 from sysobjects where name = 'D_RATE' and type = 'D') drop default D_RATE;",
                   "create default D_RATE as '10%';", "sp_bindefault D_RATE, \"P.RATE\";"});
+}
+
+// Current versions have no sp_primarykey and sp_foreignkey.
+TEST_F(CreationScript, SqlServerDeclaresItsKeys) {
+    model.definition = ShippedDefinition("SQLSERV.DEF");
+    options = SqlInitGenOptions(model.definition);
+    options.scriptDirectory = "C:\\WORK";
+    options.scriptName = "shop.sql";
+    ExpectWrites({"alter table P add constraint pk_p primary key (ID)",
+                  "alter table C add constraint fk1_c foreign key (ID) references P (ID) on delete cascade"});
+    EXPECT_EQ(Generate().find("sp_"), std::string::npos);
 }
 
 TEST_F(CreationScript, TemplatesDefineVariablesAndCaseSparesLiterals) {

@@ -33,7 +33,7 @@ ReadOutcome Load(CdmDocument& document, FilStream& stream, ModelProducer produce
     }
     const bool converted = CdmConvertNotation(document, producer);
     PlaceUnlessSubModels(document);
-    return converted ? ReadOutcome::Converted : ReadOutcome::Read;
+    return MdlReportLeftOut(maps, converted ? ReadOutcome::Converted : ReadOutcome::Read);
 }
 
 ReadOutcome Merge(CdmDocument& document, FilStream& stream, ModelProducer producer, MergePrompter& prompter) {

@@ -58,6 +58,9 @@ private:
     }
 
     bool Merging() const { return policy_ == Policy::Merge; }
+
+    // For a row whose owner or ends are not in the file.
+    void LeaveOut() { ++maps_.leftOut; }
     bool Cancelled() const { return questions_ && questions_->WasCancelled(); }
 
     // ---- The three policies
@@ -95,7 +98,10 @@ private:
     template <typename Attribute, typename Row>
     Attribute* TakeAttribute(const Row& row, ObjHeader* owner) {
         auto* item = row.template Object<CdmDataItem>("INFO");
-        if (!owner || !item) return nullptr;
+        if (!owner || !item) {
+            LeaveOut();
+            return nullptr;
+        }
         Attribute* existing = Merging() ? CdmFindAttribute<Attribute>(*owner, *item) : nullptr;
         if (existing && !Replaces(*existing, item->Code())) return nullptr;
         return &Fill(row, existing ? *existing : ObjCreateLink<Attribute>(model_, owner, item));
@@ -126,7 +132,7 @@ private:
     void TakeLink(const RowOf<kCdmLinkSection>& row) {
         auto* entity = row.Object<CdmEntity>("ENTT");
         auto* association = row.Object<CdmAssociation>("ASSC");
-        if (!entity || !association) return;
+        if (!entity || !association) return LeaveOut();
         CdmLink* existing = Merging() ? CdmFindEntityLink(*entity, *association) : nullptr;
         if (existing && !AddsAnotherLink(*existing)) {
             if (questions_->Ask(text::kCdmReplaceLink) == MergeAnswer::Yes) ObjMarkModified(Fill(row, *existing));
@@ -148,7 +154,7 @@ private:
     void TakeRelationship(const RowOf<kCdmRelationshipSection>& row) {
         auto* entity1 = row.Object<CdmEntity>("ENTT1");
         auto* entity2 = row.Object<CdmEntity>("ENTT2");
-        if (!entity1 || !entity2) return;
+        if (!entity1 || !entity2) return LeaveOut();
         auto* existing =
             Merging() ? MdlFindLinkByCode<CdmRelationship>(model_, entity1, entity2, row.TextOf("CODE")) : nullptr;
         if (!existing) return row.Map(Fill(row, CdmCreateRelationship(model_, *entity1, *entity2), Unique::Code));
@@ -178,7 +184,7 @@ private:
 
     void TakeInheritance(const RowOf<kCdmInheritanceSection>& row) {
         auto* parent = row.Object<CdmEntity>("ENTT");
-        if (!parent) return;
+        if (!parent) return LeaveOut();
         if (CdmInheritance* existing = Merging() ? FindInheritance(*parent, row.TextOf("NAME")) : nullptr) {
             return row.Map(*existing);
         }
@@ -200,7 +206,8 @@ private:
     void TakeInheritanceLink(const RowOf<kCdmInheritanceLinkSection>& row) {
         auto* inheritance = row.Object<CdmInheritance>("INHR");
         auto* child = row.Object<CdmEntity>("ENTT");
-        if (!inheritance || !child || (Merging() && CdmFindInheritanceLink(*inheritance, *child))) return;
+        if (!inheritance || !child) return LeaveOut();
+        if (Merging() && CdmFindInheritanceLink(*inheritance, *child)) return;
         CdmInheritanceLink& link = Fill(row, CdmCreateInheritanceLink(model_, *inheritance, *child));
         ObjSetDefaultNameCode(link);
         row.Map(link);

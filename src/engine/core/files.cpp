@@ -46,15 +46,28 @@ struct NewFile {
     std::unique_ptr<FilHandle> handle;
 };
 
+constexpr std::string_view kTemporaryExtension = ".TMP";
+constexpr int kMostTemporaries = UINT16_MAX;
+
 // A failure is final unless it is because the name is taken, perhaps by another program at this very moment.
 std::optional<NewFile> CreateUnique(std::string_view directory, std::string_view prefix) {
-    for (int number = 1; number <= UINT16_MAX; ++number) {
-        std::string path = FilJoinPath(directory, StrCat(prefix, StrFromLong(number), ".TMP"));
+    for (int number = 1; number <= kMostTemporaries; ++number) {
+        std::string path = FilJoinPath(directory, StrCat(prefix, StrFromLong(number), kTemporaryExtension));
         if (auto handle = Files().Open(path, FilOpenMode::CreateNew))
             return NewFile{std::move(path), std::move(handle)};
         if (Files().KindOf(path) == FilKind::Missing) break;
     }
     return std::nullopt;
+}
+
+// The temporaries of a save are named after its target, "~SHOP.CDM.1.TMP", so that a later save or open can tell those
+// that a save killed on its way left behind. The name is cut where the whole path would pass the system's limit.
+std::string TemporaryPrefix(std::string_view target) {
+    const std::string directory = FilGetDriveDir(target);
+    const std::size_t room = StrFromLong(kMostTemporaries).size() + kTemporaryExtension.size() + 3;
+    const std::size_t used = FilJoinPath(directory, "").size() + room;
+    const std::string name = FilGetFileName(target);
+    return StrCat("~", name.substr(0, used < kMaxPathLength ? kMaxPathLength - used : 0), ".");
 }
 
 // A file that is read-only or in use must not be replaced behind its protection.
@@ -100,7 +113,9 @@ bool FilSaveSafely(std::string_view path, const std::function<bool(FilStream&)>&
                    const std::function<bool()>& beforeReplace) {
     const std::optional<std::string> target = FilCheckFileName(path);
     if (!target) return false;
-    std::optional<NewFile> temporary = MayReplace(*target) ? CreateUnique(FilGetDriveDir(*target), "~") : std::nullopt;
+    FilRemoveLeftOverTemporaries(*target);
+    std::optional<NewFile> temporary =
+        MayReplace(*target) ? CreateUnique(FilGetDriveDir(*target), TemporaryPrefix(*target)) : std::nullopt;
     if (!temporary) {
         ReportFile(text::kFilCannotOpen, *target);
         return false;
@@ -114,6 +129,22 @@ bool FilSaveSafely(std::string_view path, const std::function<bool(FilStream&)>&
     replaced = Files().Replace(temporary->path, *target);
     if (!replaced) MsgError(text::kFilCannotWrite);
     return replaced;
+}
+
+void FilRemoveLeftOverTemporaries(std::string_view target) {
+    const std::optional<std::string> full = FilNormalizeFileName(target);
+    if (!full) return;
+    const std::string directory = FilGetDriveDir(*full);
+    const std::string prefix = StrToLower(TemporaryPrefix(*full));
+    for (const FilEntry& entry : Files().List(directory)) {
+        const std::string name = StrToLower(entry.name);
+        if (entry.kind != FilKind::File || !name.starts_with(prefix) || !FilHasExtension(name, "TMP")) continue;
+        const std::string_view number = std::string_view(name).substr(prefix.size(), name.rfind('.') - prefix.size());
+        // The system keeps a running save's file, which is open, from being deleted.
+        if (!number.empty() && number.find_first_not_of("0123456789") == std::string_view::npos) {
+            Files().Delete(FilJoinPath(directory, entry.name));
+        }
+    }
 }
 
 std::optional<std::string> FilLoadFile(std::string_view path) {

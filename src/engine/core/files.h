@@ -23,6 +23,9 @@ namespace qv {
 // The stream is written straight through: `write` does not seek.
 [[nodiscard]] bool FilSaveSafely(std::string_view path, const std::function<bool(FilStream&)>& write,
                                  const std::function<bool()>& beforeReplace = {});
+// Deletes the temporary files that saves to this file left behind when they were stopped on their way. FilSaveSafely
+// does so first; opening a file that is saved so does it too. It reports nothing.
+void FilRemoveLeftOverTemporaries(std::string_view target);
 
 // Bytes as they are. Saving and copying go through FilSaveSafely.
 [[nodiscard]] std::optional<std::string> FilLoadFile(std::string_view path);

@@ -33,6 +33,7 @@ struct OidMaps {
     OidMap<ObjHeader> ids;
     OidMap<ObjHeader> keys;
     OidMap<ObjSymbol> symbols;
+    int leftOut = 0;  // Rows that a reader could not take because what they name is not there.
 };
 
 inline void OidMapObject(OidMaps& maps, int32_t storedId, int32_t storedKey, ObjHeader& object) {

@@ -57,13 +57,21 @@ TblColumnDef ParseColumnLine(std::string_view line) {
     const std::string_view name = line.substr(0, line.find(' '));
     const std::string type = StrToUpper(StrTrim(line.substr(name.size())));
     if (const BlockType* block = FindBlockType(type, &BlockType::name)) return {std::string(name), block->type};
-    if (type.starts_with('N')) return {std::string(name), Type::Long};
+    if (type.starts_with('N'))
+        return {std::string(name), type.find(',') != std::string::npos ? Type::Float : Type::Long};
     const int32_t length = type.starts_with('A') ? StrToInt(type.substr(1)) : kMaxTextLength;
     return {std::string(name), Type::Text, std::clamp(length, 0, kMaxTextLength)};
 }
 
-// Of two file columns with one name, the later gives the value.
-void MatchColumns(TblTable& table, std::vector<TblColumnDef> inFile) {
+// What a column line says of the values that follow: how many lines each takes and whether it is a number.
+Type KindOf(Type type) {
+    if (type == Type::TextBlock || type == Type::Char) return Type::Text;
+    return type == Type::Text ? type : Type::Long;
+}
+
+// Of two file columns with one name, the later gives the value. False when a column that the table knows is of
+// another type in the file, whose values would then not be what the table expects.
+bool MatchColumns(TblTable& table, std::vector<TblColumnDef> inFile) {
     std::unordered_map<std::string, int> columnByName;
     for (int column = 0; column < TblColumnCount(table); ++column)
         columnByName.emplace(table.columns[column].name, column);
@@ -71,11 +79,13 @@ void MatchColumns(TblTable& table, std::vector<TblColumnDef> inFile) {
     std::unordered_map<int, std::size_t> positionByColumn;
     for (TblColumnDef& definition : inFile) {
         const auto [match, isUnknown] = columnByName.emplace(definition.name, TblColumnCount(table));
+        if (!isUnknown && KindOf(table.columns[match->second].type) != KindOf(definition.type)) return false;
         const auto [earlier, isFirst] = positionByColumn.emplace(match->second, table.fileColumns.size());
         if (!isFirst) table.fileColumns[std::exchange(earlier->second, table.fileColumns.size())].column = -1;
         table.fileColumns.push_back({definition.type, match->second});
         if (isUnknown) TblAddColumn(table, std::move(definition));
     }
+    return true;
 }
 
 bool WriteCell(FilStream& stream, const TblRecord& record, int column) {
@@ -92,18 +102,48 @@ bool WriteCell(FilStream& stream, const TblRecord& record, int column) {
     }
 }
 
-// Where a record would start, any end line counts. Elsewhere the line may be a value, and only the exact one does.
+// Where a record would start, any end line ends the section, and one that is not the section's own, or a record cut
+// short by the section's own, fails the stream: a section that lost its end line would otherwise swallow the sections
+// after it. Elsewhere the line may be a value, and only the exact end line counts.
 bool TakeEndLine(FilStream& stream, std::string_view name, bool startsRecord, Type type) {
     const std::size_t start = stream.Tell();
     if (stream.Contents()[start] != kEndTable.front() || (IsBlock(type) && !startsRecord)) return false;
     const std::string_view line = stream.NextLine();
-    if (TblIsEndTable(line) && ((startsRecord && !IsBlock(type)) || line == SectionLine(kEndTable, name))) return true;
+    const bool own = line == SectionLine(kEndTable, name);
+    if (TblIsEndTable(line) && ((startsRecord && !IsBlock(type)) || own)) {
+        if (!own || !startsRecord) stream.Fail();
+        return true;
+    }
     stream.Seek(start);
     return false;
 }
 
-void StoreLine(TblRecord& record, int column, std::string_view line) {
+// Also one too long for any column.
+bool IsWholeNumber(std::string_view line) {
+    if (line.starts_with('+')) line.remove_prefix(1);
+    int64_t number = 0;
+    const char* end = line.data() + line.size();
+    const auto [last, error] = std::from_chars(line.data(), end, number);
+    return error == std::errc() && last == end;
+}
+
+// A number that does not read as one, or a check mark that is neither, is damage: reading it as 0 would lose what
+// the value linked or said without a word.
+bool IsValueOf(Type type, std::string_view line) {
+    switch (type) {
+        case Type::Short:
+        case Type::Int:
+        case Type::Long:
+        case Type::RowNumber: return IsWholeNumber(line);
+        case Type::Float: return StrIsNumeric(line);
+        case Type::Check: return line.empty() || (line.size() == 1 && line.front() == kTblTrueMark);
+        default: return true;
+    }
+}
+
+void StoreLine(FilStream& stream, TblRecord& record, int column, std::string_view line) {
     if (column < 0) return;
+    if (!IsValueOf(record.table->columns[column].type, line)) return stream.Fail();
     TblCell& cell = record.cells[column];
     if (auto* text = std::get_if<std::string>(&cell)) {
         if (line.empty()) return;
@@ -120,7 +160,7 @@ void StoreLine(TblRecord& record, int column, std::string_view line) {
 // The file's type says how many lines a value has, and the table's type what becomes of it.
 void ReadCell(FilStream& stream, TblRecord& record, TblTable::FileColumn from) {
     if (!IsBlock(from.type)) {
-        StoreLine(record, from.column, FilReadLineView(stream));
+        StoreLine(stream, record, from.column, FilReadLineView(stream));
     } else if (from.type == Type::TextBlock) {
         TblSetText(record, from.column, FilReadContinuedText(stream, FilCharset::Oem));
     } else {
@@ -227,7 +267,7 @@ int TblReadColumnDefs(FilStream& stream, TblTable& table) {
     while (!stream.AtEnd()) {
         const std::string_view line = FilReadLineView(stream);
         if (line.starts_with(kBeginData)) {
-            MatchColumns(table, std::move(inFile));
+            if (!MatchColumns(table, std::move(inFile))) table.fileColumns.clear();
             break;
         }
         inFile.push_back(ParseColumnLine(line));

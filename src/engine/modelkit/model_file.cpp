@@ -84,6 +84,13 @@ std::optional<ModelProducer> MdlCheckFileHeader(FilStream& stream, const ModelFi
     return kind.producer == kCdmFileKind.producer ? std::optional(ModelProducer::Earlier) : std::nullopt;
 }
 
+ReadOutcome MdlReportLeftOut(const OidMaps& maps, ReadOutcome outcome) {
+    if (maps.leftOut == 0 || (outcome != ReadOutcome::Read && outcome != ReadOutcome::Converted)) return outcome;
+    VarSet("@LEFTOUT", StrFromLong(maps.leftOut));
+    MsgError(text::kObjectsLeftOut);
+    return ReadOutcome::Converted;
+}
+
 bool MdlReadFile(const ModelFileKind& kind, std::string_view path, const ModelReader& read) {
     std::optional<FilStream> stream = FilOpenStream(path, FilOpenMode::Read);
     if (!stream) return false;
@@ -97,6 +104,7 @@ bool MdlReadFile(const ModelFileKind& kind, std::string_view path, const ModelRe
 
 bool MdlLoadFile(MdlModel& model, const ModelFileKind& kind, std::string_view path, const ModelReader& read) {
     const std::string fullPath = FilGetFullPath(path);
+    FilRemoveLeftOverTemporaries(fullPath);
     bool converted = false;
     const auto load = [&](FilStream& stream, ModelProducer producer) {
         const auto loading = ObjSetLoading();

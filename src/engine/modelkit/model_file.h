@@ -9,6 +9,7 @@
 #include <string>
 #include <string_view>
 
+#include "engine/core/oid_maps.h"
 #include "engine/core/paths.h"
 #include "engine/core/stream.h"
 #include "engine/core/text_id.h"
@@ -47,6 +48,10 @@ enum class ReadOutcome {
     Stopped,    // Cancelled by the user, or already reported.
 };
 using ModelReader = std::function<ReadOutcome(FilStream&, ModelProducer)>;
+
+// When the read had to leave out rows whose objects the file lacks, says how many, and keeps the model from being
+// saved over its file unasked: Converted. Otherwise the outcome as it is.
+[[nodiscard]] ReadOutcome MdlReportLeftOut(const OidMaps& maps, ReadOutcome outcome);
 
 // Opens the file, checks its header and runs the reader: for a merge, an archive or a re-read.
 [[nodiscard]] bool MdlReadFile(const ModelFileKind& kind, std::string_view path, const ModelReader& read);

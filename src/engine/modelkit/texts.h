@@ -25,6 +25,10 @@ inline constexpr Text kChooseModelToDelete{26003, "Choose the Name of Model to b
 inline constexpr Text kAskSaveChanges{26010,
                                       "Model \"%@MODLNAME%\" has been changed. Do you want to save current changes ?"};
 inline constexpr Text kUnknownFileFormat{26011, "Unknown file format !"};
+inline constexpr Text kObjectsLeftOut{
+    26012,
+    "The file is damaged: %@LEFTOUT% objects that refer to objects missing from it have been left out. The model is "
+    "open without a file name, so that saving it cannot replace the file."};
 inline constexpr Text kAskDefaultSymbols{
     26022,
     "Do you want to generate default symbols for all objects without symbols ? Select \"Yes\" to generating symbols "

@@ -36,7 +36,7 @@ ReadOutcome Load(PdmDocument& document, FilStream& stream, const PdmDbmsChooser&
     }
     // With sub-models, an object may be absent from the main diagram on purpose.
     if (GrpSubGraphs(model).empty()) PdmPlaceMissingSymbols(document);
-    return ReadOutcome::Read;
+    return MdlReportLeftOut(maps, ReadOutcome::Read);
 }
 
 ModelWriter WriterOf(const PdmDocument& document) {

@@ -74,7 +74,10 @@ private:
         if (name_ != section.name) return false;
         for (TblSectionReader row(stream_, section, maps_); row.Next();) {
             T* object = create(row);
-            if (!object) continue;
+            if (!object) {
+                ++maps_.leftOut;
+                continue;
+            }
             row.Load(*object);
             row.Map(*object);
             if constexpr (std::derived_from<T, PdmSource>) {

@@ -7,6 +7,7 @@
 #include "engine/core/settings.h"
 #include "engine/diagram/document/sub_models.h"
 #include "support/cdm_diagram.h"
+#include "support/damaged_files.h"
 #include "support/model_prompters.h"
 #include "support/test_host.h"
 
@@ -169,6 +170,43 @@ TEST_F(CdmDiagrams, AFileCutOffAnywhereInASectionIsRefused) {
         EXPECT_EQ(TakeBoxes(), BoxIds{26011});
         EXPECT_EQ(loaded.document.model.path, "");
     }
+}
+
+// Whatever the damage, a smaller model never takes the file's place: the load fails, or says what it left out and
+// leaves the model without the file.
+TEST_F(CdmDiagrams, ADamagedFileIsNeverBoundToTheModel) {
+    ASSERT_TRUE(CdmSaveFile(document));
+    const std::string whole = *host.files.Get(kShop);
+    for (const DamagedFile& damaged :
+         DamagedCopies(whole, {"VXTMODL", "VXTDOMN", "VXTINFO", "VXTENTT", "VXTRLSH", "VXTPENT", "VXTSYMB"})) {
+        host.files.Put(kShop, damaged.text);
+        CdmDiagram loaded;
+        static_cast<void>(CdmLoadFile(loaded.document, kShop));
+        const BoxIds boxes = TakeBoxes();
+        EXPECT_TRUE(boxes == BoxIds{26011} || boxes == BoxIds{26012}) << damaged.damage << " " << boxes.size();
+        EXPECT_EQ(loaded.document.model.path, "") << damaged.damage;
+    }
+
+    // A file that ends between sections, or lacks one whole, is read; what named the missing rows is left out.
+    for (const auto& [text, boxes, objects] :
+         {std::tuple{EndedAfter(whole, "VXTRULE"), BoxIds{}, 15U}, std::tuple{Without(whole, "VXTRULE"), BoxIds{}, 14U},
+          std::tuple{Without(whole, "VXTENTT"), BoxIds{26012}, 5U}}) {
+        host.files.Put(kShop, text);
+        CdmDiagram loaded;
+        ASSERT_TRUE(CdmLoadFile(loaded.document, kShop));
+        EXPECT_EQ(TakeBoxes(), boxes);
+        EXPECT_EQ(loaded.document.model.path, boxes.empty() ? FilGetFullPath(kShop) : "");
+        EXPECT_EQ(MdlCountObjects(loaded.document.model), objects);
+    }
+
+    // Opening also removes what a save that was killed on its way left behind.
+    host.files.Put(kShop, ReadCheckoutFile("data/samples/BOOKSHOP.CDM").value());
+    host.files.Put("C:\\WORK\\~SHOP.CDM.3.TMP", "left");
+    CdmDiagram sample;
+    ASSERT_TRUE(CdmLoadFile(sample.document, kShop));
+    EXPECT_EQ(TakeBoxes(), BoxIds{});
+    EXPECT_EQ(sample.document.model.path, FilGetFullPath(kShop));
+    EXPECT_EQ(host.files.Get("C:\\WORK\\~SHOP.CDM.3.TMP"), std::nullopt);
 }
 
 TEST_F(CdmDiagrams, AMergeAddsOnlyTheSymbolsThatAreMissingAndRedrawsWhatItReplaced) {

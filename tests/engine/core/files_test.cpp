@@ -83,6 +83,36 @@ TEST_F(Files, TheBackupIsMadeOnlyForAWholeNewFileAndCanStopTheSave) {
     EXPECT_EQ(FileText("M.CDM") + FileText("M.OLD") + FileText("~1.TMP"), "newoldsomeone else's");
 }
 
+// A save that was killed on its way leaves its temporary file; the next save of that file removes it, unless a save
+// that is running holds it.
+TEST_F(Files, ASaveRemovesTheTemporaryFilesThatEarlierSavesOfItsFileLeft) {
+    const std::vector<std::string> kept = {"~1.TMP", "~OTHER.CDM.1.TMP", "~M.CDM.X.TMP", "~M.CDM.2.OLD",
+                                           "~M.CDM.3.TMP"};
+    for (const std::string_view name : {"~M.CDM.1.TMP", "~m.cdm.22.tmp"}) host.files.Put(name, "left");
+    for (const std::string& name : kept) host.files.Put(name, "kept");
+    host.files.failWhen = [](FileOperation operation, const std::string& path) {
+        return operation == FileOperation::Delete && path.ends_with("~M.CDM.3.TMP");
+    };
+    ASSERT_TRUE(FilSaveFile("M.CDM", "new"));
+    std::vector<std::string> names;
+    for (const std::string& path : host.files.Paths()) names.push_back(FilGetFileName(path));
+    std::ranges::sort(names);
+    std::vector<std::string> expected = kept;
+    expected.emplace_back("M.CDM");
+    std::ranges::sort(expected);
+    EXPECT_EQ(names, expected);
+
+    // Near the system's limit the name is cut, and still told.
+    const std::string deep = FilJoinPath("C:\\WORK", std::string(230, 'd'));
+    host.files.PutDirectory(deep);
+    const std::string path = FilJoinPath(deep, "SHOPPING.CDM");
+    ASSERT_TRUE(FilSaveFile(path, "new"));
+    host.files.Put(FilJoinPath(deep, "~SHOPPING.7.TMP"), "left");
+    FilRemoveLeftOverTemporaries(path);
+    EXPECT_EQ(host.files.Get(FilJoinPath(deep, "~SHOPPING.7.TMP")), std::nullopt);
+    EXPECT_EQ(host.files.Get(path), "new");
+}
+
 TEST_F(Files, AMissingSourceCostsNoTarget) {
     host.files.Put("B", "kept");
     EXPECT_FALSE(FilCopyFile("B", "A"));

@@ -137,7 +137,7 @@ TEST_F(TableFile, TextBlocksWrapAndMarkTheirLines) {
 
 TEST_F(TableFile, ColumnsAreMatchedByName) {
     EXPECT_EQ(
-        Read("XYZ a2\nName A9\nOID N8\n", "abc\nn\n7\n/END_TABLE\n", {{"OID", Type::Int}, {"NAME", Type::Text, 9}}),
+        Read("XYZ a2\nName A9\nOID N8\n", "abc\nn\n7\n/END_TABLE T\n", {{"OID", Type::Int}, {"NAME", Type::Text, 9}}),
         Rows{"7||ab|n|"});
     EXPECT_EQ(Read("A N8\nB TXT\nB A9\nC A-5\nD A99999999999\nE ?\n", "1\nx\\\ny\nb\nc\nd\ne\n/END_TABLE T\n"),
               Rows{"1|b||d|e|"});
@@ -146,14 +146,31 @@ TEST_F(TableFile, ColumnsAreMatchedByName) {
 
 TEST_F(TableFile, OnlyATrueEndLineEndsTheSection) {
     const std::string_view columns = "A N8\nB A30\n";
-    EXPECT_EQ(Read(columns, "1\n/END_TABLE\n2\n/END_TABLE U\n/END_TABLE other\n"),
+    EXPECT_EQ(Read(columns, "1\n/END_TABLE\n2\n/END_TABLE U\n/END_TABLE T\n"),
               (Rows{"1|/END_TABLE|", "2|/END_TABLE U|"}));
-    EXPECT_EQ(Read(columns, "1\nb\n2\n/END_TABLE T\n"), Rows{"1|b|"});
 }
 
 TEST_F(TableFile, DamageIsAFailure) {
-    EXPECT_EQ(Read("", "/END_TABLE T\n"), Rows{"failed"});
-    EXPECT_EQ(Read("A N8\n", "1\n2\x1A\n/END_TABLE T\n"), (Rows{"1|", "failed"}));
+    const std::vector<TblColumnDef> known = {
+        {"A", Type::Int}, {"B", Type::Text, 30}, {"C", Type::Float}, {"D", Type::Check}, {"E", Type::TextBlock}};
+    const std::string_view columns = "A N8\nB A30\nC N20,2\nD N1\nE TXT\n";
+    for (const auto& [lines, rest] : std::vector<std::pair<std::string_view, std::string_view>>{
+             {"", "/END_TABLE T\n"},
+             {"A N8\n", "1\n2\x1A\n/END_TABLE T\n"},
+             {columns, "1\nb\n2.5\n*\ne\n/END_TABLE U\n"},        // Another section's end line.
+             {columns, "1\nb\n2.5\n*\ne\n2\nb\n/END_TABLE T\n"},  // A record cut short.
+             {columns, "9\xEB\nb\n2.5\n*\ne\n/END_TABLE T\n"},    // A number that is none.
+             {columns, "1\nb\n2,5\n*\ne\n/END_TABLE T\n"},
+             {columns, "1\nb\n2.5\nx\ne\n/END_TABLE T\n"},
+             {columns, "\nb\n2.5\n*\ne\n/END_TABLE T\n"},
+             {"A A8\nB A30\n", "1\nb\n/END_TABLE T\n"},  // A column of another type than the table's.
+             {"A N8\nB BIN\n", "1\nb\n/END_TABLE T\n"},
+             {"A N8\nE N8\n", "1\n2\n/END_TABLE T\n"}}) {
+        EXPECT_EQ(Read(lines, rest, known).back(), "failed") << lines << rest;
+    }
+    EXPECT_EQ(Read(columns, "1\nb\n-2.5\n\ne\n/END_TABLE T\n", known), Rows{"1|b|-2.500000| |e|"});
+    // The width that a file gives a text does not change how its values read.
+    EXPECT_EQ(Read("A N3\nB A3\nE A9\n", "-12345\nbcde\ne\n/END_TABLE T\n", known), Rows{"-12345|bcde|0.000000| |e|"});
 
     const auto model = MdlCreate<StockModel>();
     ObjCreateLink<StockItem>(*model, &ObjCreate<StockShelf>(*model)).annotation = "a\r\nb";

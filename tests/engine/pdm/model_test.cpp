@@ -11,6 +11,7 @@
 #include "engine/pdm/symbols.h"
 #include "engine/pdm/table_triggers.h"
 #include "engine/pdm/target.h"
+#include "support/damaged_files.h"
 #include "support/pdm_document.h"
 #include "support/test_host.h"
 
@@ -100,6 +101,46 @@ TEST_F(PhysicalModel, AFileCutOffInAnySectionIsRefusedAndNotBound) {
         EXPECT_EQ(other.document.model.path, "");
         EXPECT_EQ(TakeBoxes(), BoxIds{26011});
     }
+}
+
+// Whatever the damage, a smaller model never takes the file's place: the load fails, or says what it left out and
+// leaves the model without the file.
+TEST_F(PhysicalModel, ADamagedFileIsNeverBoundToTheModel) {
+    Shop();
+    db.Column("CUSTOMER", "NAME").domain = &db.Domain("LABEL", "varchar(30)");
+    PdmPlaceMissingSymbols(document);
+    ASSERT_TRUE(PdmSaveFile(document));
+    const std::string whole = *FilLoadFile(kPath);
+    // A file that has lost its model row asks for the target.
+    const PdmDbmsChooser sqlite = [] { return std::optional<std::string>(DbmGetDefinitionPath("SQLITE.DEF")); };
+    for (const DamagedFile& damaged :
+         DamagedCopies(whole, {"VXTMODL", "VXTDOMN", "VXTTABL", "VXTCOLN", "VXTREFR", "VXTAKEY", "VXTSYMB"})) {
+        ASSERT_TRUE(FilSaveFile(kPath, damaged.text));
+        PdmDesk other;
+        static_cast<void>(PdmLoadFile(other.document, kPath, sqlite));
+        const BoxIds boxes = TakeBoxes();
+        EXPECT_TRUE(boxes == BoxIds{26011} || boxes == BoxIds{26012}) << damaged.damage << " " << boxes.size();
+        EXPECT_EQ(other.document.model.path, "") << damaged.damage;
+    }
+
+    // A file that ends between sections, or lacks one whole, is read; what named the missing rows is left out.
+    const std::size_t count = MdlCountObjects(model);
+    for (const auto& [text, boxes, objects] : {std::tuple{EndedAfter(whole, "VXTSTOR"), BoxIds{}, count},
+                                               std::tuple{Without(whole, "VXTINDX"), BoxIds{26012}, count - 2},
+                                               std::tuple{Without(whole, "VXTTABL"), BoxIds{26012}, std::size_t{1}}}) {
+        ASSERT_TRUE(FilSaveFile(kPath, text));
+        PdmDesk other;
+        ASSERT_TRUE(PdmLoadFile(other.document, kPath));
+        EXPECT_EQ(TakeBoxes(), boxes);
+        EXPECT_EQ(other.document.model.path, boxes.empty() ? kPath : "");
+        EXPECT_EQ(MdlCountObjects(other.document.model), objects);
+    }
+
+    ASSERT_TRUE(FilSaveFile(kPath, ReadCheckoutFile("data/samples/BOOKSHOP.PDM").value()));
+    PdmDesk sample;
+    ASSERT_TRUE(PdmLoadFile(sample.document, kPath));
+    EXPECT_EQ(TakeBoxes(), BoxIds{});
+    EXPECT_EQ(sample.document.model.path, kPath);
 }
 
 TEST_F(PhysicalModel, ArchivingRecordsTheCodesAndLeavesTheModelUnsaved) {

@@ -55,6 +55,9 @@ bool DgsReader::ReadDiagram(FilStream& stream) {
             ReadRows(stream, kBrushSection, [&](DgsBrushRow& row) { brushes_.Set(row.id, BrushOf(row)); });
         } else if (*name == kPropertySection.name) {
             ReadRows(stream, kPropertySection, [&](DgsPropertyRow& row) { ApplyProperty(document_, row); });
+        } else if (mode_ == DgsMode::Open) {
+            // What a model file holds before its diagram has been read by then: this is a section that lost its name.
+            stream.Fail();
         } else {
             TblSkipTable(stream, *name);
         }
@@ -79,6 +82,8 @@ bool DgsReader::ReadSubModelDiagrams(FilStream& stream) {
     if (isNext(kSubGraphSection.name) && ReadSubGraphs(stream) && isNext(kSubSymbolSection.name)) {
         ReadSubGraphSymbols(stream);
     }
+    // These sections are the last of a model file.
+    if (mode_ == DgsMode::Open && TblReadNextTableName(stream)) stream.Fail();
     return !stream.Failed();
 }
 

@@ -97,6 +97,7 @@ void DgsRun::BuildHeldLinks() {
         for (auto waiter = first; waiter != last; ++waiter) ready.push_back(waiter->second);
         waiting.erase(row.id);
     }
+    reader_.maps_.leftOut += static_cast<int>(std::ranges::count(tried, false));
 }
 
 bool DgsRun::LacksEnd(const DgsSymbolRow& row) const {
@@ -112,6 +113,7 @@ void DgsRun::Build(const DgsSymbolRow& row) {
     }
 
     ObjHeader* object = OidLookupId(reader_.maps_, row.objectId);
+    if (!object) ++reader_.maps_.leftOut;
     if (!ObjIsVisible(object)) return;
     if (SymSymbol* existing = ExistingSymbol(row, *object)) {
         if (existing->Class().id != row.classId) return;

@@ -78,6 +78,7 @@ public:
     DgsReader(GedDocument& document, OidMaps& maps, DgsMode mode);
 
     // Into the document's own graph. Both stop before the first section after theirs; false when the file is damaged.
+    // Opening a model, a section that neither knows is damage.
     [[nodiscard]] bool ReadDiagram(FilStream& stream);
     [[nodiscard]] bool ReadSubModelDiagrams(FilStream& stream);
 

@@ -209,7 +209,8 @@ struct DbmDefinition {
     std::string indexOptionQuery;
 };
 
-// Reads a definition file and the user's override file beside it. Reports a file that is not a definition.
+// Reads a definition file and the user's override file beside it. Reports a file that is not a definition, or lacks
+// what a generation needs.
 [[nodiscard]] std::optional<DbmDefinition> DbmReadDefinitionFile(std::string_view path);
 
 // The same from the bytes of the two files, without a message.

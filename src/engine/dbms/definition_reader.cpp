@@ -328,6 +328,12 @@ std::optional<NameText> FindDbmsName(LineReader lines) {
     return ours ? name : std::nullopt;
 }
 
+// A generation needs to know how the types of the conceptual model are written and, on an SQL target, how a table is
+// created. A file cut short has its first lines only.
+bool CanGenerate(const Def& def) {
+    return !def.dbmsName.empty() && !def.conceptualToPhysical.empty() && (!def.sqlSupport || !def.createTable.empty());
+}
+
 std::optional<std::string> LoadIfPresent(std::string_view path) {
     return FilExists(path) ? FilLoadFile(path) : std::nullopt;
 }
@@ -346,6 +352,7 @@ std::optional<DbmDefinition> DbmParseDefinition(std::string_view bytes, std::str
 std::optional<DbmDefinition> DbmReadDefinitionFile(std::string_view path) {
     auto definition =
         DbmParseDefinition(LoadIfPresent(path).value_or(""), LoadIfPresent(DbmGetCdfPath(path)).value_or(""));
+    if (definition && !CanGenerate(*definition)) definition.reset();
     if (definition) {
         definition->path = FilGetFullPath(path);
     } else {

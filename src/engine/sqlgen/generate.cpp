@@ -76,13 +76,20 @@ void WriteScript(SqlRun& run) {
     run.ops.endScript(run);
 }
 
+// On an SQL target without a table template the script would create none of the model's tables: that is no generation.
+bool CreatesNoTable(const SqlRun& run) {
+    if (!run.options.createTable || !run.definition.sqlSupport || !run.definition.createTable.empty()) return false;
+    const auto hasColumns = [](const PdmTable* table) { return !table->Columns().empty(); };
+    return std::ranges::any_of(SqlOrderTables(run.scope, run.options.tables).Pointers(), hasColumns);
+}
+
 std::unique_ptr<SqlRun> CheckAndWrite(MdlModel& scope) {
     if (!PdmCheckModel(scope)) return nullptr;
     VarSet("@MODLNAME", scope.Name());
     MwnAppendText("");
     MwnAppendStringId(text::kSqlGenerating);
     std::unique_ptr<SqlRun> run = SqlStartRun(scope);
-    if (!run) return nullptr;
+    if (!run || CreatesNoTable(*run)) return nullptr;
 
     // Keys without their tables are added to the tables that exist.
     if (!run->options.createTable) run->definition.pkInTable = run->definition.fkInTable = false;

@@ -173,8 +173,9 @@ private:
             return true;
         }
         const auto percent = CheckIntOr(Item(IDC_SCALE_PERCENT), {kMinPrintPercent, kMaxPrintPercent}, kWholePercent);
-        changed = percent && *percent != Percent();
-        if (changed) GedSetPrintScale(document_, static_cast<float>(*percent) / kWholePercent);
+        const float scale = static_cast<float>(percent.value_or(kWholePercent)) / kWholePercent;
+        changed = percent && scale != document_.printScale;
+        if (changed) GedSetPrintScale(document_, scale);
         return percent.has_value();
     }
 

@@ -1,9 +1,12 @@
 #include "windows/shell/choosers.h"
 
+#include <cderr.h>
 #include <dlgs.h>
 
 #include "engine/core/files.h"
 #include "engine/core/messages.h"
+#include "engine/core/system_texts.h"
+#include "engine/core/variables.h"
 #include "windows/shell/app_state.h"
 #include "windows/shell/dialog.h"
 #include "windows/shell/help.h"
@@ -110,7 +113,8 @@ std::optional<std::string> RunChooser(HWND owner, const Text& title, std::string
     std::ranges::replace(types, filter.back(), '\0');
     const std::string caption = ResLoadExpandedString(title);
     if (path.size() > kMaxPathLength) path.clear();
-    path.resize(kMaxPathLength + 1);
+    // One character more than a path may have, so that a name that the dialog had to cut shows as too long.
+    path.resize(kMaxPathLength + 2);
 
     OPENFILENAMEA request{.lStructSize = sizeof request,
                           .hwndOwner = owner,
@@ -126,7 +130,13 @@ std::optional<std::string> RunChooser(HWND owner, const Text& title, std::string
     const DlgKeyHook keys;
     const bool chosen = GetOpenFileNameA(&request);
     if (owner) UpdateWindow(owner);
-    return chosen ? std::optional<std::string>(path.c_str()) : std::nullopt;
+    const std::string name = chosen ? path.c_str() : "";
+    if (name.size() > kMaxPathLength || (!chosen && CommDlgExtendedError() == FNERR_BUFFERTOOSMALL)) {
+        VarSet("@FILENAME", name);
+        MsgError(text::kFilInvalidName);
+        return std::nullopt;
+    }
+    return chosen ? std::optional(name) : std::nullopt;
 }
 
 }  // namespace

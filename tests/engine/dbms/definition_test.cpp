@@ -34,7 +34,10 @@ TEST_F(DefinitionTest, RefusesWhatIsNoDefinition) {
     host.files.Put("OTHER.DEF", "Product = Other\nDbmsName = X\n");
     EXPECT_FALSE(DbmReadDefinitionFile("OTHER.DEF"));
     EXPECT_FALSE(DbmReadDefinitionFile("MISSING.DEF"));
-    EXPECT_EQ(TakeBoxes(), (BoxIds{3903, 3903}));
+    // Cut to its first lines, a definition says nothing of types or tables.
+    host.files.Put("CUT.DEF", ReadCheckoutFile("data/definitions/POSTGRES.DEF").value().substr(0, 147));
+    EXPECT_FALSE(DbmReadDefinitionFile("CUT.DEF"));
+    EXPECT_EQ(TakeBoxes(), (BoxIds{3903, 3903, 3903}));
 }
 
 TEST_F(DefinitionTest, CatalogueHasEachNameOnce) {
@@ -65,7 +68,9 @@ TEST_F(DefinitionTest, OdbcSyntaxStaysWithinTheTarget) {
 }
 
 TEST_F(DefinitionTest, OverridesComeBackAsTheyWereWritten) {
-    host.files.Put("T.DEF", "Product = Q-Vantelor\ninserttrigger = plain\n");
+    host.files.Put("T.DEF",
+                   "Product = Q-Vantelor\nDbmsName = T\nCreateTable = create table %TABLE%\n"
+                   "inserttrigger = plain\nVxtdDataType =\nI = int\n");
     for (std::string_view text : {"Caf\xE9 = 1", "  indented", "#one\r\n\r\n## caf\xE9\r\n", "\r\nbelow"}) {
         DbmDefinition def = DbmReadDefinitionFile("T.DEF").value();
         for (std::string_view name : {"InsertTrigger", "CustomProc"}) {

@@ -278,6 +278,12 @@ TEST_F(EditingTest, AGridLineResizesItsColumn) {
     const int32_t width = GeoRectWidth(grid.columns[0].rect);
     Drag(line, line + GeoPoint{1000, 700});
     EXPECT_EQ(GeoRectWidth(grid.columns[0].rect), width + 1000);
+
+    // Below its title band a grid is reached only with Ctrl held.
+    Click({2000, 3000});
+    EXPECT_FALSE(grid.IsSelected());
+    Click({2000, 3000}, kControl);
+    EXPECT_TRUE(grid.IsSelected());
 }
 
 TEST_F(EditingTest, TheGroupPointerAndTheWholeDiagramToolWorkOnSeveralAsOne) {

@@ -132,6 +132,15 @@ TEST_F(ModelFile, SaveAsAsksBeforeReplacingAndKeepsTheOldPathOnFailure) {
     EXPECT_FALSE(SaveAs());
     EXPECT_EQ(model.path, kShop);
     EXPECT_EQ(prompter.consolidated.size(), 1U);
+
+    // A path longer than the system allows is refused whole, and nothing is written.
+    TakeBoxes();
+    const std::size_t files = host.files.Paths().size();
+    prompter.paths = {StrCat("C:\\WORK\\", std::string(260, 'x'), ".CDM")};
+    EXPECT_FALSE(SaveAs());
+    EXPECT_EQ(TakeBoxes(), BoxIds{22152});
+    EXPECT_EQ(host.files.Paths().size(), files);
+    EXPECT_EQ(model.path, kShop);
 }
 
 TEST_F(ModelFile, AProposedPathIsConfirmedOnTheFirstSaveOnly) {

@@ -11,6 +11,7 @@ constexpr std::string_view kDirectory = "C:\\QV\\def\\";
 constexpr std::string_view kOld = R"(Product = Q-Vantelor
 DbmsName = Old
 DbmsAlias = OLD
+CreateTable = create table %TABLE%
 EnableTrigger = Yes
 InsertTrigger = old insert
 UpdateTrigger = old update
@@ -20,12 +21,16 @@ num(%n,%p) = N%n,%p
 vchar(%n) = VA%n
 * = A10
 
+VxtdDataType =
+I = int
+
 )";
 
 // Its "*" stands for an unknown type on the way back, and it has no default for the options of indexes.
 constexpr std::string_view kNew = R"(Product = Q-Vantelor
 DbmsName = New
 DbmsAlias = NEW
+CreateTable = create table %TABLE%
 EnableTrigger = Yes
 InsertTrigger = new insert
 DefTableOption = tablespace T
@@ -48,6 +53,7 @@ protected:
         host.files.Put(StrCat(kDirectory, "OLD.DEF"), kOld);
         host.files.Put(StrCat(kDirectory, "NEW.DEF"), kNew);
         host.files.Put(StrCat(kDirectory, "SAME.DEF"), StrReplaceAll(kOld, "old insert", "same insert"));
+        host.files.Put(StrCat(kDirectory, "CUT.DEF"), kNew.substr(0, kNew.find("EnableTrigger")));
         EXPECT_TRUE(PdmLoadDbmsDefinition(model, StrCat(kDirectory, "OLD.DEF")));
 
         db.Domain("AMOUNT", "num(9,2)");
@@ -119,7 +125,8 @@ TEST_F(ChangeTarget, TheModelsOwnTemplatesStayAndTheTriggersOfItsTablesGo) {
 TEST_F(ChangeTarget, TheSameDbmsOrNoneChangesNothing) {
     const std::string types = Types();
     const std::string options = Options();
-    for (const std::vector<std::string>& answers : {std::vector<std::string>{}, {"SAME.DEF"}, {"OLD.DEF"}}) {
+    for (const std::vector<std::string>& answers :
+         {std::vector<std::string>{}, {"SAME.DEF"}, {"OLD.DEF"}, {"CUT.DEF"}}) {
         EXPECT_FALSE(Change(answers)) << answers.size();
         EXPECT_EQ(Types(), types);
         EXPECT_EQ(Options(), options);

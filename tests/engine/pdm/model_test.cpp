@@ -143,6 +143,20 @@ TEST_F(PhysicalModel, ADamagedFileIsNeverBoundToTheModel) {
     EXPECT_EQ(sample.document.model.path, kPath);
 }
 
+// Saving numbers the tables 1, 2, 3 in the order written, in the file and in memory.
+TEST_F(PhysicalModel, SavingNumbersTheTablesInOrder) {
+    for (const auto& [code, number] : {std::pair{"A", 5}, {"B", 9}, {"C", 2}}) db.Table(code)->number = number;
+    ASSERT_TRUE(PdmSaveFile(document));
+    std::vector<int32_t> numbers;
+    for (const PdmTable& table : MdlListOfClass<PdmTable>(model)) numbers.push_back(table.number);
+    EXPECT_EQ(numbers, (std::vector<int32_t>{1, 2, 3}));
+    PdmDesk other;
+    ASSERT_TRUE(PdmLoadFile(other.document, kPath));
+    numbers.clear();
+    for (const PdmTable& table : MdlListOfClass<PdmTable>(other.document.model)) numbers.push_back(table.number);
+    EXPECT_EQ(numbers, (std::vector<int32_t>{1, 2, 3}));
+}
+
 TEST_F(PhysicalModel, ArchivingRecordsTheCodesAndLeavesTheModelUnsaved) {
     Shop();
     MdlSetModifiedTree(model, false);

@@ -194,6 +194,16 @@ TEST_F(CreationScript, EachKindOfIndexHasItsOwnOptionAndEachColumnItsOrder) {
     ExpectWrites({"create index C_DOWN (NUM YES, ID);", "create index C_UP (QTY YES);"});
 }
 
+TEST_F(CreationScript, ATargetThatCannotCreateATableGeneratesNothing) {
+    Target("");
+    model.definition.createTable.clear();
+    EXPECT_FALSE(SqlGenerateDatabase(model, prompter));
+    EXPECT_EQ(TakeBoxes().back(), 3110);
+    EXPECT_EQ(FileText("shop.sql"), "<missing>");
+    options.createTable = false;
+    EXPECT_TRUE(SqlGenerateDatabase(model, prompter));
+}
+
 TEST_F(CreationScript, AFailedWriteLeavesNoScriptAndNoExtraIndex) {
     db.Table("P").Column("CODE").AltKey("AK_CODE", {"CODE"});
     Target("");

@@ -153,6 +153,43 @@ TEST(Regeneration, KeepsTheRulesAndDomainsAsTheUserChangedThem) {
     EXPECT_EQ(PdmCodesOf(mine->AttachedObjects()), "DONE");
 }
 
+// What the user changed comes back by the rules of each field: a format only where the conceptual model gives none, a
+// column's mandatory flag as the user left it, a reference mandatory when either side says so, and a function only on
+// a target that has functions.
+TEST(Regeneration, TakesBackFormatsMandatoryFlagsAndFunctionsByTheirRules) {
+    Studio studio;
+    studio.build.Entity("C").Id("IC").Attribute("XC").Mandatory();
+    studio.build.Relationship("R", "A", "B");
+    studio.build.Relationship("S", "A", "C").Cardinalities("0,n", "1,1");
+    studio.build.Find<CdmDataItem>("XB")->format = "9999";
+    ASSERT_TRUE(studio.Generate());
+    PdmBuilder& db = studio.pdm.db;
+    db.Column("A", "XA").format = "mine";
+    db.Column("B", "XB").format = "yours";
+    db.Column("A", "XA").mandatory = true;
+    db.Column("C", "XC").mandatory = false;
+    std::vector<bool> generated;
+    for (PdmReference& reference : MdlListOfClass<PdmReference>(db.Model())) {
+        generated.push_back(reference.mandatory);
+        reference.mandatory = !reference.mandatory;
+    }
+    ASSERT_EQ(generated, (std::vector{false, true}));
+    PdmNamed(PdmCreateProcedure(db.Model()), "COUNT_A").isFunction = true;
+
+    ASSERT_TRUE(studio.Generate());
+    EXPECT_EQ(db.Column("A", "XA").format, "mine");
+    EXPECT_EQ(db.Column("B", "XB").format, "9999");
+    EXPECT_TRUE(db.Column("A", "XA").mandatory);
+    EXPECT_FALSE(db.Column("C", "XC").mandatory);
+    for (const PdmReference& reference : MdlListOfClass<PdmReference>(db.Model())) EXPECT_TRUE(reference.mandatory);
+    EXPECT_FALSE(MdlFindObjectByCode<PdmProcedure>(db.Model(), "COUNT_A")->isFunction);
+
+    studio.options.definitionPath = FilJoinPath(FilGetDriveDir(studio.options.definitionPath), "POSTGRES.DEF");
+    MdlFindObjectByCode<PdmProcedure>(db.Model(), "COUNT_A")->isFunction = true;
+    ASSERT_TRUE(studio.Generate());
+    EXPECT_TRUE(MdlFindObjectByCode<PdmProcedure>(db.Model(), "COUNT_A")->isFunction);
+}
+
 TEST(Regeneration, KeepsTheUsersSubModelsAndSynonyms) {
     Studio studio;
     ASSERT_TRUE(studio.Generate());

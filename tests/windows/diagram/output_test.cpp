@@ -108,6 +108,35 @@ TEST_F(DiagramOutputTest, OnePageReducesAndCentresButNotBelowAFifth) {
     EXPECT_FLOAT_EQ(document.printScale, 0.2F);
 }
 
+// Fitting never gives an enlarging scale: a drawing shown at 200 % that would fit at 150 % stays at 200 %, centred.
+TEST_F(DiagramOutputTest, OnePageSetsOnlyAReducingScale) {
+    const GeoRect page = GedPageRect(document);
+    const auto draw = [&](int32_t tenths) {
+        const GeoRect rect{0, 0, GeoRectWidth(page) * tenths / 10, GeoRectHeight(page) * tenths / 10};
+        GrpAppendChild(document.graph, std::make_unique<SymRectangle>(GeoRectCenterOn(rect, {})));
+    };
+    draw(6);
+    GedSetPrintScale(document, 2.0F);
+    EXPECT_TRUE(GrvFitPrintScale(document));
+    EXPECT_FLOAT_EQ(document.printScale, 2.0F);
+    draw(19);
+    EXPECT_TRUE(GrvFitPrintScale(document));
+    EXPECT_NEAR(document.printScale, 0.5F, 0.01F);
+}
+
+// OK takes the percentage typed, also when it only rounds the scale shown.
+TEST_F(DiagramOutputTest, TheScaleTypedIsTheScaleTaken) {
+    GedSetPrintScale(document, 0.333F);
+    OnDialog([](DialogDriver& scale) {
+        EXPECT_EQ(scale.Text(IDC_SCALE_PERCENT), "33");
+        scale.Click(IDOK);
+    });
+    EXPECT_TRUE(GrvPrintScaleDialog(editor.Window(), document));
+    EXPECT_FLOAT_EQ(document.printScale, 0.33F);
+    OnDialog([](DialogDriver& scale) { scale.Click(IDOK); });
+    EXPECT_FALSE(GrvPrintScaleDialog(editor.Window(), document));
+}
+
 TEST_F(DiagramOutputTest, BitmapsAndTextsTravelThroughTheClipboard) {
     const OwnedBitmap bitmap(CreateCompatibleBitmap(WindowDC().Get(), 12, 7));
     const BmpDib dib = *BmpBitmapToDib(bitmap.Get());

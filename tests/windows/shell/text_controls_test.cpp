@@ -121,5 +121,16 @@ TEST_F(ChooserTest, KeepsBlanksCommasAndAccentsAndAddsTheTypesExtension) {
     EXPECT_EQ(FilChooseDirectory(nullptr, text::kFilChooseDirectory, folder), StrToUpperKeepAccents(folder));
 }
 
+// A name longer than a path may be is refused, and never cut to one that fits.
+TEST_F(ChooserTest, RefusesANameThatIsTooLong) {
+    const std::string name = FilJoinPath(folder, std::string(300 - folder.size(), 'x') + ".cdm");
+    OnDialog([&](DialogDriver& chooser) {
+        chooser.SetText(edt1, name);
+        chooser.Click(IDOK);
+    });
+    EXPECT_EQ(FilChooseFile(nullptr, text::kFilChooseFile, "CDM Model (*.cdm)|*.cdm|", ""), std::nullopt);
+    EXPECT_EQ(TakeBoxes(), BoxIds{22152});
+}
+
 }  // namespace
 }  // namespace qv

@@ -49,7 +49,11 @@ void UpdateSelection(const GrpGraph& graph, const GrpHit& hit, bool extend) {
 
 void GedMouse::PointerPress(const GedPointer& pointer) {
     SetGroup({});
-    std::optional<GrpHit> hit = GrpHitTest(&document_.view, document_.graph, pointer.point);
+    std::optional<GrpHit> hit;
+    {
+        const auto reachGrids = SymGridHitAnywhere(pointer.control);
+        hit = GrpHitTest(&document_.view, document_.graph, pointer.point);
+    }
     if (!hit) {
         ShowSymbolInfo(nullptr);
         GrpDeselectAll(document_.graph);

@@ -96,8 +96,8 @@ bool GrvFitPrintScale(GedDocument& document) {
     };
     const float fitting = document.printScale * std::min(room(GeoRectWidth), room(GeoRectHeight)) * kFill;
     if (fitting < kLeastScale) MsgInfo(text::kPrintScaleTooSmall);
-    // An enlarged drawing is reduced as far as it must be.
-    const bool rescaled = fitting < std::max(1.0F, document.printScale);
+    // Only a reduction is taken: a drawing that fits at more than 100 % keeps its scale.
+    const bool rescaled = fitting < 1.0F;
     if (rescaled) GedSetPrintScale(document, std::max(fitting, kLeastScale));
 
     const GeoRect page = GedPageRect(document);

@@ -1,5 +1,6 @@
-// Reverse engineering a live PostgreSQL database through ODBC, as the user does it: into a new, empty model, then
-// once more into the model that holds what the first run read, and the result saved and opened again.
+// Reverse engineering a live database through ODBC, as the user does it, on each of the test servers: into a new,
+// empty model, then once more into the model that holds what the first run read, and the result saved and opened
+// again.
 #include "engine/core/strings.h"
 #include "support/test_database.h"
 #include "windows/dbaccess/database_ids.h"
@@ -17,7 +18,7 @@ namespace {
 
 constexpr std::string_view kDone = "The database has been successfully reverse-engineered.";
 
-class ReverseOdbcJourney : public Journey {
+class ReverseOdbcJourney : public Journey, public testing::WithParamInterface<Dbms> {
 protected:
     ReverseOdbcJourney() {
         for (const char* sql :
@@ -54,13 +55,16 @@ protected:
         return progress;
     }
 
-    TestDatabase database{Dbms::PostgreSQL};
-    OdbLogin login_ = TestLogin(Dbms::PostgreSQL);
+    TestDatabase database{GetParam()};
+    OdbLogin login_ = TestLogin(GetParam());
 };
 
-TEST_F(ReverseOdbcJourney, ReadsTheDatabaseIntoAnEmptyModelThenMergesASecondRun) {
+INSTANTIATE_TEST_SUITE_P(, ReverseOdbcJourney, testing::ValuesIn(kEveryDbms),
+                         [](auto info) { return DbmsName(info.param); });
+
+TEST_P(ReverseOdbcJourney, ReadsTheDatabaseIntoAnEmptyModelThenMergesASecondRun) {
     Start();
-    NewPhysicalModel("PostgreSQL");
+    NewPhysicalModel(DbmsName(GetParam()));
 
     JourneyWindow options = OpenOptions();
     EXPECT_EQ(options.Item(IDC_REV_OPT_COUNT).Text(), "Tables: 2");  // Without the tool's catalog.
@@ -71,21 +75,26 @@ TEST_F(ReverseOdbcJourney, ReadsTheDatabaseIntoAnEmptyModelThenMergesASecondRun)
     for (const int id : {IDC_REV_OPT_CHECKS, IDC_REV_OPT_TRIGGERS, IDC_REV_OPT_PROCEDURES, IDC_REV_OPT_VIEWS}) {
         EXPECT_FALSE(options.Item(id).IsEnabled()) << id;
     }
-    Screenshot("journey_odbc_options");
+    if (GetParam() == Dbms::PostgreSQL) Screenshot("journey_odbc_options");
     options.Ok();
 
     const JourneyWindow progress = WaitForTheEnd(kDone);
     const std::string log = progress.Item(IDC_MESSAGES_TEXT).Text();
-    for (const std::string_view line :
-         {"Reverse engineering the ODBC data source \"TestPostgreSQL\" ...", "Reverse engineering the Tables ...",
-          "Table 'dept'", "Table 'emp'", "\tIndex 'emp_salary'", "Reverse engineering the References ...",
-          "Reference 'emp_dept_id_fkey' ('emp' -> 'dept')", "Generating default graphics ..."}) {
+    const std::string start = StrCat("Reverse engineering the ODBC data source \"", login_.source.name, "\" ...");
+    const std::string_view lines[] = {start,
+                                      "Reverse engineering the Tables ...",
+                                      "Table 'dept'",
+                                      "Table 'emp'",
+                                      "\tIndex 'emp_salary'",
+                                      "Reverse engineering the References ...",
+                                      "' ('emp' -> 'dept')",
+                                      "Generating default graphics ..."};
+    for (const std::string_view line : lines) {
         EXPECT_NE(log.find(line), std::string::npos) << line << " in\n" << log;
     }
     EXPECT_EQ(progress.Item(IDC_REV_PROGRESS_PERCENT).Text(), "100");
-    Screenshot("journey_odbc_progress");
+    Screenshot("journey_odbc_progress_" + DbmsName(GetParam()));
     progress.Press(IDC_MESSAGES_OK);
-    Screenshot("journey_odbc_model");
 
     // Again into the model that holds the tables now: the merge asks about each.
     options = OpenOptions();
@@ -97,7 +106,7 @@ TEST_F(ReverseOdbcJourney, ReadsTheDatabaseIntoAnEmptyModelThenMergesASecondRun)
     Menu(IDM_SAVE);
     ChooseFile(Path("LIVE.PDM"));
     const std::string saved = ReadFileText("LIVE.PDM");
-    for (const std::string_view part : {"VXTTABL", "VXTCOLN", "VXTINDX", "VXTREFR", "emp_dept_id_fkey", "emp_salary"}) {
+    for (const std::string_view part : {"VXTTABL", "VXTCOLN", "VXTINDX", "VXTREFR", "emp_salary", "dept_id"}) {
         EXPECT_NE(saved.find(part), std::string::npos) << part;
     }
     Exit();
@@ -105,7 +114,7 @@ TEST_F(ReverseOdbcJourney, ReadsTheDatabaseIntoAnEmptyModelThenMergesASecondRun)
     Menu(IDM_SAVE_AS);
     ChooseFile(Path("AGAIN.PDM"));
     const std::string again = ReadFileText("AGAIN.PDM");
-    for (const std::string_view part : {"emp_dept_id_fkey", "emp_salary", "dept_id"}) {
+    for (const std::string_view part : {"VXTREFR", "emp_salary", "dept_id"}) {
         EXPECT_NE(again.find(part), std::string::npos) << part;
     }
 }

@@ -61,6 +61,8 @@ public:
 
     // Deleted ones included.
     const std::list<ExaValue>& All() const { return values_; }
+    // Texts and states may change here; which values there are changes only through Add and Delete.
+    std::list<ExaValue>& All() { return values_; }
     bool HasLive() const { return !live_.empty(); }
 
     ExaValue* Find(const ObjHeader& object);

@@ -60,6 +60,12 @@ void ExaMirrorColumnDomainDefs(MdlModel& model) {
     ExaCopyMissingDefs(*set, PdmDomain::kClass.id, PdmColumn::kClass.id);
 }
 
+ExaDefScope ExaDefScopeOf(int32_t objectType) {
+    const int32_t column = PdmColumn::kClass.id;
+    const int32_t domain = PdmDomain::kClass.id;
+    return {objectType, objectType == column ? domain : objectType == domain ? column : 0};
+}
+
 bool ExaPropagateDomainValues(const PdmDomain& domain, bool ask) {
     ExaAttributeSet* set = PdmRoot(domain).attributes.get();
     if (!set) return false;

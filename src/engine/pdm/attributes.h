@@ -3,6 +3,7 @@
 #pragma once
 
 #include "engine/exattr/attribute_set.h"
+#include "engine/exattr/editing.h"
 #include "engine/pdm/objects.h"
 
 namespace qv {
@@ -15,6 +16,9 @@ bool ExaLoadDefaultAttributes(MdlModel& model);
 
 // Columns and domains have the same attributes: defines for each what only the other has.
 void ExaMirrorColumnDomainDefs(MdlModel& model);
+
+// The attributes of columns and of domains come in pairs of the same name, and change together.
+ExaDefScope ExaDefScopeOf(int32_t objectType);
 
 // Gives the domain's values to its columns. False when the user, being asked, declines.
 bool ExaPropagateDomainValues(const PdmDomain& domain, bool ask);

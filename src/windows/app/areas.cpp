@@ -13,6 +13,7 @@
 #include "engine/diagram/drawing/display.h"
 #include "windows/cdm/editor.h"
 #include "windows/dbaccess/commands.h"
+#include "windows/exattr/dialogs.h"
 #include "windows/gdi/printer.h"
 #include "windows/gdi/system_fonts.h"
 #include "windows/modelkit/model_window.h"
@@ -73,7 +74,7 @@ constexpr Step kSteps[] = {
     {LoadGridLibrary},        {KitStartModelWindows}, {CdmRegisterEditorClass},
     {PdmRegisterEditorClass}, {GenAddCommands},       {OdbStartup, OdbTerm},
     {SqlRegisterCommands},    {RptStartPrinting},     {RevAddCommands},
-    {RevAddOdbcRun},
+    {RevAddOdbcRun},          {ExaRegisterCommands},
 };
 
 std::size_t startedSteps = 0;

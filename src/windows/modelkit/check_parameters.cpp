@@ -56,6 +56,8 @@ public:
         EnableWhen({IDC_CHECKS_ZOOM}, [this] { return CanZoom(); });
         OnClick(IDC_CHECKS_ZOOM, [this] { Zoom(); });
         ShowWhen({IDC_EXTENDED}, [this] { return KitIsPhysical(object_); });
+        EnableWhen({IDC_EXTENDED}, [this] { return KitCanEditAttributeValues(object_); });
+        OnClick(IDC_EXTENDED, [this] { KitEditAttributeValues(Window(), object_); });
         OnClick(IDC_CHECKS_RULES, [this] {
             if (!StoreValues()) return;
             KitEditObjectRules(Window(), object_, draft.name);

@@ -174,6 +174,9 @@ public:
     explicit PdmDomainListDialog(MdlModel& model)
         : DomainListDialog({IDD_PDM_DOMAINS, kHelpPdmDomains, IDC_PDM_DOMAINS_GRID, kColumns}, model, kIds) {
         PdmCoupleTypeFields(*this, kIds);
+        OnRowClick<PdmDomain>(
+            IDC_EXTENDED, [this](PdmDomain& domain) { KitEditAttributeValues(Window(), domain); },
+            [this] { return KitCanEditAttributeValues(Model()); });
         OnNotify(kIds.type, CBN_KILLFOCUS, [this] { LbxGridCommitRow(Grid()); });
     }
 

@@ -1,6 +1,7 @@
 #include "windows/modelkit/expression_fields.h"
 
-#include "engine/pdm/objects.h"
+#include "engine/pdm/attributes.h"
+#include "engine/pdm/model.h"
 #include "windows/diagram/text_dialogs.h"
 #include "windows/shell/object_texts.h"
 
@@ -8,6 +9,7 @@ namespace qv {
 namespace {
 
 SqlTextEditor sqlTextEditor = nullptr;
+AttributeValuesEditor attributeValuesEditor = nullptr;
 
 }  // namespace
 
@@ -17,6 +19,19 @@ bool KitIsPhysical(const ObjHeader& object) {
 
 void KitSetSqlTextEditor(SqlTextEditor editor) {
     sqlTextEditor = editor;
+}
+
+void KitSetAttributeValuesEditor(AttributeValuesEditor editor) {
+    attributeValuesEditor = editor;
+}
+
+bool KitCanEditAttributeValues(const ObjHeader& object) {
+    return attributeValuesEditor && KitIsPhysical(object) && PdmRoot(object).attributes;
+}
+
+void KitEditAttributeValues(HWND owner, ObjHeader& object) {
+    if (!KitCanEditAttributeValues(object) || !attributeValuesEditor(owner, object)) return;
+    if (const auto* domain = ObjCast<PdmDomain>(&object)) ExaPropagateDomainValues(*domain, true);
 }
 
 ZoomTarget::ZoomTarget(Dialog& dialog, int button, std::initializer_list<int> fields) {

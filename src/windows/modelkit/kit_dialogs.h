@@ -34,4 +34,11 @@ bool KitEditCheckParameters(HWND owner, ObjHeader& object, CheckParamsDraft& dra
 using SqlTextEditor = bool (*)(HWND owner, MdlModel& model, std::string_view title, MemBlock& text);
 void KitSetSqlTextEditor(SqlTextEditor editor);
 
+// The extended attributes of a physical object. True after OK. Without one, Extended is grey.
+using AttributeValuesEditor = bool (*)(HWND owner, ObjHeader& object);
+void KitSetAttributeValuesEditor(AttributeValuesEditor editor);
+bool KitCanEditAttributeValues(const ObjHeader& object);
+// A domain's columns are then offered its values.
+void KitEditAttributeValues(HWND owner, ObjHeader& object);
+
 }  // namespace qv

@@ -88,6 +88,8 @@ public:
         EnableWhen({IDC_ANNOTATE}, ObjHasTextEditor);
         OnClick(IDC_ANNOTATE, [this] { Annotate(); });
         ShowWhen({IDC_EXTENDED}, [this] { return KitIsPhysical(rule_); });
+        EnableWhen({IDC_EXTENDED}, [this] { return KitCanEditAttributeValues(rule_); });
+        OnClick(IDC_EXTENDED, [this] { KitEditAttributeValues(Window(), rule_); });
         OnAccept([this] { return RulApplyDraft(rule_, draft_, TextFlagsOf(rule_)); });
     }
 

@@ -45,8 +45,8 @@ struct PdmExtensionTable {
                                                 std::string_view text, ScriptHelpFlags help) = nullptr;
     void (*openQueryEditor)(PdmDocument& document, PdmView& view) = nullptr;
 
-    // The extended attributes of an object or of the root model, which has an attribute set.
-    void (*editAttributeValues)(HWND owner, ObjHeader& object) = nullptr;
+    // The extended attributes of an object or of the root model, which has an attribute set. True after OK.
+    bool (*editAttributeValues)(HWND owner, ObjHeader& object) = nullptr;
 };
 
 inline PdmExtensionTable& PdmExtensions() {

@@ -119,12 +119,20 @@ WaitCursor::~WaitCursor() {
     SetCursor(previous_);
 }
 
+namespace {
+std::optional<AppHeldKeys> heldKeys;
+}  // namespace
+
 bool AppIsShiftDown() {
-    return GetKeyState(VK_SHIFT) < 0;
+    return heldKeys ? heldKeys->shift : GetKeyState(VK_SHIFT) < 0;
 }
 
 bool AppIsCtrlDown() {
-    return GetKeyState(VK_CONTROL) < 0;
+    return heldKeys ? heldKeys->ctrl : GetKeyState(VK_CONTROL) < 0;
+}
+
+ScopedValue<std::optional<AppHeldKeys>> AppHoldKeys(AppHeldKeys keys) {
+    return {heldKeys, keys};
 }
 
 // Long work reads no messages, so only the key's physical state is current; it counts while we are in front.

@@ -4,6 +4,10 @@
 
 #include <windows.h>
 
+#include <optional>
+
+#include "engine/core/scope.h"
+
 namespace qv {
 
 HINSTANCE AppGetInstanceHandle();
@@ -44,6 +48,12 @@ private:
 
 bool AppIsShiftDown();
 bool AppIsCtrlDown();
+// Held in place of the keyboard's keys until the result goes; for tests, whose held keys do not always arrive.
+struct AppHeldKeys {
+    bool ctrl = false;
+    bool shift = false;
+};
+[[nodiscard]] ScopedValue<std::optional<AppHeldKeys>> AppHoldKeys(AppHeldKeys keys);
 // Always false when the setting UseEsc is off.
 bool AppIsEscPressed();
 

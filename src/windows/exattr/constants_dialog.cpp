@@ -58,7 +58,7 @@ private:
             if (other.get() != &row && TblGetText(*other, kName) == name && TblGetText(*other, kType) == type)
                 return Refuse(text::kExaSameConstant, kName);
         }
-        const ExaConstant* stored = row.tag > 0 ? ExaFindConstantById(Set(), static_cast<int32_t>(row.tag)) : nullptr;
+        const ExaConstant* stored = ExaFindConstantById(Set(), RecordId(row));
         if (stored && stored->reserved && TblGetCheck(row, kReserved) && !AppIsCtrlDown()) {
             if (stored->name != name) return Refuse(text::kExaReservedConstantName, kName);
             if (stored->type != type) return Refuse(text::kExaReservedConstantType, kType);
@@ -81,7 +81,7 @@ private:
     }
 
     static ExaConstantRow RowOf(const TblRecord& row) {
-        return {row.tag > 0 ? static_cast<int32_t>(row.tag) : 0,
+        return {RecordId(row),
                 TblGetText(row, kName),
                 TblGetText(row, kType),
                 TblGetText(row, kValue),
@@ -90,12 +90,7 @@ private:
     }
 
     bool Apply() override {
-        std::vector<ExaConstantRow> rows;
-        for (const auto& row : Table().records) rows.push_back(RowOf(*row));
-        std::vector<ExaConstantRow> removed;
-        for (const auto& row : Table().removed) {
-            if (row->tag > 0) removed.push_back(RowOf(*row));
-        }
+        const auto [rows, removed] = RowsAndRemoved(RowOf);
         ExaApplyConstantRows(Set(), rows, removed);
         return ListDialog::Apply();
     }

@@ -69,7 +69,7 @@ private:
 
     ExaAttribute* CurrentDefinition() const {
         const TblRecord* row = CurrentRow();
-        return row && row->tag > 0 ? ExaFindDefById(Set(), static_cast<int32_t>(row->tag)) : nullptr;
+        return row ? ExaFindDefById(Set(), RecordId(*row)) : nullptr;
     }
 
     void FillRows() override {
@@ -113,7 +113,7 @@ private:
     }
 
     static ExaDefRow RowOf(const TblRecord& row) {
-        return {row.tag > 0 ? static_cast<int32_t>(row.tag) : 0,
+        return {RecordId(row),
                 TblGetText(row, kName),
                 TblGetText(row, kType),
                 TblGetText(row, kLabel),
@@ -124,12 +124,7 @@ private:
     }
 
     bool Apply() override {
-        std::vector<ExaDefRow> rows;
-        for (const auto& row : Table().records) rows.push_back(RowOf(*row));
-        std::vector<ExaDefRow> removed;
-        for (const auto& row : Table().removed) {
-            if (row->tag > 0) removed.push_back(RowOf(*row));
-        }
+        const auto [rows, removed] = RowsAndRemoved(RowOf);
         ExaApplyDefRows(Set(), ExaDefScopeOf(types_.Code()), rows, removed);
         return ListDialog::Apply();
     }

@@ -54,6 +54,19 @@ protected:
     void OfferConstant(std::string_view type);
     void Pick(std::string_view type, ExaExpand expand);
 
+    // The id of the row's record; 0 for a row that has none yet.
+    static int32_t RecordId(const TblRecord& row) { return row.tag > 0 ? static_cast<int32_t>(row.tag) : 0; }
+    // The rows, and the removed rows that had a record, as the engine takes them.
+    template <typename Row>
+    std::pair<std::vector<Row>, std::vector<Row>> RowsAndRemoved(Row (*rowOf)(const TblRecord&)) const {
+        std::pair<std::vector<Row>, std::vector<Row>> rows;
+        for (const auto& row : Table().records) rows.first.push_back(rowOf(*row));
+        for (const auto& row : Table().removed) {
+            if (RecordId(*row) != 0) rows.second.push_back(rowOf(*row));
+        }
+        return rows;
+    }
+
     // Sets the reserved mark of a row accepted for the first time, as the keys say.
     void MarkReserved(TblRecord& row, int column);
     static bool IsFirstAccepted(TblRecord& row);

@@ -5,6 +5,8 @@
 #include "engine/pdm/attributes.h"
 #include "support/pdm_document.h"
 #include "windows/exattr/exattr_ids.h"
+#include "windows/modelkit/kit_dialogs.h"
+#include "windows/pdm/extensions.h"
 #include "windows/shell/app_state.h"
 #include "windows/shell/list_controls.h"
 #include "windows/shell/list_ids.h"
@@ -241,6 +243,27 @@ TEST_F(ExaDialogTest, TheDefaultFileIsCheckedAndOfferedForImport) {
     });
     EXPECT_FALSE(ExaOpenDefaultFileDialog(nullptr, set));
     EXPECT_FALSE(IniReadAppBool("PdmExaUseDefFile", true));
+}
+
+TEST_F(ExaDialogTest, ADomainsValuesReachItsColumnsAfterOk) {
+    ASSERT_TRUE(ExaRegisterCommands());
+    PdmDomain& domain = db.Domain("AMOUNT", "integer");
+    db.Table("ORDERS").Column("TOTAL").InDomain(domain);
+    Define(PdmDomain::kClass.id, "Colour", "(Color)", "");
+    Define(kColumns, "Colour", "(Color)", "");
+    OnDialog([&](DialogDriver& values) {
+        EXPECT_EQ(values.Items(IDC_EXA_VALUES_OBJECT), Texts{"AMOUNT"});
+        values.ClickCell(IDC_EXA_VALUES_GRID, 0, 0);
+        values.SetText(IDC_EXA_VALUES_VALUE, "1 2 3");
+        values.Click(IDOK);
+    });
+    Answer(MsgAnswer::Yes);
+    KitEditAttributeValues(nullptr, domain);
+    EXPECT_EQ(TakeBoxes(), BoxIds{3120});
+    EXPECT_EQ(ExaGetValueText(set, db.Column("ORDERS", "TOTAL"), "Colour", ExaExpand::No), "1 2 3");
+
+    OnDialog([](DialogDriver& values) { values.Click(IDCANCEL); });
+    EXPECT_FALSE(PdmExtensions().editAttributeValues(nullptr, db.Table("ORDERS")));
 }
 
 TEST_F(ExaDialogTest, TheObjectsListShowsColumnsWithTheirTable) {

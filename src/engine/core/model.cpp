@@ -103,7 +103,9 @@ bool MdlIsModified(const MdlModel& model) {
 
 ObjList<MdlModel> MdlSubModels(const MdlModel& model, Deleted deleted) {
     ObjList<MdlModel> list(deleted);
-    for (const auto& subModel : ObjAccess::SubModels(model)) list.Append(*subModel);
+    for (const auto& subModel : ObjAccess::SubModels(model)) {
+        if (!subModel->transient) list.Append(*subModel);
+    }
     return list;
 }
 

@@ -49,6 +49,9 @@ public:
 
     std::string path;  // The model's file; empty when it has none.
     std::unique_ptr<MdlDiagram> diagram;
+    // A sub-model that a window makes for its own use while it is open. No file, list, report or question of
+    // saving sees it.
+    bool transient = false;
 
 protected:
     MdlModel() = default;
@@ -115,7 +118,7 @@ inline bool MdlIsSubModel(const MdlModel& model) {
 inline bool MdlIsRoot(const MdlModel& model) {
     return !MdlIsSubModel(model);
 }
-// The sub-models of the model's root.
+// The sub-models of the model's root, but for transient ones.
 ObjList<MdlModel> MdlSubModels(const MdlModel& model, Deleted deleted = Deleted::Skip);
 bool MdlHasSubModels(const MdlModel& model);
 MdlModel& MdlAttachSubModel(MdlModel& model, std::unique_ptr<MdlModel> subModel);

@@ -143,6 +143,13 @@ std::optional<std::string> OdbGetLongText(OdbConnection& connection, const OdbSt
     }
 }
 
+std::optional<int> OdbCountResultCols(OdbConnection& connection, const OdbStatement& statement) {
+    SQLSMALLINT count = 0;
+    if (statement && SQL_SUCCEEDED(SQLNumResultCols(statement.Get(), &count))) return std::max<int>(count, 0);
+    OdbCaptureError(connection, statement.Get());
+    return std::nullopt;
+}
+
 // A driver gives the length of the whole value, or says that it does not know, also when it has cut it.
 std::string_view OdbText::View() const {
     if (IsNull()) return {};

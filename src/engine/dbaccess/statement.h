@@ -33,6 +33,8 @@ int OdbNumResultCols(const OdbStatement& statement);
 // reads as empty. Columns after the last bound one are read in their order. Nothing after an error, which is captured.
 [[nodiscard]] std::optional<std::string> OdbGetLongText(OdbConnection& connection, const OdbStatement& statement,
                                                         int column);
+// Nothing when the driver fails to describe the result; its error is then the connection's.
+std::optional<int> OdbCountResultCols(OdbConnection& connection, const OdbStatement& statement);
 
 // ---- Bound values. They must stay where they are for as long as the statement is used.
 

@@ -18,6 +18,7 @@
 #include "windows/gdi/system_fonts.h"
 #include "windows/modelkit/model_window.h"
 #include "windows/pdm/editor.h"
+#include "windows/query/editor.h"
 #include "windows/report/printing.h"
 #include "windows/reverse/commands.h"
 #include "windows/reverse/odbc_dialogs.h"
@@ -74,7 +75,7 @@ constexpr Step kSteps[] = {
     {LoadGridLibrary},        {KitStartModelWindows}, {CdmRegisterEditorClass},
     {PdmRegisterEditorClass}, {GenAddCommands},       {OdbStartup, OdbTerm},
     {SqlRegisterCommands},    {RptStartPrinting},     {RevAddCommands},
-    {RevAddOdbcRun},          {ExaRegisterCommands},
+    {RevAddOdbcRun},          {ExaRegisterCommands},  {QryRegisterEditorClass},
 };
 
 std::size_t startedSteps = 0;

@@ -5,6 +5,9 @@
 
 namespace qv::text {
 
+// Also the query editor's.
+inline constexpr Text kPdmChooseQueryTables{5114, "Choose the Tables and References of the Query"};
+
 inline constexpr Text kAskCreateFromValues{
     26006, "Values have been entered. Do you want to create %@ONE% %@NEW% %@CLSSNAME% ?"};
 inline constexpr Text kAskModifyFromValues{

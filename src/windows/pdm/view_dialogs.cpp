@@ -4,6 +4,7 @@
 #include "engine/pdm/view_tables.h"
 #include "windows/diagram/select_objects.h"
 #include "windows/pdm/dialog_ids.h"
+#include "windows/pdm/dialog_texts.h"
 #include "windows/pdm/dialogs.h"
 #include "windows/pdm/extensions.h"
 #include "windows/pdm/symbol_display.h"
@@ -13,7 +14,6 @@ namespace qv {
 
 namespace text {
 inline constexpr Text kPdmChooseViewTables{5113, "Choose the Tables and References of the View"};
-inline constexpr Text kPdmChooseQueryTables{5114, "Choose the Tables and References of the Query"};
 }  // namespace text
 
 namespace {

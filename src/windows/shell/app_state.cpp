@@ -92,6 +92,10 @@ void AppSetEmbeddedDialog(HWND dialog) {
     app.embeddedDialog = dialog;
 }
 
+void AppClearEmbeddedDialog(HWND dialog) {
+    if (dialog && app.embeddedDialog == dialog) app.embeddedDialog = nullptr;
+}
+
 void AppDispatchMessage(MSG& message) {
     if (OfferToDialog(MwnGetWindow(), message) || OfferToDialog(app.embeddedDialog, message)) return;
     if (OfferToAccelerators(message)) return;

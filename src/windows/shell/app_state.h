@@ -28,6 +28,8 @@ void WndSetAccelerators(HWND window, HACCEL table);
 HWND AppGetAccelWindow();
 // A modeless dialog inside an editor window, which the loop gives its keyboard handling; null for none.
 void AppSetEmbeddedDialog(HWND dialog);
+// Only when the slot holds this dialog.
+void AppClearEmbeddedDialog(HWND dialog);
 
 // Runs until the quit message and returns its code.
 int AppMessageLoop();

@@ -30,11 +30,19 @@ bool FocusPrecedingGrid(HWND control) {
     return false;
 }
 
+// The dialog that holds the control, which may itself be inside a window.
+HWND DialogHolding(HWND window) {
+    for (HWND dialog = window; dialog; dialog = GetParent(dialog)) {
+        if (WndGetClassName(dialog) == "#32770") return dialog;
+    }
+    return GetAncestor(window, GA_ROOT);
+}
+
 bool HandleKey(const MSG& message) {
     if (message.message != WM_KEYDOWN || !message.hwnd) return false;
     if (message.wParam == VK_F6) return FocusPrecedingGrid(ControlHolding(message.hwnd));
     if (message.wParam != VK_F1) return false;
-    PostMessageA(GetAncestor(message.hwnd, GA_ROOT), WM_COMMAND, IDC_HELP_BUTTON, 0);
+    PostMessageA(DialogHolding(message.hwnd), WM_COMMAND, IDC_HELP_BUTTON, 0);
     return true;
 }
 

@@ -278,7 +278,12 @@ void FrmActivateChild(HWND child) {
 }
 
 bool FrmCloseAllChildren() {
-    for (const HWND child : FrmGetChildren()) {
+    std::vector<HWND> children = FrmGetChildren();
+    std::ranges::stable_partition(children, [](HWND child) {
+        const WndClassOps* ops = WndGetClassOps(child);
+        return ops && ops->instance.closesFirst;
+    });
+    for (const HWND child : children) {
         if (!CloseChild(child)) return false;
     }
     return FrmGetChildren().empty();

@@ -98,6 +98,8 @@ struct WndInstance {
     HACCEL accelerators = nullptr;
     HWND toolBar = nullptr;              // Null for the frame's own.
     std::optional<ModelKind> modelKind;  // Whose recent files the frame keeps in this window's File menu.
+    // An edit that other windows wait for: closing all windows drops it before any of them is asked to save.
+    bool closesFirst = false;
 };
 
 // A slot that returns true has handled its message; otherwise the default window procedure runs.

@@ -16,6 +16,7 @@
 #include "windows/exattr/dialogs.h"
 #include "windows/gdi/printer.h"
 #include "windows/gdi/system_fonts.h"
+#include "windows/import/commands.h"
 #include "windows/modelkit/model_window.h"
 #include "windows/pdm/editor.h"
 #include "windows/query/editor.h"
@@ -76,6 +77,7 @@ constexpr Step kSteps[] = {
     {PdmRegisterEditorClass}, {GenAddCommands},       {OdbStartup, OdbTerm},
     {SqlRegisterCommands},    {RptStartPrinting},     {RevAddCommands},
     {RevAddOdbcRun},          {ExaRegisterCommands},  {QryRegisterEditorClass},
+    {ErxAddImportCommands},
 };
 
 std::size_t startedSteps = 0;

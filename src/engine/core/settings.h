@@ -41,9 +41,12 @@ constexpr bool SysHasReportStyles() { return true; }
 constexpr bool SysOptionsUseStorageObjects() { return true; }
 constexpr bool SysHasTableSourceInReport() { return true; }
 constexpr bool SysHasInteractiveSql() { return true; }
-constexpr bool SysIsKfEdition() { return false; }
 constexpr bool SysModifyDbAlwaysOffered() { return true; }
 // clang-format on
+
+// The edition this executable is. Each executable defines it in one object of its own (src/engine/core/edition), so
+// the standard program and the edition's share every library.
+bool SysIsKfEdition();
 
 struct SysWindowsVersion {
     int major = 0;

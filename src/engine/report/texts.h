@@ -5,6 +5,12 @@
 
 namespace qv::text {
 
+// The page bands of the two model reports, as the Default button sets them: \t and \l are two characters each.
+inline constexpr Text kCdmRptHeader{1127, "Conceptual Data Model\\t\\t%RPTTYPE%\\l%MODLNAME%\\t\\t%RPTITEM%"};
+inline constexpr Text kCdmRptFooter{1128, "Q-Vantelor Studio\\t%DATE%\\tPage %PAGE%"};
+inline constexpr Text kPdmRptHeader{3200, "Physical Data Model\\t\\t%RPTTYPE%\\l%MODLNAME%\\t\\t%RPTITEM%"};
+inline constexpr Text kPdmRptFooter{3201, "Q-Vantelor Studio\\t%DATE%\\tPage %PAGE%"};
+
 inline constexpr Text kRptPrinter{22301, "Printer"};
 inline constexpr Text kRptTextFile{22302, "Text (ASCII)"};
 inline constexpr Text kRptWord{22303, "WORD for WINDOWS (RTF)"};

@@ -17,6 +17,7 @@
 #include "windows/gdi/printer.h"
 #include "windows/gdi/system_fonts.h"
 #include "windows/import/commands.h"
+#include "windows/import/process_command.h"
 #include "windows/modelkit/model_window.h"
 #include "windows/pdm/editor.h"
 #include "windows/query/editor.h"
@@ -77,7 +78,7 @@ constexpr Step kSteps[] = {
     {PdmRegisterEditorClass}, {GenAddCommands},       {OdbStartup, OdbTerm},
     {SqlRegisterCommands},    {RptStartPrinting},     {RevAddCommands},
     {RevAddOdbcRun},          {ExaRegisterCommands},  {QryRegisterEditorClass},
-    {ErxAddImportCommands},
+    {ErxAddImportCommands},   {PviAddCommands},
 };
 
 std::size_t startedSteps = 0;

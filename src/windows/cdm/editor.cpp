@@ -23,7 +23,7 @@ constexpr Text kCommandLines[] = {
     {IDM_CDM_NEW_PDM, "Start a new physical model"},
     {IDM_CDM_OPEN_PDM, "Open a physical model"},
     {IDM_CDM_REVERSE_ENGINEERING, "Make a physical model from a database or a script"},
-    {IDM_CDM_IMPORT_PROCESSES, "Import the data of a process model"},
+    {IDM_CDM_IMPORT_PROCESSES, "Import Domains and Data Items defined in ProcessVantelor"},
     {IDM_CDM_IMPORT_ERX, "Import a model from an ERX file"},
     {IDM_CDM_RULES, "List and define the business rules"},
     {IDM_CDM_DOMAINS, "List and define the domains"},

@@ -62,6 +62,15 @@ int32_t RptMmToTwips(double mm) {
     return static_cast<int32_t>(std::lround(mm * 56.693));
 }
 
+bool RptLeavesTextRoom(const RptPageLayout& layout) {
+    constexpr int32_t kMinBodyWidth = 20 * kRptTextCharWidth;
+    constexpr int32_t kMinBodyHeight = 2 * (720 + 240) + 10 * kRptTextLineHeight;
+    const auto valid = [](int32_t margin) { return margin >= 0; };
+    return valid(layout.leftMargin) && valid(layout.rightMargin) && valid(layout.topMargin) &&
+           valid(layout.bottomMargin) && layout.paperWidth - layout.leftMargin - layout.rightMargin >= kMinBodyWidth &&
+           layout.paperHeight - layout.topMargin - layout.bottomMargin >= kMinBodyHeight;
+}
+
 RptSettings& RptGetSettings() {
     static RptSettings settings = MakeSettings();
     return settings;

@@ -80,6 +80,13 @@ inline constexpr int32_t kRptLastPage = 999999;     // The highest page the outp
 
 int32_t RptMmToTwips(double mm);
 
+// The unit in which the output dialogs show lengths. A character is 144 twips across and 240 down.
+enum class RptMeasureUnit : int32_t { Millimetres = 0, Inches = 1, Characters = 2 };
+
+// The widths in characters of the two columns of the lists in each listing mode, in the order name and code, name and
+// label, code and label.
+inline constexpr std::array<int32_t, 6> kRptDefaultListWidths{30, 30, 20, 40, 20, 40};
+
 // What a report type and the output dialogs choose. One record lasts for the program run; each document starts from a
 // copy of it, so later documents keep the choices of earlier ones.
 struct RptSettings {
@@ -104,8 +111,15 @@ struct RptSettings {
     bool withFooter = true;
     int32_t listMode = 1;  // 1 name and code, 2 name and label, 3 code and label.
     bool sortByName = true;
+    // For the program run only: the report types do not keep these.
+    std::array<int32_t, 6> listWidths = kRptDefaultListWidths;
+    bool wordWrap = true;
+    RptMeasureUnit unit = RptMeasureUnit::Millimetres;
     RptPageLayout layout;
 };
+
+// Room for a text band of some lines and characters between the margins.
+bool RptLeavesTextRoom(const RptPageLayout& layout);
 
 // Made on first use: the printer's paper, or Text (ASCII) to a file when there is no printer.
 RptSettings& RptGetSettings();

@@ -42,17 +42,6 @@ constexpr SwitchKey kSwitchKeys[] = {{"RptPageBreak", &RptSettings::pageBreak},
                                      {"RptSortByName", &RptSettings::sortByName}};
 constexpr std::string_view kListModeKey = "RptListMode";
 
-// Room for a text band of some lines and characters between the margins.
-constexpr int32_t kMinBodyWidth = 20 * kRptTextCharWidth;
-constexpr int32_t kMinBodyHeight = 2 * (720 + 240) + 10 * kRptTextLineHeight;
-
-bool LeavesRoom(const RptPageLayout& layout) {
-    const auto valid = [](int32_t margin) { return margin >= 0; };
-    return valid(layout.leftMargin) && valid(layout.rightMargin) && valid(layout.topMargin) &&
-           valid(layout.bottomMargin) && layout.paperWidth - layout.leftMargin - layout.rightMargin >= kMinBodyWidth &&
-           layout.paperHeight - layout.topMargin - layout.bottomMargin >= kMinBodyHeight;
-}
-
 // "Yes" in any case is on; anything else that is there is off.
 void ReadFlag(std::string_view file, std::string_view type, std::string_view key, bool& flag) {
     const std::string value = IniReadString(file, type, key);
@@ -108,6 +97,8 @@ std::string RptSettingsFile(const RptKind& kind) {
 void RptResetTypeSettings(RptSettings& settings) {
     settings.pageBreak = settings.withHeader = settings.withFooter = settings.sortByName = true;
     settings.listMode = 1;
+    settings.listWidths = kRptDefaultListWidths;
+    settings.wordWrap = true;
     settings.bodyFont = settings.headerFont = settings.footerFont = RptFont();
 }
 
@@ -117,7 +108,7 @@ void RptLoadType(RptSettings& settings, RptKind& kind, std::string_view type) {
     RptPageLayout& layout = settings.layout;
     for (const MarginKey& margin : kMarginKeys)
         layout.*margin.margin = IniReadInt(file, type, margin.key, margin.fallback);
-    if (!LeavesRoom(layout)) {
+    if (!RptLeavesTextRoom(layout)) {
         for (const MarginKey& margin : kMarginKeys) layout.*margin.margin = margin.fallback;
     }
     for (const SwitchKey& flag : kSwitchKeys) ReadFlag(file, type, flag.key, settings.*flag.flag);

@@ -27,18 +27,6 @@ FntFont ReportFont(const RptFont& font, RptStyles style) {
     return FntGetFont(spec);
 }
 
-// The printer's fonts are the ones to measure and draw with while a report uses the printer.
-class PrinterFonts {
-public:
-    PrinterFonts() : wysiwyg_(FntIsWysiwyg()) { FntSetWysiwyg(true); }
-    ~PrinterFonts() { FntSetWysiwyg(wysiwyg_); }
-    PrinterFonts(const PrinterFonts&) = delete;
-    PrinterFonts& operator=(const PrinterFonts&) = delete;
-
-private:
-    bool wysiwyg_;
-};
-
 class PrinterMeasurer : public RptMeasurer {
 public:
     PrinterMeasurer(std::unique_ptr<PrnContext> printer, const RptFont& body)
@@ -52,7 +40,7 @@ public:
     }
 
 private:
-    PrinterFonts fonts_;
+    RptPrinterFonts fonts_;
     std::unique_ptr<PrnContext> printer_;
     FntFont font_;
 };
@@ -265,7 +253,7 @@ public:
 
 private:
     HWND owner_;
-    PrinterFonts fonts_;
+    RptPrinterFonts fonts_;
     std::unique_ptr<PrnContext> printer_;
     std::optional<PrnJob> job_;
 };
@@ -293,6 +281,14 @@ void PrintMessages(HWND owner, std::string_view text) {
 }
 
 }  // namespace
+
+RptPrinterFonts::RptPrinterFonts() : wysiwyg_(FntIsWysiwyg()) {
+    FntSetWysiwyg(true);
+}
+
+RptPrinterFonts::~RptPrinterFonts() {
+    FntSetWysiwyg(wysiwyg_);
+}
 
 bool RptStartPrinting() {
     RptInstallPrinterHost(&printerHost);

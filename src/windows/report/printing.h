@@ -8,6 +8,18 @@
 
 namespace qv {
 
+// While one lives, fonts are the printer's, for a report that uses the printer or for a dialog that offers its faces.
+class RptPrinterFonts {
+public:
+    RptPrinterFonts();
+    ~RptPrinterFonts();
+    RptPrinterFonts(const RptPrinterFonts&) = delete;
+    RptPrinterFonts& operator=(const RptPrinterFonts&) = delete;
+
+private:
+    bool wysiwyg_;
+};
+
 // Once, at start-up: plugs the printer into the report engine and gives the text windows their Print buttons.
 [[nodiscard]] bool RptStartPrinting();
 

@@ -1,0 +1,297 @@
+#include "engine/import/reader.h"
+
+#include <algorithm>
+
+#include "engine/core/strings.h"
+#include "engine/import/texts.h"
+
+namespace qv {
+namespace {
+
+constexpr std::size_t kMaxNumberField = 255;
+constexpr int32_t kMaxTextWidth = 255;
+
+bool IsSpace(char c) {
+    return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\v' || c == '\f';
+}
+
+bool IsLineEnd(char c) {
+    return c == '\r' || c == '\n';
+}
+
+std::string_view Cut(std::string_view text, int32_t width) {
+    return text.substr(0, static_cast<std::size_t>(std::max(width, 0)));
+}
+
+void SkipCommasAndSpaces(std::string_view line, std::size_t& at) {
+    while (at < line.size() && (line[at] == ',' || IsSpace(line[at]))) ++at;
+}
+
+// After a number, or a text given by number: to the next comma, then past every comma and blank that follows.
+void SkipToNextField(std::string_view line, std::size_t& at) {
+    at = std::min(line.find(',', at), line.size());
+    SkipCommasAndSpaces(line, at);
+}
+
+// "CREATE TABLE" in any case, then the name, blanks around it allowed.
+bool IsSectionStart(std::string_view line, std::string_view name) {
+    constexpr std::string_view kStart = "CREATE TABLE";
+    if (line.size() < kStart.size() || StrToUpper(line.substr(0, kStart.size())) != kStart) return false;
+    return StrToUpper(StrTrim(line.substr(kStart.size()))) == name;
+}
+
+ErxColumn FileOnlyColumn(std::string_view name, std::string_view type) {
+    ErxColumn column{.fileName = std::string(StrTruncate(name, 30))};
+    const auto widthAfter = [type](const Text& prefix) {
+        return std::clamp(ErxLeadingInteger(type.substr(prefix.wording.size())), 1, kMaxTextWidth);
+    };
+    if (type.starts_with(erx::kw::kByteType.wording)) {
+        column.type = ErxType::Int;
+        column.width = 4;
+    } else if (type.starts_with(erx::kw::kVarcharPrefix.wording)) {
+        column.type = ErxType::Text;
+        column.width = widthAfter(erx::kw::kVarcharPrefix);
+    } else if (type.starts_with(erx::kw::kCharPrefix.wording)) {
+        column.type = ErxType::Text;
+        column.width = widthAfter(erx::kw::kCharPrefix);
+    }
+    return column;
+}
+
+}  // namespace
+
+std::string_view ErxNextLine(std::string_view file, std::size_t& at) {
+    const std::size_t end = std::min(file.find('\n', at), file.size());
+    std::string_view line = file.substr(std::min(at, file.size()), end - std::min(at, end));
+    at = std::min(end + 1, file.size());
+    while (!line.empty() && static_cast<unsigned char>(line.back()) - 1u < 32u) line.remove_suffix(1);
+    return line;
+}
+
+std::optional<std::string> ErxParseQuotedField(std::string_view line, std::size_t& at) {
+    std::string text;
+    for (std::size_t i = at + 1; i < line.size(); ++i) {
+        const char c = line[i];
+        if (c == '\\') {
+            if (++i == line.size()) break;
+            if (line[i] == 'n') {
+                text += "\r\n";
+            } else {
+                text += line[i];
+            }
+        } else if (c != '"') {
+            text += c;
+        } else if (i + 1 < line.size() && line[i + 1] == '"') {
+            text += '"';
+            ++i;
+        } else {
+            at = i + 1;
+            SkipCommasAndSpaces(line, at);
+            return text;
+        }
+    }
+    at = line.size();
+    return std::nullopt;
+}
+
+int32_t ErxLeadingInteger(std::string_view text) {
+    std::size_t at = 0;
+    while (at < text.size() && IsSpace(text[at])) ++at;
+    const bool negative = at < text.size() && text[at] == '-';
+    if (at < text.size() && (text[at] == '-' || text[at] == '+')) ++at;
+    uint32_t value = 0;
+    for (; at < text.size() && text[at] >= '0' && text[at] <= '9'; ++at) value = value * 10u + uint32_t(text[at] - '0');
+    return static_cast<int32_t>(negative ? 0u - value : value);
+}
+
+std::string_view ErxRow::Text(const qv::Text& column) const {
+    const int index = IndexOf(column);
+    return index < 0 ? std::string_view() : std::string_view(texts[index]);
+}
+
+int32_t ErxRow::Number(const qv::Text& column) const {
+    const int index = IndexOf(column);
+    return index < 0 ? 0 : numbers[index];
+}
+
+int ErxRow::IndexOf(const qv::Text& column) const {
+    if (!columns) return -1;
+    for (std::size_t i = 0; i < columns->size(); ++i) {
+        if ((*columns)[i].name.id == column.id) return static_cast<int>(i);
+    }
+    return -1;
+}
+
+ErxSection::ErxSection(std::string_view file, const ErxSectionDef& section, const ErxTextIndex* texts)
+    : file_(file), texts_(texts) {
+    for (const ErxColumnDef& column : section.columns) {
+        columns_.push_back({.name = column.name, .type = column.type, .width = column.width});
+    }
+}
+
+std::optional<ErxSection> ErxSection::Open(std::string_view file, const ErxSectionDef& section,
+                                           const ErxTextIndex* texts) {
+    ErxSection opened(file, section, texts);
+    while (opened.position_ < file.size()) {
+        if (IsSectionStart(ErxNextLine(file, opened.position_), section.name.wording)) {
+            if (!opened.ReadColumnBlock()) return std::nullopt;
+            opened.firstRow_ = opened.position_;
+            return opened;
+        }
+    }
+    return std::nullopt;
+}
+
+bool ErxSection::ReadColumnBlock() {
+    int count = 0;
+    while (position_ < file_.size()) {
+        const std::string_view line = ErxNextLine(file_, position_);
+        if (line.starts_with("*/")) {
+            lineCount_ = count;
+            byPosition_.assign(static_cast<std::size_t>(count) + 1, -1);
+            for (std::size_t i = 0; i < columns_.size(); ++i) {
+                if (columns_[i].filePosition > 0) byPosition_[columns_[i].filePosition] = static_cast<int>(i);
+            }
+            return count > 0;
+        }
+        if (line.empty()) continue;
+        ++count;
+        std::size_t at = 0;
+        while (at < line.size() && (IsSpace(line[at]) || line[at] == '(')) ++at;
+        std::size_t end = at;
+        while (end < line.size() && !IsSpace(line[end])) ++end;
+        const std::string_view name = line.substr(at, end - at);
+        const auto known = std::ranges::find_if(columns_, [name](const ErxColumn& column) {
+            return column.name.id ? column.name.wording == name : column.fileName == name;
+        });
+        if (known != columns_.end()) {
+            known->filePosition = count;
+        } else {
+            columns_.push_back(FileOnlyColumn(name, StrTrim(line.substr(end))));
+            columns_.back().filePosition = count;
+        }
+    }
+    return false;
+}
+
+void ErxSection::Clear(ErxRow& row) const {
+    row.columns = &columns_;
+    row.texts.assign(columns_.size(), {});
+    row.numbers.assign(columns_.size(), 0);
+}
+
+bool ErxSection::Next(ErxRow& row) {
+    Clear(row);
+    std::size_t next = position_;
+    if (next >= file_.size()) return false;
+    const std::string_view line = ErxNextLine(file_, next);
+    if (line.empty() || line.starts_with("/*")) return false;
+    position_ = next;
+    std::size_t at = 0;
+    for (int filePosition = 1; filePosition < lineCount_; ++filePosition) {
+        if (const int column = byPosition_[filePosition]; column >= 0) ReadField(line, at, column, row);
+    }
+    return true;
+}
+
+void ErxSection::ReadField(std::string_view line, std::size_t& at, int column, ErxRow& row) const {
+    const ErxColumn& definition = columns_[column];
+    if (definition.type != ErxType::Text) {
+        row.numbers[column] = ErxLeadingInteger(line.substr(at));
+        SkipToNextField(line, at);
+        return;
+    }
+    if (at < line.size() && line[at] == '"') {
+        if (const std::optional<std::string> text = ErxParseQuotedField(line, at)) {
+            row.texts[column] = Cut(*text, definition.width);
+        }
+        return;
+    }
+    const int32_t number = ErxLeadingInteger(line.substr(at));
+    if (const auto found = texts_ ? texts_->find(number) : ErxTextIndex::const_iterator();
+        texts_ && found != texts_->end()) {
+        row.texts[column] = Cut(found->second, definition.width);
+    } else if (number != 0) {
+        row.texts[column] = std::to_string(static_cast<uint32_t>(number));
+    }
+    SkipToNextField(line, at);
+}
+
+int32_t ErxSection::ReadTextNumber() {
+    std::string digits;
+    while (position_ < file_.size()) {
+        const char c = file_[position_++];
+        if (c == ',' || IsLineEnd(c)) break;
+        if (digits.size() < kMaxNumberField) digits += c;
+    }
+    return ErxLeadingInteger(digits);
+}
+
+void ErxSection::ReadTextText(std::string& text) {
+    std::string read;
+    char last = 0;
+    const auto keep = [&read](std::string_view characters) {
+        if (read.size() < kErxMaxText) read += Cut(characters, static_cast<int32_t>(kErxMaxText - read.size()));
+    };
+    if (position_ < file_.size() && file_[position_] == '"') {
+        ++position_;
+        bool closed = false;
+        while (position_ < file_.size()) {
+            const char c = last = file_[position_++];
+            if (c == '"') {
+                closed = true;
+                break;
+            }
+            if (IsLineEnd(c)) break;
+            if (c != '\\') {
+                keep(std::string_view(&c, 1));
+            } else if (position_ == file_.size() || IsLineEnd(file_[position_])) {
+                last = position_ < file_.size() ? file_[position_++] : 0;
+                break;
+            } else {
+                const char escaped = file_[position_++];
+                keep(escaped == 'n' ? std::string_view("\r\n") : std::string_view(&escaped, 1));
+            }
+        }
+        while (closed && position_ < file_.size()) {
+            last = file_[position_++];
+            if (last == ',' || IsLineEnd(last)) break;
+        }
+    } else if (position_ < file_.size()) {
+        last = file_[position_++];
+    }
+    if (IsLineEnd(last)) {
+        while (position_ < file_.size() && IsLineEnd(file_[position_])) ++position_;
+    }
+    text = StrFromOem(read);
+}
+
+bool ErxSection::NextText(ErxRow& row, std::string& text) {
+    Clear(row);
+    text.clear();
+    const std::size_t start = position_;
+    if (start >= file_.size() || file_[start] == '/') return false;
+    for (int filePosition = 1; filePosition < lineCount_; ++filePosition) {
+        const int column = byPosition_[filePosition];
+        if (column < 0) return false;
+        if (columns_[column].type == ErxType::Text) {
+            ReadTextText(text);
+        } else {
+            row.numbers[column] = ReadTextNumber();
+        }
+    }
+    // A block of one counted line gives rows that read nothing.
+    return position_ != start;
+}
+
+std::optional<ErxTextIndex> ErxReadTexts(std::string_view file) {
+    std::optional<ErxSection> section = ErxSection::Open(file, erx::kErwTextSection);
+    if (!section) return std::nullopt;
+    ErxTextIndex texts;
+    ErxRow row;
+    std::string text;
+    while (section->NextText(row, text)) texts.try_emplace(row.Number(erx::col::kErwinTextId), std::move(text));
+    return texts;
+}
+
+}  // namespace qv

@@ -1,0 +1,95 @@
+// The reader of ERX files, the text export of another modelling tool's models. It finds a section, maps its column
+// block onto the layout that the importer expects, and hands the rows over one at a time. Section ERW_TEXT holds the
+// long texts that the other sections refer to by number.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/import/schemas.h"
+
+namespace qv {
+
+// The texts of ERW_TEXT by ERWIN_TEXT_ID. A second text under one id is ignored.
+using ErxTextIndex = std::unordered_map<int32_t, std::string>;
+
+// A text of ERW_TEXT keeps this much; the rest is passed over.
+inline constexpr std::size_t kErxMaxText = 39'999;
+
+// A column as a section has it: the layout's own, then those that only the file names.
+struct ErxColumn {
+    Text name;             // The file's own columns have id 0.
+    std::string fileName;  // Theirs.
+    ErxType type = ErxType::Long;
+    int32_t width = 12;
+    int filePosition = 0;  // 1-based; 0 when the file does not name it.
+};
+
+// One row. A column that the row does not fill is empty or 0.
+class ErxRow {
+public:
+    std::string_view Text(const qv::Text& column) const;
+    int32_t Number(const qv::Text& column) const;
+
+    std::vector<std::string> texts;
+    std::vector<int32_t> numbers;
+    const std::vector<ErxColumn>* columns = nullptr;
+
+private:
+    int IndexOf(const qv::Text& column) const;
+};
+
+// A cursor over the rows of one section. Every section is found from the start of the file, so the importers read
+// them in any order, and as often as they like.
+class ErxSection {
+public:
+    // Nothing when the file has no such section, or its column block is not closed or counts no line.
+    static std::optional<ErxSection> Open(std::string_view file, const ErxSectionDef& section,
+                                          const ErxTextIndex* texts = nullptr);
+
+    // False at the end of the rows: an empty line, a comment or the end of the file.
+    [[nodiscard]] bool Next(ErxRow& row);
+    // Back to the first row.
+    void Rewind() { position_ = firstRow_; }
+
+    const std::vector<ErxColumn>& Columns() const { return columns_; }
+    int LineCount() const { return lineCount_; }
+
+    // ERW_TEXT's rows, read character by character. Its text column gives `text`, which the row does not hold.
+    [[nodiscard]] bool NextText(ErxRow& row, std::string& text);
+
+private:
+    ErxSection(std::string_view file, const ErxSectionDef& section, const ErxTextIndex* texts);
+    bool ReadColumnBlock();
+    void Clear(ErxRow& row) const;
+    void ReadField(std::string_view line, std::size_t& at, int column, ErxRow& row) const;
+    int32_t ReadTextNumber();
+    void ReadTextText(std::string& text);
+
+    std::string_view file_;
+    const ErxTextIndex* texts_;
+    std::vector<ErxColumn> columns_;
+    std::vector<int> byPosition_;  // The column of each file position, or -1.
+    int lineCount_ = 0;
+    std::size_t position_ = 0;
+    std::size_t firstRow_ = 0;
+};
+
+// Reads ERW_TEXT. Nothing when the file has no such section.
+[[nodiscard]] std::optional<ErxTextIndex> ErxReadTexts(std::string_view file);
+
+// ---- The pieces of a row's line, for the tests and the fuzzer.
+
+// The next line, whole, without its trailing blanks and control characters; `at` moves past its end.
+std::string_view ErxNextLine(std::string_view file, std::size_t& at);
+// A quoted field at `at`: unescaped, with the commas and blanks after it passed over. Nothing when the line ends
+// before its closing quote, or with a backslash inside it; `at` is then the end of the line.
+std::optional<std::string> ErxParseQuotedField(std::string_view line, std::size_t& at);
+// Blanks, a sign and digits; 0 when there are none. Wraps round as a 32-bit number does.
+int32_t ErxLeadingInteger(std::string_view text);
+
+}  // namespace qv

@@ -1,0 +1,162 @@
+#include <gtest/gtest.h>
+
+#include "engine/core/strings.h"
+#include "engine/import/reader.h"
+#include "support/erx_file.h"
+
+namespace qv {
+namespace {
+
+constexpr ErxColumnDef kThreeColumns[] = {
+    {erx::col::kEntityId}, {erx::col::kEntityName, ErxType::Text, 10}, {erx::col::kEntityNote}};
+constexpr ErxSectionDef kThree{erx::sec::kErwinEntity, kThreeColumns};
+
+std::string Block(const std::vector<std::string>& rows) {
+    return ErxSectionText("ERWIN_ENTITY", {"ENTITY_ID INTEGER", "ENTITY_NAME VARCHAR(65)", "ENTITY_NOTE INTEGER"},
+                          rows);
+}
+
+struct Fields {
+    int32_t id = 0;
+    std::string name;
+    int32_t note = 0;
+};
+
+std::vector<Fields> ReadAll(std::string_view file, const ErxTextIndex* texts = nullptr) {
+    std::vector<Fields> rows;
+    std::optional<ErxSection> opened = ErxSection::Open(file, kThree, texts);
+    if (!opened) return rows;
+    for (ErxRow row; opened->Next(row);) {
+        rows.push_back({row.Number(erx::col::kEntityId), std::string(row.Text(erx::col::kEntityName)),
+                        row.Number(erx::col::kEntityNote)});
+    }
+    return rows;
+}
+
+TEST(ErxReader, FindsASectionByItsStartLine) {
+    const std::string rows =
+        "(ENTITY_ID INTEGER,\n ENTITY_NAME VARCHAR(65),\n ENTITY_NOTE INTEGER,\n)\n*/\n7,\"A\",3\n";
+    const struct {
+        std::string_view start;
+        bool found;
+    } cases[] = {
+        {"CREATE TABLE ERWIN_ENTITY", true},   {"create table erwin_entity  ", true},
+        {"CREATE TABLEERWIN_ENTITY", true},    {" CREATE TABLE ERWIN_ENTITY", false},
+        {"CREATE TABLE ERWIN_ENTITY2", false}, {"CREATE TABLE \tErwin_Entity\t", true},
+    };
+    for (const auto& [start, found] : cases) {
+        EXPECT_EQ(ReadAll(StrCat("/*\n", start, "\n", rows)).size(), found ? 1u : 0u) << start;
+    }
+}
+
+TEST(ErxReader, AColumnBlockThatIsNotClosedOrEmptyIsNoSection) {
+    EXPECT_FALSE(ErxSection::Open("CREATE TABLE ERWIN_ENTITY\n(ENTITY_ID INTEGER\n", kThree));
+    EXPECT_FALSE(ErxSection::Open("CREATE TABLE ERWIN_ENTITY\n\n*/\n1\n", kThree));
+}
+
+TEST(ErxReader, MapsTheFileColumnsOntoTheLayoutAndKeepsTheOthers) {
+    const std::string file =
+        ErxSectionText("ERWIN_ENTITY",
+                       {"EXTRA_A VARCHAR(20)", "ENTITY_NOTE INTEGER", "EXTRA_B varchar(20)", "EXTRA_C VARCHAR(-5)",
+                        "EXTRA_D CHAR(2000000000)", "EXTRA_E BYTE", "ENTITY_ID INTEGER"},
+                       {"\"x\",4,5,\"y\",\"z\",6,9"});
+    std::optional<ErxSection> section = ErxSection::Open(file, kThree);
+    ASSERT_TRUE(section);
+    const std::vector<ErxColumn>& columns = section->Columns();
+    ASSERT_EQ(columns.size(), 9u);  // Three of the layout, five of the file and its closing line.
+    EXPECT_EQ(columns[3].fileName, "EXTRA_A");
+    EXPECT_EQ(columns[3].type, ErxType::Text);
+    EXPECT_EQ(columns[3].width, 20);
+    EXPECT_EQ(columns[4].type, ErxType::Long);  // The type prefixes are compared case-sensitively.
+    EXPECT_EQ(columns[5].width, 1);
+    EXPECT_EQ(columns[6].width, 255);
+    EXPECT_EQ(columns[7].type, ErxType::Int);
+    EXPECT_EQ(section->LineCount(), 8);
+    ErxRow row;
+    ASSERT_TRUE(section->Next(row));
+    EXPECT_EQ(row.Number(erx::col::kEntityNote), 4);
+    EXPECT_EQ(row.Number(erx::col::kEntityId), 9);
+    EXPECT_EQ(row.Text(erx::col::kEntityName), "");  // The file does not name it.
+    EXPECT_EQ(row.texts[3], "x");
+}
+
+TEST(ErxReader, ReadsTheFieldsOfARow) {
+    const ErxTextIndex texts{{12, "A long text from ERW_TEXT"}};
+    const struct {
+        std::string_view line;
+        int32_t id;
+        std::string_view name;
+        int32_t note;
+    } cases[] = {
+        {"1,\"Customer\",3", 1, "Customer", 3},
+        {"1,,3", 1, "3", 0},             // Runs of commas are one: the third value takes the second place.
+        {"1,12,3", 1, "A long tex", 3},  // A text id, cut to the column's width.
+        {"1,13,3", 1, "13", 3},
+        {"1,0,3", 1, "", 3},
+        {"1,-1,3", 1, "4294967295", 3},
+        {"1,\"say \"\"hi\"\"\",3", 1, "say \"hi\"", 3},
+        {"1,\"a\\nb\\,\",3", 1, "a\r\nb,", 3},
+        {"1,\"open,3", 1, "", 0},  // An unterminated field leaves the rest of the row empty.
+        {"1,\"open\\", 1, "", 0},  // So does a backslash that ends the line inside it.
+        {" -7 , \"x\" , 2 ", -7, "x", 2},
+        {"2", 2, "", 0},
+        {"99999999999,\"x\"", 1215752191, "x", 0},  // A 32-bit number wraps round.
+    };
+    for (const auto& [line, id, name, note] : cases) {
+        const std::vector<Fields> rows = ReadAll(Block({std::string(line)}), &texts);
+        ASSERT_EQ(rows.size(), 1u) << line;
+        EXPECT_EQ(rows[0].id, id) << line;
+        EXPECT_EQ(rows[0].name, name) << line;
+        EXPECT_EQ(rows[0].note, note) << line;
+    }
+}
+
+TEST(ErxReader, RowsEndAtAnEmptyLineOrAComment) {
+    EXPECT_EQ(ReadAll(Block({"1", "2", "", "3"})).size(), 2u);
+    EXPECT_EQ(ReadAll(Block({"1", "/* next", "3"})).size(), 1u);
+}
+
+TEST(ErxReader, ALongLineIsOneRow) {
+    const std::string name(1500, 'n');
+    const std::vector<Fields> rows = ReadAll(Block({StrCat("1,\"", name, "\",5"), "2,\"B\",6"}));
+    ASSERT_EQ(rows.size(), 2u);
+    EXPECT_EQ(rows[0].note, 5);
+    EXPECT_EQ(rows[1].name, "B");
+}
+
+TEST(ErxReader, ReadsTheTextsOfErwText) {
+    const std::string longText(45'000, 'x');
+    const std::string file =
+        ErxFile()
+            .Text(5, "Short")
+            .Rows(erx::kErwTextSection,
+                  {"1,6,\"two\\nlines, \\\"quoted\\\"\",ignored", "1,7,unquoted", "1,8,\"" + longText + "\"",
+                   "1,9,\"after the long one\"", "1,5,\"second of id 5\"", "1,10,\"open\\"})
+            .Contents();
+    const std::optional<ErxTextIndex> texts = ErxReadTexts(file);
+    ASSERT_TRUE(texts);
+    EXPECT_EQ(texts->at(5), "Short");  // The first of an id is kept.
+    EXPECT_EQ(texts->at(6), "two\r\nlines, \"quoted\"");
+    EXPECT_EQ(texts->at(7), "");
+    EXPECT_EQ(texts->at(8).size(), kErxMaxText);
+    EXPECT_EQ(texts->at(9), "after the long one");
+    EXPECT_EQ(texts->at(10), "open");
+    EXPECT_FALSE(ErxReadTexts(ErxFile().Drop(erx::kErwTextSection).Contents()));
+}
+
+TEST(ErxReader, ATextBlockOfOneCountedLineEndsItsRows) {
+    const std::string file = "CREATE TABLE ERW_TEXT\n(\n*/\n1,5,\"x\"\n1,6,\"y\"\n";
+    const std::optional<ErxTextIndex> texts = ErxReadTexts(file);
+    ASSERT_TRUE(texts);
+    EXPECT_TRUE(texts->empty());
+}
+
+TEST(ErxReader, ParsesLeadingIntegers) {
+    EXPECT_EQ(ErxLeadingInteger("  42)"), 42);
+    EXPECT_EQ(ErxLeadingInteger("+3,"), 3);
+    EXPECT_EQ(ErxLeadingInteger("-"), 0);
+    EXPECT_EQ(ErxLeadingInteger("x1"), 0);
+}
+
+}  // namespace
+}  // namespace qv

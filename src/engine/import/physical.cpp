@@ -259,18 +259,11 @@ bool MakeUniqueColumnCodes(ErxImportContext& context) {
     return true;
 }
 
-bool ReadTexts(ErxImportContext& context) {
-    std::optional<ErxTextIndex> texts = ErxReadTexts(context.file);
-    if (!texts) return false;
-    context.texts = std::move(*texts);
-    return true;
-}
-
 using Step = bool (*)(ErxImportContext&);
 
 constexpr Step kSequence[] = {
     ErxReadDiagramOptions,
-    ReadTexts,
+    ErxReadTextIndex,
     ErxReadSubjects,
     ReadValidationRules,
     ErxReadValidValues,

@@ -210,6 +210,13 @@ bool ErxReadDiagramOptions(ErxImportContext& context) {
     return true;
 }
 
+bool ErxReadTextIndex(ErxImportContext& context) {
+    std::optional<ErxTextIndex> texts = ErxReadTexts(context.file);
+    if (!texts) return false;
+    context.texts = std::move(*texts);
+    return true;
+}
+
 bool ErxReadSubtypes(ErxImportContext& context) {
     std::optional<ErxSection> section = context.Open(kErwinSubtypeRelSection);
     if (!section) return false;

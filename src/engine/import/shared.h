@@ -19,6 +19,8 @@ struct ErxTarget {
 };
 [[nodiscard]] std::optional<ErxTarget> ErxTargetOf(int32_t database, int32_t version);
 
+// ERW_TEXT, into the context.
+[[nodiscard]] bool ErxReadTextIndex(ErxImportContext& context);
 [[nodiscard]] bool ErxReadSubtypes(ErxImportContext& context);
 [[nodiscard]] bool ErxReadDefaults(ErxImportContext& context);
 [[nodiscard]] bool ErxReadValidValues(ErxImportContext& context);

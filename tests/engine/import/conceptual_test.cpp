@@ -1,0 +1,147 @@
+#include <gtest/gtest.h>
+
+#include "engine/cdm/connectors.h"
+#include "engine/core/strings.h"
+#include "engine/diagram/symbols/object_symbols.h"
+#include "engine/import/conceptual.h"
+#include "support/cdm_diagram.h"
+#include "support/definitions.h"
+#include "support/erx_models.h"
+#include "support/test_host.h"
+
+namespace qv {
+namespace {
+
+using namespace erx;
+
+std::string DisplayRow(int32_t display, std::string_view name) {
+    return StrCat("1,1,", std::to_string(display), ",0,\"", name, "\",0,\"\",0,0,0,0,0,0,0,0,0,0,0,\"\",\"\"");
+}
+
+std::string ViewRow(int32_t display, int32_t object, std::string_view type, std::string_view rect = "0,0,40,40") {
+    return StrCat("1,", std::to_string(display), ",", std::to_string(object), ",\"", type, "\",1,0,", rect,
+                  ",0,-1,0,0,0,0,\"\",\"\"");
+}
+
+class ErxCdmImport : public HostTest {
+protected:
+    void SetUp() override { InstallDefinitions(host); }
+
+    bool Import() { return ErxImportIntoCdm(desk.document, file.Contents()); }
+    MdlModel& Model() { return desk.document.model; }
+    template <typename T>
+    T& Named(std::string_view name) {
+        return *MdlFindObjectByName<T>(Model(), name);
+    }
+    CdmEntityAttribute& AttributeOf(std::string_view item) {
+        return *ObjDependants<CdmEntityAttribute>(Named<CdmDataItem>(item)).First();
+    }
+
+    // A category of Person with two children, and three more displays.
+    void AddSubtypes() {
+        file.Rows(kErwinEntitySection, {"1,12,\"ET_IE\",\"Person\",0,0", "1,13,\"ET_IE\",\"Employee\",0,0",
+                                        "1,14,\"ET_IE\",\"Visitor\",0,0"});
+        file.Rows(kErwinSubtypeRelSection, {"50,\"ST_CS\",1,0,\"kind\""});
+        file.Rows(kErwinRelationshipSection, {
+                                                 "1,310,\"RT_SC\",12,\"ET_IE\",50,\"ST_CS\",0,\"\",\"\",\"\",\"\",\"\"",
+                                                 "1,311,\"RT_SC\",50,\"ST_CS\",13,\"ET_IE\",0,\"\",\"\",\"\",\"\",\"\"",
+                                                 "1,312,\"RT_SC\",50,\"ST_CS\",14,\"ET_IE\",0,\"\",\"\",\"\",\"\",\"\"",
+                                             });
+        file.Rows(kDisplaySection, {DisplayRow(3, "Alone"), DisplayRow(4, "Parent"), DisplayRow(5, "Child")});
+        file.Rows(kErwinDiagViewObjSection, {
+                                                ViewRow(2, 12, "ET_IE"),
+                                                ViewRow(2, 13, "ET_IE"),
+                                                ViewRow(2, 14, "ET_IE"),
+                                                ViewRow(2, 50, "ST_CS"),
+                                                ViewRow(2, 310, "RT_SC"),
+                                                ViewRow(2, 311, "RT_SC"),
+                                                ViewRow(2, 312, "RT_SC"),
+                                                ViewRow(3, 50, "ST_CS"),
+                                                ViewRow(4, 12, "ET_IE"),
+                                                ViewRow(4, 50, "ST_CS"),
+                                                ViewRow(5, 13, "ET_IE"),
+                                                ViewRow(5, 50, "ST_CS"),
+                                            });
+    }
+
+    CdmDiagram desk;
+    ErxFile file = ErxSmallModel();
+};
+
+TEST_F(ErxCdmImport, MakesEntitiesDataItemsRelationshipsDomainsAndRules) {
+    file.Text(710, "A code of the shop");
+    file.Rows(kDomainSection, {"1,502,\"DT_USR\",\"Shop code\",500,710,1"});
+    file.Rows(kErwinRelationshipSection,
+              {"1,301,\"RT_MM\",10,\"ET_IE\",11,\"ET_IE\",0,\"\",\"\",\"\",\"CT_PR\",\"\"",
+               "1,302,\"RT_ID\",10,\"ET_IE\",11,\"ET_IE\",0,\"owns\",\"\",\"\",\"CT_ZR\",\"\""});
+    file.Rows(kErwinEauSection, {"1,112,0,\"RT_OA\",\"line\",11,\"ET_IE\",2,0,0,\"AT_PK\",\"\",2,500"});
+    ASSERT_TRUE(Import());
+    EXPECT_EQ(Named<CdmEntity>("Customer").description, "Who buys");
+    const CdmDataItem& key = Named<CdmDataItem>("cust_id");
+    EXPECT_EQ(MdlListOfClass<CdmDataItem>(Model()).Count(), 4u);  // The migrated attribute makes none.
+    EXPECT_EQ(key.listOfValues, "M\tMale\r\nF\t");
+    ASSERT_TRUE(key.domain.Get());
+    EXPECT_EQ(key.domain->Name(), "Code");
+    EXPECT_FALSE(key.dataType.empty());
+    EXPECT_TRUE(AttributeOf("cust_id").identifier);
+    EXPECT_TRUE(AttributeOf("cust_id").mandatory);
+    EXPECT_FALSE(AttributeOf("name").mandatory);
+    EXPECT_TRUE(AttributeOf("line").mandatory);  // An identifier whose domain leaves it optional.
+    const CdmRule& positive = Named<CdmRule>("Positive");
+    EXPECT_EQ(positive.serverExpression, "%Column% > 0");
+    EXPECT_TRUE(positive.IsAttachedTo(key));
+
+    const CdmRelationship& places = Named<CdmRelationship>("places");
+    EXPECT_TRUE(places.many1);
+    EXPECT_TRUE(places.mandatory1);
+    EXPECT_TRUE(places.mandatory2);
+    EXPECT_FALSE(places.dependent);
+    const CdmRelationship& manyToMany =
+        *ObjCast<CdmRelationship>(MdlListOfClass<CdmRelationship>(Model()).Pointers()[1]);
+    EXPECT_TRUE(manyToMany.many1 && manyToMany.many2);
+    EXPECT_FALSE(manyToMany.mandatory1 || manyToMany.mandatory2 || manyToMany.dependent);
+    EXPECT_EQ(manyToMany.Name(),
+              StrCat(CdmRelationship::kClass.shortName.wording, "_", std::to_string(manyToMany.Id())));
+    const CdmRelationship& owns = Named<CdmRelationship>("owns");
+    EXPECT_TRUE(owns.mandatory2 && owns.dependent);
+    EXPECT_FALSE(owns.many1 || owns.mandatory1);
+
+    const CdmRule& definition = Named<CdmRule>("DR_Shop code");
+    EXPECT_EQ(definition.type, RuleType::Definition);
+    EXPECT_EQ(definition.description, "A code of the shop");
+    EXPECT_TRUE(definition.IsAttachedTo(Named<CdmDomain>("Shop code")));
+}
+
+TEST_F(ErxCdmImport, FailsWithoutATargetBeforeMakingAnything) {
+    file.Drop(kDiagramOptionSection);
+    EXPECT_FALSE(Import());
+    EXPECT_EQ(MdlCountObjects(Model()), 0u);
+}
+
+TEST_F(ErxCdmImport, PlacesSymbolsInTheDisplaysThatShowThem) {
+    desk.document.options.autoAdjust = false;
+    file.Rows(kErwinDiagViewObjSection,
+              {ViewRow(2, 10, "ET_IE", "10,20,110,80"), ViewRow(2, 11, "ET_IE"), ViewRow(2, 300, "RT_NI")});
+    AddSubtypes();
+    ASSERT_TRUE(Import());
+    const CdmEntity& customer = Named<CdmEntity>("Customer");
+    ASSERT_TRUE(ObjFindSymbol(customer, Model()));
+    EXPECT_EQ(ObjFindSymbol(customer, Model())->rect, (GeoRect{170, -340, 1870, -1360}));
+    EXPECT_TRUE(ObjFindSymbol(Named<CdmRelationship>("places"), Model()));
+
+    const CdmInheritance& kind = Named<CdmInheritance>("kind");
+    EXPECT_EQ(kind.ChildLinks().Count(), 2u);
+    for (const CdmInheritanceLink& link : kind.ChildLinks()) EXPECT_TRUE(ObjFindSymbol(link, Model()));
+    EXPECT_TRUE(ObjFindSymbol(*kind.Root(), Model()));
+
+    const std::vector<MdlModel*> subModels = MdlSubModels(Model()).Pointers();
+    ASSERT_EQ(subModels.size(), 3u);
+    EXPECT_FALSE(ObjFindSymbol(kind, *subModels[0]));  // Neither its parent nor a child is shown there.
+    EXPECT_FALSE(MdlHasOwnObject(*subModels[0], kind));
+    EXPECT_TRUE(ObjFindSymbol(*kind.Root(), *subModels[1]));  // Its parent is: the connector that the file left out.
+    EXPECT_TRUE(ObjFindSymbol(kind, *subModels[2]));
+    EXPECT_TRUE(ObjFindSymbol(*kind.ChildLinks().First(), *subModels[2]));
+}
+
+}  // namespace
+}  // namespace qv

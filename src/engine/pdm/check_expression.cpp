@@ -1,5 +1,7 @@
 #include "engine/pdm/check_expression.h"
 
+#include <cctype>
+
 #include "engine/core/strings.h"
 
 namespace qv {
@@ -21,11 +23,19 @@ CheckParameters OwnChecks(const SqlTarget& target, const ObjHeader& object) {
     return checks;
 }
 
+std::string_view BareName(const SqlTarget& target, const ObjHeader& object) {
+    const auto* column = ObjCast<PdmColumn>(&object);
+    return column ? SqlBareColumnName(target, *column)
+                  : SqlBareUserTypeName(target, static_cast<const PdmDomain&>(object));
+}
+
+std::string ParameterName(const SqlTarget& target, const ObjHeader& object, const SqlCheckRequest& request) {
+    return StrCat(request.asRuleParameter ? "@" : "", SqlWrittenName(target, BareName(target, object)));
+}
+
 std::string ValueCondition(const SqlTarget& target, const ObjHeader& object, const SqlCheckRequest& request) {
     const auto* column = ObjCast<PdmColumn>(&object);
-    const std::string_view bare = column ? SqlBareColumnName(target, *column)
-                                         : SqlBareUserTypeName(target, static_cast<const PdmDomain&>(object));
-    const std::string name = StrCat(request.asRuleParameter ? "@" : "", SqlWrittenName(target, bare));
+    const std::string name = ParameterName(target, object, request);
     const auto quote = [&](std::string_view value) {
         const std::string quoted = SqlQuoteValue(target.definition, value);
         return request.forTemplate ? StrReplaceAll(quoted, "%", "%%") : quoted;
@@ -35,6 +45,32 @@ std::string ValueCondition(const SqlTarget& target, const ObjHeader& object, con
     return StrCat(name, " is null or (", condition, ")");
 }
 
+bool IsNameCharacter(char c) {
+    return std::isalnum(static_cast<unsigned char>(c)) != 0 || c == '_' || c == '$' || c == '#' || c == '@';
+}
+
+// A rule may name only its parameter: where the user's text names the column or type itself, the parameter takes its
+// place. Quoted texts, and names that hold the name, such as the parameter itself, are left alone.
+std::string OverParameter(std::string_view text, std::string_view name, std::string_view parameter) {
+    std::string result;
+    char openQuote = 0;
+    for (std::size_t at = 0; at < text.size();) {
+        const char c = text[at];
+        const bool starts = openQuote == 0 && (at == 0 || !IsNameCharacter(text[at - 1])) &&
+                            StrEqualNoCase(text.substr(at, name.size()), name) &&
+                            (at + name.size() == text.size() || !IsNameCharacter(text[at + name.size()]));
+        if (starts) {
+            result += parameter;
+            at += name.size();
+            continue;
+        }
+        if (c == '\'' || c == '"') openQuote = openQuote == 0 ? c : openQuote == c ? 0 : openQuote;
+        result += c;
+        ++at;
+    }
+    return result;
+}
+
 }  // namespace
 
 std::string SqlBuildCheckExpression(const SqlTarget& target, const ObjHeader& domainOrColumn,
@@ -42,9 +78,11 @@ std::string SqlBuildCheckExpression(const SqlTarget& target, const ObjHeader& do
     const auto& checks = dynamic_cast<const CheckParameters&>(domainOrColumn);
     const bool server = request.side == RuleSide::Server;
     const std::string_view additional = server ? checks.serverRule : checks.clientRule;
-    return RulCombineValidation(domainOrColumn, request.side,
-                                server ? ValueCondition(target, domainOrColumn, request) : "",
-                                request.withAdditional ? additional : "");
+    const std::string whole =
+        RulCombineValidation(domainOrColumn, request.side, server ? ValueCondition(target, domainOrColumn, request) : "",
+                             request.withAdditional ? additional : "");
+    if (!request.asRuleParameter || BareName(target, domainOrColumn).empty()) return whole;
+    return OverParameter(whole, BareName(target, domainOrColumn), ParameterName(target, domainOrColumn, request));
 }
 
 bool SqlHasCheck(const SqlTarget& target, const ObjHeader& domainOrColumn) {

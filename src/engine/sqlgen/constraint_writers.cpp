@@ -29,10 +29,6 @@ std::string NameAtEnd(const SqlRun& run, const ObjHeader& constraint) {
     return named ? " constraint " + ConstraintName(run, constraint) : "";
 }
 
-bool IsRdb(const DbmDefinition& definition) {
-    return definition.dbmsName == "RDB 5.0" || definition.dbmsName == "RDB 6.0";
-}
-
 bool IsOracle(const SqlRun& run) {
     return run.ops.createTableHead.writer == SqlOracleCreateTableHead;
 }
@@ -147,7 +143,7 @@ void SqlWritePrimaryKeyClause(SqlRun& run, const PdmTable& table) {
     const std::string columns = run.options.primaryKey ? SqlPrimaryKeyList(run.target, table) : "";
     if (columns.empty()) return;
     SqlFlushListItem(run.out);
-    run.out.pending = StrCat(ClauseStart(run, IsRdb(run.definition)), NameInFront(run, table), " primary key (",
+    run.out.pending = StrCat(ClauseStart(run, false), NameInFront(run, table), " primary key (",
                              columns, ")", NameAtEnd(run, table));
     WriteKeyOptions(run, table.primaryKeyOptions, kLastOptionIndent);
 }
@@ -181,7 +177,8 @@ void SqlWriteForeignKeyClause(SqlRun& run, const PdmReference& reference) {
     if (!WantsForeignKey(run, reference)) return;
     const DbmDefinition& definition = run.definition;
     const SqlKeyColumns columns = SqlReferenceKeyLists(reference);
-    const bool saysConstraint = definition.alterAddConstraint && (!NamesInFront(definition) || IsRdb(definition));
+    // A name in front says "constraint" itself.
+    const bool saysConstraint = definition.alterAddConstraint && !NamesInFront(definition);
     const std::string keyName = definition.enableForeignKeyName ? " " + ConstraintName(run, reference) : "";
     SqlFlushListItem(run.out);
     SqlWriteContinuedLine(run.out, StrCat(ClauseStart(run, saysConstraint), NameInFront(run, reference), " foreign key",

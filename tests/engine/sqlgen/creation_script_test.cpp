@@ -121,6 +121,8 @@ TEST_F(CreationScript, SybaseBindsRulesAndDefaultsToTypesAndColumns) {
     domain.minimum = "1";
     db.Table("P").Column("STOCK").InDomain(domain).Column("RATE", "char(3)").Default("10%");
     db.Column("P", "RATE").listOfValues = "10%\r\n20%";
+    db.Table("P").Column("CAP").Mandatory();
+    db.Column("P", "CAP").serverRule = "cap < 500 and CAPS <> 'CAP'";  // A rule names only its parameter.
     Target("DbmsAlias = SYBASE\nEnableUserType = Yes");
     options.primaryKey = false;
     ExpectWrites({"if exists (select 1 from systypes where name = 'T_QTY') execute sp_droptype T_QTY;",
@@ -128,6 +130,7 @@ TEST_F(CreationScript, SybaseBindsRulesAndDefaultsToTypesAndColumns) {
                   "if exists (select 1 from sysobjects where name = 'R_QTY' and type = 'R') drop rule R_QTY;",
                   "create rule R_QTY as @QTY >= 1;", "sp_bindrule R_QTY, T_QTY;", "STOCK T_QTY",
                   "create rule R_RATE as @RATE in ('10%','20%');", "sp_bindrule R_RATE, \"P.RATE\";",
+                  "create rule R_CAP as @CAP < 500 and CAPS <> 'CAP';",
                   "if exists (select 1 from sysobjects where name = 'D_RATE' and type = 'D') drop default D_RATE;",
                   "create default D_RATE as '10%';", "sp_bindefault D_RATE, \"P.RATE\";"});
 }

@@ -193,6 +193,11 @@ TEST_F(MainRoad, TheSampleBecomesADatabase) {
     EXPECT_NE(MessagesText().find("create table BOOK"), std::string::npos);
     EXPECT_EQ(database.Query("select count(*) from sqlite_master where type = 'table'"), "16");
     EXPECT_FALSE(database.Execute("insert into CUSTOMER (CUSTOMER_NO, EMAIL) values (1, 'nobody')"));
+    // The types as the script declared them: money stays exact, whatever the driver lists.
+    EXPECT_EQ(database.Query("select p.name || ' ' || p.type from sqlite_master t, pragma_table_info(t.name) p "
+                             "where t.type = 'table' and p.name in ('LIST_PRICE', 'UNIT_PRICE', 'AMOUNT_PAID') "
+                             "order by p.name"),
+              "AMOUNT_PAID decimal(9,2);LIST_PRICE decimal(9,2);UNIT_PRICE decimal(9,2)");
 
     Say("querying the new database");
 

@@ -78,9 +78,9 @@ std::string SqlBuildCheckExpression(const SqlTarget& target, const ObjHeader& do
     const auto& checks = dynamic_cast<const CheckParameters&>(domainOrColumn);
     const bool server = request.side == RuleSide::Server;
     const std::string_view additional = server ? checks.serverRule : checks.clientRule;
-    const std::string whole =
-        RulCombineValidation(domainOrColumn, request.side, server ? ValueCondition(target, domainOrColumn, request) : "",
-                             request.withAdditional ? additional : "");
+    const std::string whole = RulCombineValidation(domainOrColumn, request.side,
+                                                   server ? ValueCondition(target, domainOrColumn, request) : "",
+                                                   request.withAdditional ? additional : "");
     if (!request.asRuleParameter || BareName(target, domainOrColumn).empty()) return whole;
     return OverParameter(whole, BareName(target, domainOrColumn), ParameterName(target, domainOrColumn, request));
 }

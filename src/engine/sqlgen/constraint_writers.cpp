@@ -143,8 +143,8 @@ void SqlWritePrimaryKeyClause(SqlRun& run, const PdmTable& table) {
     const std::string columns = run.options.primaryKey ? SqlPrimaryKeyList(run.target, table) : "";
     if (columns.empty()) return;
     SqlFlushListItem(run.out);
-    run.out.pending = StrCat(ClauseStart(run, false), NameInFront(run, table), " primary key (",
-                             columns, ")", NameAtEnd(run, table));
+    run.out.pending =
+        StrCat(ClauseStart(run, false), NameInFront(run, table), " primary key (", columns, ")", NameAtEnd(run, table));
     WriteKeyOptions(run, table.primaryKeyOptions, kLastOptionIndent);
 }
 

@@ -413,5 +413,24 @@ INSTANTIATE_TEST_SUITE_P(Shipped, FamilyScript, testing::ValuesIn(kFamilies), []
     return std::string(info.param.file.substr(0, info.param.file.find('.')));
 });
 
+// An association table of a music store: an index on the second column of its key serves the reference to Track, and
+// is written with the references' indexes, not with the key's.
+class ThreeServers : public ScriptTest, public testing::WithParamInterface<std::string_view> {};
+
+TEST_P(ThreeServers, WriteAnIndexOverPartOfTheKey) {
+    db.Table("Playlist").Key("PlaylistId");
+    db.Table("Track").Key("TrackId");
+    db.Table("PlaylistTrack").Key("PlaylistId").Key("TrackId").Index("IFK_PlaylistTrackTrackId", {"TrackId"});
+    db.Reference("Playlist", "PlaylistTrack", {"PlaylistId"});
+    db.Reference("Track", "PlaylistTrack", {"TrackId"});
+    Use(ShippedDefinition(GetParam()));
+    options.primaryKeyIndex = false;
+    options.foreignKeyIndex = true;
+    EXPECT_PRED_FORMAT2(IsSubstring, "create index IFK_PlaylistTrackTrackId on PlaylistTrack (", Creation());
+}
+
+INSTANTIATE_TEST_SUITE_P(Shipped, ThreeServers, testing::Values("SQLITE.DEF", "POSTGRES.DEF", "MARIADB.DEF"),
+                         [](const auto& info) { return std::string(info.param.substr(0, info.param.find('.'))); });
+
 }  // namespace
 }  // namespace qv

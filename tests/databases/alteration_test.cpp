@@ -94,6 +94,11 @@ TEST_P(Alteration, TablesComeGoAndAreRenamed) {
     Refuse("insert into Y values (1, 9)");
     Accept("insert into Y values (1, 2)");
     ExpectAllKept("OWNER");
+    if (GetParam() != Dbms::PostgreSQL) return;
+    // Named after their tables, also after a renaming, so that a script can drop them by name.
+    EXPECT_EQ(database.Query("select conname from pg_constraint where conrelid in ('owner'::regclass, 'c'::regclass, "
+                             "'y'::regclass) order by 1"),
+              "fk1_c;fk1_y;pk_c;pk_owner;pk_y");
 }
 
 TEST_P(Alteration, TwoTablesSwapTheirNamesAndOneIsThenRebuilt) {

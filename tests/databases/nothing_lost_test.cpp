@@ -1,12 +1,14 @@
 // Twenty tables of a thousand rows go through every kind of alteration at once. Before and after, every row of every
 // column that an alteration leaves is compared, and the keys, indexes and views of every table with those of a database
-// created afresh from the model: nothing is lost, and nothing is there twice.
+// created afresh from the model: nothing is lost, and nothing is there twice. The tables have the triggers that the
+// templates give their references, and keep them.
 #include <algorithm>
 #include <functional>
 #include <map>
 
 #include "engine/dbaccess/statement.h"
 #include "engine/pdm/key_indexes.h"
+#include "engine/sqlgen/triggers/trigger_script.h"
 #include "generated_database.h"
 
 namespace qv {
@@ -24,6 +26,7 @@ struct TableShape {
     std::string primaryKey;
     std::vector<std::string> foreignKeys;
     std::vector<std::string> indexes;  // Twice when there are two.
+    std::string triggers;
 
     friend bool operator==(const TableShape&, const TableShape&) = default;
 };
@@ -32,6 +35,7 @@ std::ostream& operator<<(std::ostream& out, const TableShape& shape) {
     out << "key (" << shape.primaryKey << ")";
     for (const std::string& key : shape.foreignKeys) out << ", " << key;
     for (const std::string& index : shape.indexes) out << ", " << index;
+    out << ", triggers " << shape.triggers;
     return out;
 }
 
@@ -77,6 +81,8 @@ protected:
         db.View("V2", "select ID, C1 from T20 where C1 = 3", {"T20"});
         ASSERT_NO_FATAL_FAILURE(CreateDirectly());
         for (int number = 1; number <= kTables; ++number) Fill(number);
+        options.triggers.scriptName = "triggers.sql";
+        ASSERT_TRUE(TrgGenerateTriggers(model, prompter)) << LogText();
         options.alterScriptName = "alter.sql";
         options.archivePath = "C:\\WORK\\FIRM.APM";
         ASSERT_TRUE(PdmArchiveModel(desk.document, options.archivePath));
@@ -97,6 +103,20 @@ protected:
     // PostgreSQL folds the names that the scripts leave unquoted.
     std::string CatalogName(std::string_view name) const {
         return GetParam() == Dbms::PostgreSQL ? StrToLower(name) : std::string(name);
+    }
+
+    // Followed by the table's name.
+    std::string_view TriggersOf() const {
+        switch (GetParam()) {
+            case Dbms::SQLite: return "select name from sqlite_master where type = 'trigger' and tbl_name = ";
+            case Dbms::PostgreSQL:
+                return "select tgname from pg_trigger t join pg_class c on c.oid = t.tgrelid "
+                       "where not t.tgisinternal and c.relname = ";
+            case Dbms::MariaDB:
+                return "select trigger_name from information_schema.triggers "
+                       "where trigger_schema = database() and event_object_table = ";
+        }
+        return "";
     }
 
     std::vector<std::vector<std::string>> Catalog(OdbStatement statement) {
@@ -125,6 +145,7 @@ protected:
         }
         for (const auto& [name, columns] : indexes) shape.indexes.push_back(columns);
         std::ranges::sort(shape.indexes);
+        shape.triggers = database.Query(StrCat(TriggersOf(), StrQuote(CatalogName(table), '\''), " order by 1"));
         return shape;
     }
 
@@ -179,6 +200,7 @@ protected:
         TestDatabase fresh(GetParam());
         options.dropTable = true;
         EXPECT_TRUE(SqlGenerateDatabase(model, prompter)) << LogText();
+        EXPECT_TRUE(TrgGenerateTriggers(model, prompter)) << LogText();
         return Shapes();
     }
 
@@ -205,6 +227,7 @@ TEST_P(NothingLost, EveryAlterationKeepsEveryRowKeyIndexAndView) {
     for (const auto& [table, shape] : created) EXPECT_EQ(altered.at(table), shape) << table;
     EXPECT_EQ(altered.at("T13").primaryKey, "c3");
     EXPECT_EQ(altered.at("T14").indexes.size(), shapesBefore.at("T14").indexes.size() + 1) << altered.at("T14");
+    EXPECT_NE(altered.at("T3").triggers, "");
 }
 
 // A new unique key over repeating values stops the copy back into T3, whose children then hold rows.

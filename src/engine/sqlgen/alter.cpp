@@ -1,6 +1,7 @@
 // Modify Database: the script that takes a database from its archived model to the current one, with all its rows.
 #include "engine/core/files.h"
 #include "engine/core/messages.h"
+#include "engine/core/paths.h"
 #include "engine/dbaccess/foreign_key_checks.h"
 #include "engine/dbaccess/statement.h"
 #include "engine/pdm/check.h"
@@ -11,6 +12,7 @@
 #include "engine/sqlgen/generate.h"
 #include "engine/sqlgen/table_order.h"
 #include "engine/sqlgen/texts.h"
+#include "engine/sqlgen/triggers/table_writer.h"
 
 namespace qv {
 namespace {
@@ -98,7 +100,23 @@ public:
             for (const PdmTable& table : MdlListOfClass<PdmTable>(*model)) tableNames_.Take(BareName(table), npos);
         }
         if (run_.options.tableModification) PlanViews();
+        if (run_.options.tableModification) PlanTriggers();
         return true;
+    }
+
+    bool RemakesTriggers() const { return !triggersRemade_.empty(); }
+
+    // In a file of their own: a body holds ordinary terminators, so each statement ends with the block terminator,
+    // which the statements of the alteration cannot take, since a template may hold more than one.
+    void WriteTriggers() {
+        const ScopedValue blocks(run_.definition.useBlockTerminator, !run_.definition.blockTerminator.empty());
+        SqlWriteScriptTitle(run_.out);
+        const Flags<TrgUse> kinds = TrgKindsOf(run_.options.triggers);
+        for (const PdmTable& table : tables_) {
+            if (!triggersRemade_.contains(&table)) continue;
+            AltDropTriggers(table);
+            TrgWriteTableTriggers(run_.out, table, triggerNames_.at(&table), kinds);
+        }
     }
 
     // Each table that the script gives a temporary name, to keep its rows while its table is rebuilt.
@@ -131,7 +149,13 @@ private:
 
     std::string BareName(const PdmTable& table) const { return std::string(SqlBareTableName(run_.target, table)); }
     std::string Name(const PdmTable& table) const { return SqlTableName(run_.target, table); }
-    bool CanRename() const { return !run_.definition.renameTable.empty(); }
+    // Where foreign keys are added to tables by name, scripts drop keys by name, and a table renamed in place would
+    // keep the names that were made from its old name: it is made anew instead.
+    bool CanRename() const {
+        const DbmDefinition& definition = run_.definition;
+        const bool namesFollowTable = definition.enableConstraintName && !definition.fkInTable;
+        return !definition.renameTable.empty() && !namesFollowTable;
+    }
 
     bool TakesPart(const PdmTable& table) const {
         return !run_.options.tables || codesTakingPart_.contains(table.Code().view());
@@ -297,6 +321,7 @@ private:
     }
 
     void AltModifyTable(const Change& change) {
+        AltDropTriggers(*change.current);
         VarSet("OLDTABL", Name(*change.archived));
         VarSet("NEWTABL", Name(*change.current));
         if (!change.copied.targets.empty()) return AltRebuildTable(change);
@@ -400,6 +425,35 @@ private:
         }
     }
 
+    // A table that is dropped and created again loses its triggers, and one that is renamed keeps those named after
+    // its old name, as do the tables whose triggers name it. Where the model gives them triggers, they are dropped
+    // under their archived names, those of a table that changes just before, so that none fires on the copy and no
+    // procedure stays behind, and all are made again from the model after the script, as Generate Triggers makes them.
+    void PlanTriggers() {
+        if (!run_.definition.enableTrigger) return;
+        const Flags<TrgUse> kinds = TrgKindsOf(run_.options.triggers);
+        triggerNames_ = TrgNameObjects(run_.definition, run_.model);
+        const auto remake = [&](const PdmTable& table) {
+            if (matches_.Other(table) && TrgTableHasTriggers(run_.target, table, triggerNames_[&table], kinds))
+                triggersRemade_.insert(&table);
+        };
+        for (const Change& change : changes_) {
+            if (!change.copied.targets.empty() || change.renamed) remake(*change.current);
+            if (!change.renamed) continue;
+            for (const PdmReference& reference : change.current->References()) {
+                remake(*reference.Parent());
+                remake(*reference.Child());
+            }
+        }
+        if (!triggersRemade_.empty()) archivedTriggerNames_ = TrgNameObjects(run_.definition, archive_);
+    }
+
+    void AltDropTriggers(const PdmTable& table) {
+        if (!triggersRemade_.contains(&table) || !triggersDropped_.insert(&table).second) return;
+        const PdmTable& archived = *matches_.Other(table);
+        TrgWriteTableDrops(run_.out, archived, archivedTriggerNames_.at(&archived));
+    }
+
     // A table outside the selection also gets back the keys that went with a rebuilt parent.
     void AltWriteForeignKeys() {
         if (run_.definition.fkInTable) return;
@@ -427,11 +481,16 @@ private:
     std::unordered_set<const PdmTable*> archiveTables_;
     std::vector<const PdmView*> droppedViews_;
     std::vector<const PdmView*> createdViews_;
+    std::unordered_set<const PdmTable*> triggersRemade_;
+    std::unordered_set<const PdmTable*> triggersDropped_;
+    TrgObjectNames triggerNames_;
+    TrgObjectNames archivedTriggerNames_;
 };
 
 struct AlterScript {
     std::unique_ptr<SqlRun> run;
     std::vector<AltSetAside> temporaryTables;
+    std::string triggerFile;  // Empty without triggers to make again.
 };
 
 // Names, each once, in their order.
@@ -464,15 +523,28 @@ void ReportRowsSetAside(const SqlRun& run, const std::vector<AltSetAside>& tempo
     MsgError(children.Text().empty() ? text::kAltRowsKept : text::kAltRowsKeptFromChildren);
 }
 
+// The alteration, then the triggers that it makes again.
+[[nodiscard]] bool ExecuteScripts(const AlterScript& script, ScxPrompter& prompter) {
+    const SqlRun& run = *script.run;
+    if (!SqlExecuteScript(run, prompter, ScxOnError::Stop)) return false;
+    if (script.triggerFile.empty()) return true;
+    DbmDefinition blocks = run.definition;
+    blocks.useBlockTerminator = true;
+    const ScxSyntax syntax{run.definition.remark, SqlGetExecTerminator(blocks)};
+    return ScxRunScriptFile(OdbGetModelConnection(run.model), script.triggerFile, syntax, prompter, ScxLog::On,
+                            ScxOnError::Stop);
+}
+
 // Where the server takes the creation and dropping of tables into transactions, the script is one: its first error
 // undoes all that went before. SQLite switches its checks of foreign keys only outside a transaction.
-[[nodiscard]] bool ExecuteAsOneTransaction(const SqlRun& run, ScxPrompter& prompter) {
+[[nodiscard]] bool ExecuteAsOneTransaction(const AlterScript& script, ScxPrompter& prompter) {
+    const SqlRun& run = *script.run;
     OdbConnection& connection = OdbGetModelConnection(run.model);
     const std::optional<bool> checks = OdbReadForeignKeyChecks(connection);
     const bool begun = (!checks || OdbSetForeignKeyChecks(connection, false)) && OdbSetAutoCommit(connection, false);
     if (!begun) OdbReportError(connection);
     // A failed run has been rolled back.
-    const bool done = begun && SqlExecuteScript(run, prompter, ScxOnError::Stop);
+    const bool done = begun && ExecuteScripts(script, prompter);
     if (OdbIsConnected(connection)) {
         std::ignore = OdbSetAutoCommit(connection, true);
         if (checks) std::ignore = OdbSetForeignKeyChecks(connection, *checks);
@@ -498,7 +570,14 @@ AlterScript AltWriteAlterScript(PdmModel& model) {
     SqlSetScriptVariables(*run, run->options.alterScriptName);
     const std::string path = run->files.Add(run->options.alterScriptName);
     if (!SqlWriteFile(*run, path, FilOpenMode::Create, [&] { alteration.Write(); })) return {};
-    return {std::move(run), alteration.TemporaryTables()};
+    std::string triggerFile;
+    if (alteration.RemakesTriggers()) {
+        const DbmExtension& extension = run->definition.triggerExtension;
+        triggerFile = run->files.Add(
+            StrCat(FilGetBaseName(run->options.alterScriptName), ".", extension.empty() ? "trg" : extension.str()));
+        if (!SqlWriteFile(*run, triggerFile, FilOpenMode::Create, [&] { alteration.WriteTriggers(); })) return {};
+    }
+    return {std::move(run), alteration.TemporaryTables(), std::move(triggerFile)};
 }
 
 }  // namespace
@@ -513,15 +592,16 @@ std::optional<SqlScriptFiles> AltGenerateAlterScript(PdmModel& model, ScxPrompte
     }
     if (run->options.executeDirectly) {
         if (OdbGetModelConnection(run->model).server.transactionalDdl) {
-            if (ExecuteAsOneTransaction(*run, prompter)) return run->files.Paths();
+            if (ExecuteAsOneTransaction(script, prompter)) return run->files.Paths();
             return std::nullopt;
         }
         // Going on after an error could drop a temporary copy whose rows did not reach the new table.
-        if (SqlExecuteScript(*run, prompter, ScxOnError::Stop)) return run->files.Paths();
+        if (ExecuteScripts(script, prompter)) return run->files.Paths();
         ReportRowsSetAside(*run, script.temporaryTables);
         return std::nullopt;
     }
-    MwnAppendStringId(run->options.oneFileOnly ? text::kAltGeneratedInFile : text::kAltGenerated);
+    const bool oneFile = run->options.oneFileOnly && script.triggerFile.empty();
+    MwnAppendStringId(oneFile ? text::kAltGeneratedInFile : text::kAltGenerated);
     return run->files.Paths();
 }
 

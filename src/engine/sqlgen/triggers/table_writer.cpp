@@ -57,6 +57,12 @@ void SetObjectVariables(const TrgTableKind& kind, std::string_view name) {
     VarSet(FamilyOf(kind).variable, name);
 }
 
+// Before the name, which the template may make empty.
+bool IsWritten(const SqlTarget& target, const PdmTable& table, const TrgTableKind& kind, Flags<TrgUse> kinds) {
+    if (!kinds.Has(kind.use) || !(target.definition.*FamilyOf(kind).enabled)) return false;
+    return TrgGetTableTriggerAlways(table, kind.bodyItem) || kind.needed(target, table);
+}
+
 template <typename Test>
 bool AnyReference(const ObjList<PdmReference>& references, Test test) {
     for (const PdmReference& reference : references) {
@@ -71,6 +77,14 @@ void TrgSetEveryTriggerOption(SqlTriggerOptions& all) {
     all.forInsert = all.forUpdate = all.forDelete = true;
     all.columnCannotBeModified = all.parentMustExist = all.cannotChangeParent = true;
     all.updateRestrict = all.updateCascade = all.deleteRestrict = all.deleteCascade = all.deleteSetNull = true;
+}
+
+Flags<TrgUse> TrgKindsOf(const SqlTriggerOptions& options) {
+    Flags<TrgUse> kinds;
+    kinds.Set({TrgUse::InsertProc, TrgUse::InsertTrigger}, options.forInsert);
+    kinds.Set({TrgUse::UpdateProc, TrgUse::UpdateTrigger}, options.forUpdate);
+    kinds.Set({TrgUse::DeleteProc, TrgUse::DeleteTrigger}, options.forDelete);
+    return kinds;
 }
 
 bool TrgNeedsInsertTrigger(const SqlTarget& target, const PdmTable& table) {
@@ -135,6 +149,18 @@ TrgObjectNames TrgNameObjects(const DbmDefinition& definition, const PdmModel& m
     return names;
 }
 
+bool TrgTableHasTriggers(const SqlTarget& target, const PdmTable& table, const TrgTableNames& names,
+                         Flags<TrgUse> kinds) {
+    for (std::size_t index = 0; index < names.size(); ++index) {
+        const TrgTableKind& kind = kKinds[index];
+        if (IsWritten(target, table, kind, kinds) && !names[index].empty() &&
+            !BodyOf(target.definition, table, kind).empty()) {
+            return true;
+        }
+    }
+    return false;
+}
+
 void TrgWriteTableDrops(SqlScript& out, const PdmTable& table, const TrgTableNames& names) {
     const DbmDefinition& definition = out.target.definition;
     TrgSetTableVariables(definition, table);
@@ -154,8 +180,7 @@ void TrgWriteTableTriggers(SqlScript& out, const PdmTable& table, const TrgTable
     const DbmDefinition& definition = out.target.definition;
     for (std::size_t index = 0; index < names.size(); ++index) {
         const TrgTableKind& kind = kKinds[index];
-        if (!kinds.Has(kind.use) || !(definition.*FamilyOf(kind).enabled)) continue;
-        if (!TrgGetTableTriggerAlways(table, kind.bodyItem) && !kind.needed(out.target, table)) continue;
+        if (!IsWritten(out.target, table, kind, kinds)) continue;
         if (!kind.isProcedure && definition.enableProcedure) VarSet(kProcedure.variable, names[index - 1]);
         TrgSetTableVariables(definition, table);
         VarSet("TRGTYPE", kind.event);

@@ -13,6 +13,8 @@ namespace qv {
 
 // For Insert, Update and Delete, and every constraint option: what previews and the list of triggers assume.
 void TrgSetEveryTriggerOption(SqlTriggerOptions& options);
+// The kinds of trigger and procedure that the options ask for.
+Flags<TrgUse> TrgKindsOf(const SqlTriggerOptions& options);
 
 // Whether the options and the table's constraints call for one. The table's own "always" flag is not considered.
 bool TrgNeedsInsertTrigger(const SqlTarget& target, const PdmTable& table);
@@ -46,6 +48,9 @@ struct TrgDraft {
     std::string_view text{};
 };
 
+// Whether TrgWriteTableTriggers writes anything for the table.
+bool TrgTableHasTriggers(const SqlTarget& target, const PdmTable& table, const TrgTableNames& names,
+                         Flags<TrgUse> kinds);
 void TrgWriteTableDrops(SqlScript& out, const PdmTable& table, const TrgTableNames& names);
 void TrgWriteTableTriggers(SqlScript& out, const PdmTable& table, const TrgTableNames& names, Flags<TrgUse> kinds,
                            const TrgDraft& draft = {});

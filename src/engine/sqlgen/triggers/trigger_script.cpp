@@ -39,12 +39,8 @@ void TrgWriteUserProcedures(SqlRun& run) {
 
 void WriteTable(SqlRun& run, const PdmTable& table, const TrgTableNames& names) {
     const SqlTriggerOptions& options = run.options.triggers;
-    Flags<TrgUse> kinds;
-    kinds.Set({TrgUse::InsertProc, TrgUse::InsertTrigger}, options.forInsert);
-    kinds.Set({TrgUse::UpdateProc, TrgUse::UpdateTrigger}, options.forUpdate);
-    kinds.Set({TrgUse::DeleteProc, TrgUse::DeleteTrigger}, options.forDelete);
     if (options.dropTrigger) TrgWriteTableDrops(run.out, table, names);
-    if (options.createTrigger) TrgWriteTableTriggers(run.out, table, names, kinds);
+    if (options.createTrigger) TrgWriteTableTriggers(run.out, table, names, TrgKindsOf(options));
 }
 
 void WriteTableInOwnFile(SqlRun& run, const PdmTable& table, const TrgTableNames& names) {

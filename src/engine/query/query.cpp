@@ -1,5 +1,7 @@
 #include "engine/query/query.h"
 
+#include <cctype>
+
 #include "engine/core/strings.h"
 
 namespace qv {
@@ -33,8 +35,21 @@ std::string ItemText(const std::string& groupByItem) {
     return groupByItem;
 }
 
-std::string RowText(const QryWhereItem& row) {
-    std::string text = row.connector.empty() ? row.expression1 : row.connector + " " + row.expression1;
+// The first condition joins nothing: an "and" or "or" before it, which a first row loses when the rows above it go,
+// would make a text that no database takes. Its parentheses stay.
+std::string_view WithoutJoiningWord(std::string_view connector) {
+    const std::string_view text = StrTrim(connector);
+    for (const std::string_view word : {"and", "or"}) {
+        if (!StrStartsWithNoCase(text, word)) continue;
+        const char after = text.size() > word.size() ? text[word.size()] : ' ';
+        if (!std::isalnum(static_cast<unsigned char>(after)) && after != '_') return StrTrim(text.substr(word.size()));
+    }
+    return connector;
+}
+
+std::string RowText(const QryWhereItem& row, bool first) {
+    const std::string_view connector = first ? WithoutJoiningWord(row.connector) : std::string_view(row.connector);
+    std::string text = connector.empty() ? row.expression1 : StrCat(connector, " ", row.expression1);
     AppendWord(text, row.comparison);
     AppendWord(text, row.expression2);
     AppendWord(text, row.closing);
@@ -69,7 +84,7 @@ void AddList(std::string& text, std::string_view keyword, const std::vector<Item
 // A row without text would leave the keyword alone, or put it before the next row's connector.
 void AddConditions(std::string& text, std::string keyword, const std::vector<QryWhereItem>& rows) {
     for (const QryWhereItem& row : rows) {
-        if (const std::string rowText = RowText(row); !rowText.empty()) {
+        if (const std::string rowText = RowText(row, !keyword.empty()); !rowText.empty()) {
             AddLine(text, std::exchange(keyword, {}) + rowText);
         }
     }

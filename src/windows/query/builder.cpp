@@ -164,6 +164,8 @@ struct QryBuilder::Page {
     QryChoiceIndex index;
     std::vector<bool> snapshot;
     int shownRow = -1;
+    // Behind the query, which holds what the page would show; it is filled when it is shown.
+    bool stale = true;
 };
 
 QryBuilder::QryBuilder(QryEditorState& editor) : Dialog(IDD_QUERY_BUILDER, kHelpQueryBuilder), editor_(editor) {
@@ -310,8 +312,12 @@ void QryBuilder::FillChoices(Page& page) {
     list.Send(LB_SETTOPINDEX, 0);
 }
 
+// Only the page in view is filled: with 5,000 tables and queries of hundreds of columns, filling six lists and combo
+// boxes at each change of page would keep the user waiting. The query holds what the others would show.
 void QryBuilder::RefreshPage(Page& page) {
     const bool current = page.ids.page == CurrentPage();
+    page.stale = !current;
+    if (!current) return;
     SetRedraw(Window(), page.ids.rows, false);
     if (page.ids.choices) SetRedraw(Window(), page.ids.choices, false);
     if (page.ids.kind == QryPage::OrderBy) {
@@ -345,7 +351,9 @@ void QryBuilder::CollectPages() {
     if (Page* current = CurrentPageRows()) Commit(*current);
     const WaitCursor wait;
     QryStream collected = editor_.query;
-    for (const auto& page : pages_) QryCollectRows(page->ids.kind, page->list.table, collected);
+    for (const auto& page : pages_) {
+        if (!page->stale) QryCollectRows(page->ids.kind, page->list.table, collected);
+    }
     editor_.query = std::move(collected);
 }
 
@@ -374,6 +382,7 @@ void QryBuilder::ShowPage(int pageId) {
     ShowKeptWhole();
     Page* page = CurrentPageRows();
     if (!page || IsKeptWhole()) return;
+    if (page->stale) RefreshPage(*page);
     const int selected = page->list.CurrentIndex();
     page->shownRow = -1;
     ShowRow(*page, selected < 0 ? 0 : selected);
@@ -460,11 +469,21 @@ void QryBuilder::RowSelected(Page& page) {
 
 // The pending edits of the shown row go into it. False when they are refused.
 bool QryBuilder::Commit(Page& page) {
-    if (!page.ids.modify || !TblGetRecord(page.list.table, page.shownRow)) return true;
+    const TblRecord* shown = TblGetRecord(page.list.table, page.shownRow);
+    if (!page.ids.modify || !shown || !FieldsDiffer(page, *shown)) return true;
     const int selected = page.list.CurrentIndex();
     const bool done = Modify(page, page.shownRow);
     if (done && selected >= 0) LbxSetCurSel(Window(), page.ids.rows, selected);
     return done;
+}
+
+// Whether something was typed into the fields of the shown row; a long list is slow to fill again for nothing.
+bool QryBuilder::FieldsDiffer(const Page& page, const TblRecord& row) const {
+    const std::size_t columns = QryPageColumns(page.ids.kind).size();
+    for (std::size_t column = 0; column < columns; ++column) {
+        if (Item(page.ids.fields[column]).GetText() != TblGetText(row, static_cast<int>(column))) return true;
+    }
+    return false;
 }
 
 void QryBuilder::Add(Page& page) {

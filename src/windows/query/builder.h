@@ -62,6 +62,7 @@ private:
     void SelectChoiceOf(Page& page, std::string_view text, bool selected);
     void RowSelected(Page& page);
     bool Commit(Page& page);
+    bool FieldsDiffer(const Page& page, const TblRecord& row) const;
     void Add(Page& page);
     bool Modify(Page& page, int row);
     void Remove(Page& page);

@@ -51,6 +51,23 @@ TEST(Query, LeavesOutConditionsWithoutText) {
     EXPECT_EQ(PlainLines(QryBuildSelectText(query)), "select\nfrom t\nwhere a = 1\nand b\nhaving count(*) > 1");
 }
 
+// A first row that joins with "and" or "or", as one does when the rows above it went, joins nothing.
+TEST(Query, TheFirstConditionJoinsNothing) {
+    const std::pair<std::string_view, std::string_view> cases[] = {
+        {"and", "where a = 1\nor b"}, {"AND ((", "where (( a = 1\nor b"}, {" or(", "where ( a = 1\nor b"},
+        {"Or", "where a = 1\nor b"},  {"andy", "where andy a = 1\nor b"}, {"(", "where ( a = 1\nor b"},
+    };
+    for (const auto& [connector, expected] : cases) {
+        QryStream query;
+        query.fromItems = {{"t"}};
+        query.whereItems = {{}, {std::string(connector), "a", "=", "1"}, {"or", "b"}};
+        query.havingItems = {{"and", "count(*)", ">", "1"}};
+        EXPECT_EQ(PlainLines(QryBuildSelectText(query)), StrCat("select\nfrom t\n", expected, "\nhaving count(*) > 1"));
+    }
+    const std::string_view unjoined = "select a from t where and b";
+    EXPECT_EQ(QryBuildSelectText(QryParseSelectText(unjoined)), unjoined) << "kept whole, as the user wrote it";
+}
+
 TEST(Query, WrapsLongListsAndLeavesOutWhatIsNotWanted) {
     const std::string name(50, 'n');
     const QryStream query = QryParseSelectText("x select " + name + "," + name + " from t order by a union y");

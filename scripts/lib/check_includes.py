@@ -1,5 +1,6 @@
 #!/usr/bin/env python3
-"""Refuses an include that points against the order of the source folders, and Win32 headers inside the engine."""
+"""Refuses an include that points against the order of the source folders, and Win32 headers inside the engine and
+the portable part of setup."""
 import pathlib
 import re
 import sys
@@ -8,9 +9,13 @@ ENGINE = "core diagram dbms query exattr modelkit cdm pdm transform dbaccess sql
 WINDOWS = "host gdi shell grid diagram modelkit cdm pdm transform dbaccess sqlgen query exattr reverse report import devtool appgen app"
 ORDER = [f"engine/{area}" for area in ENGINE.split()] + [f"windows/{area}" for area in WINDOWS.split()]
 ODBC_HEADER = "engine/dbaccess/odbc_api.h"
+# Setup takes from the program only its core and the host's files and settings.
+SETUP = {"setup/install": ["engine/core"], "setup/toolkit": ["engine/core", "windows/host", "setup/install"]}
 
 
 def may_include(folder, other):
+    if folder in SETUP or other in SETUP:
+        return other == folder or other in SETUP.get(folder, [])
     if {folder.split("/")[1], other.split("/")[1]} == {"cdm", "pdm"}:
         return False
     return other in ORDER and ORDER.index(other) <= ORDER.index(folder)
@@ -18,14 +23,16 @@ def may_include(folder, other):
 
 def faults(name, text):
     folder = "/".join(name.split("/")[:2])
-    if folder not in ORDER:
+    if folder not in ORDER and folder not in SETUP:
         yield "is in no known folder"
         return
     for header in re.findall(r'^\s*#\s*include\s*["<](.+)[">]', text, re.M):
-        if header.startswith(("engine/", "windows/")):
+        if header.startswith(("engine/", "windows/", "setup/")):
             if not may_include(folder, "/".join(header.split("/")[:2])):
                 yield f"may not include {header}"
-        elif ".." in header or (header == "windows.h" and folder.startswith("engine/") and name != ODBC_HEADER):
+        elif ".." in header or (
+            header == "windows.h" and folder.startswith(("engine/", "setup/install")) and name != ODBC_HEADER
+        ):
             yield f"may not include {header}"
 
 

@@ -3,6 +3,7 @@
 #include "windows/shell/tab_control.h"
 #include "windows/shell/window.h"
 #include "windows/support/dialog_driver.h"
+#include "windows/support/program_under_test.h"
 
 namespace qv {
 namespace {
@@ -114,9 +115,9 @@ BOOL CALLBACK CollectTemplate(HMODULE, LPCSTR, LPSTR name, LONG_PTR names) {
     return TRUE;
 }
 
-std::vector<std::string> TemplateNames() {
+std::vector<std::string> TemplateNames(HMODULE module) {
     std::vector<std::string> names;
-    EnumResourceNamesA(nullptr, RT_DIALOG, CollectTemplate, reinterpret_cast<LONG_PTR>(&names));
+    EnumResourceNamesA(module, RT_DIALOG, CollectTemplate, reinterpret_cast<LONG_PTR>(&names));
     return names;
 }
 
@@ -130,18 +131,31 @@ OwnedWindow MakeWindow() {
     return OwnedWindow(CreateWindowA("Static", "", WS_POPUP, 0, 0, 1000, 700, nullptr, nullptr, nullptr, nullptr));
 }
 
-TEST(DialogLayoutTest, EveryTemplateIsTidy) {
-    const TestHost host;
+void ExpectEveryTemplateTidy(HMODULE module) {
     RegisterDialogControls();
     const OwnedWindow parent = MakeWindow();
-    const std::vector<std::string> names = TemplateNames();
+    const std::vector<std::string> names = TemplateNames(module);
     ASSERT_FALSE(names.empty());
     for (const std::string& name : names) {
-        const OwnedWindow dialog(CreateDialogA(GetModuleHandleA(nullptr), name.c_str(), parent.Get(), IgnoreMessages));
+        const OwnedWindow dialog(CreateDialogA(module, name.c_str(), parent.Get(), IgnoreMessages));
         EXPECT_TRUE(dialog) << "dialog " << name << " has a control of an unknown class";
         if (!dialog) continue;
         for (const std::string& fault : LayoutFaults(dialog.Get())) ADD_FAILURE() << "dialog " << name << ": " << fault;
     }
+}
+
+TEST(DialogLayoutTest, EveryTemplateIsTidy) {
+    const TestHost host;
+    ExpectEveryTemplateTidy(GetModuleHandleA(nullptr));
+}
+
+// The setup program's dialogs are its own resources.
+TEST(DialogLayoutTest, EverySetupTemplateIsTidy) {
+    const TestHost host;
+    const std::string setup = JourneyProgramFolder() + "SETUP.EXE";
+    const Owned<HMODULE, FreeLibrary> module(LoadLibraryExA(setup.c_str(), nullptr, LOAD_LIBRARY_AS_DATAFILE));
+    ASSERT_TRUE(module) << setup;
+    ExpectEveryTemplateTidy(module.Get());
 }
 
 TEST(DialogLayoutTest, FindsEachKindOfFault) {

@@ -1,0 +1,45 @@
+// The setup information file, QVMOD.INF, which says what each part of the product installs. It is a settings-like
+// text of sections, each listing files by their path from the setup's folder:
+//
+//     [Files]
+//     QVMOD.EXE
+//     def\*            every file of that folder
+//     ?kestrelf.exa    copied when it is there
+//
+// A line "key = path" names an entry that the script asks for by key. Blank lines and lines that begin with ";" say
+// nothing.
+#pragma once
+
+#include <map>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace qv {
+
+struct StpInfEntry {
+    std::string key;  // Empty for most.
+    std::string path;
+    bool optional = false;
+    bool wholeFolder = false;  // The path is a folder.
+};
+
+class StpInf {
+public:
+    StpInf() = default;
+    explicit StpInf(std::string_view text);
+
+    // Section names ignore case.
+    bool HasSection(std::string_view section) const;
+    const std::vector<StpInfEntry>& Entries(std::string_view section) const;
+    std::optional<StpInfEntry> Entry(std::string_view section, std::string_view key) const;
+
+private:
+    std::map<std::string, std::vector<StpInfEntry>> sections_;  // By name in upper case.
+};
+
+// Nothing when the file cannot be read; that has been reported.
+[[nodiscard]] std::optional<StpInf> FOpenInf(std::string_view path);
+
+}  // namespace qv

@@ -1,0 +1,30 @@
+// How setup puts the shipped settings beside a user's own: key by key, keeping what the user has unless told
+// otherwise. A settings file named without a directory is where the program reads it.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace qv {
+
+enum class StpIniMode { KeepExisting = 0, Replace = 1024 };
+
+// FCreateIniKeyValue: KeepExisting writes the key only when it is missing. False when the write failed.
+[[nodiscard]] bool FCreateIniKeyValue(std::string_view file, std::string_view section, std::string_view key,
+                                      std::string_view value, StpIniMode mode);
+
+// Every key of a settings text, section by section. Lines are taken whole, whatever their length; keys and values
+// keep their blanks; what comes before the first section, a line without "=" and a comment are passed over. False
+// when a write failed.
+[[nodiscard]] bool StpMergeIniText(std::string_view text, std::string_view target, StpIniMode mode);
+// The value of a key in a settings text, read as a merge reads it; empty when it has none.
+std::string StpReadIniTextKey(std::string_view text, std::string_view section, std::string_view key);
+// The same from a file, which may be missing.
+[[nodiscard]] bool StpMergeIniFile(std::string_view sourceDir, std::string_view sourceName, std::string_view target,
+                                   StpIniMode mode);
+
+// Copies the file only when the target does not exist. False when the copy failed; that has been reported.
+[[nodiscard]] bool StpCopyFileIfMissing(std::string_view sourceDir, std::string_view sourceName,
+                                        std::string_view targetDir, std::string_view targetName);
+
+}  // namespace qv

@@ -1,0 +1,7 @@
+#include <windows.h>
+
+#include "setup/toolkit/script.h"
+
+int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int) {
+    qv::StpWinMain();
+}

@@ -1,0 +1,107 @@
+#include "engine/core/settings.h"
+#include "engine/core/strings.h"
+#include "setup/install/program_settings.h"
+#include "setup/install/settings_merge.h"
+#include "support/test_host.h"
+
+namespace qv {
+namespace {
+
+constexpr std::string_view kIni = "QVMOD.INI";
+constexpr std::string_view kSection = "Q-Vantelor Studio";
+
+class SetupSettings : public HostTest {
+protected:
+    SetupSettings() {
+        state.installDir = "C:\\APP\\";
+        state.settingsDir = "C:\\WIN\\";
+        host.files.PutDirectory("C:\\WIN");
+        host.files.Put("C:\\APP\\QVMOD.INI", "[Q-Vantelor Studio]\nDisplayMode=Color\nGridSize=10\nLineStyle=2\n");
+    }
+
+    static std::string Read(std::string_view key, std::string_view section = kSection) {
+        return IniReadString(kIni, section, key, "<missing>");
+    }
+
+    StpInstallState state;
+};
+
+TEST_F(SetupSettings, TheMergeAddsMissingKeysAndKeepsTheUsers) {
+    ASSERT_TRUE(IniWriteString(kIni, kSection, "DisplayMode", "BW"));
+    const std::string shipped =
+        "Early=1\r\n[Q-Vantelor Studio]\r\nDisplayMode=Color\r\nGridSize=10\r\n; a note=1\r\nno equals\r\n[Other\r\n"
+        "Still=here\r\n[]\r\nOrphan=1\r\n[Fonts]\r\nName=Arial\x1a";
+    ASSERT_TRUE(StpMergeIniText(shipped, kIni, StpIniMode::KeepExisting));
+    EXPECT_EQ(Read("DisplayMode"), "BW");
+    EXPECT_EQ(Read("GridSize"), "10");
+    EXPECT_EQ(Read("Still"), "here") << "a line that only begins a section name is passed over";
+    EXPECT_EQ(Read("Early"), "<missing>");
+    EXPECT_EQ(Read("Orphan", ""), "<missing>");
+    EXPECT_EQ(Read(" a note"), "<missing>");
+    EXPECT_EQ(Read("Name", "Fonts"), "Arial");
+
+    ASSERT_TRUE(StpMergeIniText("[Q-Vantelor Studio]\nDisplayMode=Mono\n", kIni, StpIniMode::Replace));
+    EXPECT_EQ(Read("DisplayMode"), "Mono");
+}
+
+// Lines of any length are lines: a long value with "=" in it stays one value, and long names are names.
+TEST_F(SetupSettings, LongLinesSectionsAndKeysAreTakenWhole) {
+    const std::string section(200, 'S');
+    const std::string key(150, 'k');
+    const std::string value = StrCat(std::string(130, 'v'), "=tail");
+    ASSERT_TRUE(StpMergeIniText(StrCat("[", section, "]\n", key, "=", value, "\n"), kIni, StpIniMode::KeepExisting));
+    EXPECT_EQ(Read(key, section), value);
+    EXPECT_EQ(Read(std::string(4, 'v'), section), "<missing>");
+}
+
+TEST_F(SetupSettings, TheProgramsFileTellsWhereTheInstallationIs) {
+    ASSERT_TRUE(IniWriteString(kIni, kSection, "DisplayMode", "BW"));
+    ASSERT_TRUE(IniWriteString(kIni, kSection, "Home", "C:\\OLD\\"));
+    ASSERT_TRUE(IniWriteString(kIni, kSection, "LineStyle", "1"));
+    host.files.Put("C:\\APP\\cdmrpt.ini", "[shipped]\n");
+    host.files.Put("C:\\APP\\pdmrpt.ini", "[shipped]\n");
+    host.files.Put("C:\\WIN\\cdmrpt.ini", "[mine]\n");
+    ASSERT_TRUE(StpWriteProgramIni(state));
+    EXPECT_EQ(Read("Home"), "C:\\APP\\");
+    EXPECT_EQ(Read("HelpFile"), "C:\\APP\\help\\index.html");
+    EXPECT_EQ(Read("DefPath"), "C:\\APP\\def\\");
+    EXPECT_EQ(Read("DefaultBase"), "C:\\APP\\def\\SYSTEM10.DEF");
+    EXPECT_EQ(Read("ScriptDir"), "C:\\APP\\script");
+    EXPECT_EQ(Read("DisplayMode"), "BW");
+    EXPECT_EQ(Read("GridSize"), "10");
+    EXPECT_EQ(Read("LineStyle"), "2") << "the shipped line style replaces the user's";
+    EXPECT_EQ(Read("KFHome", "KF-Gen"), "<missing>");
+    EXPECT_EQ(host.files.Get("C:\\WIN\\cdmrpt.ini"), "[mine]\n");
+    EXPECT_EQ(host.files.Get("C:\\WIN\\pdmrpt.ini"), "[shipped]\n");
+}
+
+TEST_F(SetupSettings, TheDictionaryAloneStillMergesTheProgramsFile) {
+    state.installProgram = false;
+    ASSERT_TRUE(StpWriteDictionaryIni(state));
+    EXPECT_EQ(Read("GridSize"), "10");
+    EXPECT_EQ(Read("Home"), "<missing>");
+    EXPECT_EQ(Read("Home", "Q-Vantelor Dictionary"), "C:\\APP\\");
+    EXPECT_EQ(Read("HelpFile", "Q-Vantelor Dictionary"), "C:\\APP\\RIRID.HLP");
+}
+
+TEST_F(SetupSettings, TheInterfaceProgramsFileNamesTheInstalledTools) {
+    host.files.Put("C:\\APP\\DUDID.INI", "[Kestrelforge]\nDefaultLib=old\nUseODBC=1\n");
+    ASSERT_TRUE(StpWriteInterfaceIni(state));
+    EXPECT_EQ(IniReadString("DUDID.INI", "Kestrelforge", "DefaultLib"), "C:\\APP\\qvdef.kfl");
+    EXPECT_EQ(IniReadString("DUDID.INI", "Kestrelforge", "UseODBC"), "1");
+    EXPECT_EQ(IniReadString("DUDID.INI", "Q-Vantelor/XLK", "Home"), "C:\\APP\\");
+    EXPECT_EQ(IniReadString("DUDID.INI", "TW", "Execute"), "C:\\APP\\krv2sw.exe");
+}
+
+TEST_F(SetupSettings, AFailedCopyOfAMissingFileIsReported) {
+    host.files.Put("C:\\APP\\pdmrpt.ini", "[shipped]\n");
+    host.files.FailOnce(FileOperation::Write);
+    EXPECT_FALSE(StpCopyFileIfMissing("C:\\APP", "pdmrpt.ini", "C:\\WIN", "pdmrpt.ini"));
+    EXPECT_EQ(TakeBoxes().size(), 1U);
+    EXPECT_TRUE(StpCopyFileIfMissing("C:\\APP", "pdmrpt.ini", "C:\\WIN\\", "pdmrpt.ini"));
+    EXPECT_EQ(host.files.Get("C:\\WIN\\pdmrpt.ini"), "[shipped]\n");
+    EXPECT_TRUE(StpCopyFileIfMissing("C:\\APP\\", "gone.ini", "C:\\WIN\\", "gone.ini"));
+}
+
+}  // namespace
+}  // namespace qv

@@ -198,7 +198,12 @@ bool RptWritePicture(RptDocument& document, WmfPicture picture) {
 
 bool RptWriteGraphics(RptDocument& document, const GedDocument& diagram, std::string_view headerText,
                       std::string_view footerText) {
-    if (document.IsText() || diagram.graph.ChildCount() == 0) return true;
+    return RptWriteGraphics(document, diagram, diagram.graph, headerText, footerText);
+}
+
+bool RptWriteGraphics(RptDocument& document, const GedDocument& diagram, const GrpGraph& graph,
+                      std::string_view headerText, std::string_view footerText) {
+    if (document.IsText() || graph.ChildCount() == 0) return true;
     if (!RptNewPage(document) || !RptNewPageIf(document, document.settings.pageBreak)) return false;
     VarSet("RPTTYPE", "Graphics");
     VarSet("RPTITEM", "");
@@ -206,15 +211,15 @@ bool RptWriteGraphics(RptDocument& document, const GedDocument& diagram, std::st
     RptSetPageFooter(document, footerText);
     RptAddTocEntry(document, "%RPTTYPE% %RPTITEM%", 1);
     if (document.settings.graphicsOnePage) {
-        std::optional<WmfPicture> picture = GrpMakePicture(diagram.view, diagram.graph, GrpScope::All);
+        std::optional<WmfPicture> picture = GrpMakePicture(diagram.view, graph, GrpScope::All);
         return !picture || RptWritePicture(document, std::move(*picture));
     }
     const GeoRect page = GedPageRect(diagram);
-    const GrpPageGrid grid = GrpPageGridBounds(page, diagram.graph, GrpScope::All);
+    const GrpPageGrid grid = GrpPageGridBounds(page, graph, GrpScope::All);
     for (int32_t row = 1; row <= grid.rows; ++row) {
         for (int32_t column = 1; column <= grid.columns; ++column) {
             const GeoRect part = GrpPageRect(grid, page, row, column);
-            std::optional<WmfPicture> picture = GrpMakePicture(diagram.view, diagram.graph, GrpScope::All, part);
+            std::optional<WmfPicture> picture = GrpMakePicture(diagram.view, graph, GrpScope::All, part);
             if (picture && !RptWritePicture(document, std::move(*picture))) return false;
         }
     }

@@ -14,6 +14,7 @@
 namespace qv {
 
 class GedDocument;
+class GrpGraph;
 
 // ---- Table of contents. Writers add an entry of level 1 to 4 as each section begins; RptWriteToc lists them with
 // the pages on which they began.
@@ -57,5 +58,8 @@ bool RptWritePicture(RptDocument& document, WmfPicture picture);
 // The diagram as one picture, or one picture for each printed page of it. Plain text has no pictures.
 bool RptWriteGraphics(RptDocument& document, const GedDocument& diagram, std::string_view headerText,
                       std::string_view footerText);
+// A graph drawn with the view and printed pages of a document, such as a sub-model's graph without a window.
+bool RptWriteGraphics(RptDocument& document, const GedDocument& diagram, const GrpGraph& graph,
+                      std::string_view headerText, std::string_view footerText);
 
 }  // namespace qv

@@ -24,7 +24,7 @@ constexpr Text kCommandLines[] = {
     {IDM_CDM_OPEN_PDM, "Open a physical model"},
     {IDM_CDM_REVERSE_ENGINEERING, "Make a physical model from a database or a script"},
     {IDM_CDM_IMPORT_PROCESSES, "Import Domains and Data Items defined in ProcessVantelor"},
-    {IDM_CDM_IMPORT_ERX, "Import a model from an ERX file"},
+    {IDM_CDM_IMPORT_ERX, "Import ERWin ERX files"},
     {IDM_CDM_RULES, "List and define the business rules"},
     {IDM_CDM_DOMAINS, "List and define the domains"},
     {IDM_CDM_DATA_ITEMS, "List and define the data items"},

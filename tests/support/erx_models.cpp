@@ -369,7 +369,7 @@ private:
                                N(1), N(color), N(1), N(2), N(1), N(3), Q(""), Q("")));
         };
         for (int32_t i = 0; i < shape_.entities; ++i) {
-            place(1, 11, Entity(i), "ET_IE", (i % 12) * 120, (i / 12) * 90, 0);
+            place(1, 11, Entity(i), "ET_IE", (i % 12) * 700, (i / 12) * 520, 0);
             const int32_t slice = i * 4 / shape_.entities;
             place(displays[1 + slice][0], displays[1 + slice][1], Entity(i), "ET_IE", (i % 8) * 120, (i / 8 % 8) * 90,
                   0);
@@ -382,8 +382,8 @@ private:
                   0, 0, r % 2 ? -1 : 1);
         }
         for (const auto& [category, parent] : links_) {
-            place(1, 11, category, category == kCategoryBase ? "ST_CS" : "ST_IS", (parent % 12) * 120 + 30,
-                  (parent / 12) * 90 + 70, 1);
+            place(1, 11, category, category == kCategoryBase ? "ST_CS" : "ST_IS", (parent % 12) * 700 + 250,
+                  (parent / 12) * 520 + 430, 1);
             place(1, 11, kRelationshipBase + 9000 + (category - kCategoryBase), "RT_SC", 0, 0, -1);
         }
         for (int32_t k = 0; k < 5; ++k) place(1, 11, kRelationshipBase + 9100 + k, "RT_SC", 0, 0, -1);

@@ -13,12 +13,8 @@ namespace {
 
 using namespace erx;
 
-bool Is(std::string_view text, const Text& keyword) {
-    return text == keyword.wording;
-}
-
 bool IsCategory(std::string_view type) {
-    return Is(type, kw::kStCs) || Is(type, kw::kStIs);
+    return ErxIsAnyOf(type, {kw::kStCs, kw::kStIs});
 }
 
 CdmEntity* EntityOf(const ErxImportContext& context, int32_t id) {
@@ -45,7 +41,7 @@ bool ReadEntityCodes(ErxImportContext& context) {
     if (!section) return false;
     for (ErxRow row; section->Next(row);) {
         CdmEntity* entity = EntityOf(context, row.Number(col::kEntityId));
-        if (!entity || !Is(row.Text(col::kPhysPropId), kw::kEpTbn)) continue;
+        if (!entity || !ErxIs(row.Text(col::kPhysPropId), kw::kEpTbn)) continue;
         ObjSetCode(*entity, ErxFixCode(context.TextOf(row, col::kPhysPropValue)));
         ErxMakeUnique(context, *entity, true);
     }
@@ -56,7 +52,7 @@ bool ReadValidationRules(ErxImportContext& context) {
     std::optional<ErxSection> section = context.Open(kCsValidationRuleSection);
     if (!section) return false;
     for (ErxRow row; section->Next(row);) {
-        if (!Is(row.Text(col::kCsValRuleType), kw::kVrSvr)) continue;
+        if (!ErxIs(row.Text(col::kCsValRuleType), kw::kVrSvr)) continue;
         ErxRuleEntry entry{.clientType = row.Number(col::kClientType)};
         const std::string text = context.TextOf(row, col::kServerRule);
         if ((entry.clientType == 0 || entry.clientType == 1) && !text.empty()) {
@@ -103,13 +99,13 @@ void MakeInheritanceLink(ErxImportContext& context, const ErxRow& row, const Erx
 void SetCardinalities(CdmRelationship& relationship, const ErxRow& row) {
     const std::string_view type = row.Text(col::kRelationshipType);
     relationship.many1 = false;
-    const bool identifying = !Is(type, kw::kRtNi);
-    relationship.mandatory2 = identifying || Is(row.Text(col::kNullRule), kw::kNrNn);
+    const bool identifying = !ErxIs(type, kw::kRtNi);
+    relationship.mandatory2 = identifying || ErxIs(row.Text(col::kNullRule), kw::kNrNn);
     relationship.dependent = identifying;
     const std::string_view cardinality = row.Text(col::kCardinality);
-    if (Is(cardinality, kw::kCtPr) || Is(cardinality, kw::kCtZr) || Is(cardinality, kw::kCtZm)) {
-        relationship.many1 = !Is(cardinality, kw::kCtZr);
-        relationship.mandatory1 = Is(cardinality, kw::kCtPr);
+    if (ErxIsAnyOf(cardinality, {kw::kCtPr, kw::kCtZr, kw::kCtZm})) {
+        relationship.many1 = !ErxIs(cardinality, kw::kCtZr);
+        relationship.mandatory1 = ErxIs(cardinality, kw::kCtPr);
     }
 }
 
@@ -121,7 +117,7 @@ void MakeRelationship(ErxImportContext& context, const ErxRow& row, CdmEntity& p
         ErxSetNameAndCode(relationship, NamFixName(verb));
     }
     if (relationship.Code().empty()) ObjSetDefaultNameCode(relationship);
-    if (Is(row.Text(col::kRelationshipType), kw::kRtMm)) {
+    if (ErxIs(row.Text(col::kRelationshipType), kw::kRtMm)) {
         relationship.mandatory1 = relationship.mandatory2 = relationship.dependent = false;
         relationship.many1 = relationship.many2 = true;
     }
@@ -135,7 +131,7 @@ bool ReadRelationships(ErxImportContext& context) {
     for (ErxRow row; section->Next(row);) {
         CdmEntity* parent = EntityOf(context, row.Number(col::kParentEntity));
         ErxSubtypeEntry* subtype = ErxFindSubtype(context, row.Number(col::kChildEntity));
-        if (Is(row.Text(col::kRelationshipType), kw::kRtSc) && IsCategory(row.Text(col::kChildType)) && parent &&
+        if (ErxIs(row.Text(col::kRelationshipType), kw::kRtSc) && IsCategory(row.Text(col::kChildType)) && parent &&
             subtype) {
             MakeCategory(context, row, *parent, *subtype);
         }
@@ -192,7 +188,7 @@ void FillDataItem(ErxImportContext& context, CdmDataItem& item, CdmEntityAttribu
     const ErxDomainEntry* domain = context.domains.Find(row.Number(col::kCsDomainId));
     ObjSetCode(item, domain && !domain->columnName.empty() ? ErxFixCode(domain->columnName) : NamFixCode(item.Name()));
     ErxMakeUnique(context, item, true);
-    if (Is(row.Text(col::kAttributeType), kw::kAtPk)) attribute.identifier = attribute.mandatory = true;
+    if (ErxIs(row.Text(col::kAttributeType), kw::kAtPk)) attribute.identifier = attribute.mandatory = true;
     if (!domain) return;
     if (!domain->dataType.empty()) SetConceptualType(context, item, *domain);
     // An identifier stays mandatory, whatever its domain says.
@@ -211,7 +207,7 @@ bool ReadAttributes(ErxImportContext& context) {
     for (ErxRow row; section->Next(row);) {
         ErxEntityEntry* entry = context.entities.Find(row.Number(col::kEntityId));
         auto* entity = entry ? ObjCast<CdmEntity>(entry->object) : nullptr;
-        if (!entity || !Is(row.Text(col::kRelationshipType), kw::kRtOa)) continue;
+        if (!entity || !ErxIs(row.Text(col::kRelationshipType), kw::kRtOa)) continue;
         ErxAttributeEntry attribute{.attributeId = row.Number(col::kAttributeId),
                                     .relationshipId = row.Number(col::kRelationshipId),
                                     .name = std::string(row.Text(col::kEauRolename)),
@@ -230,9 +226,7 @@ bool ReadAttributes(ErxImportContext& context) {
     return true;
 }
 
-using Step = bool (*)(ErxImportContext&);
-
-constexpr Step kSequence[] = {
+constexpr ErxStep kSequence[] = {
     ErxReadDiagramOptions, ErxReadTextIndex,      ErxReadSubjects, ReadValidationRules,     ErxReadValidValues,
     ErxReadDefaults,       ReadEntities,          ReadEntityCodes, ErxReadTableConstraints, ErxReadSubtypes,
     ReadRelationships,     ErxReadDomains,        ReadAttributes,  ErxReadColors,           ErxReadFonts,
@@ -244,15 +238,7 @@ constexpr Step kSequence[] = {
 bool ErxImportIntoCdm(CdmDocument& document, std::string_view file) {
     ErxImportContext context(file, ErxImportKind::Conceptual, document);
     context.makeDomain = MakeCdmDomain;
-    {
-        const GedRedrawPause pause(document);
-        for (const Step step : kSequence) {
-            if (!step(context)) return false;
-        }
-    }
-    GedUpdateWindowTitle(document.model);
-    ErxRedrawModel(document);
-    return true;
+    return ErxRunSteps(context, kSequence);
 }
 
 }  // namespace qv

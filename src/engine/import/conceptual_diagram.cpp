@@ -5,6 +5,7 @@
 #include "engine/diagram/symbols/object_symbols.h"
 #include "engine/import/conceptual_steps.h"
 #include "engine/import/diagram.h"
+#include "engine/import/shared.h"
 #include "engine/import/texts.h"
 
 namespace qv {
@@ -13,10 +14,6 @@ namespace {
 using namespace erx;
 
 constexpr int32_t kDefaultColorId = -1;
-
-bool Is(std::string_view text, const Text& keyword) {
-    return text == keyword.wording;
-}
 
 const CdmDocument& DocumentOf(const ErxImportContext& context) {
     return static_cast<const CdmDocument&>(context.document);
@@ -27,7 +24,7 @@ SymSymbol* SymbolIn(const ObjHeader* object, const GrpGraph& graph) {
 }
 
 void PlaceEntity(ErxImportContext& context, const ErxRow& row) {
-    if (!Is(row.Text(col::kObjectType), kw::kEtIe) && !Is(row.Text(col::kObjectType), kw::kEtDe)) return;
+    if (!ErxIsAnyOf(row.Text(col::kObjectType), {kw::kEtIe, kw::kEtDe})) return;
     auto* entity = ObjCast<CdmEntity>(ErxEntityObject(context, row.Number(col::kObjectId)));
     const std::optional<ErxDisplayGraph> display = ErxDisplayOf(context, row);
     if (!entity || !display || SymbolIn(entity, display->graph)) return;
@@ -117,9 +114,9 @@ void PlaceLinkRow(ErxImportContext& context, const ErxRow& row) {
     const std::optional<ErxDisplayGraph> display = ErxDisplayOf(context, row);
     if (!display) return;
     const std::string_view type = row.Text(col::kObjectType);
-    if (Is(type, kw::kStCs) || Is(type, kw::kStIs)) PlaceInheritance(context, row, *display);
-    if (Is(type, kw::kRtSc)) PlaceSubtypeLink(context, row, *display);
-    if (Is(type, kw::kRtId) || Is(type, kw::kRtNi) || Is(type, kw::kRtMm)) PlaceRelationship(context, row, *display);
+    if (ErxIsAnyOf(type, {kw::kStCs, kw::kStIs})) PlaceInheritance(context, row, *display);
+    if (ErxIs(type, kw::kRtSc)) PlaceSubtypeLink(context, row, *display);
+    if (ErxIsAnyOf(type, {kw::kRtId, kw::kRtNi, kw::kRtMm})) PlaceRelationship(context, row, *display);
 }
 
 // A display that shows an inheritance without its parent or any child does not keep it; one that shows it with the

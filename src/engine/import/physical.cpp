@@ -13,10 +13,6 @@ namespace {
 
 using namespace erx;
 
-bool IsAnyOf(std::string_view text, std::initializer_list<Text> keywords) {
-    return std::ranges::any_of(keywords, [text](const Text& keyword) { return text == keyword.wording; });
-}
-
 bool ReadEntities(ErxImportContext& context) {
     std::optional<ErxSection> section = context.Open(kErwinEntitySection);
     if (!section) return false;
@@ -56,7 +52,7 @@ bool ReadValidationRules(ErxImportContext& context) {
 }
 
 PdmTable* ParentOf(ErxImportContext& context, const ErxRow& row) {
-    if (IsAnyOf(row.Text(col::kParentType), {kw::kStCs, kw::kStIs})) {
+    if (ErxIsAnyOf(row.Text(col::kParentType), {kw::kStCs, kw::kStIs})) {
         const ErxSubtypeEntry* group = ErxFindSubtype(context, row.Number(col::kParentEntity));
         return group ? ObjCast<PdmTable>(group->supertype) : nullptr;
     }
@@ -86,7 +82,7 @@ bool ReadRelationships(ErxImportContext& context) {
     if (!section) return false;
     for (ErxRow row; section->Next(row);) {
         if (row.Text(col::kRelationshipType) != kw::kRtSc.wording ||
-            !IsAnyOf(row.Text(col::kChildType), {kw::kStCs, kw::kStIs})) {
+            !ErxIsAnyOf(row.Text(col::kChildType), {kw::kStCs, kw::kStIs})) {
             continue;
         }
         if (ErxSubtypeEntry* group = ErxFindSubtype(context, row.Number(col::kChildEntity))) {
@@ -160,8 +156,8 @@ void FillColumn(ErxImportContext& context, PdmColumn& column, const ErxRow& row,
             if (domain->rule->rule) RulAttachObject(column, *domain->rule->rule);
         }
     }
-    if (IsAnyOf(row.Text(col::kAttributeType), {kw::kAtPk, kw::kAtPkg})) column.primary = column.mandatory = true;
-    column.foreign = IsAnyOf(row.Text(col::kRelationshipType), {kw::kRtSc, kw::kRtId, kw::kRtNi});
+    if (ErxIsAnyOf(row.Text(col::kAttributeType), {kw::kAtPk, kw::kAtPkg})) column.primary = column.mandatory = true;
+    column.foreign = ErxIsAnyOf(row.Text(col::kRelationshipType), {kw::kRtSc, kw::kRtId, kw::kRtNi});
 }
 
 int64_t AttributeOfRelationship(int32_t attributeId, int32_t relationshipId) {
@@ -259,9 +255,7 @@ bool MakeUniqueColumnCodes(ErxImportContext& context) {
     return true;
 }
 
-using Step = bool (*)(ErxImportContext&);
-
-constexpr Step kSequence[] = {
+constexpr ErxStep kSequence[] = {
     ErxReadDiagramOptions,
     ErxReadTextIndex,
     ErxReadSubjects,
@@ -309,25 +303,17 @@ PdmRule& ErxAddTableRule(ErxImportContext& context, ObjHeader& object, const Tex
 
 int32_t ErxReferentialAction(std::string_view keyword) {
     using namespace erx::kw;
-    if (IsAnyOf(keyword, {kIrSn, kIrPsn, kUrSn, kUrCsn, kUrSnu, kDrSn, kDrCsn, kDrSnu})) return 3;
-    if (IsAnyOf(keyword, {kIrCa, kIrPca, kUrCa, kUrCca, kUrCas, kDrCa, kDrCca, kDrCas})) return 2;
-    if (IsAnyOf(keyword, {kIrRe, kIrPre, kUrRe, kUrCre, kUrRes, kDrRe, kDrCre, kDrRes})) return 1;
+    if (ErxIsAnyOf(keyword, {kIrSn, kIrPsn, kUrSn, kUrCsn, kUrSnu, kDrSn, kDrCsn, kDrSnu})) return 3;
+    if (ErxIsAnyOf(keyword, {kIrCa, kIrPca, kUrCa, kUrCca, kUrCas, kDrCa, kDrCca, kDrCas})) return 2;
+    if (ErxIsAnyOf(keyword, {kIrRe, kIrPre, kUrRe, kUrCre, kUrRes, kDrRe, kDrCre, kDrRes})) return 1;
     return 0;
 }
 
 bool ErxImportIntoPdm(PdmDocument& document, std::string_view file) {
     ErxImportContext context(file, ErxImportKind::Physical, document);
     context.makeDomain = MakePdmDomain;
-    {
-        const ScopedValue<bool> loading = ObjSetLoading();
-        const GedRedrawPause pause(document);
-        for (const Step step : kSequence) {
-            if (!step(context)) return false;
-        }
-    }
-    GedUpdateWindowTitle(document.model);
-    ErxRedrawModel(document);
-    return true;
+    const ScopedValue<bool> loading = ObjSetLoading();
+    return ErxRunSteps(context, kSequence);
 }
 
 }  // namespace qv

@@ -2,6 +2,7 @@
 #include "engine/diagram/symbols/object_symbols.h"
 #include "engine/import/diagram.h"
 #include "engine/import/physical_steps.h"
+#include "engine/import/shared.h"
 #include "engine/import/texts.h"
 #include "engine/pdm/symbols.h"
 
@@ -14,7 +15,7 @@ constexpr int32_t kDefaultColorId = -1;
 
 void PlaceTable(ErxImportContext& context, const ErxRow& row) {
     const std::string_view type = row.Text(col::kObjectType);
-    if (type != kw::kEtIe.wording && type != kw::kEtDe.wording) return;
+    if (!ErxIsAnyOf(type, {kw::kEtIe, kw::kEtDe})) return;
     PdmTable* table = ErxTableOf(context, row.Number(col::kObjectId));
     const std::optional<ErxDisplayGraph> display = ErxDisplayOf(context, row);
     if (!table || !display) return;
@@ -26,10 +27,7 @@ void PlaceTable(ErxImportContext& context, const ErxRow& row) {
 
 void PlaceReference(ErxImportContext& context, const ErxRow& row) {
     const std::string_view type = row.Text(col::kObjectType);
-    if (type != kw::kRtId.wording && type != kw::kRtNi.wording && type != kw::kRtSc.wording &&
-        type != kw::kRtMm.wording) {
-        return;
-    }
+    if (!ErxIsAnyOf(type, {kw::kRtId, kw::kRtNi, kw::kRtSc, kw::kRtMm})) return;
     ObjHeader* const* found = context.relationships.Find(row.Number(col::kObjectId));
     auto* reference = found ? ObjCast<PdmReference>(*found) : nullptr;
     const std::optional<ErxDisplayGraph> display = ErxDisplayOf(context, row);

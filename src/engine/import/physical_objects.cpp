@@ -22,10 +22,6 @@ Family FamilyOf(const ErxImportContext& context) {
     return Family::Other;
 }
 
-bool Is(std::string_view text, const Text& keyword) {
-    return text == keyword.wording;
-}
-
 std::string Line(const Text& piece, std::string_view value) {
     return StrCat(piece.wording, value, kw::kLineEnd.wording);
 }
@@ -54,7 +50,7 @@ constexpr PropertyPiece kStorageLines[] = {
 bool AppendStorageLine(const ErxImportContext& context, std::string_view property, std::string_view value,
                        std::string& text) {
     for (const PropertyPiece& line : kStorageLines) {
-        if (!Is(property, line.property)) continue;
+        if (!ErxIs(property, line.property)) continue;
         if (!line.laterVersions || context.targetVersion > 6) text += Line(line.piece, value);
         return true;
     }
@@ -79,9 +75,9 @@ struct TablespaceText {
 void ReadTablespaceProperty(const ErxImportContext& context, TablespaceText& text, const ErxRow& row) {
     const std::string_view property = row.Text(col::kPhysObjPropId);
     const std::string value = ValueOf(context, row, col::kPhysObjPropValue);
-    if (Is(property, kw::kPpDat)) {
+    if (ErxIs(property, kw::kPpDat)) {
         text.datafile = Line(kw::kDatafilePrefix, value);
-    } else if (Is(property, kw::kPpOfl)) {
+    } else if (ErxIs(property, kw::kPpOfl)) {
         text.offline = true;
     } else {
         AppendStorageLine(context, property, value, text.lines);
@@ -109,12 +105,12 @@ constexpr DatabaseLine kDatabaseLines[] = {
 
 void ReadDatabaseProperty(const ErxImportContext& context, std::string& text, const ErxRow& row) {
     const std::string_view property = row.Text(col::kPhysObjPropId);
-    if (Is(property, kw::kPpArc)) {
+    if (ErxIs(property, kw::kPpArc)) {
         text += Line(piece::kDbArchivelogMark, piece::kDbArchivelog.wording);
         return;
     }
     for (const DatabaseLine& line : kDatabaseLines) {
-        if (Is(property, line.property)) {
+        if (ErxIs(property, line.property)) {
             text += Line(line.piece, line.withValue ? ValueOf(context, row, col::kPhysObjPropValue) : std::string());
         }
     }
@@ -156,11 +152,11 @@ void StartGroup(OptionGroup& group, ObjHeader* object, std::string_view optionsS
 // ---- Indexes and alternate keys
 
 bool FitsType(ObjHeader& key, std::string_view type) {
-    if (Is(type, kw::kItAk)) return ObjCast<PdmAltKey>(&key) != nullptr;
+    if (ErxIs(type, kw::kItAk)) return ObjCast<PdmAltKey>(&key) != nullptr;
     const PdmIndex* index = ObjCast<PdmIndex>(&key);
     if (!index) return false;
-    if (Is(type, kw::kItPk)) return index->primary;
-    if (Is(type, kw::kItIf)) return index->foreign;
+    if (ErxIs(type, kw::kItPk)) return index->primary;
+    if (ErxIs(type, kw::kItIf)) return index->foreign;
     return !index->primary && !index->foreign;
 }
 
@@ -191,17 +187,17 @@ void RenameKey(ErxImportContext& context, ObjHeader& key, std::string_view name)
 void AppendIndexOption(const ErxImportContext& context, const ErxRow& row, OptionGroup& group) {
     const std::string_view property = row.Text(col::kIndexPvId);
     const std::string_view value = row.Text(col::kIndexPvValue);
-    if (Is(property, kw::kPpTsp)) {
+    if (ErxIs(property, kw::kPpTsp)) {
         if (const auto* tablespace = PhysicalObject<PdmTablespace>(context, row.Number(col::kIndexPvPhysObj))) {
             group.options += Line(piece::kTablespace, tablespace->Code());
         }
-    } else if (Is(property, kw::kPpPcf)) {
+    } else if (ErxIs(property, kw::kPpPcf)) {
         group.options += Line(piece::kPctfree, value);
-    } else if (Is(property, kw::kPpInt)) {
+    } else if (ErxIs(property, kw::kPpInt)) {
         group.options += Line(piece::kInitrans, value);
-    } else if (Is(property, kw::kPpMxt)) {
+    } else if (ErxIs(property, kw::kPpMxt)) {
         group.options += Line(piece::kMaxtrans, value);
-    } else if (Is(property, kw::kPpNos)) {
+    } else if (ErxIs(property, kw::kPpNos)) {
         group.options += Line(piece::kNosort, "");
     } else {
         AppendStorageLine(context, property, value, group.storage);
@@ -233,7 +229,7 @@ bool ErxReadPhysicalObjects(ErxImportContext& context) {
         const int32_t id = row.Number(col::kPhysicalObjectId);
         const std::string_view type = row.Text(col::kPhysicalObjectType);
         const std::string_view name = StrTruncate(row.Text(col::kPhysicalObjectName), 30);
-        if (family == Family::Oracle && Is(type, kw::kPpTsp) && !tablespaces.contains(id)) {
+        if (family == Family::Oracle && ErxIs(type, kw::kPpTsp) && !tablespaces.contains(id)) {
             PdmTablespace& tablespace = PdmCreateTablespace(context.model);
             ObjSetName(tablespace, name);
             ObjSetCode(tablespace, NamFixCode(name));
@@ -241,7 +237,7 @@ bool ErxReadPhysicalObjects(ErxImportContext& context) {
             if (tablespaces.empty()) ObjSetName(tablespace, tablespace.Code());
             tablespaces[id].tablespace = &tablespace;
             context.physicalObjects.try_emplace(id, &tablespace);
-        } else if (family == Family::Sybase && Is(type, kw::kEpSeg)) {
+        } else if (family == Family::Sybase && ErxIs(type, kw::kEpSeg)) {
             PdmStorage& storage = PdmCreateStorage(context.model);
             ObjSetCode(storage, NamFixCode(name));
             ObjSetName(storage, storage.Code());
@@ -251,9 +247,9 @@ bool ErxReadPhysicalObjects(ErxImportContext& context) {
     std::string database;
     for (ErxRow row; properties->Next(row);) {
         const std::string_view type = row.Text(col::kPhysicalObjectType);
-        if (Is(type, kw::kPpDbs)) ReadDatabaseProperty(context, database, row);
+        if (ErxIs(type, kw::kPpDbs)) ReadDatabaseProperty(context, database, row);
         const auto tablespace = tablespaces.find(row.Number(col::kPhysicalObjectId));
-        if (family == Family::Oracle && Is(type, kw::kPpTsp) && tablespace != tablespaces.end()) {
+        if (family == Family::Oracle && ErxIs(type, kw::kPpTsp) && tablespace != tablespaces.end()) {
             ReadTablespaceProperty(context, tablespace->second, row);
         }
     }
@@ -282,33 +278,33 @@ bool ErxReadTableOptions(ErxImportContext& context) {
                 StartGroup(group, table, "");
                 group.entityId = entityId;
             }
-            if (Is(property, kw::kPpTsp)) {
+            if (ErxIs(property, kw::kPpTsp)) {
                 if (const auto* tablespace = PhysicalObject<PdmTablespace>(context, row.Number(col::kPhysPropValue))) {
                     group.options += Line(piece::kTablespace, tablespace->Code());
                 }
-            } else if (Is(property, kw::kPpPcf)) {
+            } else if (ErxIs(property, kw::kPpPcf)) {
                 group.options += Line(piece::kPctfree, value);
-            } else if (Is(property, kw::kPpPcu)) {
+            } else if (ErxIs(property, kw::kPpPcu)) {
                 group.options += Line(piece::kPctused, value);
-            } else if (Is(property, kw::kPpInt)) {
+            } else if (ErxIs(property, kw::kPpInt)) {
                 group.options += Line(piece::kInitrans, value);
-            } else if (Is(property, kw::kPpMxt)) {
+            } else if (ErxIs(property, kw::kPpMxt)) {
                 group.options += Line(piece::kMaxtrans, value);
             } else {
                 AppendStorageLine(context, property, value, group.storage);
             }
         }
         if (!table) continue;
-        if (Is(property, kw::kEpTbn)) {
+        if (ErxIs(property, kw::kEpTbn)) {
             ObjSetCode(*table, ErxFixCode(value));
             ErxMakeUnique(context, *table, true);
-        } else if (Is(property, kw::kEpQry)) {
+        } else if (ErxIs(property, kw::kEpQry)) {
             ErxAddTableRule(context, *table, kw::kQueryPrefix, RuleType::Formula, PdmRuleEdit::ServerExpression,
                             context.TextOf(row, col::kPhysPropValue), true);
-        } else if (Is(property, kw::kEpDat)) {
+        } else if (ErxIs(property, kw::kEpDat)) {
             ErxAddTableRule(context, *table, kw::kDataPrefix, RuleType::Definition, PdmRuleEdit::ServerExpression,
                             context.TextOf(row, col::kPhysPropValue), true);
-        } else if (family == Family::Sybase && Is(property, kw::kEpSeg)) {
+        } else if (family == Family::Sybase && ErxIs(property, kw::kEpSeg)) {
             if (const auto* storage = PhysicalObject<PdmStorage>(context, row.Number(col::kPhysPropValue))) {
                 table->options = StrCat(kw::kSegmentPrefix.wording, storage->Code());
             }
@@ -326,12 +322,12 @@ bool ErxReadIndexes(ErxImportContext& context) {
         if (!table) continue;
         const std::string_view type = row.Text(col::kIndexType);
         ObjHeader* key = nullptr;
-        if (Is(type, kw::kItAk)) {
+        if (ErxIs(type, kw::kItAk)) {
             key = &PdmCreateAltKey(*table);
         } else {
             PdmIndex& index = PdmCreateIndex(*table);
-            index.primary = index.unique = Is(type, kw::kItPk);
-            index.foreign = Is(type, kw::kItIf);
+            index.primary = index.unique = ErxIs(type, kw::kItPk);
+            index.foreign = ErxIs(type, kw::kItIf);
             key = &index;
         }
         RenameKey(context, *key, StrTruncate(row.Text(col::kIndexName), 30));
@@ -353,7 +349,7 @@ bool ErxReadIndexOptions(ErxImportContext& context) {
             continue;
         }
         ObjHeader* key = KeyOf(context, row);
-        const bool isKey = Is(row.Text(col::kIndexType), kw::kItAk);
+        const bool isKey = ErxIs(row.Text(col::kIndexType), kw::kItAk);
         OptionGroup& group = isKey ? keyGroup : indexGroup;
         if (!group.started || group.object != key || lastWasKey != isKey) {
             CloseGroup(context, group, isKey ? keyStart : "", kw::kKeyClose);
@@ -362,13 +358,13 @@ bool ErxReadIndexOptions(ErxImportContext& context) {
         lastWasKey = isKey;
         const std::string_view property = row.Text(col::kIndexPvId);
         const std::string_view value = row.Text(col::kIndexPvValue);
-        if (Is(property, kw::kIpNam)) {
+        if (ErxIs(property, kw::kIpNam)) {
             if (key) RenameKey(context, *key, StrTruncate(value, 30));
-        } else if (auto* index = ObjCast<PdmIndex>(key); index && Is(property, kw::kIpUnq)) {
-            index->unique = Is(value, kw::kYes);
-        } else if (index && Is(property, kw::kIpClu)) {
+        } else if (auto* index = ObjCast<PdmIndex>(key); index && ErxIs(property, kw::kIpUnq)) {
+            index->unique = ErxIs(value, kw::kYes);
+        } else if (index && ErxIs(property, kw::kIpClu)) {
             index->cluster = true;
-        } else if (family == Family::Sybase && Is(property, kw::kEpSeg)) {
+        } else if (family == Family::Sybase && ErxIs(property, kw::kEpSeg)) {
             const auto* storage = PhysicalObject<PdmStorage>(context, row.Number(col::kIndexPvPhysObj));
             if (storage && key) *OptionsOf(key) = StrCat(kw::kSegmentPrefix.wording, storage->Code());
         } else if (family == Family::Oracle) {
@@ -411,8 +407,8 @@ bool ErxReadIndexMemberOptions(ErxImportContext& context) {
         const std::string_view order = row.Text(col::kIndexMbrPvname);
         for (PdmIndexColumn& member : index->IndexColumns()) {
             if (member.Column() != column) continue;
-            if (Is(order, kw::kAsc)) member.ascending = true;
-            if (Is(order, kw::kDesc)) member.ascending = false;
+            if (ErxIs(order, kw::kAsc)) member.ascending = true;
+            if (ErxIs(order, kw::kDesc)) member.ascending = false;
         }
     }
     return true;
@@ -426,7 +422,7 @@ bool ErxReadTemplates(ErxImportContext& context) {
     std::unordered_map<int32_t, std::string> texts;
     for (ErxRow row; templates->Next(row);) {
         const std::string_view type = row.Text(col::kTemplateType);
-        if (Is(type, kw::kSpSpr) || Is(type, kw::kSpSpo) || Is(type, kw::kSpEpr) || Is(type, kw::kSpEpo)) {
+        if (ErxIsAnyOf(type, {kw::kSpSpr, kw::kSpSpo, kw::kSpEpr, kw::kSpEpo})) {
             texts.try_emplace(row.Number(col::kTemplateId), context.TextOf(row, col::kTemplateCode));
         }
     }
@@ -436,8 +432,8 @@ bool ErxReadTemplates(ErxImportContext& context) {
         const std::string_view type = row.Text(col::kTemplateType);
         const auto text = texts.find(row.Number(col::kTemplateId));
         if (!context.OfTarget(row.Text(col::kTargetSystem)) || text == texts.end()) continue;
-        if (Is(type, kw::kSpSpr) || Is(type, kw::kSpSpo)) {
-            (Is(type, kw::kSpSpr) ? begin : end) += StrCat(text->second, kw::kLineEnd.wording, kw::kLineEnd.wording);
+        if (ErxIsAnyOf(type, {kw::kSpSpr, kw::kSpSpo})) {
+            (ErxIs(type, kw::kSpSpr) ? begin : end) += StrCat(text->second, kw::kLineEnd.wording, kw::kLineEnd.wording);
         }
     }
     PdmModel& model = static_cast<PdmModel&>(context.model);
@@ -450,9 +446,9 @@ bool ErxReadTemplates(ErxImportContext& context) {
         if (!context.OfTarget(row.Text(col::kTargetSystem)) || text == texts.end() || text->second.empty() || !table) {
             continue;
         }
-        if (Is(type, kw::kSpEpr) || Is(type, kw::kSpEpo)) {
+        if (ErxIsAnyOf(type, {kw::kSpEpr, kw::kSpEpo})) {
             // The script is the rule's server expression, so a regeneration must keep that text.
-            ErxAddTableRule(context, *table, Is(type, kw::kSpEpr) ? kw::kPreScriptPrefix : kw::kPostScriptPrefix,
+            ErxAddTableRule(context, *table, ErxIs(type, kw::kSpEpr) ? kw::kPreScriptPrefix : kw::kPostScriptPrefix,
                             RuleType::Definition, PdmRuleEdit::ServerExpression, text->second, false);
         }
     }

@@ -9,6 +9,7 @@
 #include "engine/dbms/catalog.h"
 #include "engine/dbms/type_pattern.h"
 #include "engine/diagram/drawing/display.h"
+#include "engine/import/diagram.h"
 #include "engine/import/texts.h"
 #include "engine/modelkit/business_rule.h"
 #include "engine/pdm/target.h"
@@ -49,10 +50,6 @@ constexpr TargetRow kTargets[] = {
     {189, dbms::kDefAs400, dbms::kTargetUn},
 };
 
-bool Is(std::string_view text, const Text& keyword) {
-    return text == keyword.wording;
-}
-
 // A chain of parents is walked upwards without recursion; a cycle or a missing parent leaves the chain unresolved.
 bool ResolveDomain(ErxImportContext& context, ErxDomainEntry& entry) {
     std::vector<ErxDomainEntry*> chain;
@@ -82,23 +79,23 @@ bool ResolveDomain(ErxImportContext& context, ErxDomainEntry& entry) {
 
 void SetDomainProperty(ErxImportContext& context, ErxDomainEntry& entry, const ErxRow& row) {
     const std::string_view type = row.Text(col::kCsDomainpvType);
-    if (Is(type, kw::kCdTyp)) {
+    if (ErxIs(type, kw::kCdTyp)) {
         entry.dataType = StrTruncate(row.Text(col::kCsDomainpvStrVal), 30);
         if (!entry.dataType.empty()) {
             const TypParts parts = TypParseTypeText(entry.dataType);
             entry.length = parts.length;
             entry.precision = parts.precision;
         }
-    } else if (Is(type, kw::kCdNul)) {
+    } else if (ErxIs(type, kw::kCdNul)) {
         entry.notNullSet = true;
         entry.notNull = row.Number(col::kCsDomainpvIntVal) != 0;
-    } else if (Is(type, kw::kCdNam)) {
+    } else if (ErxIs(type, kw::kCdNam)) {
         entry.columnName = StrTruncate(row.Text(col::kCsDomainpvStrVal), 30);
-    } else if (Is(type, kw::kCdDef)) {
+    } else if (ErxIs(type, kw::kCdDef)) {
         if (const ErxDefaultEntry* found = context.defaults.Find(row.Number(col::kCsDomainpvIdVal))) {
             entry.defaultValue = found;
         }
-    } else if (Is(type, kw::kCdVal)) {
+    } else if (ErxIs(type, kw::kCdVal)) {
         if (const ErxRuleEntry* found = context.rules.Find(row.Number(col::kCsDomainpvIdVal))) entry.rule = found;
     }
 }
@@ -125,6 +122,18 @@ bool MakeUniqueBy(ErxImportContext& context, ObjHeader& object, bool name) {
 }
 
 }  // namespace
+
+bool ErxRunSteps(ErxImportContext& context, std::span<const ErxStep> steps) {
+    {
+        const GedRedrawPause pause(context.document);
+        for (const ErxStep step : steps) {
+            if (!step(context)) return false;
+        }
+    }
+    GedUpdateWindowTitle(context.document.model);
+    ErxRedrawModel(context.document);
+    return true;
+}
 
 std::string ErxFixName(std::string_view text, std::size_t length) {
     return NamFixName(StrTruncate(text, length));
@@ -190,10 +199,10 @@ bool ErxReadDiagramOptions(ErxImportContext& context) {
         for (ErxRow row; section->Next(row);) {
             const std::string_view name = row.Text(col::kOptionName);
             const int32_t value = ErxLeadingInteger(row.Text(col::kOptionValue));
-            if (Is(name, kw::kDoTd)) database = value;
-            if (Is(name, kw::kDoTv)) version = value;
-            if (Is(name, kw::kDoSon)) context.shadowOn = value != 0;
-            if (Is(name, kw::kDoCow)) context.textColorId = value;
+            if (ErxIs(name, kw::kDoTd)) database = value;
+            if (ErxIs(name, kw::kDoTv)) version = value;
+            if (ErxIs(name, kw::kDoSon)) context.shadowOn = value != 0;
+            if (ErxIs(name, kw::kDoCow)) context.textColorId = value;
         }
     }
     const std::optional<ErxTarget> target = ErxTargetOf(database, version);
@@ -231,7 +240,7 @@ bool ErxReadDefaults(ErxImportContext& context) {
     std::optional<ErxSection> section = context.Open(kErwinDefaultSection);
     if (!section) return false;
     for (ErxRow row; section->Next(row);) {
-        if (!Is(row.Text(col::kDefaultType), kw::kDefval)) continue;
+        if (!ErxIs(row.Text(col::kDefaultType), kw::kDefval)) continue;
         context.defaults.Add(row.Number(col::kDefaultId),
                              {.serverValue = std::string(StrTruncate(context.TextOf(row, col::kServerValue), 30)),
                               .clientValue = std::string(StrTruncate(context.TextOf(row, col::kClientValue), 80))});
@@ -243,7 +252,7 @@ bool ErxReadValidValues(ErxImportContext& context) {
     std::optional<ErxSection> section = context.Open(kCsValidValuesSection);
     if (!section) return false;
     for (ErxRow row; section->Next(row);) {
-        if (!Is(row.Text(col::kCsValRuleType), kw::kVrSvr)) continue;
+        if (!ErxIs(row.Text(col::kCsValRuleType), kw::kVrSvr)) continue;
         ErxRuleEntry* rule = context.rules.Find(row.Number(col::kCsValRuleId));
         if (!rule) continue;
         std::string label(StrTruncate(row.Text(col::kCsValueDisp), 80));
@@ -260,7 +269,8 @@ bool ErxReadTableConstraints(ErxImportContext& context) {
     std::optional<ErxSection> section = context.Open(kTableConstraintSection);
     if (!section) return false;
     for (ErxRow row; section->Next(row);) {
-        if (!context.OfTarget(row.Text(col::kTargetServer)) || !Is(row.Text(col::kCsValRuleType), kw::kVrSvr)) continue;
+        if (!context.OfTarget(row.Text(col::kTargetServer)) || !ErxIs(row.Text(col::kCsValRuleType), kw::kVrSvr))
+            continue;
         const ErxRuleEntry* rule = context.rules.Find(row.Number(col::kCsValRuleId));
         ObjHeader* object = ErxEntityObject(context, row.Number(col::kEntityId));
         if (rule && rule->rule && object) RulAttachObject(*object, *rule->rule);

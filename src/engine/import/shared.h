@@ -3,12 +3,29 @@
 // codes. Each reader fills the import context and returns false, failing the import, when its section is missing.
 #pragma once
 
+#include <initializer_list>
+#include <span>
 #include <string>
 #include <string_view>
 
 #include "engine/import/context.h"
 
 namespace qv {
+
+// A keyword of the file, compared exactly.
+inline bool ErxIs(std::string_view text, const Text& keyword) {
+    return text == keyword.wording;
+}
+inline bool ErxIsAnyOf(std::string_view text, std::initializer_list<Text> keywords) {
+    for (const Text& keyword : keywords) {
+        if (text == keyword.wording) return true;
+    }
+    return false;
+}
+
+using ErxStep = bool (*)(ErxImportContext& context);
+// The steps in their order, to the first that fails; then the window's title and the redraw.
+[[nodiscard]] bool ErxRunSteps(ErxImportContext& context, std::span<const ErxStep> steps);
 
 // DIAGRAM_OPTION. False without a usable DO_TD, and for a physical import when the definition does not load.
 [[nodiscard]] bool ErxReadDiagramOptions(ErxImportContext& context);

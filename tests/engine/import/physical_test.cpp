@@ -140,6 +140,25 @@ TEST_F(ErxPdmImport, BuildsOracleOptions) {
     EXPECT_EQ(Model().options.view(), "maxlogfiles 2\r\n");
 }
 
+TEST_F(ErxPdmImport, KeepsDatabaseOptionsWithoutTablespaces) {
+    file.Text(804, "2");
+    file.Rows(kPhysObjPropValueSection,
+              {"0,\"PP_DBS\",1,0,\"PP_MXF\",804,0,\"\"", "0,\"PP_DBS\",1,0,\"PP_EXC\",0,0,\"\""});
+    ASSERT_TRUE(Import());
+    EXPECT_EQ(Model().options.view(), "maxlogfiles 2\r\nexclusive \r\n");
+}
+
+TEST_F(ErxPdmImport, GivesEveryObjectItsOwnCopyOfAText) {
+    file.Rows(kErwinEntitySection, {"1,12,\"ET_IE\",\"Buyer\",100,100"});
+    file.Rows(kDisplaySection, {"1,9,3,0,\"Lost\",0,\"\",0,0,0,0,0,0,0,0,0,0,0,\"\",\"\""});
+    ASSERT_TRUE(Import());
+    EXPECT_EQ(Table("Customer").description, "Who buys");
+    EXPECT_EQ(Table("Buyer").description, "Who buys");
+    EXPECT_EQ(Table("Buyer").annotation, "Who buys");
+    // A display without its subject has only its own name.
+    EXPECT_EQ(MdlSubModels(Model()).First()->Name(), " Lost");
+}
+
 TEST_F(ErxPdmImport, LeavesOutLaterStorageLinesForVersionSix) {
     file = ErxSmallModel(174, 6);
     file.Text(801, "5");

@@ -168,5 +168,28 @@ TEST_F(AlterScript, EachTableGetsItsStatementsInItsFileAndAFailedWriteFailsTheRu
     EXPECT_EQ(TakeBoxes(), (BoxIds{22155, kFailed}));
 }
 
+// The triggers of a rebuilt table go before it, and come back from a file of their own whose statements end with the
+// block terminator, since their bodies hold ordinary terminators. A table that stays keeps its triggers.
+TEST_F(AlterScript, TheTriggersOfARebuiltTableComeBackFromAFileOfTheirOwn) {
+    Use(ShippedDefinition("SQLITE.DEF"));
+    db.Table("A").Key("ID").Column("X");
+    for (const char* child : {"B", "C"}) db.Table(child).Key("NUM").Column("ID");
+    db.Reference("A", "B", {"ID"});
+    db.Reference("A", "C", {"ID"});
+    Archive();
+    db.Table("B").Column("N").Mandatory().Default("1");
+    const std::optional<SqlScriptFiles> files = AltGenerateAlterScript(model, prompter);
+    ASSERT_TRUE(files && files->size() == 2) << LogText();
+    const std::string alteration = FileText(files->front());
+    EXPECT_LT(alteration.find("drop trigger if exists ti_B;"), alteration.find("drop table if exists tmp_B"));
+    EXPECT_PRED_FORMAT2(IsNotSubstring, "create trigger", alteration);
+    EXPECT_TRUE(files->back().ends_with("alter.trg"));
+    const std::string triggers = FileText(files->back());
+    EXPECT_PRED_FORMAT2(IsSubstring, "create trigger ti_B", triggers);
+    EXPECT_PRED_FORMAT2(IsSubstring, "\n;--go", triggers);
+    EXPECT_PRED_FORMAT2(IsNotSubstring, "_C", triggers);
+    EXPECT_PRED_FORMAT2(IsNotSubstring, "_A", triggers);
+}
+
 }  // namespace
 }  // namespace qv

@@ -40,5 +40,7 @@
 #define IDC_STP_STATUS2 212
 #define IDC_STP_DRIVE1 221  // To IDC_STP_DRIVE1 + 6: the seven items of DriveStatusText.
 
+#define IDC_STP_FINISHED_TEXT 105
+
 #define IDC_STP_PROGRESS 501
 #define IDC_STP_COPY_FILE 502

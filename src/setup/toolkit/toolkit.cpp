@@ -109,8 +109,9 @@ void Fill(const ShownDialog& shownDialog) {
     switch (shownDialog.procedure) {
         case DlgProcedure::FEditDlgProc: {
             SetItem(dialog, IDC_STP_PATH_EDIT, CbGetSymbolValue("EditTextIn"));
-            const std::string second = CbGetSymbolValue("EditTextIn2");
+            // Only the edition for the development tool asks for its directory too.
             const bool two = symbols.contains("EditTextIn2");
+            const std::string second = two ? CbGetSymbolValue("EditTextIn2") : std::string();
             ShowWindow(GetDlgItem(dialog, IDC_STP_PATH_EDIT2), two ? SW_SHOW : SW_HIDE);
             ShowWindow(GetDlgItem(dialog, IDC_STP_PATH_LABEL2), two ? SW_SHOW : SW_HIDE);
             SetItem(dialog, IDC_STP_PATH_EDIT2, second);

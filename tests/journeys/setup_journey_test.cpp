@@ -1,0 +1,253 @@
+#include <objbase.h>
+#include <shlobj.h>
+
+#include <algorithm>
+#include <fstream>
+
+#include "engine/core/strings.h"
+#include "setup/toolkit/setup_ids.h"
+#include "windows/support/journey.h"
+
+namespace qv {
+namespace {
+
+constexpr DWORD kFinished = 0;
+constexpr DWORD kFailed = 1024;
+constexpr DWORD kQuit = 1025;
+
+std::string StartMenuFolder() {
+    std::string programs(MAX_PATH, '\0');
+    SHGetFolderPathA(nullptr, CSIDL_PROGRAMS, nullptr, 0, programs.data());
+    programs.resize(programs.find('\0'));
+    return programs + "\\Q-Vantelor Studio";
+}
+
+// What a run of setup leaves outside the journey's own folder.
+void RemoveTheUsersTraces() {
+    const std::string folder = StartMenuFolder();
+    for (const char* item : {"Q-Vantelor Studio.lnk", "Read Me.lnk"}) DeleteFileA((folder + "\\" + item).c_str());
+    RemoveDirectoryA(folder.c_str());
+    for (const char* key : {".cdm", ".pdm", "QVantelor.CDM", "QVantelor.PDM"}) {
+        RegDeleteTreeA(HKEY_CURRENT_USER, StrCat("Software\\Classes\\", key).c_str());
+    }
+}
+
+std::string DefaultValue(const std::string& key) {
+    std::string value(1024, '\0');
+    LONG size = static_cast<LONG>(value.size());
+    if (RegQueryValueA(HKEY_CURRENT_USER, key.c_str(), value.data(), &size) != ERROR_SUCCESS) return {};
+    return value.c_str();
+}
+
+std::string ShortcutTarget(const std::string& link) {
+    CoInitialize(nullptr);
+    std::string target(MAX_PATH, '\0');
+    IShellLinkA* shortcut = nullptr;
+    IPersistFile* file = nullptr;
+    if (SUCCEEDED(CoCreateInstance(CLSID_ShellLink, nullptr, CLSCTX_INPROC_SERVER, IID_IShellLinkA,
+                                   reinterpret_cast<void**>(&shortcut))) &&
+        SUCCEEDED(shortcut->QueryInterface(IID_IPersistFile, reinterpret_cast<void**>(&file)))) {
+        const std::wstring wide(link.begin(), link.end());
+        if (SUCCEEDED(file->Load(wide.c_str(), STGM_READ))) {
+            shortcut->GetPath(target.data(), static_cast<int>(target.size()), nullptr, 0);
+        }
+    }
+    if (file) file->Release();
+    if (shortcut) shortcut->Release();
+    CoUninitialize();
+    return target.c_str();
+}
+
+bool IsDirectory(const std::string& path) {
+    const DWORD attributes = GetFileAttributesA(path.c_str());
+    return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY);
+}
+
+class SetupJourney : public Journey {
+protected:
+    SetupJourney() { RemoveTheUsersTraces(); }
+    ~SetupJourney() override { RemoveTheUsersTraces(); }
+
+    void StartSetup(const std::string& folder = JourneyCheckoutPath("build/dist")) {
+        StartFrom(folder + "\\SETUP.EXE");
+    }
+
+    JourneyWindow Show(std::string_view caption, const std::string& shot) {
+        const JourneyWindow dialog = FindDialog(caption);
+        Screenshot("setup_" + shot);
+        return dialog;
+    }
+
+    void ThroughWelcomeAndPath(const std::string& directory) {
+        Show("Welcome", "100_welcome").CloseWith(IDC_STP_CONTINUE);
+        const JourneyWindow path = Show("Installation Directory", "300_path");
+        path.Item(IDC_STP_PATH_EDIT).SetText(directory);
+        path.CloseWith(IDC_STP_CONTINUE);
+    }
+
+    // Ends setup with the button, which the program does not outlive, and gives its exit code.
+    DWORD EndWith(const JourneyWindow& dialog, int button) {
+        PostMessageA(dialog.Item(button).Handle(), BM_CLICK, 0, 0);
+        std::optional<DWORD> code;
+        const ULONGLONG deadline = GetTickCount64() + 30'000;
+        while (!(code = ProgramUnderTest::Current()->ExitCode()) && GetTickCount64() < deadline) Sleep(10);
+        Kill();
+        return code.value_or(STILL_ACTIVE);
+    }
+
+    std::string Installed() const { return Path("Installed"); }
+
+    static bool Showing(std::string_view caption) {
+        ProgramUnderTest::Current()->Settle();
+        return std::ranges::any_of(ProgramUnderTest::Current()->Windows(), [&](HWND window) {
+            return JourneyWindowText(window).find(caption) != std::string::npos;
+        });
+    }
+};
+
+TEST_F(SetupJourney, InstallsAndTheProgramStartsFromWhatItInstalled) {
+    WriteFileText("QVMOD.INI", "[Q-Vantelor Studio]\r\nDisplayMode=BW\r\n");
+    WriteFileText("cdmrpt.ini", "[mine]\r\n");
+    StartSetup();
+    ThroughWelcomeAndPath(Installed());
+    const JourneyWindow custom = Show("Custom Installation", "1100_custom");
+    EXPECT_EQ(custom.Item(IDC_STP_DRIVE1 + 6).Text(), Installed() + "\\");
+    EXPECT_EQ(custom.Item(IDC_STP_STATUS1).Text(), "(Local/Server)");
+    custom.Press(IDC_STP_HELP);
+    Show("Custom Installation Help", "1300_custom_help").Ok();
+    custom.Item(IDC_STP_CHK2).Check(false);
+    custom.Press(IDC_STP_CONTINUE);
+    const JourneyWindow finished = Show("Setup Finished", "700_finished");
+    EXPECT_NE(finished.Text(), "");
+    finished.CloseWith(IDC_STP_CONTINUE);
+    EXPECT_EQ(WaitForExit(), kFinished);
+
+    const std::string home = Installed() + "\\";
+    EXPECT_EQ(Setting("Home"), home);
+    EXPECT_EQ(Setting("HelpFile"), home + "help\\index.html");
+    EXPECT_EQ(Setting("DefPath"), home + "def\\");
+    EXPECT_EQ(Setting("DefaultBase"), home + "def\\SYSTEM10.DEF");
+    EXPECT_EQ(Setting("ScriptDir"), home + "script");
+    EXPECT_EQ(Setting("DisplayMode"), "BW");
+    EXPECT_EQ(Setting("AutoAdjust"), "1") << "the shipped settings join the user's";
+    EXPECT_EQ(ReadFileText("cdmrpt.ini"), "[mine]\r\n");
+    EXPECT_TRUE(IsDirectory(home + "script"));
+    EXPECT_TRUE(IsDirectory(home + "def"));
+
+    const std::string program = ShortcutTarget(StartMenuFolder() + "\\Q-Vantelor Studio.lnk");
+    ASSERT_EQ(program, home + "QVMOD.EXE");
+    EXPECT_EQ(ShortcutTarget(StartMenuFolder() + "\\Read Me.lnk"), home + "readme.txt");
+    StartFrom(program);
+    PressKey(VK_F1);
+    const JourneyWindow help =
+        WaitForWindow("the help", [](JourneyWindow window) { return JourneyClassName(window.Handle()) == "VxtHelp"; });
+    Screenshot("setup_installed_help");
+    PostMessageA(help.Handle(), WM_CLOSE, 0, 0);
+    Exit();
+
+    // The file class opens a physical model with the installed program, which finds its definition there.
+    const std::string pdmClass = DefaultValue("Software\\Classes\\.pdm");
+    const std::string command = DefaultValue(StrCat("Software\\Classes\\", pdmClass, "\\shell\\open\\command"));
+    ASSERT_EQ(command, StrCat("\"", home, "QVMOD.EXE\" \"%1\""));
+    StartFrom(home + "QVMOD.EXE", StrCat("\"", home, "samples\\BOOKSHOP.PDM\""));
+    ASSERT_EQ(ModelWindows().size(), 1U);
+    EXPECT_NE(StrToUpper(ActiveModel().Text()).find("BOOKSHOP"), std::string::npos) << ActiveModel().Text();
+    EXPECT_FALSE(HasDialog()) << "no question about the model's database";
+    Screenshot("setup_installed_pdm");
+    Exit();
+
+    // Again, as it comes: the recorded directory is offered, and with the dictionary part the last dialog says so.
+    StartSetup();
+    FindDialog("Welcome").CloseWith(IDC_STP_CONTINUE);
+    const JourneyWindow path = FindDialog("Installation Directory");
+    EXPECT_EQ(path.Item(IDC_STP_PATH_EDIT).Text(), Installed());
+    EXPECT_FALSE(path.Item(IDC_STP_PATH_EDIT2).IsVisible());
+    path.CloseWith(IDC_STP_CONTINUE);
+    FindDialog("Custom Installation").Press(IDC_STP_CONTINUE);
+    const JourneyWindow withDictionary = Show("Setup Finished", "1400_finished_dictionary");
+    EXPECT_NE(withDictionary.Item(IDC_STP_FINISHED_TEXT).Text().find("dictionary"), std::string::npos);
+    withDictionary.CloseWith(IDC_STP_CONTINUE);
+    EXPECT_EQ(WaitForExit(), kFinished);
+    std::string dictionary(MAX_PATH, '\0');
+    dictionary.resize(GetPrivateProfileStringA("Q-Vantelor Dictionary", "Home", "", dictionary.data(), MAX_PATH,
+                                               Path("QVMOD.INI").c_str()));
+    EXPECT_EQ(dictionary, home);
+}
+
+TEST_F(SetupJourney, QuittingAsksThenLeavesNothing) {
+    StartSetup();
+    Show("Welcome", "100_welcome").Press(IDC_STP_EXIT);
+    Show("Exit Setup", "200_quit").Press(IDC_STP_EXIT);
+    EXPECT_EQ(EndWith(Show("Setup Ended", "600_quitted"), IDC_STP_CONTINUE), kQuit);
+    EXPECT_EQ(GetFileAttributesA(Path("QVMOD.INI").c_str()), INVALID_FILE_ATTRIBUTES);
+    EXPECT_EQ(GetFileAttributesA(StartMenuFolder().c_str()), INVALID_FILE_ATTRIBUTES);
+}
+
+TEST_F(SetupJourney, ADriveThatDoesNotExistIsRefused) {
+    StartSetup();
+    const JourneyWindow welcome = Show("Welcome", "100_welcome");
+    welcome.Press(IDC_STP_HELP);
+    Show("Setup Help", "900_help").Ok();
+    welcome.CloseWith(IDC_STP_CONTINUE);
+    const JourneyWindow path = FindDialog("Installation Directory");
+    path.Item(IDC_STP_PATH_EDIT).SetText("Q:\\APP");
+    // Coming back from another program does not take the text as typed so far.
+    PostMessageA(path.Handle(), WM_ACTIVATEAPP, FALSE, 0);
+    PostMessageA(path.Handle(), WM_ACTIVATEAPP, TRUE, 0);
+    EXPECT_FALSE(Showing("Directory Not Acceptable"));
+    path.Press(IDC_STP_CONTINUE);
+    Show("Directory Not Acceptable", "6400_bad_path").CloseWith(IDC_STP_CONTINUE);
+    path.Item(IDC_STP_PATH_EDIT).SetText("");
+    path.Press(IDC_STP_CONTINUE);
+    FindDialog("Directory Not Acceptable").CloseWith(IDC_STP_CONTINUE);
+    path.CloseWith(IDC_STP_BACK);
+    const JourneyWindow custom = FindDialog("Custom Installation");
+    EXPECT_EQ(custom.Item(IDC_STP_DRIVE1 + 6).Text(), "C:\\WIN32APP\\QVMOD\\") << "Back keeps the default";
+    custom.Press(IDC_STP_SET_TYPE);
+    const JourneyWindow type = Show("Installation Type", "800_type");
+    type.Press(IDC_STP_CLIENT);
+    type.CloseWith(IDC_STP_CONTINUE);
+    EXPECT_EQ(custom.Item(IDC_STP_STATUS1).Text(), "(Client)");
+    // A client needs a directory that a server installation made.
+    custom.Press(IDC_STP_CONTINUE);
+    FindDialog("Directory Not Acceptable").CloseWith(IDC_STP_CONTINUE);
+    custom.Press(IDC_STP_EXIT);
+    FindDialog("Exit Setup").Press(IDC_STP_EXIT);
+    EXPECT_EQ(EndWith(FindDialog("Setup Ended"), IDC_STP_CONTINUE), kQuit);
+}
+
+TEST_F(SetupJourney, AStoppedCopyEndsAsAQuit) {
+    // A folder of its own whose first file is large, so that the copy lasts until Stop is pressed.
+    const std::string source = Path("Source");
+    const std::string dist = JourneyCheckoutPath("build/dist");
+    CreateDirectoryA(source.c_str(), nullptr);
+    for (const char* name : {"SETUP.EXE", "QVMOD.INF", "QVDTBL32.DLL", "QVMOD.INI", "DUDID.INI", "readme.txt"}) {
+        CopyFileA(StrCat(dist, "\\", name).c_str(), StrCat(source, "\\", name).c_str(), FALSE);
+    }
+    for (const char* folder : {"def", "help", "samples"})
+        CreateDirectoryA(StrCat(source, "\\", folder).c_str(), nullptr);
+    std::ofstream(source + "\\QVMOD.EXE", std::ios::binary) << std::string(128 << 20, 'x');
+    StartSetup(source);
+    ThroughWelcomeAndPath(Installed());
+    FindDialog("Custom Installation").Press(IDC_STP_CONTINUE);
+    // The program is busy with the file and answers no question about its idleness until it is copied.
+    const JourneyWindow copying = FindDialog("Copying Files");
+    PostMessageA(copying.Item(IDCANCEL).Handle(), BM_CLICK, 0, 0);
+    SaveScreenshot("setup_copying");
+    EXPECT_EQ(EndWith(Show("Setup Ended", "600_stopped"), IDC_STP_CONTINUE), kQuit);
+    EXPECT_EQ(GetFileAttributesA(Path("QVMOD.INI").c_str()), INVALID_FILE_ATTRIBUTES);
+}
+
+TEST_F(SetupJourney, AFailureEndsWithItsOwnCode) {
+    const std::string source = Path("Broken");
+    CreateDirectoryA(source.c_str(), nullptr);
+    CopyFileA(JourneyCheckoutPath("build/dist/SETUP.EXE").c_str(), (source + "\\SETUP.EXE").c_str(), FALSE);
+    WriteFileText("Broken\\QVMOD.INF", "[Files]\r\nQVMOD.EXE\r\n");
+    StartSetup(source);
+    ThroughWelcomeAndPath(Installed());
+    AnswerBox("lacks");
+    EXPECT_EQ(EndWith(Show("Setup Failed", "400_failed"), IDC_STP_CONTINUE), kFailed);
+}
+
+}  // namespace
+}  // namespace qv

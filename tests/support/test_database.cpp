@@ -75,6 +75,16 @@ std::string TestDatabase::RunClient(std::string_view script, std::string_view op
     if (std::system(command.c_str()) == 0) return {};
     return (std::ostringstream() << "The client failed: " << std::ifstream(base + ".out").rdbuf()).str();
 }
+
+std::string TestDatabase::ClientRows(std::string_view query) {
+    // sqlite3 prints rows so by itself, and would take options after the database as statements.
+    const std::string failure = RunClient(query, dbms_ == Dbms::PostgreSQL ? "-A -t" : "");
+    if (!failure.empty()) return failure;
+    const std::string base = Environment("QV_DB_DIR") + "/Test" + DbmsName(dbms_);
+    std::string rows = (std::ostringstream() << std::ifstream(base + ".out").rdbuf()).str();
+    while (rows.ends_with('\n')) rows.pop_back();
+    return rows;
+}
 #endif
 
 ScxChoice ScriptedScxPrompter::AskAbortIgnore(const Text&) {

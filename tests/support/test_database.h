@@ -27,6 +27,8 @@ public:
 #ifndef _WIN32
     // Runs a script through the database's own command-line client. Empty on success, else what the client printed.
     std::string RunClient(std::string_view script, std::string_view options = {});
+    // What the client prints for a query: a line for each row, its cells joined by "|", a null as nothing.
+    std::string ClientRows(std::string_view query);
 #endif
 
     OdbConnection connection;

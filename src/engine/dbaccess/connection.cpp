@@ -120,8 +120,7 @@ std::string AttributeValue(std::string_view value) {
 }
 
 bool EndTransaction(OdbConnection& connection, SQLUSMALLINT how) {
-    const SQLUSMALLINT capable = ShortInfo(connection, SQL_TXN_CAPABLE);
-    if (capable != SQL_TC_DML && capable != SQL_TC_ALL && capable != SQL_TC_DDL_COMMIT) return true;
+    if (!OdbSupportsTransactions(connection)) return true;
     if (SQL_SUCCEEDED(SQLTransact(OdbGetEnvironment(), OdbConnectionHandle(connection), how))) return true;
     OdbCaptureError(connection);
     return false;
@@ -211,6 +210,21 @@ std::string OdbApplyIdentifierCase(const OdbConnection& connection, std::string_
         case SQL_IC_LOWER: return StrToLower(name);
         default: return std::string(name);
     }
+}
+
+char OdbIdentifierQuote(const OdbConnection& connection) {
+    if (!OdbIsConnected(connection)) return ' ';
+    const std::string quote = TextInfo(connection, SQL_IDENTIFIER_QUOTE_CHAR);
+    return quote.empty() ? ' ' : quote.front();
+}
+
+bool OdbQuotedIdentifiersAreCaseSensitive(const OdbConnection& connection) {
+    return ShortInfo(connection, SQL_QUOTED_IDENTIFIER_CASE) == SQL_IC_SENSITIVE;
+}
+
+bool OdbSupportsTransactions(const OdbConnection& connection) {
+    const SQLUSMALLINT capable = ShortInfo(connection, SQL_TXN_CAPABLE);
+    return capable == SQL_TC_DML || capable == SQL_TC_ALL || capable == SQL_TC_DDL_COMMIT;
 }
 
 std::vector<OdbDataSource> OdbListDataSources() {

@@ -80,6 +80,11 @@ std::string OdbConnectFailureText(const OdbConnection& connection);
 bool OdbRollback(OdbConnection& connection);
 
 std::string OdbApplyIdentifierCase(const OdbConnection& connection, std::string_view name);
+// The character that encloses a quoted identifier; a blank when the data source quotes nothing.
+char OdbIdentifierQuote(const OdbConnection& connection);
+bool OdbQuotedIdentifiersAreCaseSensitive(const OdbConnection& connection);
+// Whether the data source can roll back what a transaction changed in its tables' rows.
+bool OdbSupportsTransactions(const OdbConnection& connection);
 
 std::vector<OdbDataSource> OdbListDataSources();
 // "name (driver)", and back. The driver is the last balanced pair of parentheses.

@@ -111,6 +111,10 @@ bool OdbExecute(OdbConnection& connection, const OdbStatement& statement) {
     return false;
 }
 
+void OdbCloseCursor(const OdbStatement& statement) {
+    if (statement) SQLFreeStmt(statement.Get(), SQL_CLOSE);
+}
+
 OdbFetched OdbFetch(const OdbStatement& statement) {
     const SQLRETURN result = statement ? SQLFetch(statement.Get()) : SQLRETURN{SQL_NO_DATA};
     if (result == SQL_NO_DATA) return OdbFetched::End;

@@ -25,6 +25,8 @@ OdbStatement OdbExecDirect(OdbConnection& connection, std::string_view sql);
 OdbStatement OdbPrepare(OdbConnection& connection, std::string_view sql);
 OdbStatement OdbPrepareExecute(OdbConnection& connection, std::string_view sql);
 [[nodiscard]] bool OdbExecute(OdbConnection& connection, const OdbStatement& statement);
+// Ends the result of a prepared select, so that it can be executed again with other parameters.
+void OdbCloseCursor(const OdbStatement& statement);
 
 enum class OdbFetched { Row, End, Failed };
 [[nodiscard]] OdbFetched OdbFetch(const OdbStatement& statement);

@@ -267,15 +267,20 @@ bool ExaFindConstantSection(FilStream& stream, bool showMessage) {
     return false;
 }
 
-bool ExaImportFile(ExaAttributeSet& set, std::string_view path, ExaClash clash) {
+bool ExaImportFile(ExaAttributeSet& set, std::string_view path, ExaClash clash, ExaWithValues values) {
     std::optional<FilStream> stream = FilOpenStream(path, FilOpenMode::Read);
     VarSet("@FILENAME", path);
     if (!stream || !ExaFindConstantSection(*stream, false)) {
         MsgError(text::kExaCannotImport);
         return false;
     }
+    // A file written for this model, by a program that read a copy of it, knows its objects by their keys.
     OidMaps maps;
-    const bool merged = ExaReadSections(*stream, set, maps, {.withValues = false, .clash = clash});
+    const bool withValues = values == ExaWithValues::Yes;
+    if (withValues && set.model) {
+        for (ObjHeader& object : MdlListObjects(*set.model)) maps.keys.Map(object.key, object);
+    }
+    const bool merged = ExaReadSections(*stream, set, maps, {.withValues = withValues, .clash = clash});
     if (stream->Failed()) MsgError(text::kExaCannotImport);
     // What was merged before a cancel or a damaged row stays, and has to be saved.
     if (!merged) ExaSetModelModified(set);

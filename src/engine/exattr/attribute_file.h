@@ -40,8 +40,11 @@ bool PdmSkipKfTables(FilStream& stream);
 // Moves on to the next section of constants. Without one the stream stays where it was.
 [[nodiscard]] bool ExaFindConstantSection(FilStream& stream, bool showMessage);
 
-// Merges the constants and definitions of an attribute file or a model file. A failure is reported.
-[[nodiscard]] bool ExaImportFile(ExaAttributeSet& set, std::string_view path, ExaClash clash);
+// Merges the constants and definitions of an attribute file or a model file, and with values those of the set's
+// objects, which the file names by their keys. A failure is reported.
+enum class ExaWithValues : bool { No, Yes };
+[[nodiscard]] bool ExaImportFile(ExaAttributeSet& set, std::string_view path, ExaClash clash,
+                                 ExaWithValues values = ExaWithValues::No);
 
 // The two commands, once the user has chosen a file. They ask and report all that is needed.
 bool ExaImportCommand(ExaAttributeSet& set, std::string_view path);

@@ -109,6 +109,17 @@ TEST_F(AttributesTest, ImportAsksAboutClashesAndClaimsNoSuccessAfterCancel) {
     EXPECT_EQ(other.constants.size(), 1U);
 }
 
+// Another program that read a copy of the model names its objects by their keys.
+TEST_F(AttributesTest, ImportWithValuesFindsTheObjectsByTheirKeys) {
+    ExaSetValueText(set, thing, "Ink", "green", ExaExpand::No);
+    host.files.Put("BACK.EXA", Written(set));
+    Define(other, "Ink", "blue");
+    ASSERT_TRUE(ExaImportFile(other, "BACK.EXA", ExaClash::Replace));
+    EXPECT_EQ(ExaGetValueText(other, thing, "Ink", ExaExpand::No), "black");
+    ASSERT_TRUE(ExaImportFile(other, "BACK.EXA", ExaClash::Replace, ExaWithValues::Yes));
+    EXPECT_EQ(ExaGetValueText(other, thing, "Ink", ExaExpand::No), "green");
+}
+
 TEST_F(AttributesTest, FailuresAreReported) {
     host.files.Put("NOTES.TXT", "nothing here");
     EXPECT_FALSE(ExaImportCommand(set, "NOTES.TXT"));

@@ -1,0 +1,141 @@
+#include "engine/devtool/attributes.h"
+
+#include <array>
+
+#include "engine/core/settings.h"
+#include "engine/core/strings.h"
+#include "engine/core/variables.h"
+#include "engine/devtool/texts.h"
+#include "engine/pdm/type_mapping.h"
+
+namespace qv {
+namespace {
+
+constexpr std::array<std::string_view, 5> kFalseWords = {"FALSE", "FAUX", "NO", "NON", "0"};
+constexpr std::array<std::string_view, 5> kTrueWords = {"TRUE", "VRAI", "YES", "OUI", "1"};
+
+struct CodeClass {
+    std::string_view code;
+    KfTypeClass typeClass;
+};
+
+constexpr CodeClass kCodeClasses[] = {
+    {"BL", KfTypeClass::Number}, {"BT", KfTypeClass::Number},   {"DC", KfTypeClass::Number},
+    {"F", KfTypeClass::Number},  {"I", KfTypeClass::Number},    {"LF", KfTypeClass::Number},
+    {"MN", KfTypeClass::Number}, {"N", KfTypeClass::Number},    {"NO", KfTypeClass::Number},
+    {"SF", KfTypeClass::Number}, {"SI", KfTypeClass::Number},   {"D", KfTypeClass::Date},
+    {"T", KfTypeClass::Time},    {"DT", KfTypeClass::DateTime}, {"TS", KfTypeClass::DateTime},
+};
+
+std::optional<std::string> ExpandedValue(const ExaAttributeSet& set, const ObjHeader& object, std::string_view name) {
+    const std::optional<std::string> value = ExaGetValueText(set, object, name, ExaExpand::Yes);
+    if (!value) return std::nullopt;
+    return VarExpandText(*value);
+}
+
+bool IsOneOf(std::string_view text, std::span<const std::string_view> words) {
+    return std::ranges::any_of(words, [&](std::string_view word) { return StrEqualNoCase(text, word); });
+}
+
+}  // namespace
+
+KfTypeClass KfClassifyDataType(const DbmDefinition& definition, std::string_view dataType) {
+    if (dataType.empty()) return KfTypeClass::Other;
+    const DataTypeFields conceptual = RgnMapToConceptualType(definition.physicalToConceptual, {NameText(dataType)});
+    for (const auto& [code, typeClass] : kCodeClasses) {
+        if (StrEqualNoCase(conceptual.code, code)) return typeClass;
+    }
+    return KfTypeClass::Other;
+}
+
+bool KfGetAttrBool(const ExaAttributeSet& set, const ObjHeader& object, std::string_view name, bool fallback) {
+    const std::optional<std::string> value = ExpandedValue(set, object, name);
+    if (!value) return fallback;
+    return fallback ? !IsOneOf(*value, kFalseWords) : IsOneOf(*value, kTrueWords);
+}
+
+int32_t KfGetAttrInt(const ExaAttributeSet& set, const ObjHeader& object, std::string_view name, int32_t fallback) {
+    const std::optional<std::string> value = ExpandedValue(set, object, name);
+    return value ? StrToInt(StrTruncate(*value, 30)) : fallback;
+}
+
+bool KfSetAttrBool(ExaAttributeSet& set, ObjHeader& object, std::string_view name, bool flag) {
+    return ExaSetValueText(set, object, name, flag ? "TRUE" : "FALSE", ExaExpand::Yes);
+}
+
+bool KfSetAttrInt(ExaAttributeSet& set, ObjHeader& object, std::string_view name, int32_t value) {
+    return ExaSetValueText(set, object, name, StrFromLong(value), ExaExpand::Yes);
+}
+
+bool KfSetConstantValue(ExaAttributeSet& set, std::string_view value, std::string_view name, std::string_view type) {
+    const NameText storedName(name);
+    const ExaTypeText storedType(type);
+    ExaConstant* constant = ExaFindConstant(set, storedName, storedType);
+    if (!constant) {
+        constant = &ExaNewConstant(set);
+        constant->name = storedName;
+        constant->type = storedType;
+        ExaSetModelModified(set);
+    }
+    const ExaValueText storedValue(value);
+    if (constant->value != storedValue) {
+        constant->value = storedValue;
+        constant->state.Set(ExaState::Modified);
+        ExaSetModelModified(set);
+    }
+    return true;
+}
+
+bool KfDefineAttribute(ExaAttributeSet& set, std::string_view name, int32_t objectType, std::string_view type,
+                       std::string_view label) {
+    const NameText storedName(name);
+    ExaAttribute* definition = ExaFindDef(set, objectType, storedName);
+    if (!definition) {
+        definition = &ExaNewDef(set);
+        definition->objectType = objectType;
+        definition->name = storedName;
+        definition->type = ExaTypeText(type);
+        ExaSetModelModified(set);
+    }
+    const LabelText storedLabel(label);
+    if (definition->label != storedLabel) {
+        definition->label = storedLabel;
+        definition->state.Set(ExaState::Modified);
+        ExaSetModelModified(set);
+    }
+    return true;
+}
+
+std::string KfLowerOutsideQuotes(std::string_view text) {
+    std::string result(text);
+    bool inSingle = false;
+    bool inDouble = false;
+    for (char& c : result) {
+        if (c == '"' && !inSingle) {
+            inDouble = !inDouble;
+        } else if (c == '\'' && !inDouble) {
+            inSingle = !inSingle;
+        } else if (!inSingle && !inDouble) {
+            c = StrToLower(std::string_view(&c, 1)).front();
+        }
+    }
+    return result;
+}
+
+std::string XlkIniReadString(std::string_view section, std::string_view key, std::string_view fallback) {
+    return IniReadString(text::kXlkIniFile.wording, section, key, fallback);
+}
+
+bool XlkIniReadBool(std::string_view section, std::string_view key, bool fallback) {
+    return IniReadBool(text::kXlkIniFile.wording, section, key, fallback);
+}
+
+bool XlkIniWriteString(std::string_view section, std::string_view key, std::string_view value) {
+    return IniWriteString(text::kXlkIniFile.wording, section, key, value);
+}
+
+bool XlkIniWriteBool(std::string_view section, std::string_view key, bool flag) {
+    return IniWriteBool(text::kXlkIniFile.wording, section, key, flag);
+}
+
+}  // namespace qv

@@ -233,6 +233,11 @@ bool ModelWindow::OnClose() {
     return Document().IsMain() && !MdlAskSaveBeforeClose(Document().model, docOps_.file, dialogs, SaveOf(*this));
 }
 
+void ModelWindow::OnDestroy() {
+    parts_.clear();
+    GedWindow::OnDestroy();
+}
+
 bool ModelWindow::OnCommand(const WndCommand& command) {
     return HasDocument() && (Commands().Run(command.id, *this) || GedWindow::OnCommand(command));
 }

@@ -18,9 +18,12 @@
 
 #include <windows.h>
 
+#include <concepts>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/modelkit/merge_questions.h"
 #include "engine/modelkit/model_file.h"
@@ -38,6 +41,13 @@ struct GedDocOps {
     std::string_view clipboardFormatAlt;  // Pasted, but never copied.
 };
 
+// What a higher folder keeps with an open model, such as its connection to a database or the objects chosen for a
+// report.
+class ModelWindowPart {
+public:
+    virtual ~ModelWindowPart() = default;
+};
+
 class ModelWindow : public GedWindow {
 public:
     const GedDocOps& DocOps() const { return docOps_; }
@@ -50,7 +60,18 @@ public:
     // The root model, through Save As when it has no file. A consolidation asked for there replaces this window.
     bool Save();
 
+    // One for all the windows of the model. It is made at first use, and goes just before the model.
+    template <std::derived_from<ModelWindowPart> Part>
+    Part& PartOf() const {
+        auto& parts = Main().parts_;
+        for (const auto& part : parts) {
+            if (auto* found = dynamic_cast<Part*>(part.get())) return *found;
+        }
+        return static_cast<Part&>(*parts.emplace_back(std::make_unique<Part>()));
+    }
+
     bool OnClose() override;
+    void OnDestroy() override;
     bool OnCommand(const WndCommand& command) override;
     std::optional<CommandState> StateOf(int commandId) const override;
 
@@ -79,6 +100,7 @@ protected:
 
 private:
     const GedDocOps& docOps_;
+    std::vector<std::unique_ptr<ModelWindowPart>> parts_;
 };
 
 // A window on a new, empty model, without StartNewModel: for generations and imports. Null on failure.

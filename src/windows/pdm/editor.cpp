@@ -76,11 +76,6 @@ std::unique_ptr<GedDocument> PdmEditorState::MakeDocument(const GedSurface& surf
     return std::make_unique<PdmDocument>(*PdmDocumentOf(MdlGetRoot(*subModel)), *subModel, surface);
 }
 
-void PdmEditorState::OnDestroy() {
-    parts_.clear();
-    ModelWindow::OnDestroy();
-}
-
 bool PdmEditorState::OnCommand(const WndCommand& command) {
     return PdmCommands().Run(command.id, *this) || ModelWindow::OnCommand(command);
 }

@@ -21,11 +21,7 @@
 
 namespace qv {
 
-// What a higher folder keeps with an open model, such as its connection to a database.
-class PdmEditorPart {
-public:
-    virtual ~PdmEditorPart() = default;
-};
+using PdmEditorPart = ModelWindowPart;
 
 class PdmEditorState : public ModelWindow {
 public:
@@ -38,22 +34,11 @@ public:
     PdmEditorState& Main() const { return static_cast<PdmEditorState&>(ModelWindow::Main()); }
     PdmModel& Root() const { return Document().Root(); }
 
-    // One for all the windows of the model. It is made at first use, and goes just before the model.
-    template <std::derived_from<PdmEditorPart> Part>
-    Part& PartOf() const {
-        auto& parts = Main().parts_;
-        for (const auto& part : parts) {
-            if (auto* found = dynamic_cast<Part*>(part.get())) return *found;
-        }
-        return static_cast<Part&>(*parts.emplace_back(std::make_unique<Part>()));
-    }
-
     // Asks for a definition file over this window.
     PdmDbmsChooser DbmsChooser() const;
     // After a model was opened, merged or imported.
     void OfferDefaultReferences();
 
-    void OnDestroy() override;
     bool OnCommand(const WndCommand& command) override;
     std::optional<CommandState> StateOf(int commandId) const override;
     void OnModelToolPress(GedTool tool, SymSymbol* symbol) override;
@@ -73,9 +58,6 @@ protected:
     GedWindowSetup Setup() const override;
     std::unique_ptr<GedDocument> MakeDocument(const GedSurface& surface, MdlModel* subModel) override;
     bool CustomizePopup(HMENU popup, SymSymbol* symbol) override;
-
-private:
-    std::vector<std::unique_ptr<PdmEditorPart>> parts_;
 };
 
 // Once, at start-up.

@@ -43,6 +43,14 @@ void ResetBlock(RptDocument& document, RptBlock& block, RptBlockKind kind) {
     RptLayoutBlock(document, block);
 }
 
+// A block that does not fit starts the next page, where its frame's top inset is taken again.
+bool MakeBlockRoom(RptDocument& document, const RptBlock& block) {
+    document.y += std::max(block.spaceBefore, 0) + block.insets.top;
+    if (!RptEnsureBlockRoom(document)) return false;
+    if (document.y == document.Layout().text.top) document.y += block.insets.top;
+    return true;
+}
+
 void NextLine(RptDocument& document, RptBlock& block) {
     ++block.lineCount;
     document.column = 0;
@@ -201,9 +209,8 @@ bool RptOpenParagraph(RptDocument& document, RptBlock& block) {
     if (document.aborted || block.kind != RptBlockKind::Paragraph) return false;
     RptLayoutBlock(document, block);
     document.column = 0;
-    document.y += std::max(block.spaceBefore, 0) + block.insets.top;
     block.lineCount = 0;
-    if (!RptEnsureBlockRoom(document)) return false;
+    if (!MakeBlockRoom(document, block)) return false;
     Open(document, block);
     return true;
 }
@@ -346,8 +353,7 @@ bool RptSpreadColumns(RptDocument& document, RptBlock& block, std::size_t first,
 bool RptOpenTable(RptDocument& document, RptBlock& block) {
     if (document.aborted || block.kind != RptBlockKind::Table) return false;
     RptLayoutBlock(document, block);
-    document.y += block.insets.top + std::max(block.spaceBefore, 0);
-    if (!RptEnsureBlockRoom(document)) return false;
+    if (!MakeBlockRoom(document, block)) return false;
     ++block.lineCount;
     document.y += RowAdvance(document, block, true) - block.insets.top;
     Open(document, block);

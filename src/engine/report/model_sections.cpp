@@ -1,5 +1,6 @@
 #include "engine/report/model_sections.h"
 
+#include "engine/core/dates.h"
 #include "engine/core/strings.h"
 #include "engine/core/variables.h"
 #include "engine/dbms/options.h"
@@ -22,16 +23,22 @@ std::string PadRight(std::string text, std::size_t width) {
     return text;
 }
 
-int32_t Width(int32_t characters) {
-    return characters * kRptCell;
-}
-
 // The contents of a paragraph, kept apart from the writer's own blocks.
 bool WriteFramed(RptReport& report, const std::function<bool()>& contents) {
     RptBlock block;
     RptInitParagraph(report.document, block);
     RptSetBlockFrame(report.document, block, kRptFrameAll);
     return RptOpenParagraph(report.document, block) && contents() && RptCloseParagraph(report.document);
+}
+
+std::string TimeOf(int64_t time) {
+    return time != 0 ? DatFormatTime(time, {DatPart::Date, DatPart::Clock}) : std::string();
+}
+
+// A rule's expression in a framed block; the physical report wraps it.
+bool WriteExpression(RptReport& report, std::string_view title, const MemBlock& expression) {
+    return expression.empty() ||
+           RptWriteTextBlock(report, title, expression, report.settings.Kind() == RptModelKind::Physical);
 }
 
 }  // namespace
@@ -63,7 +70,7 @@ bool RptEndListSection(RptReport& report) {
 }
 
 int32_t RptListWidth(const RptReport& report, RptListColumn column) {
-    return Width(report.document.settings.listWidths[static_cast<std::size_t>(column)]);
+    return RptCells(report.document.settings.listWidths[static_cast<std::size_t>(column)]);
 }
 
 bool RptAddNameColumns(RptReport& report, RptBlock& block, const RptNameTitles& titles, bool leftRule, bool rightRule) {
@@ -105,7 +112,7 @@ bool RptOpenShapedTable(RptReport& report, RptBlock& block, const RptTableShape&
 
 bool RptCardBox::Open(std::string_view title, std::string_view item, bool first, std::initializer_list<int32_t> tabs) {
     std::vector<RptTab> stops;
-    for (const int32_t tab : tabs) stops.push_back({Width(tab), RptTabKind::Left});
+    for (const int32_t tab : tabs) stops.push_back({RptCells(tab), RptTabKind::Left});
     return OpenBox(title, item, first, stops);
 }
 
@@ -130,7 +137,7 @@ bool RptCardBox::OpenBox(std::string_view title, std::string_view item, bool fir
 
 bool RptCardBox::OpenBody(std::initializer_list<int32_t> tabs) {
     std::vector<RptTab> stops;
-    for (const int32_t tab : tabs) stops.push_back({Width(tab), RptTabKind::Left});
+    for (const int32_t tab : tabs) stops.push_back({RptCells(tab), RptTabKind::Left});
     return OpenFrame(std::move(stops));
 }
 
@@ -173,6 +180,14 @@ bool RptCardBox::Finish(int32_t blankLines) {
     return page_ ? RptFlushPage(report_.document) : RptSkipLines(report_.document, blankLines);
 }
 
+bool RptSubTable::Row(const std::vector<std::string>& cells) {
+    if (!open_) {
+        open_ = true;
+        if (!RptSkipLines(report_.document, 1) || !RptOpenShapedTable(report_, block_, shape_)) return false;
+    }
+    return RptAddRow(report_.document, cells);
+}
+
 bool RptWriteTextBlock(RptReport& report, std::string_view title, std::string_view text, bool wrap, bool endLine) {
     RptDocument& document = report.document;
     return RptSkipLines(document, 1) && WriteFramed(report, [&] {
@@ -208,8 +223,8 @@ bool RptWriteObjectRules(RptReport& report, const ObjHeader& object, bool withTi
     bool named = false;
     const RptTableShape shape{[&](RptBlock& block) {
         named = RptAddNameColumns(report, block);
-        RptAddColumn(block, "Type", 12, Width(12), false, false);
-        RptAddColumn(block, "Expr", 1, Width(4), false, false);
+        RptAddColumn(block, "Type", 12, RptCells(12), false, false);
+        RptAddColumn(block, "Expr", 1, RptCells(4), false, false);
         return true;
     }};
     if (!RptOpenShapedTable(report, table, shape)) return false;
@@ -247,6 +262,19 @@ std::string RptTypeLine(std::string_view type, int32_t length, int32_t precision
     return line.substr(0, kMaxTypeLine);
 }
 
+bool RptWriteDomainHead(RptReport& report, RptCardBox& box, const Domain& domain, bool first) {
+    const RptCardOptions& options = report.Card(RptCard::Domain);
+    if (!box.Open("Domain Card", domain.Name(), first) || !box.Line("Name", domain.Name()) ||
+        !box.Line("Code", domain.Code()) ||
+        !box.Line("Type", RptTypeLine(domain.dataType, domain.length, domain.precision), kRptLabelLimit) ||
+        !box.Close()) {
+        return false;
+    }
+    return (!options.rules || RptWriteObjectRules(report, domain, false)) &&
+           (!options.checks || RptWriteCheckParams(report.document, domain, nullptr, "")) &&
+           (!options.extendedAttributes || RptWriteObjectValues(report, domain));
+}
+
 bool RptWriteTitlePage(RptReport& report, std::string_view modelKind) {
     RptDocument& document = report.document;
     if (!RptNewPageIf(document, report.PageBreak())) return false;
@@ -257,11 +285,82 @@ bool RptWriteTitlePage(RptReport& report, std::string_view modelKind) {
     const RptFrame frame = kRptFrameSides | RptFrameBit::Shadow;
     const std::string title = StrCat("\nDocumentation of\n", modelKind, "\n", report.reported.Name(), "\n\n");
     if (!RptSkipLines(document, 10) ||
-        !RptWriteParagraph(document, title, Width(10), Width(10), 0, RptAlign::Centered, Bold, frame) ||
+        !RptWriteParagraph(document, title, RptCells(10), RptCells(10), 0, RptAlign::Centered, Bold, frame) ||
         !RptSkipLines(document, 1)) {
         return false;
     }
     return !report.PageBreak() || RptFlushPage(document);
+}
+
+bool RptWriteModelCard(RptReport& report, std::optional<std::string_view> database, std::string_view options,
+                       const std::function<bool()>& more) {
+    const MdlModel& model = report.reported;
+    if (!RptWriteHeading(report, "Model Card")) return false;
+    RptCardOptions always;
+    always.pageBreak = true;  // An empty line before every line, whatever the cards do.
+    RptCardBox box(report, always);
+    const std::string author = StrCat(model.author, "        Version : ", model.version);
+    const std::string dates = StrCat(TimeOf(model.created), "        Modified On : ", TimeOf(model.modified));
+    if (!box.OpenBody({4, 18, 20}) || !box.Line("Project Name", model.projectName) ||
+        !box.Line("Project Code", model.projectCode) || (database && !box.Line("Database", *database)) ||
+        !box.Line("Name", model.Name()) || !box.Line("Code", model.Code()) ||
+        !box.Line("Label", model.label, kRptLabelLimit) || !box.Line("Author", author) ||
+        !box.Line("Created On", dates) || !box.Close()) {
+        return false;
+    }
+    if (!RptWriteOptionsBlock(report, options) || !RptWriteObjectDescription(report, model) ||
+        !RptWriteObjectAnnotation(report, model) || (more && !more())) {
+        return false;
+    }
+    return !report.PageBreak() || RptFlushPage(report.document);
+}
+
+RptTableShape RptRuleListShape(RptReport& report) {
+    return {[&report](RptBlock& block) {
+        const bool named = RptAddNameColumns(report, block);
+        RptAddColumn(block, "Type", 12, RptCells(12), false, false);
+        RptAddColumn(block, "Expr", 1, RptCells(4), false, false);
+        RptAddColumn(block, "U", 1, RptCells(1), false, false);
+        return named;
+    }};
+}
+
+bool RptWriteRuleRow(RptReport& report, const BusinessRule& rule) {
+    const RptNameCells cells = RptNameCellsOf(report, rule, rule.label);
+    const bool expression = !rule.clientExpression.empty() || !rule.serverExpression.empty();
+    return RptAddRow(report.document, {cells.first, cells.second, RulGetTypeName(rule.type).substr(0, kMaxRuleType),
+                                       RptYes(expression), RptYes(!rule.AttachedObjects().empty())});
+}
+
+bool RptWriteRuleCard(RptReport& report, const BusinessRule& rule, bool first) {
+    const RptCardOptions& options = report.Card(RptCard::Rule);
+    RptCardBox box(report, options);
+    if (!box.Open("Business Rule Card", rule.Name(), first) || !box.Line("Name", rule.Name()) ||
+        !box.Line("Code", rule.Code()) || !box.Line("Label", rule.label, kRptLabelLimit) ||
+        !box.Line("Type", RulGetTypeName(rule.type), kMaxRuleType) || !box.Close()) {
+        return false;
+    }
+    if ((options.description && !RptWriteObjectDescription(report, rule)) ||
+        (options.clientExpression && !WriteExpression(report, "Client Expression:", rule.clientExpression)) ||
+        (options.serverExpression && !WriteExpression(report, "Server Expression:", rule.serverExpression)) ||
+        (options.annotation && !RptWriteObjectAnnotation(report, rule)) ||
+        (options.extendedAttributes && !RptWriteObjectValues(report, rule))) {
+        return false;
+    }
+    if (options.reference) {
+        RptSubTable table(report, {[](RptBlock& block) {
+                                       RptAddColumn(block, "Reference", 20, RptCells(20));
+                                       RptAddColumn(block, "Name", 30, RptCells(30));
+                                       RptAddColumn(block, "Code", 30, RptCells(30));
+                                       return true;
+                                   },
+                                   1, 2});
+        for (const ObjHeader& object : rule.AttachedObjects()) {
+            if (!table.Row({ClsGetName(object.Class()), object.Name().str(), object.Code().str()})) return false;
+        }
+        if (!table.Close()) return false;
+    }
+    return box.Finish();
 }
 
 bool RptWriteReportGraphics(RptReport& report) {
@@ -269,6 +368,10 @@ bool RptWriteReportGraphics(RptReport& report) {
     const GedDocument* diagram = GedDocumentOf(report.reported);
     if (!graph || !diagram) return true;
     return RptWriteGraphics(report.document, *diagram, *graph, report.settings.header, report.settings.footer);
+}
+
+bool RptWriteContents(RptReport& report) {
+    return RptWriteToc(report.document);
 }
 
 bool RptWriteModelReport(const RptSettings& output, RptModelSettings& settings, MdlModel& windowModel,

@@ -7,11 +7,14 @@
 #include <cstdint>
 #include <functional>
 #include <initializer_list>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "engine/modelkit/business_rule.h"
+#include "engine/modelkit/data_model.h"
 #include "engine/report/attribute_sections.h"
 #include "engine/report/blocks.h"
 #include "engine/report/report_kinds.h"
@@ -32,6 +35,27 @@ struct RptReport {
 };
 
 inline constexpr int32_t kRptCell = kRptTextCharWidth;  // Widths and tab stops count characters of plain text.
+inline constexpr int32_t kRptLabelLimit = 80;
+constexpr int32_t RptCells(int32_t characters) {
+    return characters * kRptCell;
+}
+// A link's end that does not resolve shows an empty cell.
+inline std::string_view RptCodeOf(const ObjHeader* object) {
+    return object ? object->Code().view() : std::string_view();
+}
+inline std::string_view RptNameOf(const ObjHeader* object) {
+    return object ? object->Name().view() : std::string_view();
+}  // Labels are cut there, the leading tab included.
+
+// The objects of the whole model, or of the reported model, in the report type's order.
+template <ObjConcreteClass T>
+ObjList<T> RptRootSorted(const RptReport& report) {
+    return MdlListObjectsSorted<T>(report.reported, report.SortKey());
+}
+template <ObjConcreteClass T>
+ObjList<T> RptScopeSorted(const RptReport& report) {
+    return MdlListOfClassSorted<T>(report.reported, report.SortKey());
+}
 
 // The label of an object that has one, else nothing.
 template <typename T>
@@ -157,6 +181,23 @@ bool RptWriteCards(RptReport& report, RptCard card, All all, Write write) {
     return true;
 }
 
+// A table under a card, written only when it gets a row: the blank line before it comes with its first row.
+class RptSubTable {
+public:
+    RptSubTable(RptReport& report, RptTableShape shape) : report_(report), shape_(std::move(shape)) {}
+
+    [[nodiscard]] bool Row(const std::vector<std::string>& cells);
+    [[nodiscard]] bool EmptyRow() { return Row({std::string()}); }
+    bool HasRows() const { return open_; }
+    [[nodiscard]] bool Close() { return !open_ || RptCloseTable(report_.document); }
+
+private:
+    RptReport& report_;
+    RptTableShape shape_;
+    RptBlock block_;
+    bool open_ = false;
+};
+
 // A paragraph in a frame: a bold title on a line of its own, then the text as it stands.
 [[nodiscard]] bool RptWriteTextBlock(RptReport& report, std::string_view title, std::string_view text, bool wrap,
                                      bool endLine = true);
@@ -174,7 +215,31 @@ bool RptWriteCards(RptReport& report, RptCard card, All all, Write write) {
 // The "Type" line of domains, data items and columns: type, length and precision.
 std::string RptTypeLine(std::string_view type, int32_t length, int32_t precision);
 
+// The box of a domain's card, then its rules, checks and extended attributes as its options say.
+[[nodiscard]] bool RptWriteDomainHead(RptReport& report, RptCardBox& box, const Domain& domain, bool first);
+
 [[nodiscard]] bool RptWriteTitlePage(RptReport& report, std::string_view modelKind);
+
+// The model card; a physical model names its database, shows its options, and adds what follows its annotation.
+[[nodiscard]] bool RptWriteModelCard(RptReport& report, std::optional<std::string_view> database,
+                                     std::string_view options, const std::function<bool()>& more);
+
+// Business rules are listed and carded alike in both reports, over the whole model.
+[[nodiscard]] bool RptWriteRuleRow(RptReport& report, const BusinessRule& rule);
+[[nodiscard]] bool RptWriteRuleCard(RptReport& report, const BusinessRule& rule, bool first);
+RptTableShape RptRuleListShape(RptReport& report);
+template <typename Rule>
+bool RptWriteRuleList(RptReport& report) {
+    return RptWriteListSection(report, "List of Business Rules", false, RptRuleListShape(report),
+                               RptRootSorted<Rule>(report),
+                               [&](const Rule& rule) { return RptWriteRuleRow(report, rule); });
+}
+template <typename Rule>
+bool RptWriteRuleCards(RptReport& report) {
+    return RptWriteCards<Rule>(
+        report, RptCard::Rule, [&] { return RptRootSorted<Rule>(report); },
+        [&](const Rule& rule, bool first) { return RptWriteRuleCard(report, rule, first); });
+}
 // The reported model's diagram, whether or not a window shows it.
 [[nodiscard]] bool RptWriteReportGraphics(RptReport& report);
 
@@ -183,6 +248,31 @@ struct RptSectionRow {
     bool (*selected)(const RptModelSettings&);
     bool (*write)(RptReport&);
 };
+template <bool RptSections::* Flag>
+bool RptSectionOn(const RptModelSettings& settings) {
+    return settings.sections.*Flag;
+}
+template <RptCard Card>
+bool RptCardOn(const RptModelSettings& settings) {
+    return settings.Card(Card).section;
+}
+[[nodiscard]] bool RptWriteContents(RptReport& report);
+
+// A list of the name columns and a number, such as entities with their occurrences or tables with their rows.
+template <ObjConcreteClass T, typename Number>
+bool RptWriteNumberedList(RptReport& report, std::string_view title, bool blankFirst, const ObjList<T>& objects,
+                          Number number) {
+    const RptTableShape shape{[&](RptBlock& block) {
+        const bool named = RptAddNameColumns(report, block);
+        RptAddColumn(block, "Number", 8, RptCells(8));
+        return named;
+    }};
+    return RptWriteListSection(report, title, blankFirst, shape, objects, [&](const T& object) {
+        const RptNameCells cells = RptNameCellsOf(report, object);
+        return RptAddRow(report.document, {cells.first, cells.second, RptNumber(number(object))});
+    });
+}
+
 // Begins the document, writes the selected sections in order until one fails, and ends the document: true when the
 // document was made. The output settings give the kind of output and its destination.
 bool RptWriteModelReport(const RptSettings& output, RptModelSettings& settings, MdlModel& windowModel,

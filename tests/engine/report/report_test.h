@@ -17,6 +17,21 @@ inline int Occurrences(std::string_view text, std::string_view part) {
     return count;
 }
 
+// Escaped braces aside, every group that opens closes.
+inline bool BracesBalance(std::string_view rtf) {
+    int depth = 0;
+    for (std::size_t at = 0; at < rtf.size(); ++at) {
+        if (rtf[at] == '\\') {
+            ++at;
+        } else if (rtf[at] == '{') {
+            ++depth;
+        } else if (rtf[at] == '}' && --depth < 0) {
+            return false;
+        }
+    }
+    return depth == 0;
+}
+
 class ReportTest : public HostTest {
 protected:
     static constexpr std::string_view kPath = "C:\\WORK\\REPORT.TXT";

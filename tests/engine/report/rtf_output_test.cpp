@@ -52,20 +52,6 @@ protected:
     }
 };
 
-bool BracesBalance(std::string_view rtf) {
-    int depth = 0;
-    for (std::size_t at = 0; at < rtf.size(); ++at) {
-        if (rtf[at] == '\\') {
-            ++at;
-        } else if (rtf[at] == '{') {
-            ++depth;
-        } else if (rtf[at] == '}' && --depth < 0) {
-            return false;
-        }
-    }
-    return depth == 0;
-}
-
 TEST_F(RtfReport, EveryKindIsWholeAndEscapesWhatItWrites) {
     for (const RptOutputKind kind :
          {RptOutputKind::Word, RptOutputKind::WordPerfect, RptOutputKind::PageMaker, RptOutputKind::AmiPro}) {

@@ -217,25 +217,30 @@ TEST_F(SetupJourney, ADriveThatDoesNotExistIsRefused) {
 }
 
 TEST_F(SetupJourney, AStoppedCopyEndsAsAQuit) {
-    // A folder of its own whose first file is large, so that the copy lasts until Stop is pressed.
+    // A folder of its own with many samples, so that the copy lasts until Stop is pressed. Between two files the
+    // program answers the journey's questions and sees the button.
     const std::string source = Path("Source");
     const std::string dist = JourneyCheckoutPath("build/dist");
     CreateDirectoryA(source.c_str(), nullptr);
-    for (const char* name : {"SETUP.EXE", "QVMOD.INF", "QVDTBL32.DLL", "QVMOD.INI", "DUDID.INI", "readme.txt"}) {
+    for (const char* name :
+         {"SETUP.EXE", "QVMOD.INF", "QVMOD.EXE", "QVDTBL32.DLL", "QVMOD.INI", "DUDID.INI", "readme.txt"}) {
         CopyFileA(StrCat(dist, "\\", name).c_str(), StrCat(source, "\\", name).c_str(), FALSE);
     }
     for (const char* folder : {"def", "help", "samples"})
         CreateDirectoryA(StrCat(source, "\\", folder).c_str(), nullptr);
-    std::ofstream(source + "\\QVMOD.EXE", std::ios::binary) << std::string(128 << 20, 'x');
+    const std::string sample(1 << 20, 'x');
+    for (int file = 0; file < 400; ++file) {
+        std::ofstream(StrCat(source, "\\samples\\S", StrFromLong(file), ".PDM"), std::ios::binary) << sample;
+    }
     StartSetup(source);
     ThroughWelcomeAndPath(Installed());
     FindDialog("Custom Installation").Press(IDC_STP_CONTINUE);
-    // The program is busy with the file and answers no question about its idleness until it is copied.
     const JourneyWindow copying = FindDialog("Copying Files");
     PostMessageA(copying.Item(IDCANCEL).Handle(), BM_CLICK, 0, 0);
     SaveScreenshot("setup_copying");
     EXPECT_EQ(EndWith(Show("Setup Ended", "600_stopped"), IDC_STP_CONTINUE), kQuit);
     EXPECT_EQ(GetFileAttributesA(Path("QVMOD.INI").c_str()), INVALID_FILE_ATTRIBUTES);
+    EXPECT_EQ(GetFileAttributesA((Installed() + "\\samples\\S399.PDM").c_str()), INVALID_FILE_ATTRIBUTES);
 }
 
 TEST_F(SetupJourney, AFailureEndsWithItsOwnCode) {

@@ -2,6 +2,7 @@
 
 #include <commctrl.h>
 
+#include <functional>
 #include <optional>
 
 #include "engine/core/files.h"
@@ -107,48 +108,47 @@ bool AcceptsInstallDir(std::string_view typed) {
     return FIsValidDrive(StpDriveNumber(StrCat(typed.substr(0, 1), ":")));
 }
 
-// True when a directory was accepted; Back and Cancel keep the one there was.
-bool StpAskInstallPath() {
-    FSetSymbolValue("EditTextIn", FilStripTrailingBackslash(state.installDir));
-    if (state.kfEdition) FSetSymbolValue("EditTextIn2", FilStripTrailingBackslash(state.kfHome));
-    FSetSymbolValue("EditFocus", "END");
+// Shows the dialog until Continue is accepted (true), or Back or Cancel leaves it (false). Coming back from another
+// program is no reason to take what may be half typed, so only Continue is checked.
+bool RunUntilAccepted(int dialog, DlgProcedure procedure, const std::function<bool()>& accept) {
     bool accepted = false;
     for (;;) {
-        FDoDialogExt(IDD_STP_PATH, DlgProcedure::FEditDlgProc, IDD_STP_HELP);
+        FDoDialogExt(dialog, procedure, IDD_STP_HELP);
         const Event event = TheEvent();
         if (event == Event::Back || event == Event::Cancel) break;
         if (event == Event::Exit) StpConfirmQuit();
-        // Coming back from another program is no reason to take a text that may be half typed.
-        if (event != Event::Continue) continue;
-        const std::string typed(StrTrim(CbGetSymbolValue("EditTextOut")));
-        if (!AcceptsInstallDir(typed)) {
-            StpShowBadPathDialog();
-            continue;
+        if (event == Event::Continue && accept()) {
+            accepted = true;
+            break;
         }
-        state.installDir = StpWithBackslash(typed);
-        if (state.kfEdition) state.kfHome = StpWithBackslash(StrTrim(CbGetSymbolValue("EditTextOut2")));
-        accepted = true;
-        break;
     }
     FKillNDialogs(1);
     return accepted;
 }
 
+// True when a directory was accepted; Back and Cancel keep the one there was.
+bool StpAskInstallPath() {
+    FSetSymbolValue("EditTextIn", FilStripTrailingBackslash(state.installDir));
+    if (state.kfEdition) FSetSymbolValue("EditTextIn2", FilStripTrailingBackslash(state.kfHome));
+    FSetSymbolValue("EditFocus", "END");
+    return RunUntilAccepted(IDD_STP_PATH, DlgProcedure::FEditDlgProc, [] {
+        const std::string typed(StrTrim(CbGetSymbolValue("EditTextOut")));
+        if (!AcceptsInstallDir(typed)) {
+            StpShowBadPathDialog();
+            return false;
+        }
+        state.installDir = StpWithBackslash(typed);
+        if (state.kfEdition) state.kfHome = StpWithBackslash(StrTrim(CbGetSymbolValue("EditTextOut2")));
+        return true;
+    });
+}
+
 bool StpAskInstallType() {
     FSetSymbolValue("RadioDefault", state.localServer ? "1" : "2");
-    bool confirmed = false;
-    for (;;) {
-        FDoDialogExt(IDD_STP_INSTALL_TYPE, DlgProcedure::FRadioDlgProc, IDD_STP_HELP);
-        const Event event = TheEvent();
-        if (event == Event::Back || event == Event::Cancel) break;
-        if (event == Event::Exit) StpConfirmQuit();
-        if (event != Event::Continue) continue;
+    return RunUntilAccepted(IDD_STP_INSTALL_TYPE, DlgProcedure::FRadioDlgProc, [] {
         state.localServer = CbGetSymbolValue("ButtonChecked") == "1";
-        confirmed = true;
-        break;
-    }
-    FKillNDialogs(1);
-    return confirmed;
+        return true;
+    });
 }
 
 // ---- Set-up steps

@@ -75,6 +75,15 @@ TEST_F(SetupSettings, TheProgramsFileTellsWhereTheInstallationIs) {
     EXPECT_EQ(host.files.Get("C:\\WIN\\pdmrpt.ini"), "[shipped]\n");
 }
 
+TEST_F(SetupSettings, TheToolsEditionAlsoRecordsWhereTheToolIs) {
+    state.kfEdition = true;
+    state.kfHome = "C:\\KF4\\";
+    ASSERT_TRUE(StpWriteProgramIni(state));
+    EXPECT_EQ(Read("KFHome", "KF-Gen"), "C:\\KF4\\");
+    EXPECT_EQ(Read("DatabaseProfileINI", "KF-Gen"), "C:\\KF4\\kf.ini");
+    EXPECT_EQ(Read("KFLinkServer", "KF-Gen"), "C:\\APP\\kfsrv040.exe");
+}
+
 TEST_F(SetupSettings, TheDictionaryAloneStillMergesTheProgramsFile) {
     state.installProgram = false;
     ASSERT_TRUE(StpWriteDictionaryIni(state));

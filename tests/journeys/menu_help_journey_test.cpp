@@ -31,6 +31,8 @@ const Paths kWithoutHelp = {
     "File|Open PDM",
     "File|Open",
     "File|Save As",
+    "File|Import",
+    "File|Import|ERWin Import",
     "File|Utilities|Delete",
     "File|Utilities|Merge",
     "File|Physical Model|Open",

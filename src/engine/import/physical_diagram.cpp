@@ -18,7 +18,8 @@ void PlaceTable(ErxImportContext& context, const ErxRow& row) {
     if (!ErxIsAnyOf(type, {kw::kEtIe, kw::kEtDe})) return;
     PdmTable* table = ErxTableOf(context, row.Number(col::kObjectId));
     const std::optional<ErxDisplayGraph> display = ErxDisplayOf(context, row);
-    if (!table || !display) return;
+    // A second row of a table in one display would give it a second symbol there.
+    if (!table || !display || ObjFindSymbolInGraph(*table, display->graph)) return;
     PdmTableSymbol& symbol = PdmAddTableSymbol(static_cast<PdmDocument&>(context.document), display->graph, *table);
     // Exactly the file's rectangle: the symbol has no links yet, and a transformation would round it.
     symbol.rect = ErxRectOf(row);

@@ -5,6 +5,8 @@
 
 namespace qv::text {
 
+inline constexpr Text kQrySqlCorrect{5112, "The SQL order of the query is correct."};
+inline constexpr Text kQrySqlIncorrect{5151, "The SQL order of the query is incorrect."};
 inline constexpr Text kOdbConnecting{9001, "Connecting to the database ..."};
 inline constexpr Text kOdbDisconnecting{9002, "Disconnecting from the database ..."};
 inline constexpr Text kOdbConnected{9003, "Successfully connected to the database"};

@@ -2,7 +2,7 @@
 
 #include "engine/core/messages.h"
 #include "engine/core/variables.h"
-#include "engine/dbaccess/statement.h"
+#include "engine/dbaccess/query_check.h"
 #include "engine/diagram/symbols/object_symbols.h"
 #include "engine/pdm/model.h"
 #include "engine/pdm/placement.h"
@@ -106,22 +106,13 @@ void ShowSql(QryEditorState& editor) {
     if (IsWindow(focus)) SetFocus(focus);
 }
 
-// The text is prepared and its result described, which is where some drivers find their faults; it never runs.
 void VerifySql(QryEditorState& editor) {
     const HWND focus = GetFocus();
     editor.Builder()->CollectAndSync(true, true);
     const std::string text = QryVerifyText(editor.query);
     if (TxtIsBlank(text)) return;
-    OdbConnection* connection = OdbConnectModel(editor.Window(), editor);
-    if (!connection) return;
-    const OdbStatement statement = OdbPrepare(*connection, text);
-    const std::optional<int> columns = statement ? OdbCountResultCols(*connection, statement) : std::nullopt;
-    if (!columns) {
-        OdbReportError(*connection, &text::kQrySqlIncorrect);
-    } else if (*columns == 0) {
-        MsgError(text::kQrySqlIncorrect);
-    } else {
-        MsgInfo(text::kQrySqlCorrect);
+    if (OdbConnection* connection = OdbConnectModel(editor.Window(), editor)) {
+        static_cast<void>(OdbVerifyQuery(*connection, text));
     }
     if (IsWindow(focus)) SetFocus(focus);
 }

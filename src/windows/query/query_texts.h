@@ -8,8 +8,6 @@ namespace qv::text {
 
 inline constexpr Text kQryEditorTitle{5101, " Query Editor "};
 inline constexpr Text kQryViewQueryTitle{5111, " Query Definition of the View '%@OBJTNAME%' "};
-inline constexpr Text kQrySqlCorrect{5112, "The SQL order of the query is correct."};
-inline constexpr Text kQrySqlIncorrect{5151, "The SQL order of the query is incorrect."};
 inline constexpr Text kQryKeptWhole{5152,
                                     "This query is kept as it was written, since it is not in the usual form of a "
                                     "SELECT. Edit it with Show SQL."};

@@ -163,6 +163,10 @@ std::optional<LRESULT> Frame::OnOtherMessage(const WndMsg& msg) {
     if (msg.message == WM_ENDSESSION) AppSetClosing(false);
     // The clipboard may have changed meanwhile.
     if (msg.message == WM_ACTIVATEAPP && msg.wParam) PostMessageA(Window(), WM_NULL, 0, 0);
+    // An access key that the menu bar lacks may be the active window's own, such as a page of its docked dialog.
+    if (msg.message == WM_MENUCHAR && !(HIWORD(msg.wParam) & MF_POPUP) && IsWindow(shownChild)) {
+        return SendMessageA(shownChild, WM_MENUCHAR, msg.wParam, msg.lParam);
+    }
     return std::nullopt;
 }
 

@@ -37,6 +37,8 @@ const Paths kWithoutHelp = {
     "File|Utilities|Merge",
     "File|Physical Model|Open",
     "File|Conceptual Model|Open",
+    "File|Import",
+    "File|Import|ERWin Import",
     "Edit|Import Image",
     "Edit|Export Image",
     "Interface|Archive Model",

@@ -31,8 +31,6 @@ const Paths kWithoutHelp = {
     "File|Open PDM",
     "File|Open",
     "File|Save As",
-    "File|Import",
-    "File|Import|ERWin Import",
     "File|Utilities|Delete",
     "File|Utilities|Merge",
     "File|Physical Model|Open",

@@ -1,70 +1,55 @@
-// Report output for 500 and 5,000 tables with 20 columns each: a card and a column list for every table on a page of
-// its own, and the table of contents, written as Text (ASCII) and as WORD for WINDOWS (RTF).
+// The model reports of 500 and 5,000 tables with 20 columns, a key, a reference and a symbol each, with every section
+// and card option on but the graphics, written as Text (ASCII) and as WORD for WINDOWS (RTF); and the conceptual report
+// of as many entities.
 #include "bench/support/bench.h"
-#include "engine/core/variables.h"
-#include "engine/pdm/objects.h"
-#include "engine/report/building_blocks.h"
-#include "support/pdm_builder.h"
+#include "engine/pdm/placement.h"
+#include "engine/report/model_reports.h"
+#include "support/cdm_builder.h"
+#include "support/pdm_document.h"
 
 namespace qv {
 namespace {
 
-bool WriteTableCard(RptDocument& document, const PdmTable& table) {
-    if (!RptNewPageIf(document, true)) return false;
-    VarSet("RPTTYPE", "Table Card");
-    VarSet("RPTITEM", table.Name().view());
-    RptAddTocEntry(document, "%RPTTYPE% %RPTITEM%", 2);
-    RptSetPageHeader(document, "Physical Data Model\\t\\t%RPTTYPE%\\l%MODLNAME%\\t\\t%RPTITEM%");
-    RptSetPageFooter(document, "Q-Vantelor Studio\\t%DATE%\\tPage %PAGE%");
-    RptBlock card;
-    RptInitParagraph(document, card);
-    RptSetTabs(card, {{576, RptTabKind::Left}, {3456, RptTabKind::Left}, {3744, RptTabKind::Left}});
-    RptSetBlockFrame(document, card, kRptFrameAll);
-    if (!RptOpenParagraph(document, card)) return false;
-    for (const auto& [label, value] : {std::pair{"Name", table.Name().view()}, {"Code", table.Code().view()}}) {
-        if (!RptWriteText(document, label, {RptStyle::Bold, RptStyle::LeadingTab}) ||
-            !RptWriteText(document, ":", RptStyle::LeadingTab) ||
-            !RptWriteText(document, value, {RptStyle::LeadingTab, RptStyle::LineEnd})) {
-            return false;
-        }
-    }
-    if (!RptCloseParagraph(document) || !RptSkipLines(document, 1)) return false;
-    RptBlock list;
-    RptInitTable(document, list);
-    RptAddColumn(list, "Name", 30, 30 * kRptTextCharWidth);
-    RptAddColumn(list, "Code", 30, 30 * kRptTextCharWidth);
-    RptAddColumn(list, "Type", 20, 12 * kRptTextCharWidth);
-    RptAddColumn(list, "M", 1, kRptTextCharWidth);
-    if (!RptSpreadColumns(document, list, 0, 2) || !RptOpenTable(document, list)) return false;
-    for (const PdmColumn& column : table.Columns()) {
-        if (!RptAddRow(document, {column.Name().view(), column.Code().view(), column.dataType.view(),
-                                  column.mandatory ? "Y" : "N"})) {
-            return false;
-        }
-    }
-    return RptCloseTable(document);
+RptModelSettings EverySection(RptModelKind kind) {
+    RptModelSettings settings(kind);
+    for (const RptFlagField& field : RptFlagFields(kind)) field.member.Of(settings) = true;
+    settings.sections.graphics = false;
+    return settings;
 }
 
-bool WriteReport(const PdmModel& model, RptOutputKind kind, std::string_view path) {
+RptSettings Output(RptOutputKind kind, std::string_view path) {
     RptSettings settings;
     settings.kind = kind;
     settings.destination = RptDestination::File;
     settings.outputPath = path;
     RptResetPageLayout(settings);
-    RptDocument document(settings);
-    if (!RptBeginDocument(document, "Bench")) return false;
-    for (const PdmTable& table : MdlListObjectsSorted<PdmTable>(model, ObjSortKey::Name)) {
-        if (!WriteTableCard(document, table)) break;
-    }
-    return RptWriteToc(document) && RptEndDocument(document);
+    return settings;
 }
 
-void Run(Bench& bench, int size) {
-    const PdmBuilder db;
-    PdmModel& model = PdmNamed(db.Model(), "LARGE");
+void RunPhysical(Bench& bench, int size) {
+    PdmDesk desk;
+    desk.UseSqlite();
+    PdmModel& model = PdmNamed(desk.document.Root(), "LARGE");
     PdmFillLargeModel(model, size);
-    bench.Time("text", [&] { bench.Check(WriteReport(model, RptOutputKind::Text, "BENCH.TXT"), "the text report"); });
-    bench.Time("rtf", [&] { bench.Check(WriteReport(model, RptOutputKind::Word, "BENCH.RTF"), "the RTF report"); });
+    PdmPlaceMissingSymbols(desk.document);
+    RptModelSettings report = EverySection(RptModelKind::Physical);
+    report.Card(RptCard::Trigger).userDefinedOnly = false;
+    bench.Time("physical, text", [&] {
+        bench.Check(RptWritePdmReport(Output(RptOutputKind::Text, "BENCH.TXT"), report, model), "the text report");
+    });
+    bench.Time("physical, rtf", [&] {
+        bench.Check(RptWritePdmReport(Output(RptOutputKind::Word, "BENCH.RTF"), report, model), "the RTF report");
+    });
+}
+
+void RunConceptual(Bench& bench, int size) {
+    CdmBuilder build;
+    build.Chain(size, 20);
+    RptModelSettings report = EverySection(RptModelKind::Conceptual);
+    bench.Time("conceptual, text", [&] {
+        bench.Check(RptWriteCdmReport(Output(RptOutputKind::Text, "BENCH.TXT"), report, build.Model()),
+                    "the conceptual report");
+    });
 }
 
 }  // namespace
@@ -72,6 +57,7 @@ void Run(Bench& bench, int size) {
 
 int main() {
     qv::Bench bench;
-    bench.Run("tables", {500, 5'000}, [&](int size) { qv::Run(bench, size); });
+    bench.Run("tables", {500, 5'000}, [&](int size) { qv::RunPhysical(bench, size); });
+    bench.Run("entities", {500, 5'000}, [&](int size) { qv::RunConceptual(bench, size); });
     return bench.Finish();
 }

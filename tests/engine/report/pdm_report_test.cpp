@@ -172,6 +172,24 @@ TEST_F(PhysicalReport, ASubModelReportKeepsTablesAndReferencesToItselfAndIndexes
     EXPECT_EQ(Occurrences(body, "Parent    : BOOK"), 4);
 }
 
+TEST_F(PhysicalReport, WithoutTriggersOrProceduresInTheTargetTheirSectionsAreLeftOutAndNoGraphicsFramesInAscii) {
+    SwitchAll(pdm, false);
+    pdm.sections.triggerList = pdm.sections.procedureList = pdm.sections.contents = pdm.sections.tableList = true;
+    pdm.Card(RptCard::Trigger).section = pdm.Card(RptCard::Procedure).section = true;
+    root.definition.enableTrigger = root.definition.enableProcedure = false;
+    settings.border = RptBorderStyle::NoGraphics;
+    Write(settings);
+    const std::string written = Written();
+    for (const std::string_view left : {"List of Triggers", "Trigger Card", "List of Procedures", "Procedure Card"}) {
+        EXPECT_EQ(written.find(left), std::string::npos) << left;
+    }
+    EXPECT_NE(written.find("I. List of Tables"), std::string::npos);
+    EXPECT_EQ(written.find("II."), std::string::npos);
+    EXPECT_NE(written.find("+-----"), std::string::npos);
+    EXPECT_NE(written.find("| Name"), std::string::npos);
+    EXPECT_EQ(written.find_first_of("\xB3\xC4\xDA"), std::string::npos);
+}
+
 TEST_F(PhysicalReport, OneColumnCardForEachColumnDefinitionNamesEveryTableThatHoldsIt) {
     PdmDesk small;
     small.db.Table("ALPHA").Key("ID");

@@ -236,7 +236,6 @@ protected:
 
 // What every model window has, and its editor leaves grey.
 const Paths kModelWindowGrey = {
-    "File|Edit Report",                         // Reports are still to come.
     "Dictionary|Sub-Model|Add/Remove Objects",  // Only in a sub-model.
     "Edit|Undo",                                // Nothing has been done that it could undo.
 };
@@ -263,6 +262,7 @@ TEST_F(MenuHelpJourney, ThePhysicalEditor) {
     Paths grey = kModelWindowGrey;
     grey.insert({
         // Still to come.
+        "File|Edit Report",
         "File|Reverse Engineering",
         "File|Import",
         "Dictionary|Triggers and Procedures|Trigger Templates",

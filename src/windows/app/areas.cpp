@@ -21,6 +21,7 @@
 #include "windows/modelkit/model_window.h"
 #include "windows/pdm/editor.h"
 #include "windows/query/editor.h"
+#include "windows/report/commands.h"
 #include "windows/report/printing.h"
 #include "windows/reverse/commands.h"
 #include "windows/reverse/odbc_dialogs.h"
@@ -76,9 +77,9 @@ constexpr Step kSteps[] = {
     {SetProgramVariables},    {StartDrawing},         {StartShell, DlgRemove3dLook},
     {LoadGridLibrary},        {KitStartModelWindows}, {CdmRegisterEditorClass},
     {PdmRegisterEditorClass}, {GenAddCommands},       {OdbStartup, OdbTerm},
-    {SqlRegisterCommands},    {RptStartPrinting},     {RevAddCommands},
-    {RevAddOdbcRun},          {ExaRegisterCommands},  {QryRegisterEditorClass},
-    {ErxAddImportCommands},   {PviAddCommands},
+    {SqlRegisterCommands},    {RptStartPrinting},     {RptRegisterCommands},
+    {RevAddCommands},         {RevAddOdbcRun},        {ExaRegisterCommands},
+    {QryRegisterEditorClass}, {ErxAddImportCommands}, {PviAddCommands},
 };
 
 std::size_t startedSteps = 0;

@@ -63,13 +63,13 @@ CdmEditorState* CdmTargetOf(CdmEditorState& editor) {
 }
 
 // The file's directory is remembered after a good import; a failed one says so once, whatever failed.
-template <typename Editor, typename Target, auto Import>
-void ImportErx(Editor& editor, Target* (*targetOf)(Editor&)) {
+template <typename Editor, auto Import>
+void ImportErx(Editor& editor, Editor* (*targetOf)(Editor&)) {
     std::string path;
     const std::optional<std::string> file = ChooseErxFile(editor.Window(), path);
     if (!file) return;
     const WaitCursor wait;
-    Target* target = targetOf(editor);
+    Editor* target = targetOf(editor);
     if (!target || !Import(target->Document(), *file)) {
         MsgError(text::kErxImportFailed);
         return;
@@ -78,11 +78,11 @@ void ImportErx(Editor& editor, Target* (*targetOf)(Editor&)) {
 }
 
 void ImportIntoPdm(PdmEditorState& editor) {
-    ImportErx<PdmEditorState, PdmEditorState, ErxImportIntoPdm>(editor, PdmTargetOf);
+    ImportErx<PdmEditorState, ErxImportIntoPdm>(editor, PdmTargetOf);
 }
 
 void ImportIntoCdm(CdmEditorState& editor) {
-    ImportErx<CdmEditorState, CdmEditorState, ErxImportIntoCdm>(editor, CdmTargetOf);
+    ImportErx<CdmEditorState, ErxImportIntoCdm>(editor, CdmTargetOf);
 }
 
 constexpr Command<PdmEditorState> kPdmCommands[] = {

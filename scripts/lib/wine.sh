@@ -61,3 +61,23 @@ start_wine() {
     at_exit "wineserver -k; wineserver -w"
     wineboot </dev/null &>/dev/null
 }
+
+# Runs a command in a Wine prefix made for it alone, like a machine on which nothing was installed yet, and removes
+# the prefix afterwards. The display is the one already started.
+in_fresh_prefix() {
+    local shared=$WINEPREFIX status=0
+    export WINEPREFIX=$build/wine-fresh
+    rm -rf "$WINEPREFIX"
+    mkdir -p "$WINEPREFIX"
+    say "making a fresh Wine prefix"
+    { wineboot --init && install_fonts && install_desktop && wineserver -k && wineserver -w; } </dev/null &>/dev/null ||
+        die "Wine could not make the fresh prefix"
+    wineserver -p </dev/null &>/dev/null
+    wineboot </dev/null &>/dev/null
+    "$@" || status=$?
+    wineserver -k </dev/null &>/dev/null
+    wineserver -w </dev/null &>/dev/null
+    rm -rf "$WINEPREFIX"
+    export WINEPREFIX=$shared
+    return $status
+}

@@ -13,6 +13,7 @@
 #include "engine/diagram/drawing/display.h"
 #include "windows/cdm/editor.h"
 #include "windows/dbaccess/commands.h"
+#include "windows/devtool/commands.h"
 #include "windows/exattr/dialogs.h"
 #include "windows/gdi/printer.h"
 #include "windows/gdi/system_fonts.h"
@@ -80,6 +81,7 @@ constexpr Step kSteps[] = {
     {SqlRegisterCommands},    {RptStartPrinting},     {RptRegisterCommands},
     {RevAddCommands},         {RevAddOdbcRun},        {ExaRegisterCommands},
     {QryRegisterEditorClass}, {ErxAddImportCommands}, {PviAddCommands},
+    {XlkAddCommands},
 };
 
 std::size_t startedSteps = 0;

@@ -1,0 +1,159 @@
+#include "windows/devtool/catalog_dialogs.h"
+
+#include "engine/core/refusal.h"
+#include "engine/devtool/texts.h"
+#include "windows/dbaccess/commands.h"
+#include "windows/devtool/devtool_ids.h"
+#include "windows/modelkit/model_window.h"
+#include "windows/pdm/editor.h"
+#include "windows/shell/app_state.h"
+#include "windows/shell/dialog.h"
+#include "windows/shell/list_controls.h"
+#include "windows/shell/status_bar.h"
+
+namespace qv {
+namespace {
+
+constexpr int kHelpGeneration = 3040;
+constexpr int kHelpReverse = 3045;
+constexpr std::size_t kMaxOwnerLength = 129;
+constexpr std::size_t kMaxLibraryLength = 120;
+
+// The owner combo of both dialogs: the owners of the catalog tables, and the one that the user had last time.
+class CatalogDialog : public Dialog {
+protected:
+    CatalogDialog(int templateId, int helpContext, KfCatSession& session)
+        : Dialog(templateId, helpContext), session_(session) {
+        Bind(IDC_KF_OWNER, session_.owner, kMaxOwnerLength);
+        EnableWhen({IDC_KF_OWNER}, [this] { return filled_ && session_.ownerQualified; });
+    }
+
+    // False when the owners could not be listed, which has been reported.
+    bool FillOwners() {
+        std::vector<std::string> owners;
+        filled_ = KfCatListOwners(session_, owners);
+        for (const std::string& owner : owners) LbxComboAddString(Window(), IDC_KF_OWNER, owner);
+        session_.owner = KfCatChooseOwner(session_, owners, XlkIniReadString(kKfIniSection, "CatalogOwner"));
+        return filled_;
+    }
+
+    // The owner goes into every statement: where the data source cannot quote it, it must be a plain name.
+    bool OwnerIsAcceptable() {
+        if (KfCatIsOwnerAcceptable(session_, session_.owner)) return true;
+        Item(IDC_KF_OWNER).Refuse(text::kInvalidName);
+        return false;
+    }
+
+    KfCatSession& session_;
+    bool filled_ = false;
+};
+
+class GenerationDialog : public CatalogDialog {
+public:
+    explicit GenerationDialog(KfCatGeneration& generation)
+        : CatalogDialog(IDD_KF_GENERATION, kHelpGeneration, generation.session), generation_(generation) {
+        KfCatExportOptions& exports = session_.exports;
+        Bind(IDC_KF_TABLES, exports.tables);
+        Bind(IDC_KF_COLUMNS, exports.columns);
+        Bind(IDC_KF_FORMATS, exports.formats);
+        Bind(IDC_KF_VALID_RULES, exports.validRules);
+        Bind(IDC_KF_EDIT_STYLES, exports.editStyles);
+        Bind(IDC_KF_CASE_SENSITIVE, session_.queryCaseSensitive);
+        Bind(IDC_KF_LIBRARY, library_, kMaxLibraryLength);
+        Bind(IDC_KF_APPLICATION, application_, kMaxOwnerLength);
+        EnableWhen(
+            {IDC_KF_TABLES, IDC_KF_COLUMNS, IDC_KF_FORMATS, IDC_KF_VALID_RULES, IDC_KF_EDIT_STYLES, IDC_KF_GENERATE},
+            [this] { return filled_; });
+        // The tool's libraries are reached through its library-access interface, which this program does not load.
+        EnableWhen({IDC_KF_LIBRARY, IDC_KF_BROWSE_LIBRARY, IDC_KF_APPLICATION, IDC_KF_QUERIES}, [] { return false; });
+        OnClick(IDC_KF_GENERATE, [this] { Generate(); });
+    }
+
+private:
+    void OnInit() override {
+        FillOwners();
+        session_.exports = KfReadExportOptions();
+        session_.queryCaseSensitive = XlkIniReadBool(kKfIniSection, "QryCaseSens", false);
+        library_ = XlkIniReadString(kKfIniSection, "KFLib");
+        application_ = XlkIniReadString(kKfIniSection, "KFApp");
+    }
+
+    void Generate() {
+        if (!OwnerIsAcceptable()) return;
+        const WaitCursor wait;
+        if (KfCatRunGeneration(generation_)) End(IDOK);
+    }
+
+    KfCatGeneration& generation_;
+    std::string library_;
+    std::string application_;
+};
+
+class ReverseDialog : public CatalogDialog {
+public:
+    explicit ReverseDialog(KfCatSession& session) : CatalogDialog(IDD_KF_REVERSE, kHelpReverse, session) {
+        KfCatImportOptions& imports = session_.imports;
+        Bind(IDC_KF_IMPORT_VALUES, imports.attributes);
+        Bind(IDC_KF_IMPORT_FORMATS, imports.formats);
+        Bind(IDC_KF_IMPORT_VALID_RULES, imports.validRules);
+        Bind(IDC_KF_IMPORT_EDIT_STYLES, imports.editStyles);
+    }
+
+private:
+    void OnInit() override {
+        if (!FillOwners()) {
+            PostMessage(Window(), WM_COMMAND, IDCANCEL, 0);
+            return;
+        }
+        session_.imports = KfReadImportOptions();
+    }
+
+    bool OnOk() override {
+        if (!OwnerIsAcceptable()) return false;
+        const WaitCursor wait;
+        return KfCatRunReverse(session_);
+    }
+};
+
+// The session of one command, once the window is connected.
+template <typename Run>
+bool WithSession(PdmEditorState& editor, Run run) {
+    OdbConnection* connection = OdbConnectModel(editor.Window(), editor, OdbAsk::IfNotConnected);
+    if (!connection) return false;
+    KfCatSession session(editor.Root(), *connection);
+    {
+        SbrSetText(text::kKfInitializing.wording);
+        const WaitCursor wait;
+        KfCatProbeDataSource(session);
+        SbrSetText("");
+    }
+    run(session);
+    return true;
+}
+
+}  // namespace
+
+bool KfRunGenerationDialog(HWND owner, KfCatGeneration& generation) {
+    return GenerationDialog(generation).Run(owner);
+}
+
+bool KfRunReverseDialog(HWND owner, KfCatSession& session) {
+    return ReverseDialog(session).Run(owner);
+}
+
+bool KfCatGenerateCommand(PdmEditorState& editor) {
+    return WithSession(editor, [&](KfCatSession& session) {
+        MergeDialogs prompter(editor.Window());
+        KfCatGeneration generation{session, prompter};
+        KfRunGenerationDialog(editor.Window(), generation);
+    });
+}
+
+bool KfCatReverseCommand(PdmEditorState& editor) {
+    bool imported = false;
+    const bool shown =
+        WithSession(editor, [&](KfCatSession& session) { imported = KfRunReverseDialog(editor.Window(), session); });
+    return shown && imported;
+}
+
+}  // namespace qv

@@ -26,6 +26,7 @@ constexpr int kBoxTextId = 0xFFFF;
 // Their dialogs have no Help button, and F1 there does nothing.
 const Paths kWithoutHelp = {
     "Help|About Q-Vantelor",
+    "File|Edit Report",  // Of a physical model; that of a conceptual model has help.
     // Choosers of files.
     "File|Open CDM",
     "File|Open PDM",
@@ -262,7 +263,6 @@ TEST_F(MenuHelpJourney, ThePhysicalEditor) {
     Paths grey = kModelWindowGrey;
     grey.insert({
         // Still to come.
-        "File|Edit Report",
         "File|Reverse Engineering",
         "File|Import",
         "Dictionary|Triggers and Procedures|Trigger Templates",

@@ -59,12 +59,20 @@ void EditCdmReport(CdmEditorState& editor) {
     CdmRptStoreSelections(editor);
 }
 
+void EditPdmReport(PdmEditorState& editor) {
+    PdmRptInstallKind(editor);
+    RptRunPdmReport(editor.Window(), editor.Document().model);
+    PdmRptStoreSelections(editor);
+}
+
 constexpr Command<CdmEditorState> kCdmCommands[] = {{IDM_EDIT_REPORT, CdmAfterUndoCleared<EditCdmReport>}};
+constexpr Command<PdmEditorState> kPdmCommands[] = {{IDM_EDIT_REPORT, PdmAfterUndoCleared<EditPdmReport>}};
 
 }  // namespace
 
 bool RptRegisterCommands() {
     CdmAddCommands(kCdmCommands);
+    PdmAddCommands(kPdmCommands);
     return true;
 }
 
@@ -86,6 +94,10 @@ void PdmRptStoreSelections(PdmEditorState& editor) {
 
 bool RptRunCdmReport(HWND owner, MdlModel& model) {
     return RunReport(owner, model, RptGetCdmSettings(), RptWriteCdmReport);
+}
+
+bool RptRunPdmReport(HWND owner, MdlModel& model) {
+    return RunReport(owner, model, RptGetPdmSettings(), RptWritePdmReport);
 }
 
 }  // namespace qv

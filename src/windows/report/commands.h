@@ -24,5 +24,6 @@ void PdmRptStoreSelections(PdmEditorState& editor);
 // The report dialog over the window's model, then the report to the printer or to the file chosen. True when the
 // report was made.
 bool RptRunCdmReport(HWND owner, MdlModel& model);
+bool RptRunPdmReport(HWND owner, MdlModel& model);
 
 }  // namespace qv

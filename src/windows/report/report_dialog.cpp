@@ -16,9 +16,6 @@ namespace {
 constexpr int kHelpCdmReport = 1020;
 constexpr std::size_t kMaxTypeName = 30;
 
-// The physical report's extended attribute sections are offered once the report writes them.
-constexpr bool kExtendedAttributesReported = false;
-
 struct ReportIds {
     int dialog;
     int help;
@@ -55,10 +52,6 @@ public:
         const bool breaksPages = RptGetSettings().pageBreak;
         EnableWhen({IDC_RPT_CARD_PAGE_BREAK}, [breaksPages] { return breaksPages; });
         if (!breaksPages) Uncheck(IDC_RPT_CARD_PAGE_BREAK);
-        if (dialogId == IDD_RPT_EXTENDED_OPTIONS) {
-            EnableWhen({IDC_RPT_CONSTANT_LIST, IDC_RPT_ATTRIBUTE_CARD, IDC_RPT_VALUE_CARD},
-                       [] { return kExtendedAttributesReported; });
-        }
         OnClick(IDC_RPT_CARD_LIST, [this] { ChooseObjects(); });
     }
 
@@ -123,9 +116,7 @@ public:
             OnClick(row.optionsButton,
                     [this, &row] { OptionsDialog(settings_, row.optionsDialog, &row, &CardModel()).Run(Window()); });
         }
-        EnableWhen({IDC_RPT_PDM_EXTENDED}, [] { return kExtendedAttributesReported; });
-        EnableWhen({IDC_RPT_PDM_EXTENDED_OPTIONS},
-                   [this] { return kExtendedAttributesReported && draft_.sections.extendedAttributes; });
+        EnableWhen({IDC_RPT_PDM_EXTENDED_OPTIONS}, [this] { return draft_.sections.extendedAttributes; });
         OnClick(IDC_RPT_PDM_EXTENDED_OPTIONS,
                 [this] { OptionsDialog(settings_, IDD_RPT_EXTENDED_OPTIONS, nullptr, nullptr).Run(Window()); });
         EnableWhen({ids_.print}, [] { return !PrnIsMissing(); });

@@ -45,7 +45,7 @@ TEST_F(ReportDialogs, ATypedNameSavesATypeAndAnEmptyOneDeletesIt) {
         EXPECT_EQ(dialog.Caption(), " Edit a Physical Data Model Report ");
         EXPECT_TRUE(dialog.IsChecked(IDC_RPT_TITLE_PAGE));
         EXPECT_FALSE(dialog.IsEnabled(IDC_RPT_GLOBAL_MODEL));  // The model has no sub-models.
-        EXPECT_FALSE(dialog.IsEnabled(IDC_RPT_PDM_EXTENDED));
+        EXPECT_FALSE(dialog.IsEnabled(IDC_RPT_PDM_EXTENDED_OPTIONS));
         EXPECT_TRUE(dialog.IsEnabled(IDC_RPT_PDM_TABLE_OPTIONS));
         EXPECT_FALSE(dialog.IsEnabled(IDC_RPT_PDM_VIEW_OPTIONS));
         dialog.Click(IDC_RPT_PDM_VIEW_CARD);
@@ -122,12 +122,22 @@ TEST_F(ReportDialogs, CardOptionsFollowThePageBreakOfTheReport) {
             card.Click(IDOK);
         });
         dialog.Click(IDC_RPT_PDM_TABLE_OPTIONS);
+        dialog.Click(IDC_RPT_PDM_EXTENDED);
+        OnDialog([&](DialogDriver& extended) {
+            EXPECT_TRUE(extended.IsChecked(IDC_RPT_ATTRIBUTE_CARD));
+            extended.Click(IDC_RPT_ATTRIBUTE_CARD);
+            extended.Screenshot("report_extended_attributes");
+            extended.Click(IDOK);
+        });
+        dialog.Click(IDC_RPT_PDM_EXTENDED_OPTIONS);
         dialog.Click(IDCANCEL);
     });
     EXPECT_EQ(Run(pdmKind, desk.document.Root()), RptReportEnd::None);
     EXPECT_FALSE(pdm.Card(RptCard::Table).indexes);
     EXPECT_FALSE(pdm.Card(RptCard::Table).pageBreak);
     EXPECT_FALSE(pdm.Card(RptCard::Storage).pageBreak);
+    EXPECT_FALSE(pdm.sections.attributeCards);  // The options dialog stored it; the report dialog was cancelled.
+    EXPECT_FALSE(pdm.sections.extendedAttributes);
 }
 
 class ConceptualScope : public ReportDialogs {

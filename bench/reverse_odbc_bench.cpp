@@ -1,10 +1,13 @@
 // Reverse engineering from the test PostgreSQL through psqlODBC: 500 and 5,000 tables of 20 columns with a key, a
 // reference and an index each, read into a new model. Beside the whole run, the same catalog calls alone, fetching
-// every row and building nothing, give the time spent in the driver; the rest of a run without the option queries is
-// this program's.
+// every row and building nothing, give the time spent in the driver; a run without the option queries whose
+// per-table answers have all come, less the calls it makes itself, gives this program's.
+#include <chrono>
+
 #include "bench/support/bench.h"
 #include "engine/core/strings.h"
 #include "engine/pdm/model.h"
+#include "engine/reverse/catalog_prefetch.h"
 #include "engine/reverse/catalog_readers.h"
 #include "support/definitions.h"
 #include "support/reverse_support.h"
@@ -39,37 +42,36 @@ void Select(RevOdbcRun& run) {
     run.Select(std::move(chosen));
 }
 
-// Every row of every call that the run makes, and nothing built; each kind of call timed apart.
-[[nodiscard]] int64_t CatalogCallsAlone(Bench& bench, OdbConnection& connection) {
+// The run over the selected tables of the public schema, into a new model.
+struct BenchRun {
+    BenchRun(const DbmDefinition& definition, TestDatabase& database, bool options)
+        : run(definition, *model, prompter), odbc(run, database.connection) {
+        odbc.options.owner = "public";
+        odbc.options.options = options;
+    }
+
+    [[nodiscard]] bool ListTables() {
+        if (!RevLoadTableList(odbc, false)) return false;
+        Select(odbc);
+        return true;
+    }
+
+    std::unique_ptr<PdmModel> model = PdmCreateModel();
+    RecordingRevPrompter prompter;
+    RevRun run;
+    RevOdbcRun odbc;
+};
+
+[[nodiscard]] bool Drain(const OdbStatement& statement) {
+    OdbText text(128);
+    std::ignore = OdbBindColText(statement, 3, text);
     int64_t rows = 0;
-    const auto drain = [&](const OdbStatement& statement) {
-        OdbText text(128);
-        std::ignore = OdbBindColText(statement, 3, text);
-        while (OdbFetch(statement) == OdbFetched::Row) ++rows;
-    };
-    std::vector<std::string> tables;
-    {
-        const OdbStatement list = OdbTables(connection, {});
-        OdbText owner(128), name(128), type(128);
-        std::ignore = OdbBindColText(list, 2, owner) && OdbBindColText(list, 3, name) && OdbBindColText(list, 4, type);
-        while (OdbFetch(list) == OdbFetched::Row) {
-            if (owner.View() == "public" && type.View() == "TABLE") tables.emplace_back(name.View());
-        }
-    }
-    drain(OdbGetTypeInfo(connection, 0));
-    bench.Time("  SQLColumns once", [&] { drain(OdbColumns(connection, {.owner = "public"})); });
-    using Call = OdbStatement (*)(OdbConnection&, const OdbTableFilter&);
-    const std::pair<const char*, Call> perTable[] = {
-        {"  SQLPrimaryKeys per table", OdbPrimaryKeys},
-        {"  SQLStatistics per table", OdbStatistics},
-        {"  SQLForeignKeys per table", OdbForeignKeys},
-    };
-    for (const auto& [step, call] : perTable) {
-        bench.Time(step, [&] {
-            for (const std::string& table : tables) drain(call(connection, {.owner = "public", .table = table}));
-        });
-    }
-    return rows;
+    while (OdbFetch(statement) == OdbFetched::Row) ++rows;
+    return rows > 0;
+}
+
+double Milliseconds(std::chrono::steady_clock::time_point start) {
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
 }
 
 void Run(Bench& bench, TestDatabase& database, int size) {
@@ -81,22 +83,39 @@ void Run(Bench& bench, TestDatabase& database, int size) {
         made = size;
     }
     const DbmDefinition definition = ShippedDefinition("POSTGRES.DEF");
-    bench.Time("driver calls alone",
-               [&] { bench.Check(CatalogCallsAlone(bench, database.connection) > size, "the calls"); });
-    // POSTGRES.DEF reads the options of each table and index by a query of its own: with them, and without.
-    for (const bool options : {true, false}) {
-        std::unique_ptr<PdmModel> model = PdmCreateModel();
-        RecordingRevPrompter prompter;
-        RevRun run(definition, *model, prompter);
-        RevOdbcRun odbc(run, database.connection);
-        odbc.options.owner = "public";
-        odbc.options.options = options;
-        bench.Time(options ? "whole run" : "whole run without options", [&] {
-            bench.Check(RevLoadTableList(odbc, false), "the table list");
-            Select(odbc);
-            bench.Check(RevReadCatalog(odbc) && odbc.counters.references == size, "the run");
+    // The driver's part: the calls that the run makes on its own session, and those made ahead on the others.
+    auto start = std::chrono::steady_clock::now();
+    bench.Check(Drain(OdbGetTypeInfo(database.connection, 0)) &&
+                    Drain(OdbColumns(database.connection, {.owner = "public"})),
+                "the columns");
+    const double ownCalls = Milliseconds(start);
+    bench.Record("  SQLGetTypeInfo, SQLColumns", ownCalls);
+    {
+        BenchRun ahead(definition, database, false);
+        bench.Check(ahead.ListTables(), "the table list");
+        bench.Time(StrCat("  per-table calls, ", StrFromLong(kRevFetchSessions), " sessions"), [&] {
+            RevCatalogPrefetch prefetch(ahead.odbc, RevCallsToFetchAhead(ahead.odbc), kRevFetchSessions);
+            prefetch.WaitForAll();
+            bench.Check(prefetch.Sessions() == kRevFetchSessions, "the sessions");
         });
     }
+    // POSTGRES.DEF reads the options of each table and index by a query of its own: with them, and without.
+    for (const bool options : {true, false}) {
+        BenchRun whole(definition, database, options);
+        bench.Time(options ? "whole run" : "whole run without options", [&] {
+            bench.Check(whole.ListTables(), "the table list");
+            bench.Check(RevReadCatalog(whole.odbc) && whole.odbc.counters.references == size, "the run");
+        });
+    }
+    // This program's part: the run without options once every per-table answer has come, less its own calls.
+    BenchRun ready(definition, database, false);
+    bench.Check(ready.ListTables(), "the table list");
+    RevCatalogPrefetch prefetch(ready.odbc, RevCallsToFetchAhead(ready.odbc), kRevFetchSessions);
+    prefetch.WaitForAll();
+    ready.odbc.prefetch = &prefetch;
+    start = std::chrono::steady_clock::now();
+    bench.Check(RevReadCatalog(ready.odbc) && ready.odbc.counters.references == size, "the run");
+    bench.Record("outside the driver's calls", Milliseconds(start) - ownCalls);
 }
 
 }  // namespace

@@ -185,7 +185,9 @@ TEST_F(ReverseCatalogs, OracleDictionaryViews) {
         "('public', 'EMP', 'ID', 'NUMBER', 22, 10, 2, 'N', null, 'C102', 'C3FF', 1), "
         "('public', 'EMP', 'DEPT_ID', 'NUMBER', 22, 8, 0, 'Y', null, null, null, 2), "
         "('public', 'EMP', 'RATE', 'FLOAT', 22, 126, null, 'Y', null, null, null, 3), "
-        "('public', 'EMP', 'NOTE', 'LONG', 0, null, null, 'Y', null, null, null, 4)");
+        "('public', 'EMP', 'NOTE', 'LONG', 0, null, null, 'Y', null, null, null, 4), "
+        "('public', 'EMP', 'START_D', 'NUMBER', 22, 8, 0, 'Y', null, null, null, 5), "
+        "('public', 'EMP', 'END_D', 'NUMBER', 22, 8, 0, 'Y', null, null, null, 6)");
     Accept(
         "insert into all_col_comments select owner, table_name, column_name, "
         "case column_name when 'NAME' then 'The  department''s name' end from all_tab_columns");
@@ -196,17 +198,21 @@ TEST_F(ReverseCatalogs, OracleDictionaryViews) {
         "('public', 'FK_EMP_DEPT', 'R', 'EMP', 'public', 'PK_DEPT', 'CASCADE', null), "
         "('other', 'FK_ELSEWHERE', 'R', 'T', 'public', 'PK_DEPT', 'CASCADE', null), "
         "('public', 'CK_RATE', 'C', 'EMP', null, null, null, 'RATE > 0'), "
-        "('public', 'NN_DEPT', 'C', 'EMP', null, null, null, 'DEPT_ID IS NOT NULL')");
+        "('public', 'NN_DEPT', 'C', 'EMP', null, null, null, 'DEPT_ID IS NOT NULL'), "
+        "('public', 'CK_SPAN', 'C', 'EMP', null, null, null, '(START_D >= 1) AND (END_D <= 99)')");
     Accept(
         "insert into all_cons_columns values ('public', 'PK_DEPT', 'DEPT', 'ID', 1), "
         "('public', 'PK_EMP', 'EMP', 'ID', 1), ('public', 'FK_EMP_DEPT', 'EMP', 'DEPT_ID', 1), "
-        "('public', 'CK_RATE', 'EMP', 'RATE', 1), ('public', 'NN_DEPT', 'EMP', 'DEPT_ID', 1)");
+        "('public', 'CK_RATE', 'EMP', 'RATE', 1), ('public', 'NN_DEPT', 'EMP', 'DEPT_ID', 1), "
+        "('public', 'CK_SPAN', 'EMP', 'START_D', 1), ('public', 'CK_SPAN', 'EMP', 'END_D', 2)");
     Accept("insert into all_indexes values ('public', 'DEPT_NAME', 'public', 'DEPT', 'UNIQUE')");
     Accept("insert into all_ind_columns values ('public', 'DEPT_NAME', 'public', 'DEPT', 'NAME', 1)");
     Accept(
         "insert into all_triggers values ('public', 'TRG_EMP', 'INSERT OR UPDATE', 'EMP', "
         "'TRG_EMP before insert on EMP  for each row', 'begin :new.note := ''a; b''; end;  '), "
-        "('public', 'TRG_GONE', 'DELETE', 'NOT_SELECTED', 'x', 'begin null; end;')");
+        "('public', 'TRG_GONE', 'DELETE', 'NOT_SELECTED', 'x', 'begin null; end;'), "
+        "('public', 'TRG_DEL_A', 'DELETE', 'EMP', 'TRG_DEL_A after delete on EMP', 'begin null; end;'), "
+        "('public', 'TRG_DEL_B', 'DELETE', 'EMP', 'TRG_DEL_B after delete on EMP', 'begin null; end;')");
     Accept(
         "insert into all_source values ('public', 'F_TWO', 'FUNCTION', 1, 'function f_two return number is' || "
         "chr(10)), ('public', 'F_TWO', 'FUNCTION', 2, 'begin return 2; end;'), "
@@ -219,12 +225,17 @@ TEST_F(ReverseCatalogs, OracleDictionaryViews) {
     ASSERT_TRUE(Reverse()) << prompter.log;
     EXPECT_EQ(RevDescribeModel(*model, kNamed),
               "DEPT: ID NUMBER(8) !pk, NAME VARCHAR2(30) ? =none 'The department's name' 'Departments'\n"
-              "EMP: ID NUMBER(10,2) !pk, DEPT_ID NUMBER(8) !fk, RATE FLOAT ? 0.., NOTE LONG ?\n"
+              "EMP: ID NUMBER(10,2) !pk, DEPT_ID NUMBER(8) !fk, RATE FLOAT ? 0.., NOTE LONG ?, START_D NUMBER(8) ? "
+              "1.., END_D NUMBER(8) ? ..99\n"
               "index DEPT.DEPT_NAME unique: NAME\n"
               "reference FK_EMP_DEPT DEPT>EMP ID=DEPT_ID delete 2 update 1\n"
               "view V_EMP: tables EMP\n")
         << prompter.log;
     EXPECT_EQ(Table("DEPT").FindColumn("NAME")->label, "The department's name");
+    // A table keeps one trigger of an event: the one not kept is named.
+    EXPECT_EQ(TrgGetTableTriggerName(Table("EMP"), "DeleteTrigger", ""), "TRG_DEL_B");
+    EXPECT_NE(prompter.log.find("\tTrigger 'TRG_DEL_B' replaces 'TRG_DEL_A' on table 'EMP'\n"), std::string::npos)
+        << prompter.log;
     EXPECT_TRUE(Table("EMP").FindColumn("ID")->minimum.empty());  // Optimiser statistics, not bounds.
     EXPECT_EQ(TrgGetTableTriggerText(Table("EMP"), "InsertTrigger", ""),
               "create trigger TRG_EMP before insert on EMP for each row\r\nbegin :new.note := 'a; b';\r\nend;\r\n/");
@@ -236,6 +247,22 @@ TEST_F(ReverseCatalogs, OracleDictionaryViews) {
     EXPECT_NE(MdlFindObjectByCode<PdmTablespace>(*model, "USERS"), nullptr);
     EXPECT_EQ(MdlFindObjectByCode<PdmTablespace>(*model, "BROKEN"), nullptr);
     EXPECT_EQ(odbc->counters.foreignKeyUnits, 1);
+}
+
+// Rows shaped as SQLStatistics gives them, with the three collations a driver may report for an index column.
+TEST_F(ReverseCatalogs, OnlyADescendingCollationMakesAnIndexColumnDescending) {
+    Use("POSTGRES.DEF", "stats");
+    Accept("create table public.spans (a int, b int, c int)");
+    ASSERT_TRUE(Reverse()) << prompter.log;
+    RevTableEntry* entry = odbc->FindEntry(Table("spans"));
+    ASSERT_NE(entry, nullptr);
+    const OdbStatement rows = OdbExecDirect(
+        database.connection,
+        "select null, 'public', 'spans', 1, null, 'ix_spans', 3, 1, 'a', null union all "
+        "select null, 'public', 'spans', 1, null, 'ix_spans', 3, 2, 'b', 'D' union all "
+        "select null, 'public', 'spans', 1, null, 'ix_spans', 3, 3, 'c', 'A'");
+    ASSERT_TRUE(RevReadIndexes(*odbc, *entry, rows)) << prompter.log;
+    EXPECT_EQ(RevDescribeModel(*model), "spans: a int4 ?, b int4 ?, c int4 ?\nindex spans.ix_spans: a, b desc, c\n");
 }
 
 TEST_F(ReverseCatalogs, WatcomSystemTables) {

@@ -1,6 +1,7 @@
 #include "engine/core/strings.h"
 #include "engine/pdm/model.h"
 #include "engine/pdm/target.h"
+#include "engine/reverse/catalog_prefetch.h"
 #include "engine/reverse/catalog_readers.h"
 #include "engine/reverse/odbc_texts.h"
 #include "support/definitions.h"
@@ -93,16 +94,18 @@ protected:
         return Reverse([&] { return RevReadCatalog(odbc); });
     }
 
-    bool Reverse(const std::function<bool()>& read) {
-        odbc.options.owner = ForDbms("", "public", "");
-        if (!RevLoadTableList(odbc, false)) return false;
+    bool Reverse(const std::function<bool()>& read) { return Reverse(odbc, read); }
+
+    bool Reverse(RevOdbcRun& into, const std::function<bool()>& read) {
+        into.options.owner = ForDbms("", "public", "");
+        if (!RevLoadTableList(into, false)) return false;
         std::vector<RevTableEntry*> chosen;
-        const RevTableFilter filter{.qualifier = ForDbms("", "", "test"), .owner = odbc.options.owner};
-        for (RevTableEntry& entry : odbc.entries) {
+        const RevTableFilter filter{.qualifier = ForDbms("", "", "test"), .owner = into.options.owner};
+        for (RevTableEntry& entry : into.entries) {
             if (RevTableEntryMatches(entry, filter)) chosen.push_back(&entry);
         }
         std::ranges::sort(chosen, [](auto* a, auto* b) { return a->name < b->name; });
-        odbc.Select(chosen);
+        into.Select(chosen);
         return read();
     }
 
@@ -147,6 +150,23 @@ TEST_P(ReverseOdbc, ReadsTablesKeysIndexesAndReferencesAsTheDatabaseHasThem) {
     EXPECT_EQ(RevDescribeModel(*model, kNamed), ForDbms(kSqliteModel, kPostgresModel, kMariaModel)) << prompter.log;
     EXPECT_TRUE(prompter.questions.empty());
     EXPECT_EQ(prompter.progress.back(), 100);
+
+    // The per-table calls were made ahead on sessions of their own; made one by one on the run's, they give the same
+    // model and the same log.
+    EXPECT_EQ(RevCatalogPrefetch(odbc, RevCallsToFetchAhead(odbc), kRevFetchSessions).Sessions(), kRevFetchSessions);
+    std::unique_ptr<PdmModel> byOne = PdmCreateModel();
+    RecordingRevPrompter byOnePrompter;
+    RevRun byOneRun{definition, *byOne, byOnePrompter};
+    RevOdbcRun byOneOdbc{byOneRun, database.connection};
+    ASSERT_TRUE(Reverse(byOneOdbc, [&] {
+        RevCatalogPrefetch none(byOneOdbc, RevCallsToFetchAhead(byOneOdbc), 0);
+        byOneOdbc.prefetch = &none;
+        const bool read = RevReadCatalog(byOneOdbc);
+        byOneOdbc.prefetch = nullptr;
+        return read;
+    }));
+    EXPECT_EQ(RevDescribeModel(*byOne, kNamed), RevDescribeModel(*model, kNamed));
+    EXPECT_EQ(byOnePrompter.log, prompter.log);
 }
 
 TEST_P(ReverseOdbc, LongNamesThatShareACodeGetNumbersAndKeepTheirColumns) {

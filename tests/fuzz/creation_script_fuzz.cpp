@@ -1,10 +1,7 @@
 // Reads any bytes as a creation script, by the definition that the first byte chooses: a generic one, the Sybase
 // family's, PARADOX's, DB2's, or one of the notations without SQL. A refused script builds nothing; one that is read
 // gives references with both ends.
-#include <cstdlib>
-
-#include "engine/pdm/target.h"
-#include "engine/reverse/script_run.h"
+#include "engine/core/strings.h"
 #include "support/definitions.h"
 #include "support/memory_host.h"
 #include "support/reverse_support.h"
@@ -17,16 +14,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
                                                 ShippedDefinition("MAGIC.DEF"),   ShippedDefinition("FOXPRO.DEF"),
                                                 ShippedDefinition("CLIPPER.DEF"), ShippedDefinition("AS400.DEF")};
     if (size == 0) return 0;
-    std::unique_ptr<PdmModel> model = PdmCreateModel();
-    PdmSetDbmsDefinition(*model, definitions[data[0] % std::size(definitions)]);
-    RecordingRevPrompter prompter;
-    RevRun run(model->definition, *model, prompter);
-    const bool read = RevReadScriptText(run, StrFromBytes({data + 1, size - 1}));
-    const bool empty = MdlListOfClass<PdmTable>(*model).empty() && MdlListOfClass<PdmView>(*model).empty();
-    if (!read && !empty) std::abort();
-    for (const PdmReference& reference : MdlListOfClass<PdmReference>(*model)) {
-        if (!reference.Parent() || !reference.Child()) std::abort();
-    }
-    (void)RevDescribeModel(*model);
+    RevFuzzCreationScript(definitions[data[0] % std::size(definitions)], StrFromBytes({data + 1, size - 1}));
     return 0;
 }

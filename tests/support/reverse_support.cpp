@@ -1,10 +1,13 @@
 #include "support/reverse_support.h"
 
 #include <algorithm>
+#include <cstdlib>
 
 #include "engine/core/messages.h"
 #include "engine/core/strings.h"
 #include "engine/modelkit/value_spec.h"
+#include "engine/pdm/target.h"
+#include "engine/reverse/script_run.h"
 
 namespace qv {
 namespace {
@@ -125,6 +128,20 @@ std::string RevDescribeModel(const PdmModel& model, RevDescription what) {
     std::string text;
     for (const std::string& line : lines) text.append(line) += '\n';
     return text;
+}
+
+void RevFuzzCreationScript(const DbmDefinition& definition, std::string_view script) {
+    std::unique_ptr<PdmModel> model = PdmCreateModel();
+    PdmSetDbmsDefinition(*model, definition);
+    RecordingRevPrompter prompter;
+    RevRun run(model->definition, *model, prompter);
+    const bool read = RevReadScriptText(run, script);
+    const bool empty = MdlListOfClass<PdmTable>(*model).empty() && MdlListOfClass<PdmView>(*model).empty();
+    if (!read && !empty) std::abort();
+    for (const PdmReference& reference : MdlListOfClass<PdmReference>(*model)) {
+        if (!reference.Parent() || !reference.Child()) std::abort();
+    }
+    (void)RevDescribeModel(*model);
 }
 
 }  // namespace qv

@@ -54,4 +54,8 @@ struct RevDescription {
 //     view V: check, tables CUSTOMER
 std::string RevDescribeModel(const PdmModel& model, RevDescription what = {});
 
+// The fuzzers' body: reads the bytes as a creation script by the definition, and aborts when a refused script built
+// something or a reference lacks an end.
+void RevFuzzCreationScript(const DbmDefinition& definition, std::string_view script);
+
 }  // namespace qv

@@ -144,23 +144,39 @@ OdbHandle OdbGetEnvironment() {
     return TheLayer().environment ? TheLayer().environment->Get() : nullptr;
 }
 
+namespace {
+
+bool OpenSession(OdbConnection& connection, OdbWindow window) {
+    connection.session = std::make_shared<OdbPoolEntry>();
+    OdbPoolEntry& session = *connection.session;
+    session.open = session.handle && DriverConnect(connection, window);
+    if (!session.open) {
+        connection.session.reset();
+        return false;
+    }
+    session.login = connection.login;
+    session.server = ReadServerInfo(connection);
+    return true;
+}
+
+}  // namespace
+
 bool OdbConnect(OdbConnection& connection, const OdbLogin& login, OdbWindow window) {
     connection = {.login = login};
     if (!OdbInit()) return false;
 
     connection.session = FindSession(connection.login);
     if (!connection.session) {
-        connection.session = std::make_shared<OdbPoolEntry>();
-        OdbPoolEntry& session = *connection.session;
-        session.open = session.handle && DriverConnect(connection, window);
-        if (!session.open) {
-            connection.session.reset();
-            return false;
-        }
-        session.login = connection.login;
-        session.server = ReadServerInfo(connection);
+        if (!OpenSession(connection, window)) return false;
         TheLayer().pool.push_back(connection.session);
     }
+    connection.server = connection.session->server;
+    return true;
+}
+
+bool OdbConnectApart(OdbConnection& connection, const OdbLogin& login) {
+    connection = {.login = login};
+    if (!OdbInit() || !OpenSession(connection, nullptr)) return false;
     connection.server = connection.session->server;
     return true;
 }

@@ -64,6 +64,9 @@ OdbHandle OdbGetEnvironment();
 
 // Ends the connection's present session first. A failure is captured in the connection, not shown.
 [[nodiscard]] bool OdbConnect(OdbConnection& connection, const OdbLogin& login, OdbWindow window = nullptr);
+// A session that no other connection shares, made without dialogs: another thread may use it, for a session serves
+// one caller at a time.
+[[nodiscard]] bool OdbConnectApart(OdbConnection& connection, const OdbLogin& login);
 bool OdbDisconnect(OdbConnection& connection);
 // False once the server or the network has ended the session; connecting again then makes a new one.
 bool OdbIsConnected(const OdbConnection& connection);

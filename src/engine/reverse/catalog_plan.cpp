@@ -4,6 +4,7 @@
 #include "engine/core/strings.h"
 #include "engine/pdm/key_indexes.h"
 #include "engine/pdm/model.h"
+#include "engine/reverse/catalog_prefetch.h"
 #include "engine/reverse/catalog_readers.h"
 #include "engine/reverse/odbc_texts.h"
 #include "engine/reverse/statements.h"
@@ -125,7 +126,11 @@ bool RevReadCatalog(RevOdbcRun& run) {
             run.family == RevFamily::Oracle ? RevOraCountForeignKeys(run) : run.counters.selectedTables;
     }
     RevProgressStep(run);
+    // A caller may have started the calls already.
+    std::optional<RevCatalogPrefetch> ahead;
+    if (!run.prefetch) run.prefetch = &ahead.emplace(run, RevCallsToFetchAhead(run), kRevFetchSessions);
     const bool read = !RevIsStopped(run) && RevRunCatalogSteps(run);
+    if (ahead) run.prefetch = nullptr;
     run.types.clear();
     if (!read) return false;
     if (run.counters.references == 0) RevPromoteUniqueIndexes(run.run.model);

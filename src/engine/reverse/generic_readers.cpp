@@ -6,6 +6,7 @@
 #include "engine/core/variables.h"
 #include "engine/dbms/options.h"
 #include "engine/pdm/model.h"
+#include "engine/reverse/catalog_prefetch.h"
 #include "engine/reverse/catalog_readers.h"
 #include "engine/reverse/odbc_texts.h"
 #include "engine/sqlgen/source_types.h"
@@ -81,6 +82,22 @@ std::optional<std::string> ReadOptionText(RevOdbcRun& run, const std::string& qu
         return false;
     });
     return text && !text->empty() ? text : std::nullopt;
+}
+
+// The rows of a per-table call where they were fetched ahead; none when the run is to make the call itself.
+std::optional<RevRows> FetchedAhead(RevOdbcRun& run, const RevTableEntry& entry, RevCatalogCall call) {
+    if (!run.prefetch) return std::nullopt;
+    std::optional<RevRows> rows = run.prefetch->Take(run, entry, call);
+    if (rows) RevProgressStep(run);
+    return rows;
+}
+
+void TakePrimaryKey(const RevTableEntry& entry, const RevRows& rows) {
+    for (const RevRow& row : rows.rows) {
+        if (row.Text(4).empty()) return;
+        if (row.Text(3) != entry.name) continue;
+        if (PdmColumn* column = FindColumn(entry, row.Text(4))) column->primary = true;
+    }
 }
 
 }  // namespace
@@ -187,14 +204,9 @@ bool RevReadColumns(RevOdbcRun& run) {
 bool RevReadPrimaryKey(RevOdbcRun& run, RevTableEntry& entry, const OdbStatement& keys) {
     if (!keys) return RevReportSqlError(run, kPrimaryKeyReader.select) && false;
     RevProgressStep(run);
-    TextColumns names(4);
-    names.Bind(keys, {1, 2, 3, 4});
-    return RevEachRow(run, keys, kPrimaryKeyReader, [&] {
-        if (names[3].empty()) return false;
-        if (names[2] != entry.name) return true;
-        if (PdmColumn* column = FindColumn(entry, names[3])) column->primary = true;
-        return true;
-    });
+    const RevRows rows = RevFetchRows(run, keys, kPrimaryKeyReader, RevWidthOf(RevCatalogCall::PrimaryKeys));
+    TakePrimaryKey(entry, rows);
+    return rows.complete;
 }
 
 bool RevReadTableOptions(RevOdbcRun& run, RevTableEntry& entry) {
@@ -220,18 +232,16 @@ bool RevReadIndexOptions(RevOdbcRun& run, RevTableEntry& entry, PdmIndex& index)
     return !RevIsStopped(run);
 }
 
-bool RevReadIndexes(RevOdbcRun& run, RevTableEntry& entry, const OdbStatement& statistics) {
-    if (!statistics) return RevReportSqlError(run, kIndexesReader.select) && false;
+namespace {
+
+// SQLStatistics's rows, which come ordered by index and column position.
+bool TakeIndexes(RevOdbcRun& run, RevTableEntry& entry, const RevRows& rows) {
     PdmTable& table = *entry.table;
-    TextColumns names(5);
-    names.Bind(statistics, {2, 3, 6, 9, 10});
-    OdbShort nonUnique, type;
-    std::ignore = OdbBindColShort(statistics, 4, nonUnique) && OdbBindColShort(statistics, 7, type);
     PdmIndex* current = nullptr;
     std::string previous;
-    const bool complete = RevEachRow(run, statistics, kIndexesReader, [&] {
-        const std::string_view name = names[2];
-        if (name.empty() || type.ValueOrZero() == kTableStatistics || names[1] != entry.name) return true;
+    for (const RevRow& row : rows.rows) {
+        const std::string_view name = row.Text(6);
+        if (name.empty() || row.Short(7) == kTableStatistics || row.Text(3) != entry.name) continue;
         if (name != previous) {
             previous = name;
             current = &PdmCreateIndex(table);
@@ -241,24 +251,30 @@ bool RevReadIndexes(RevOdbcRun& run, RevTableEntry& entry, const OdbStatement& s
                               [&](std::string_view taken) { return table.FindIndex(taken, current) != nullptr; });
             ObjSetName(*current, code);
             ObjSetCode(*current, code);
-            current->unique = !nonUnique.IsNull() && nonUnique.value == 0;
-            current->cluster = run.run.definition.enableCluster && type.ValueOrZero() == kClusteredIndex;
+            current->unique = !row.IsNull(4) && row.Short(4) == 0;
+            current->cluster = run.run.definition.enableCluster && row.Short(7) == kClusteredIndex;
             VarSet("TABLE", table.Code().view());
             VarSet("INDEX", code);
             VarSet("UNIQUE", current->unique ? "Unique " : "");
             RevLog(run.run, text::kRevOdbcIndex);
         }
-        if (PdmColumn* column = FindColumn(entry, names[3])) {
+        if (PdmColumn* column = FindColumn(entry, row.Text(9))) {
             // Only "D" is descending: a null collation says nothing.
-            PdmCreateIndexColumn(*current, *column).ascending = names[4] != "D";
+            PdmCreateIndexColumn(*current, *column).ascending = row.Text(10) != "D";
         }
-        return true;
-    });
-    if (!complete) return false;
+    }
+    if (!rows.complete) return false;
     for (PdmIndex& index : table.Indexes()) {
         if (!RevReadIndexOptions(run, entry, index)) return false;
     }
     return true;
+}
+
+}  // namespace
+
+bool RevReadIndexes(RevOdbcRun& run, RevTableEntry& entry, const OdbStatement& statistics) {
+    if (!statistics) return RevReportSqlError(run, kIndexesReader.select) && false;
+    return TakeIndexes(run, entry, RevFetchRows(run, statistics, kIndexesReader, RevWidthOf(RevCatalogCall::Statistics)));
 }
 
 PdmIntegrityRule RevDeleteRule(int16_t odbcRule, bool isNull) {
@@ -340,36 +356,34 @@ void BuildReference(RevOdbcRun& run, RevTableEntry& child, const ForeignKey& key
 }  // namespace
 
 bool RevReadTableForeignKeys(RevOdbcRun& run, RevTableEntry& entry) {
-    const OdbStatement keys =
-        OdbForeignKeys(run.connection, {.qualifier = entry.qualifier, .owner = entry.owner, .table = entry.name});
-    if (!keys) return RevReportSqlError(run, kForeignKeysReader.select) && false;
-    RevProgressStep(run);
-    TextColumns names(9);
-    names.Bind(keys, {1, 2, 3, 4, 5, 6, 7, 8});
-    OdbShort sequence, updateRule, deleteRule;
-    std::ignore = OdbBindColShort(keys, 9, sequence) && OdbBindColShort(keys, 10, updateRule) &&
-                  OdbBindColShort(keys, 11, deleteRule);
+    std::optional<RevRows> rows = FetchedAhead(run, entry, RevCatalogCall::ForeignKeys);
+    if (!rows) {
+        if (RevIsStopped(run)) return false;
+        const OdbStatement keys = OdbForeignKeys(
+            run.connection, {.qualifier = entry.qualifier, .owner = entry.owner, .table = entry.name});
+        if (!keys) return RevReportSqlError(run, kForeignKeysReader.select) && false;
+        RevProgressStep(run);
+        rows = RevFetchRows(run, keys, kForeignKeysReader, RevWidthOf(RevCatalogCall::ForeignKeys));
+    }
+    if (!rows->complete) return false;
     // The name is the twelfth column from ODBC 2 on; later versions add columns after it.
-    const bool named = OdbNumResultCols(keys) >= 12;
-    if (named) std::ignore = OdbBindColText(keys, 12, names.texts[8]);
-    std::vector<ForeignKeyRow> rows;
-    const bool complete = RevEachRow(run, keys, kForeignKeysReader, [&] {
-        if (names[6] != entry.name || names[5] != entry.owner) return true;
-        rows.push_back({.parentQualifier = std::string(names[0]),
-                        .parentOwner = std::string(names[1]),
-                        .parentTable = std::string(names[2]),
-                        .parentColumn = std::string(names[3]),
-                        .childColumn = std::string(names[7]),
-                        .name = std::string(names[8]),
-                        .sequence = sequence.ValueOrZero(),
-                        .updateRule = updateRule.ValueOrZero(),
-                        .deleteRule = deleteRule.ValueOrZero(),
-                        .updateNull = updateRule.IsNull(),
-                        .deleteNull = deleteRule.IsNull()});
-        return true;
-    });
-    if (!complete) return false;
-    for (const ForeignKey& key : GroupForeignKeys(std::move(rows), named)) BuildReference(run, entry, key);
+    const bool named = rows->width >= RevWidthOf(RevCatalogCall::ForeignKeys);
+    std::vector<ForeignKeyRow> keys;
+    for (const RevRow& row : rows->rows) {
+        if (row.Text(7) != entry.name || row.Text(6) != entry.owner) continue;
+        keys.push_back({.parentQualifier = std::string(row.Text(1)),
+                        .parentOwner = std::string(row.Text(2)),
+                        .parentTable = std::string(row.Text(3)),
+                        .parentColumn = std::string(row.Text(4)),
+                        .childColumn = std::string(row.Text(8)),
+                        .name = std::string(row.Text(12)),
+                        .sequence = row.Short(9),
+                        .updateRule = row.Short(10),
+                        .deleteRule = row.Short(11),
+                        .updateNull = row.IsNull(10),
+                        .deleteNull = row.IsNull(11)});
+    }
+    for (const ForeignKey& key : GroupForeignKeys(std::move(keys), named)) BuildReference(run, entry, key);
     return true;
 }
 
@@ -394,8 +408,12 @@ bool ReadTableParts(RevOdbcRun& run, RevTableEntry& entry) {
     if (oracle) std::ignore = RevOraReadColumns(run, entry);
     if (RevIsStopped(run)) return false;
     if (run.options.primaryKeys) {
-        const OdbStatement keys = oracle ? RevOraSelectPrimaryKey(run, entry) : OdbPrimaryKeys(run.connection, filter);
-        std::ignore = RevReadPrimaryKey(run, entry, keys);
+        if (std::optional<RevRows> keys = FetchedAhead(run, entry, RevCatalogCall::PrimaryKeys)) {
+            TakePrimaryKey(entry, *keys);
+        } else if (!RevIsStopped(run)) {
+            std::ignore = RevReadPrimaryKey(
+                run, entry, oracle ? RevOraSelectPrimaryKey(run, entry) : OdbPrimaryKeys(run.connection, filter));
+        }
         if (RevIsStopped(run)) return false;
     }
     if (oracle) {
@@ -405,9 +423,12 @@ bool ReadTableParts(RevOdbcRun& run, RevTableEntry& entry) {
     }
     if (RevIsStopped(run) || !RevReadTableOptions(run, entry)) return false;
     if (run.options.indexes) {
-        const OdbStatement statistics =
-            oracle ? RevOraSelectIndexes(run, entry) : OdbStatistics(run.connection, filter);
-        std::ignore = RevReadIndexes(run, entry, statistics);
+        if (std::optional<RevRows> statistics = FetchedAhead(run, entry, RevCatalogCall::Statistics)) {
+            std::ignore = TakeIndexes(run, entry, *statistics);
+        } else if (!RevIsStopped(run)) {
+            std::ignore = RevReadIndexes(
+                run, entry, oracle ? RevOraSelectIndexes(run, entry) : OdbStatistics(run.connection, filter));
+        }
     }
     return !RevIsStopped(run);
 }

@@ -23,6 +23,7 @@ namespace qv {
 
 class PdmDocument;
 class MergePrompter;
+class RevCatalogPrefetch;
 
 // What the user chose in the options dialog.
 struct RevOdbcOptions {
@@ -89,6 +90,8 @@ public:
     RevOdbcCounters counters;
     TypTypeList types;
     bool lost = false;  // The server or the network ended the session.
+    // The per-table calls made ahead on sessions of their own, while the catalog is read; null makes each call here.
+    RevCatalogPrefetch* prefetch = nullptr;
 
     // The owner whose procedures, triggers, views, defaults and rules are read.
     std::string User() const;

@@ -1,9 +1,7 @@
 // Reverse engineering from the test PostgreSQL through psqlODBC: 500 and 5,000 tables of 20 columns with a key, a
 // reference and an index each, read into a new model. Beside the whole run, the same catalog calls alone, fetching
 // every row and building nothing, give the time spent in the driver; a run without the option queries whose
-// per-table answers have all come, less the calls it makes itself, gives this program's.
-#include <chrono>
-
+// per-table answers have all come gives this program's, with the few calls it makes on its own session.
 #include "bench/support/bench.h"
 #include "engine/core/strings.h"
 #include "engine/pdm/model.h"
@@ -70,10 +68,6 @@ struct BenchRun {
     return rows > 0;
 }
 
-double Milliseconds(std::chrono::steady_clock::time_point start) {
-    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
-}
-
 void Run(Bench& bench, TestDatabase& database, int size) {
     static int made = 0;
     if (made != size) {
@@ -84,12 +78,11 @@ void Run(Bench& bench, TestDatabase& database, int size) {
     }
     const DbmDefinition definition = ShippedDefinition("POSTGRES.DEF");
     // The driver's part: the calls that the run makes on its own session, and those made ahead on the others.
-    auto start = std::chrono::steady_clock::now();
-    bench.Check(Drain(OdbGetTypeInfo(database.connection, 0)) &&
-                    Drain(OdbColumns(database.connection, {.owner = "public"})),
-                "the columns");
-    const double ownCalls = Milliseconds(start);
-    bench.Record("  SQLGetTypeInfo, SQLColumns", ownCalls);
+    bench.Time("  SQLGetTypeInfo, SQLColumns", [&] {
+        bench.Check(Drain(OdbGetTypeInfo(database.connection, 0)) &&
+                        Drain(OdbColumns(database.connection, {.owner = "public"})),
+                    "the columns");
+    });
     {
         BenchRun ahead(definition, database, false);
         bench.Check(ahead.ListTables(), "the table list");
@@ -107,15 +100,15 @@ void Run(Bench& bench, TestDatabase& database, int size) {
             bench.Check(RevReadCatalog(whole.odbc) && whole.odbc.counters.references == size, "the run");
         });
     }
-    // This program's part: the run without options once every per-table answer has come, less its own calls.
+    // This program's part, and the calls it makes on its own session: the run without options once every per-table
+    // answer has come.
     BenchRun ready(definition, database, false);
     bench.Check(ready.ListTables(), "the table list");
     RevCatalogPrefetch prefetch(ready.odbc, RevCallsToFetchAhead(ready.odbc), kRevFetchSessions);
     prefetch.WaitForAll();
     ready.odbc.prefetch = &prefetch;
-    start = std::chrono::steady_clock::now();
-    bench.Check(RevReadCatalog(ready.odbc) && ready.odbc.counters.references == size, "the run");
-    bench.Record("outside the driver's calls", Milliseconds(start) - ownCalls);
+    bench.Time("run with the answers in",
+               [&] { bench.Check(RevReadCatalog(ready.odbc) && ready.odbc.counters.references == size, "the run"); });
 }
 
 }  // namespace

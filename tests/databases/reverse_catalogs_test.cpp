@@ -256,11 +256,11 @@ TEST_F(ReverseCatalogs, OnlyADescendingCollationMakesAnIndexColumnDescending) {
     ASSERT_TRUE(Reverse()) << prompter.log;
     RevTableEntry* entry = odbc->FindEntry(Table("spans"));
     ASSERT_NE(entry, nullptr);
-    const OdbStatement rows = OdbExecDirect(
-        database.connection,
-        "select null, 'public', 'spans', 1, null, 'ix_spans', 3, 1, 'a', null union all "
-        "select null, 'public', 'spans', 1, null, 'ix_spans', 3, 2, 'b', 'D' union all "
-        "select null, 'public', 'spans', 1, null, 'ix_spans', 3, 3, 'c', 'A'");
+    const OdbStatement rows =
+        OdbExecDirect(database.connection,
+                      "select null, 'public', 'spans', 1, null, 'ix_spans', 3, 1, 'a', null union all "
+                      "select null, 'public', 'spans', 1, null, 'ix_spans', 3, 2, 'b', 'D' union all "
+                      "select null, 'public', 'spans', 1, null, 'ix_spans', 3, 3, 'c', 'A'");
     ASSERT_TRUE(RevReadIndexes(*odbc, *entry, rows)) << prompter.log;
     EXPECT_EQ(RevDescribeModel(*model), "spans: a int4 ?, b int4 ?, c int4 ?\nindex spans.ix_spans: a, b desc, c\n");
 }

@@ -1,5 +1,5 @@
-// Reads any bytes as Clipper table programs, by CLIPPER.DEF: a refused script builds nothing, and one that is read gives
-// references with both ends.
+// Reads any bytes as Clipper table programs, by CLIPPER.DEF: a refused script builds nothing, and one that is read
+// gives references with both ends.
 #include "engine/core/strings.h"
 #include "support/definitions.h"
 #include "support/memory_host.h"

@@ -7,7 +7,9 @@
 #include "engine/core/strings.h"
 #include "engine/modelkit/value_spec.h"
 #include "engine/pdm/target.h"
+#include "engine/pdm/type_mapping.h"
 #include "engine/reverse/script_run.h"
+#include "support/pdm_builder.h"
 
 namespace qv {
 namespace {
@@ -128,6 +130,28 @@ std::string RevDescribeModel(const PdmModel& model, RevDescription what) {
     std::string text;
     for (const std::string& line : lines) text.append(line) += '\n';
     return text;
+}
+
+void RevBuildRoundTripModel(PdmBuilder& db) {
+    PdmModel& model = db.Model();
+    db.Table("PARENT").Key("P1").Key("P2").Column("CODE", "VA").AltKey("AK_CODE", {"CODE"});
+    db.Table("PARENT").Index("IX_PAR", {"CODE", "P2"});  // Clipper names index files of eight letters.
+    for (PdmIndexColumn& column : MdlListOfClass<PdmIndexColumn>(model))
+        column.ascending = column.Column()->Code() != "P2";
+    db.Table("PARENT")->label = "Where the children come from";
+    db.Table("CHILD").Key("ID").Column("P1").Column("P2");
+    PdmReference& children = db.Reference("PARENT", "CHILD", {"P1", "P2"});
+    children.deleteRule = children.updateRule = PdmIntegrityRule::Cascade;
+    db.Table("EMP").Key("EMP_ID").Column("BOSS");
+    db.Reference("EMP", "EMP", {"BOSS"}).deleteRule = PdmIntegrityRule::SetNull;
+    db.Table("ORDERS").Key("NUM").Column("EMP_ID");
+    db.Reference("EMP", "ORDERS");
+    db.View("V", "select P1, CODE from PARENT", {"PARENT"}).withCheckOption = false;
+    for (PdmColumn& column : MdlListOfClass<PdmColumn>(model)) {
+        const bool text = column.dataType == "VA";
+        SetDataType(column,
+                    GenMapToPhysicalType(model.definition.conceptualToPhysical, {text ? "VA" : "I", text ? 20 : 0, 0}));
+    }
 }
 
 void RevFuzzCreationScript(const DbmDefinition& definition, std::string_view script) {

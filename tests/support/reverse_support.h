@@ -11,6 +11,8 @@
 
 namespace qv {
 
+class PdmBuilder;
+
 class RecordingRevPrompter : public RevPrompter {
 public:
     void SetProgress(int32_t percent) override { progress.push_back(percent); }
@@ -53,6 +55,10 @@ struct RevDescription {
 //     reference CUSTOMER>ORDERS ID=CUS_ID delete 2 update 1
 //     view V: check, tables CUSTOMER
 std::string RevDescribeModel(const PdmModel& model, RevDescription what = {});
+
+// The model that goes round through a script or a database: composite and reflexive keys, an alternate key, an
+// index with a descending column, a reference with each rule, a view and a comment, typed by the model's definition.
+void RevBuildRoundTripModel(PdmBuilder& db);
 
 // The fuzzers' body: reads the bytes as a creation script by the definition, and aborts when a refused script built
 // something or a reference lacks an end.

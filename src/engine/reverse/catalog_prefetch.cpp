@@ -26,8 +26,7 @@ OdbStatement MakeCall(OdbConnection& connection, const OdbTableFilter& table, Re
 class RowBuffer {
 public:
     RowBuffer(const OdbStatement& statement, int width)
-        : texts_(static_cast<std::size_t>(std::clamp(OdbNumResultCols(statement), 0, width)),
-                 OdbText(kCellCapacity)) {
+        : texts_(static_cast<std::size_t>(std::clamp(OdbNumResultCols(statement), 0, width)), OdbText(kCellCapacity)) {
         for (std::size_t index = 0; index < texts_.size(); ++index) {
             std::ignore = OdbBindColText(statement, static_cast<int>(index + 1), texts_[index]);
         }

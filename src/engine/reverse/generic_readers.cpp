@@ -274,7 +274,8 @@ bool TakeIndexes(RevOdbcRun& run, RevTableEntry& entry, const RevRows& rows) {
 
 bool RevReadIndexes(RevOdbcRun& run, RevTableEntry& entry, const OdbStatement& statistics) {
     if (!statistics) return RevReportSqlError(run, kIndexesReader.select) && false;
-    return TakeIndexes(run, entry, RevFetchRows(run, statistics, kIndexesReader, RevWidthOf(RevCatalogCall::Statistics)));
+    return TakeIndexes(run, entry,
+                       RevFetchRows(run, statistics, kIndexesReader, RevWidthOf(RevCatalogCall::Statistics)));
 }
 
 PdmIntegrityRule RevDeleteRule(int16_t odbcRule, bool isNull) {
@@ -318,6 +319,8 @@ std::vector<ForeignKey> GroupForeignKeys(std::vector<ForeignKeyRow> rows, bool n
     for (ForeignKey& key : keys) {
         std::ranges::stable_sort(key, {}, &ForeignKeyRow::sequence);
     }
+    // MariaDB's rows come in no fixed order of keys: named keys are taken by name, so that two runs build alike.
+    if (named) std::ranges::stable_sort(keys, {}, [](const ForeignKey& key) { return key.front().name; });
     return keys;
 }
 
@@ -359,8 +362,8 @@ bool RevReadTableForeignKeys(RevOdbcRun& run, RevTableEntry& entry) {
     std::optional<RevRows> rows = FetchedAhead(run, entry, RevCatalogCall::ForeignKeys);
     if (!rows) {
         if (RevIsStopped(run)) return false;
-        const OdbStatement keys = OdbForeignKeys(
-            run.connection, {.qualifier = entry.qualifier, .owner = entry.owner, .table = entry.name});
+        const OdbStatement keys =
+            OdbForeignKeys(run.connection, {.qualifier = entry.qualifier, .owner = entry.owner, .table = entry.name});
         if (!keys) return RevReportSqlError(run, kForeignKeysReader.select) && false;
         RevProgressStep(run);
         rows = RevFetchRows(run, keys, kForeignKeysReader, RevWidthOf(RevCatalogCall::ForeignKeys));

@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/files.h"
-#include "engine/pdm/type_mapping.h"
 #include "engine/reverse/script_run.h"
 #include "engine/sqlgen/script_test.h"
 #include "support/reverse_support.h"
@@ -23,27 +22,7 @@ constexpr RevDescription kAll{.types = true, .checks = false};
 
 class RoundTrip : public ScriptTest {
 protected:
-    // Composite and reflexive keys, an alternate key, an index with a descending column, each rule, a view.
-    void Build() {
-        db.Table("PARENT").Key("P1").Key("P2").Column("CODE", "VA").AltKey("AK_CODE", {"CODE"});
-        db.Table("PARENT").Index("IX_PAR", {"CODE", "P2"});  // Clipper names index files of eight letters.
-        for (PdmIndexColumn& column : MdlListOfClass<PdmIndexColumn>(model))
-            column.ascending = column.Column()->Code() != "P2";
-        db.Table("PARENT")->label = "Where the children come from";
-        db.Table("CHILD").Key("ID").Column("P1").Column("P2");
-        PdmReference& children = db.Reference("PARENT", "CHILD", {"P1", "P2"});
-        children.deleteRule = children.updateRule = PdmIntegrityRule::Cascade;
-        db.Table("EMP").Key("EMP_ID").Column("BOSS");
-        db.Reference("EMP", "EMP", {"BOSS"}).deleteRule = PdmIntegrityRule::SetNull;
-        db.Table("ORDERS").Key("NUM").Column("EMP_ID");
-        db.Reference("EMP", "ORDERS");
-        db.View("V", "select P1, CODE from PARENT", {"PARENT"}).withCheckOption = false;
-        for (PdmColumn& column : MdlListOfClass<PdmColumn>(model)) {
-            const bool text = column.dataType == "VA";
-            SetDataType(column, GenMapToPhysicalType(model.definition.conceptualToPhysical,
-                                                     {text ? "VA" : "I", text ? 20 : 0, 0}));
-        }
-    }
+    void Build() { RevBuildRoundTripModel(db); }
 
     std::string Script() {
         options.addTitles = false;

@@ -195,6 +195,7 @@ TEST_P(ReverseOdbcJourney, CancelAnsweredYesAbortsTheRunAndLeavesTheModelAsItWas
     progress.Press(IDCANCEL);
     AnswerBox("Do you really want to abort", IDYES);
     WaitForTheEnd(StrCat("The reverse engineering of the data source \"", login_.source.name, "\" has been aborted."));
+    WaitForWindow("the run's end", [&](JourneyWindow) { return progress.Item(IDC_MESSAGES_OK).IsEnabled(); });
     Screenshot("journey_odbc_cancelled");
     EXPECT_EQ(progress.Item(IDC_MESSAGES_TEXT).Text().find(kDone), std::string::npos);
     progress.Press(IDC_MESSAGES_OK);
@@ -213,6 +214,7 @@ TEST_P(ReverseOdbcJourney, TheFramesCommandAndANewWindowEachOpenAWindowOfTheirOw
         if (dbms.starts_with(DbmsName(GetParam()))) mode.Item(IDC_REV_MODE_DBMS).Choose(dbms);
     }
     mode.Item(IDC_REV_MODE_ODBC).Click();
+    Screenshot("journey_reverse_mode_" + DbmsName(GetParam()));
     mode.Ok();
     RunToTheEnd(LogIn(login_.password));
     EXPECT_EQ(ModelWindows().size(), 1U);

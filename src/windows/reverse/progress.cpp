@@ -116,6 +116,8 @@ void SetBusy(bool busy) {
 void AskToCancel() {
     if (!progress.cancelQuestion || progress.cancelled) return;
     progress.cancelled = MsgAsk(*progress.cancelQuestion) == MsgAnswer::Yes;
+    // The box belongs to the frame, which it activates as it closes, and that would hide the dialog and its log.
+    if (IsWindow(progress.dialog)) SetActiveWindow(progress.dialog);
 }
 
 bool IsInput(UINT message) {

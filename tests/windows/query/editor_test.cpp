@@ -11,6 +11,7 @@
 #include "windows/query/query_ids.h"
 #include "windows/shell/app_state.h"
 #include "windows/support/dialog_driver.h"
+#include "windows/support/dialog_layout.h"
 
 namespace qv {
 namespace {
@@ -211,6 +212,38 @@ TEST_F(QueryEditorTest, AQueryKeptWholeIsEditedAsTextOnly) {
     builder.Settle();
     EXPECT_EQ(view->objects.Count(), tables.Count());
     EXPECT_EQ(view->query, kept);
+}
+
+// At 144 DPI, in a copy of this program that sees the screen so: every page of the builder is tidy, also widened, and
+// the window cannot be made smaller than the builder's template.
+TEST_F(QueryEditorTest, At144DpiTheBuilderIsTidyAndTheWindowNoSmallerThanIt) {
+    constexpr int kDpi = 144;
+    if (!DpiOfThisRun()) {
+        EXPECT_EQ(RunTestsAtDpi(kDpi, "QueryEditorTest.At144Dpi*"), DWORD{0});
+        return;
+    }
+    const WindowDC screen(nullptr);
+    ASSERT_EQ(GetDeviceCaps(screen.Get(), LOGPIXELSY), kDpi);
+    QryEditorState& editor = Open(shop, *view);
+    const HWND builder = editor.Builder()->Window();
+    const SIZE size = editor.Builder()->TemplateSize();
+    EXPECT_GT(size.cx, 340 * 3 / 2) << "dialog units grow with the font";
+    for (const int width : {900, 1400}) {
+        SetWindowPos(editor.Window(), HWND_TOP, 0, 0, width, 700, SWP_NOMOVE);
+        for (int page = PAGE_QRY_TABLES; page <= PAGE_QRY_ORDER_BY; ++page) {
+            editor.Builder()->SelectPage(page);
+            for (const std::string& fault : DlgLayoutFaults(builder)) {
+                ADD_FAILURE() << "page " << page << " at " << width << " pixels: " << fault;
+            }
+        }
+    }
+    SetWindowPos(editor.Window(), HWND_TOP, 0, 0, 100, 100, SWP_NOMOVE);
+    RECT client;
+    GetClientRect(builder, &client);
+    EXPECT_GE(client.right, size.cx);
+    GetClientRect(editor.Window(), &client);
+    EXPECT_GE(client.bottom, size.cy);
+    Builder(editor).Screenshot("query_builder_144_dpi");
 }
 
 }  // namespace

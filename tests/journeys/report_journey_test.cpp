@@ -1,5 +1,12 @@
 // Reports on the sample models, written through the report dialogs to files and to the test printer.
+#include <windows.h>
+
+#include <windowsx.h>
+
+#include <algorithm>
+
 #include "engine/core/strings.h"
+#include "windows/diagram/select_objects_ids.h"
 #include "windows/modelkit/model_ids.h"
 #include "windows/report/report_ids.h"
 #include "windows/support/journey.h"
@@ -20,22 +27,39 @@ protected:
     std::string EditTo(const JourneyWindow& report, int editButton, std::string_view format, std::string_view file) {
         report.Press(editButton);
         const JourneyWindow edit = FindDialog("Editing a Report");
+        formatOffered = edit.Item(IDC_RPT_EDIT_FORMAT).Text();
         edit.Item(IDC_RPT_EDIT_FORMAT).Choose(format);
         Screenshot(StrCat("report_editing_", file));
         edit.Ok();
         ChooseFile(Path(file));
         return AnswerBox("successfully generated");
     }
+
+    std::string formatOffered;  // By the last Editing a Report, before the format was chosen.
 };
+
+std::size_t Count(std::string_view text, std::string_view part) {
+    std::size_t count = 0;
+    for (std::size_t at = text.find(part); at != std::string_view::npos; at = text.find(part, at + 1)) ++count;
+    return count;
+}
+
+// The text of a section, from its heading to the next.
+std::string_view Section(std::string_view text, std::string_view heading, std::string_view next) {
+    const std::size_t start = text.rfind(heading, text.find(next));
+    return start == std::string_view::npos ? "" : text.substr(start, text.find(next, start) - start);
+}
 
 TEST_F(ReportJourney, AConceptualReportGoesToATextFile) {
     Start(CopyIn("data/samples/BOOKSHOP.CDM"));
     Menu(IDM_EDIT_REPORT);
     const JourneyWindow report = FindDialog("Edit a Conceptual Data Model Report");
     EXPECT_TRUE(report.Item(IDC_RPT_CDM_ENTITY_CARD).IsChecked());
+    EXPECT_FALSE(report.Item(IDC_RPT_CDM_PRINT).IsEnabled());  // There is no printer.
     Screenshot("report_conceptual");
     const std::string box = EditTo(report, IDC_RPT_CDM_EDIT, "Text (ASCII)", "BOOKSHOP.TXT");
     EXPECT_TRUE(Holds(box, "BOOKSHOP.TXT")) << box;
+    EXPECT_EQ(formatOffered, "Text (ASCII)");
 
     const std::string text = ReadFileText("BOOKSHOP.TXT");
     for (const char* part : {"Documentation of", "Conceptual Data Model", "Table of contents", "I. Model Card",
@@ -47,6 +71,70 @@ TEST_F(ReportJourney, AConceptualReportGoesToATextFile) {
     EXPECT_EQ(StrReplaceAll(text, "\r\n", "").find('\n'), std::string::npos);
     EXPECT_TRUE(text.ends_with("\x0C\r\n"));
     Exit();
+}
+
+// The rows of the tables of a text, without their headings: the lines with four frame characters or more.
+std::size_t TableRows(std::string_view text) {
+    std::size_t rows = 0;
+    for (const std::string_view line : TxtLines(text)) rows += std::ranges::count(line, '\xB3') >= 4 ? 1 : 0;
+    return rows;
+}
+
+// Picks a row of the owner-drawn list of Select Objects.
+void ChooseRow(const JourneyWindow& list, int index) {
+    RECT row{};
+    ListBox_GetItemRect(list.Handle(), index, &row);
+    list.Click({(row.left + row.right) / 2, (row.top + row.bottom) / 2});
+}
+
+// A report from a sub-model's window is about the sub-model, and its cards offer the sub-model's objects; the data
+// items are the whole model's.
+TEST_F(ReportJourney, ASubModelReportKeepsToTheSubModel) {
+    Start(CopyIn("data/samples/BOOKSHOP.CDM"));
+    Menu("Dictionary|Sub-Model|New");
+    const JourneyWindow members = FindDialog("Select Objects");
+    members.Item(IDC_OBJSEL_CLASS).Choose("Entity");
+    for (const int row : {2, 0}) {
+        ChooseRow(members.Item(IDC_OBJSEL_AVAILABLE), row);
+        members.Press(IDC_OBJSEL_ADD);
+    }
+    members.Ok();
+    WaitUntil("the sub-model's window", [&] { return ModelWindows().size() == 2; });
+
+    Menu(IDM_EDIT_REPORT);
+    JourneyWindow report = FindDialog("Edit a Conceptual Data Model Report");
+    EXPECT_FALSE(report.Item(IDC_RPT_GLOBAL_MODEL).IsChecked());
+    EXPECT_FALSE(report.Item(IDC_RPT_SUB_MODEL).Text().empty());
+    report.Press(IDC_RPT_CDM_ENTITY_OPTIONS);
+    const JourneyWindow card = FindDialog("Entities Card Options");
+    card.Press(IDC_RPT_CARD_LIST);
+    const JourneyWindow chosen = FindDialog("Select Objects");
+    EXPECT_EQ(chosen.Item(IDC_OBJSEL_AVAILABLE).Choices().size(), 2U);
+    ChooseRow(chosen.Item(IDC_OBJSEL_AVAILABLE), 1);
+    chosen.Press(IDC_OBJSEL_ADD);
+    chosen.Ok();
+    card.Ok();
+    Screenshot("report_sub_model");
+    EditTo(report, IDC_RPT_CDM_EDIT, "Text (ASCII)", "PART.TXT");
+    const std::string part = ReadFileText("PART.TXT");
+    EXPECT_EQ(Count(part, "Entity Card \xB3"), 1U);  // The band of each card's page names its section.
+
+    Menu(IDM_EDIT_REPORT);
+    report = FindDialog("Edit a Conceptual Data Model Report");
+    report.Item(IDC_RPT_GLOBAL_MODEL).Check();
+    EditTo(report, IDC_RPT_CDM_EDIT, "Text (ASCII)", "WHOLE.TXT");
+    const std::string whole = ReadFileText("WHOLE.TXT");
+
+    const auto rows = [](std::string_view text, std::string_view heading, std::string_view next) {
+        return TableRows(Section(text, heading, next));
+    };
+    EXPECT_EQ(rows(part, "List of Entities", "List of Relationships"), 3U);  // Two, and the heading.
+    EXPECT_GT(rows(whole, "List of Entities", "List of Relationships"), 3U);
+    EXPECT_EQ(rows(part, "List of Data items", "List of Entities"),
+              rows(whole, "List of Data items", "List of Entities"));
+    Menu("File|Exit");
+    AnswerBox("save", IDNO);
+    EXPECT_EQ(WaitForExit(), 0U);
 }
 
 // The braces of an RTF text, but for those that a backslash escapes.

@@ -1,8 +1,10 @@
 // The physical editor in the program's own frame, on models of 500 and 5,000 tables with 20 columns, a key, a
 // reference and a symbol each: what the user waits for when opening, generating, listing and drawing. Other processes
 // of this program write the files and, fresh as the program would be, give the peak memory with the large model open.
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <vector>
 
 #include "bench/support/bench.h"
 #include "bench/support/program.h"
@@ -23,6 +25,11 @@ constexpr int kRepeats = 20;
 
 constexpr std::string_view kMakeFile = "--make";
 constexpr std::string_view kOpenFile = "--open";
+constexpr std::string_view kOpenAndGenerate = "--generate";
+constexpr int kWholeRounds = 3;
+constexpr double kTargetRatio = 1.2;
+constexpr int kTargetPeakMb = 100;
+constexpr int kMessageLines = 5'000;
 constexpr int kLargest = 5'000;
 
 // In a process of its own.
@@ -76,6 +83,20 @@ void TimeDrawing(Bench& bench, PdmEditorState& editor) {
     bench.Check(editor.Document().undo.operation == GedUndoOp::Move, "the drag");
 }
 
+// As many lines as the check writes for tables without an index, until the Messages window has drawn them.
+void TimeMessages(Bench& bench) {
+    LogHost& messages = MwnLogHost();
+    bench.Check(messages.Show(), "the Messages window");
+    messages.Clear();
+    bench.Time("messages window, 5,000 lines", [&] {
+        for (int line = 0; line < kMessageLines; ++line) {
+            bench.Check(messages.AddLine(StrCat("Table \"TABLE_", StrFromLong(line), "\" has no Index.")), "a line");
+        }
+        RedrawWindow(MwnGetWindow(), nullptr, nullptr, RDW_UPDATENOW | RDW_ALLCHILDREN);
+        BenchPumpMessages();
+    });
+}
+
 void Run(Bench& bench, int size) {
     const std::string path = BenchScratchPath("BENCH.PDM");
     const auto made = BenchRunInOtherProcess(StrCat(kMakeFile, " ", StrFromLong(size), " \"", path, "\""));
@@ -91,6 +112,7 @@ void Run(Bench& bench, int size) {
     if (!editor) return;
     bench.Time("generate database, checked", [&] { GenerateDatabase(bench, *editor); });
     bench.Record("open and generate, together", BenchMillisecondsSince(start));
+    TimeMessages(bench);
 
     BenchDialogWatch watch;
     const std::optional<double> list =
@@ -112,6 +134,50 @@ int PeakWithFileOpen(Bench& bench, const std::string& path) {
     return editor && !MdlListOfClass<PdmTable>(editor->Document().model).empty() ? BenchPeakMemoryMb() : 0;
 }
 
+// In a process of its own, as the program would be started with the file: Generate Database, then the peak memory in
+// MB as the exit code; 0 when it failed.
+int OpenAndGenerate(Bench& bench, const std::string& path) {
+    BenchStartProgram(bench);
+    auto* editor = static_cast<PdmEditorState*>(KitOpenFileInNewWindow(PdmEditorState::kDocOps, path));
+    BenchPumpMessages();
+    if (!editor) return 0;
+    GenerateDatabase(bench, *editor);
+    return BenchPeakMemoryMb();
+}
+
+double Median(std::vector<double> values) {
+    std::ranges::sort(values);
+    return values[values.size() / 2];
+}
+
+// The whole process from its start to the end of Generate Database, beside the floor, a bare read of the same model
+// and write of the same script, round after round.
+void CompareWithTheFloor(Bench& bench) {
+    const std::string model = BenchScratchPath("BENCH.PDM");
+    const std::string script = BenchScratchPath("BENCH.SQL");
+    const std::string self = BenchProgramPath();
+    const std::string floor = StrCat("\"", self.substr(0, self.rfind('\\') + 1), "floor_copy.exe\" \"", model, "\" \"",
+                                     script, "\" \"", BenchScratchPath("FLOOR.SQL"), "\"");
+    std::vector<double> whole, bare;
+    std::vector<int> peaks;
+    for (int round = 0; round < kWholeRounds; ++round) {
+        auto start = BenchClock::now();
+        const DWORD peak = BenchRunInOtherProcess(StrCat(kOpenAndGenerate, " \"", model, "\"")).value_or(0);
+        whole.push_back(BenchMillisecondsSince(start));
+        bench.Check(peak > 0, "opening and generating in a process of its own");
+        peaks.push_back(static_cast<int>(peak));
+        start = BenchClock::now();
+        bench.Check(BenchRunProgram(floor) == DWORD{0}, "the floor");
+        bare.push_back(BenchMillisecondsSince(start));
+    }
+    const double ratio = Median(whole) / Median(bare);
+    std::printf("open and generate, %d tables, whole process: %.0f ms; the floor %.0f ms; ratio %.2f (target %.1f%s)\n",
+                kLargest, Median(whole), Median(bare), ratio, kTargetRatio, ratio <= kTargetRatio ? "" : ", MISSED");
+    const int peak = *std::ranges::max_element(peaks);
+    std::printf("that process peaks at %d MB (target %d MB%s)\n", peak, kTargetPeakMb,
+                peak <= kTargetPeakMb ? "" : ", MISSED");
+}
+
 void ReportPeakWithLargestOpen(Bench& bench) {
     const std::string path = BenchScratchPath("BENCH.PDM");
     bench.Check(BenchRunInOtherProcess(StrCat(kMakeFile, " ", StrFromLong(kLargest), " \"", path, "\"")) == DWORD{0},
@@ -119,6 +185,7 @@ void ReportPeakWithLargestOpen(Bench& bench) {
     const DWORD peak = BenchRunInOtherProcess(StrCat(kOpenFile, " \"", path, "\"")).value_or(0);
     bench.Check(peak > 0, "opening in a process of its own");
     std::printf("the program with %d tables open peaks at %d MB\n", kLargest, static_cast<int>(peak));
+    CompareWithTheFloor(bench);
 }
 
 }  // namespace
@@ -128,6 +195,7 @@ int main(int count, char** arguments) {
     qv::Bench bench;
     if (count == 4 && arguments[1] == qv::kMakeFile) return qv::MakeFile(std::atoi(arguments[2]), arguments[3]) ? 0 : 1;
     if (count == 3 && arguments[1] == qv::kOpenFile) return qv::PeakWithFileOpen(bench, arguments[2]);
+    if (count == 3 && arguments[1] == qv::kOpenAndGenerate) return qv::OpenAndGenerate(bench, arguments[2]);
     qv::BenchStartProgram(bench);
     bench.Run("tables", {500, qv::kLargest}, [&](int size) { qv::Run(bench, size); });
     qv::ReportPeakWithLargestOpen(bench);

@@ -1,4 +1,4 @@
-// The start of the real QVMOD.EXE, from beside this benchmark, with a physical model of 500 or 5,000 tables on its
+// The start of the real QVMOD.EXE, from beside this benchmark, with a physical model of 1, 500 or 5,000 tables on its
 // command line: the time from creating its process until its frame shows, which it does before it reads the model.
 #include <windows.h>
 
@@ -80,6 +80,7 @@ void Run(Bench& bench, int size) {
 
 int main() {
     qv::Bench bench;
+    bench.Run("one table (target 300 ms)", {1}, [&](int size) { qv::Run(bench, size); });
     bench.Run("tables", {500, 5'000}, [&](int size) { qv::Run(bench, size); });
     return bench.Finish();
 }

@@ -79,10 +79,8 @@ inline std::string BenchProgramPath() {
     return path;
 }
 
-// Runs this benchmark's program again with the arguments, so that what it does there counts nowhere in the peak
-// memory of this process, and gives its exit code.
-inline std::optional<DWORD> BenchRunInOtherProcess(const std::string& arguments) {
-    std::string line = "\"" + BenchProgramPath() + "\" " + arguments;
+// Runs the command line and waits for its end; gives its exit code.
+inline std::optional<DWORD> BenchRunProgram(std::string line) {
     STARTUPINFOA startup{.cb = sizeof startup};
     PROCESS_INFORMATION started{};
     if (!CreateProcessA(nullptr, line.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup, &started)) {
@@ -94,6 +92,12 @@ inline std::optional<DWORD> BenchRunInOtherProcess(const std::string& arguments)
     WaitForSingleObject(process.Get(), INFINITE);
     if (!GetExitCodeProcess(process.Get(), &exitCode)) return std::nullopt;
     return exitCode;
+}
+
+// Runs this benchmark's program again with the arguments, so that what it does there counts nowhere in the peak
+// memory of this process, and gives its exit code.
+inline std::optional<DWORD> BenchRunInOtherProcess(const std::string& arguments) {
+    return BenchRunProgram("\"" + BenchProgramPath() + "\" " + arguments);
 }
 
 }  // namespace qv

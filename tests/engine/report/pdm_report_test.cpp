@@ -123,7 +123,10 @@ TEST_F(PhysicalReport, EachRtfKindIsWholeAndWritesUserTextsAsTheyStand) {
         EXPECT_EQ(rtf.substr(0, 12), "{\\rtf1\\ansi ");
         EXPECT_TRUE(BracesBalance(rtf)) << static_cast<int>(kind);
         EXPECT_NE(rtf.find("a\\{b\\\\c 50%"), std::string::npos) << static_cast<int>(kind);
-        EXPECT_NE(rtf.find("'A%B%'"), std::string::npos) << static_cast<int>(kind);
+        for (const std::string_view part : {"'A%B%'", "Constants list", "Extended attributes of object type",
+                                            "Extended attributes values of object", "%MODLNAME%"}) {
+            EXPECT_NE(rtf.find(part), std::string::npos) << static_cast<int>(kind) << " " << part;
+        }
         if (kind == RptOutputKind::Word) {
             for (const std::string_view part :
                  {"{\\header ", "{\\field{\\*\\fldinst page}", "\\trowd", "{\\pict\\wmetafile8"}) {

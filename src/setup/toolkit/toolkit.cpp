@@ -88,6 +88,30 @@ std::string ItemText(HWND dialog, int control) {
     return text;
 }
 
+RECT BoundsIn(HWND dialog, HWND control) {
+    RECT bounds;
+    GetWindowRect(control, &bounds);
+    MapWindowPoints(nullptr, dialog, reinterpret_cast<POINT*>(&bounds), 2);
+    return bounds;
+}
+
+// Takes away the room between the bottoms of two controls, moving what lies below it up, after those between them
+// were hidden.
+void CloseUpBelow(HWND dialog, int above, int last) {
+    const int bottom = BoundsIn(dialog, GetDlgItem(dialog, last)).bottom;
+    const int height = bottom - BoundsIn(dialog, GetDlgItem(dialog, above)).bottom;
+    for (HWND child = GetWindow(dialog, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT)) {
+        const RECT bounds = BoundsIn(dialog, child);
+        if (bounds.top >= bottom) {
+            SetWindowPos(child, nullptr, bounds.left, bounds.top - height, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
+        }
+    }
+    RECT window;
+    GetWindowRect(dialog, &window);
+    SetWindowPos(dialog, nullptr, window.left, window.top + height / 2, window.right - window.left,
+                 window.bottom - window.top - height, SWP_NOZORDER);
+}
+
 void SetChecked(HWND dialog, int control, bool on) {
     CheckDlgButton(dialog, control, on ? BST_CHECKED : BST_UNCHECKED);
 }
@@ -115,6 +139,7 @@ void Fill(const ShownDialog& shownDialog) {
             ShowWindow(GetDlgItem(dialog, IDC_STP_PATH_EDIT2), two ? SW_SHOW : SW_HIDE);
             ShowWindow(GetDlgItem(dialog, IDC_STP_PATH_LABEL2), two ? SW_SHOW : SW_HIDE);
             SetItem(dialog, IDC_STP_PATH_EDIT2, second);
+            if (!two) CloseUpBelow(dialog, IDC_STP_PATH_EDIT, IDC_STP_PATH_EDIT2);
             const HWND edit = GetDlgItem(dialog, IDC_STP_PATH_EDIT);
             const int end = CbGetSymbolValue("EditFocus") == "END" ? GetWindowTextLengthA(edit) : 0;
             SendMessageA(edit, EM_SETSEL, end, end);
@@ -196,7 +221,7 @@ INT_PTR CALLBACK DialogProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lPa
                 return TRUE;
             }
             for (const auto& [id, event] : kEvents) {
-                if (id != control || HIWORD(wParam) != BN_CLICKED) continue;
+                if (id != control || HIWORD(wParam) != BN_CLICKED || self != shown.back().get()) continue;
                 Collect(*self);
                 pendingEvent = event;
                 return TRUE;
@@ -289,6 +314,8 @@ std::string CbGetListItem(std::string_view symbol, int item) {
 void FDoDialogExt(int dialog, DlgProcedure procedure, int helpDialog) {
     pendingEvent.clear();
     if (shown.empty() || shown.back()->id != dialog) {
+        // Only the newest dialog takes the user's input; those below wait for it.
+        if (!shown.empty()) EnableWindow(shown.back()->window, FALSE);
         auto made = std::make_unique<ShownDialog>(ShownDialog{dialog, procedure, helpDialog});
         ShownDialog& entry = *made;
         shown.push_back(std::move(made));
@@ -312,6 +339,7 @@ void FKillNDialogs(int n) {
     for (; n != 0 && !shown.empty(); --n) {
         DestroyWindow(shown.back()->window);
         shown.pop_back();
+        if (!shown.empty()) EnableWindow(shown.back()->window, TRUE);
     }
     PumpMessages(false);
 }

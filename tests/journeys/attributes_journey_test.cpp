@@ -96,6 +96,15 @@ protected:
         definitions.Ok();
     }
 
+    // By the table's popup menu. The menu opens under the pointer, whose stay over its first item would open the
+    // Edit submenu: the pointer leaves, and Left closes that submenu if it opened.
+    void OpenTableValues() const {
+        View().RightClick(kTable);
+        View().MoveMouse({kTable.x + 300, kTable.y + 400});
+        PressKey(VK_LEFT);
+        ChooseFromPopup("Extended Attributes");
+    }
+
     // Presses "..." on the row, which the grid sorts by name, and answers the picker; gives the value that it wrote.
     std::string Pick(const JourneyWindow& values, int row) {
         values.Grid().GoToCell(0, row);
@@ -146,8 +155,7 @@ TEST_F(PickingJourney, PicksEveryKindOfValueForATable) {
     table.Ok();
     ChooseTool(IDB_TOOL_POINTER);
 
-    View().RightClick(kTable);
-    ChooseFromPopup("Extended Attributes");
+    OpenTableValues();
     JourneyWindow values = FindDialog("Extended Attributes Values");
     EXPECT_FALSE(values.Item(IDC_EXA_VALUES_OBJECT_TYPE).IsEnabled());
     EXPECT_FALSE(values.Item(IDC_EXA_VALUES_OBJECT).IsEnabled());
@@ -170,6 +178,22 @@ TEST_F(PickingJourney, PicksEveryKindOfValueForATable) {
     // The dialog asks here although nothing was changed in it.
     if (HasDialog()) AnswerBox("cancel all the changes", IDYES);
     table.Cancel();
+
+    // The tables that hold an attribute (215), and the default file (214).
+    Menu(IDM_EXA_ATTRIBUTES);
+    const JourneyWindow definitions = FindDialog("Extended Attributes Definition");
+    definitions.Item(IDC_EXA_DEFS_OBJECT_TYPE).Choose("Table");
+    definitions.Grid().GoToCell(0, 2);
+    definitions.Press(IDC_EXA_DEFS_REFERENCES);
+    const JourneyWindow holders = FindDialog("Objects List");
+    Screenshot("exattr_objects_list");
+    holders.Ok();
+    definitions.Cancel();
+    Menu(IDM_EXA_DEFAULTS);
+    const JourneyWindow defaultFile = FindDialog("Default Extended Attributes");
+    defaultFile.Item(IDC_EXA_DEFAULT_PATH).SetText(Path("SHOP.EXA"));
+    Screenshot("exattr_default_file");
+    defaultFile.Cancel();
 
     Menu("File|Close");
     AnswerBox("save", IDCANCEL);

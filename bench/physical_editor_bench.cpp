@@ -83,15 +83,18 @@ void TimeDrawing(Bench& bench, PdmEditorState& editor) {
     bench.Check(editor.Document().undo.operation == GedUndoOp::Move, "the drag");
 }
 
-// As many lines as the check writes for tables without an index, until the Messages window has drawn them.
+// As many lines as the check writes for tables without an index, until the Messages window has drawn them: the window
+// gathers them first, and gives them to its edit control when it shows them.
 void TimeMessages(Bench& bench) {
     LogHost& messages = MwnLogHost();
     bench.Check(messages.Show(), "the Messages window");
     messages.Clear();
-    bench.Time("messages window, 5,000 lines", [&] {
+    const auto start = BenchClock::now();
+    bench.Time("5,000 messages until drawn", [&] {
         for (int line = 0; line < kMessageLines; ++line) {
             bench.Check(messages.AddLine(StrCat("Table \"TABLE_", StrFromLong(line), "\" has no Index.")), "a line");
         }
+        bench.Record("5,000 messages gathered", BenchMillisecondsSince(start));
         RedrawWindow(MwnGetWindow(), nullptr, nullptr, RDW_UPDATENOW | RDW_ALLCHILDREN);
         BenchPumpMessages();
     });

@@ -26,6 +26,10 @@ protected:
         db.Reference("EMP", "DEPT", {"HEAD"});
         db.Reference("EMP", "NOTE", {"ID"}).deleteRule = PdmIntegrityRule::Cascade;
         db.View("MAILED", "select EMP.ID from EMP where EMP.MAIL like '%abc%'", {"EMP"});
+        // PostgreSQL refuses a check option on a view over a join.
+        db.View("STAFF", "select EMP.ID, DEPT.TITLE from EMP, DEPT where EMP.SITE = DEPT.SITE and EMP.NUM = DEPT.NUM",
+                {"EMP", "DEPT"})
+            .withCheckOption = false;
     }
 
     void LoadFirm() {
@@ -41,6 +45,7 @@ protected:
         EXPECT_EQ(database.Query("select PAY, SHARE from EMP where HIRED is not null order by ID"), "10,10%;10,20%");
         EXPECT_EQ(database.Query("select BODY from NOTE"), "a\\b's");
         EXPECT_EQ(database.Query("select * from MAILED"), "1");
+        EXPECT_EQ(database.Query("select * from STAFF order by ID"), "1,Sales;2,Stores");
         for (const char* refused : {
                  "insert into DEPT values (1, 1, 'Same key', null)",
                  "insert into DEPT values (2, 1, 'Sales', null)",

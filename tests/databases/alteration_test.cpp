@@ -115,6 +115,33 @@ TEST_P(Alteration, TwoTablesSwapTheirNamesAndOneIsThenRebuilt) {
     ExpectAllKept("X");
 }
 
+// A table made anew holds the copied numbers of its serial key, and the next row must not take one of them.
+TEST_P(Alteration, ARebuiltOrRenamedTableCountsOnPastItsRows) {
+    const std::string serial = ForDbms("integer", "serial", "serial");
+    db.Table("S").Key("ID", serial).Column("QTY");
+    db.Table("E").Key("ID", serial).Column("QTY");
+    Alter();
+    std::string insert = "insert into S (QTY) values (1)";
+    for (int row = 2; row <= 1000; ++row) insert += StrCat(", (", StrFromLong(row), ")");
+    Accept(insert);
+    Accept("delete from S where ID > 990");
+    Archive();
+
+    db.Column("S", "QTY").dataType = "bigint";
+    db.Column("E", "QTY").dataType = "bigint";
+    Alter();
+    Accept("insert into S (QTY) values (0)");
+    EXPECT_EQ(database.Query("select count(*), max(ID) from S"), "991,991");
+    Accept("insert into E (QTY) values (0)");
+    EXPECT_EQ(database.Query("select ID from E"), "1");
+
+    Archive();
+    PdmNamed<PdmTable>(db.Table("S"), "R");
+    Alter();
+    Accept("insert into R (QTY) values (0)");
+    EXPECT_EQ(database.Query("select count(*), max(ID) from R"), "992,992");
+}
+
 TEST_P(Alteration, IndexesComeAndGo) {
     ObjDelete(*db.Table("P")->FindIndex("BY_MAIL"));
     db.Table("P").UniqueIndex("BY_QTY", {"QTY"});

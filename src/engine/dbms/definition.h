@@ -203,6 +203,8 @@ struct DbmDefinition {
     std::string altAddColumn;
     std::string altModifyColumn;
     std::string altDropColumn;
+    // Once for each serial column of a rebuilt table, after its rows are back: moves its counter past them.
+    std::string restartSerial;
 
     // Queries by which reverse engineering reads physical options.
     std::string tableOptionQuery;

@@ -119,6 +119,10 @@ std::optional<std::string> PdmConvertSerialForeignKeyType(const DbmDefinition& d
     return TypMapConvert(map, SerialReferenceType(map, TypParseTypeText(type).length));
 }
 
+bool PdmHasSerialType(const PdmColumn& column) {
+    return IsSerialType(PdmDefinitionOf(column), column.dataType);
+}
+
 void PdmDropSerialType(PdmColumn& column) {
     if (const auto plain = PdmConvertSerialForeignKeyType(PdmDefinitionOf(column), column.dataType)) {
         column.dataType = *plain;

@@ -47,6 +47,8 @@ std::vector<std::string> PdmListPhysicalTypes(const DbmDefinition& definition);
 DataTypeFields PdmGetDefaultDataType(const DbmDefinition& definition);
 // The plain type of a column that refers to a serial one; nothing when the type is not serial.
 std::optional<std::string> PdmConvertSerialForeignKeyType(const DbmDefinition& definition, std::string_view type);
+// Whether the column's type is a serial one, whose values the database counts out.
+bool PdmHasSerialType(const PdmColumn& column);
 // Gives a column that type, when it has a serial one.
 void PdmDropSerialType(PdmColumn& column);
 

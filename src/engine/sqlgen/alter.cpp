@@ -6,6 +6,7 @@
 #include "engine/dbaccess/statement.h"
 #include "engine/pdm/check.h"
 #include "engine/pdm/file.h"
+#include "engine/pdm/target.h"
 #include "engine/sqlgen/alter_plan.h"
 #include "engine/sqlgen/constraint_writers.h"
 #include "engine/sqlgen/default_writers.h"
@@ -317,7 +318,20 @@ private:
         }
         AltCreateTable(*change.current);
         WriteCopy(run_.out, Name(archived), Name(*change.current), change.copied);
+        AltRestartSerials(*change.current);
         DropOldTable(archived);
+    }
+
+    // Where a serial column made anew counts from its start, the next row would take the number of a copied one.
+    void AltRestartSerials(const PdmTable& table) {
+        const std::string_view restart = run_.definition.restartSerial;
+        if (restart.empty()) return;
+        SqlSetTableVariables(run_, table);
+        for (const PdmColumn& column : table.Columns()) {
+            if (!PdmHasSerialType(column)) continue;
+            SqlSetColumnVariables(run_, column, SqlPadding::None);
+            SqlWriteTemplateStatement(run_.out, restart);
+        }
     }
 
     void AltModifyTable(const Change& change) {

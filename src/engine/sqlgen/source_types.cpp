@@ -206,6 +206,17 @@ std::optional<std::string> TypFindStandardType(const TypTypeList& types, std::st
     return row == std::end(kWholeNumbers) ? std::nullopt : TypFindEntry(types, Wish{row->type});
 }
 
+// A plain number would lose the numbering: where the data source lists no counter, the model's own type is written.
+// One that has the name of a plain whole number is no counter in a creation: MariaDB's driver lists INTEGER as one,
+// which counts only with a clause of its column.
+std::optional<std::string> TypFindCounter(const TypTypeList& types, const Wish& wish) {
+    std::optional<std::string> text = TypFindEntry(types, wish);
+    const bool plain = text && std::ranges::any_of(kWholeNumbers, [&](const StandardType& type) {
+                           return StrEqualNoCase(type.name, *text);
+                       });
+    return plain ? std::nullopt : text;
+}
+
 }  // namespace
 
 TypTypeList TypReadOdbcTypeInfo(OdbConnection& connection) {
@@ -241,8 +252,9 @@ std::optional<std::string> TypChooseSourceType(const TypTypeList& types, const D
     const auto* row = std::ranges::find_if(
         kConceptualTypes, [&](const ConceptualType& type) { return StrEqualNoCase(type.code, conceptual.code); });
     if (row == std::end(kConceptualTypes)) return std::nullopt;
-    const Wish whole{row->type, conceptual.length, conceptual.precision, row->special};
-    return TypChooseByOdbcType(types, whole.As(row->type, row->sizes));
+    const Wish wish = Wish{row->type, conceptual.length, conceptual.precision, row->special}.As(row->type, row->sizes);
+    if (wish.special == Special::AutoIncrement) return TypFindCounter(types, wish);
+    return TypChooseByOdbcType(types, wish);
 }
 
 std::string TypMapTypeForDataSource(const TypTypeList& types, const TypPatternMap& physicalToConceptual,

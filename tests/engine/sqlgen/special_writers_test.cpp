@@ -174,6 +174,22 @@ TEST(SourceTypes, TheNearestTypeOfTheDataSourceIsChosen) {
     }
 }
 
+// As the PostgreSQL driver lists its types, with no counter among them, and as the MariaDB one does, with a plain
+// integer that can count.
+TEST(SourceTypes, ASerialNumberStaysOneWhereTheDataSourceListsNoCounter) {
+    const TestHost host;
+    const TypPatternMap conceptual = {{"serial", "NO"}, {"whole", "I"}};
+    for (const TypTypeInfo& integer : {TypTypeInfo{.name = "int4", .sqlType = 4},
+                                       TypTypeInfo{.name = "INTEGER", .sqlType = 4, .autoIncrement = true}}) {
+        ValueSpec values;
+        values.dataType = "serial";
+        EXPECT_EQ(TypMapTypeForDataSource({integer}, conceptual, values), "serial") << integer.name;
+    }
+    ValueSpec values;
+    values.dataType = "whole";
+    EXPECT_EQ(TypMapTypeForDataSource({{.name = "int4", .sqlType = 4}}, conceptual, values), "int4");
+}
+
 // As the SQLite driver lists its types: no decimal, and "numeric" as a double.
 TEST(SourceTypes, AnExactNumberNeverBecomesAnApproximateOne) {
     const TestHost host;

@@ -37,7 +37,15 @@ TestDatabase::TestDatabase(Dbms dbms) : dbms_(dbms) {
 void TestDatabase::DropEverything() {
     std::vector<std::string> commands;
     switch (dbms_) {
-        case Dbms::PostgreSQL: commands = {"drop schema public cascade", "create schema public"}; break;
+        case Dbms::PostgreSQL: {
+            // Tests make schemas of their own, which later tests would see as owners.
+            const std::string drops = Query(
+                "select 'drop schema \"' || replace(nspname, '\"', '\"\"') || '\" cascade' from pg_namespace "
+                "where nspname not like 'pg\\_%' and nspname <> 'information_schema'");
+            for (const std::string_view drop : StrSplit(drops, ";")) commands.emplace_back(drop);
+            commands.emplace_back("create schema public");
+            break;
+        }
         case Dbms::MariaDB: commands = {"drop database test", "create database test", "use test"}; break;
         case Dbms::SQLite:
             const std::string drops = Query(

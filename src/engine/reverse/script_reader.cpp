@@ -9,6 +9,7 @@
 #include "engine/pdm/view_tables.h"
 #include "engine/query/query.h"
 #include "engine/reverse/check_text.h"
+#include "engine/reverse/statement_split.h"
 #include "engine/reverse/statements.h"
 #include "engine/reverse/texts.h"
 #include "engine/reverse/tokens.h"
@@ -25,115 +26,10 @@ bool IsOneOf(std::string_view word, std::span<const std::string_view> words) {
     return std::ranges::any_of(words, [&](std::string_view each) { return StrEqualNoCase(word, each); });
 }
 
-// All the words, or none taken.
-bool TakeWords(std::string_view& rest, std::string_view words) {
-    std::string_view text = rest;
-    for (std::string_view each = words; !each.empty();) {
-        const std::size_t blank = each.find(' ');
-        if (!DdlTakeKeyword(text, each.substr(0, blank))) return false;
-        each = blank == std::string_view::npos ? std::string_view() : each.substr(blank + 1);
-    }
-    rest = text;
-    return true;
-}
-
-bool IsSymbol(std::string_view token) {
-    return token.size() == 1 && std::string_view(",()+;}").find(token.front()) != std::string_view::npos;
-}
-
-// The last part of owner.table or "owner"."table", unquoted.
-std::string LastPart(std::string_view token) {
-    std::size_t start = 0;
-    for (std::size_t at = 0; at < token.size(); ++at) {
-        if (DdlIsQuote(token[at])) {
-            const char close = token[at] == '[' ? ']' : token[at];
-            const std::size_t end = token.find(close, at + 1);
-            at = end == std::string_view::npos ? token.size() : end;
-        } else if (token[at] == '.') {
-            start = at + 1;
-        }
-    }
-    return DdlUnquote(token.substr(start));
-}
-
-// The part before the last dot of owner.table.column, and the column.
-std::pair<std::string, std::string> SplitQualified(std::string_view token) {
-    const std::string column = LastPart(token);
-    std::string_view head = token;
-    for (std::size_t at = head.size(); at-- > 0;) {
-        if (head[at] == '.') {
-            head = head.substr(0, at);
-            return {LastPart(head), column};
-        }
-    }
-    return {{}, column};
-}
-
-std::string TakeName(std::string_view& rest) {
-    std::string_view text = rest;
-    const std::string_view token = DdlTakeToken(text);
-    if (token.empty() || IsSymbol(token)) return {};
-    rest = text;
-    return LastPart(token);
-}
-
-// What the parenthesis at the front holds, which is then taken off with it. Nothing when no "(" is there.
-std::optional<std::string_view> TakeGroup(std::string_view& rest) {
-    std::string_view text = rest;
-    if (!DdlTakeSymbol(text, "(")) return std::nullopt;
-    const std::string_view inner = text;
-    for (int32_t depth = 1;;) {
-        const std::string_view token = DdlTakeToken(text);
-        if (token.empty()) break;
-        depth += token == "(" ? 1 : token == ")" ? -1 : 0;
-        if (depth == 0) {
-            rest = text;
-            return inner.substr(0, static_cast<std::size_t>(token.data() - inner.data()));
-        }
-    }
-    rest = {};
-    return inner;
-}
-
-// The items of a list, split at the separators outside parentheses and quotes.
-std::vector<std::string_view> SplitList(std::string_view text, std::string_view separators = ",") {
-    std::vector<std::string_view> items;
-    std::size_t start = 0;
-    int32_t depth = 0;
-    for (std::string_view rest = text;;) {
-        const std::string_view token = DdlTakeToken(rest);
-        if (token.empty()) break;
-        depth += token == "(" ? 1 : token == ")" && depth > 0 ? -1 : 0;
-        if (depth == 0 && token.size() == 1 && separators.find(token.front()) != std::string_view::npos) {
-            const std::size_t end = static_cast<std::size_t>(token.data() - text.data());
-            items.push_back(StrTrim(text.substr(start, end - start)));
-            start = end + 1;
-        }
-    }
-    if (!TxtIsBlank(text.substr(std::min(start, text.size())))) items.push_back(StrTrim(text.substr(start)));
-    return items;
-}
-
-// One token, or a word with the parenthesis that follows it, as in numeric(8, 2) or now().
-std::string TakeWordWithGroup(std::string_view& rest) {
-    std::string word(DdlTakeToken(rest));
-    if (!StrTrimLeft(rest).starts_with('(') || rest.size() != StrTrimLeft(rest).size()) return word;
-    if (const std::optional<std::string_view> group = TakeGroup(rest)) {
-        word += '(';
-        bool first = true;
-        for (const std::string_view item : SplitList(*group)) {
-            word.append(first ? "" : ",").append(StrSqueezeBlanks(item));
-            first = false;
-        }
-        word += ')';
-    }
-    return word;
-}
-
 PdmIntegrityRule TakeRule(std::string_view& rest, bool deleting) {
     if (DdlTakeKeyword(rest, "cascade")) return PdmIntegrityRule::Cascade;
-    if (TakeWords(rest, "set null")) return deleting ? PdmIntegrityRule::SetNull : PdmIntegrityRule::Restrict;
-    if (!TakeWords(rest, "set default") && !TakeWords(rest, "no action")) (void)DdlTakeKeyword(rest, "restrict");
+    if (DdlTakeWords(rest, "set null")) return deleting ? PdmIntegrityRule::SetNull : PdmIntegrityRule::Restrict;
+    if (!DdlTakeWords(rest, "set default") && !DdlTakeWords(rest, "no action")) (void)DdlTakeKeyword(rest, "restrict");
     return PdmIntegrityRule::Restrict;
 }
 
@@ -151,34 +47,6 @@ std::string FitType(const DbmDefinition& definition, const std::vector<std::stri
     return text;
 }
 
-// MariaDB quotes names with backticks, which a query does not know: `orders` is orders.
-std::string WithoutBackticks(std::string_view text) {
-    std::string plain;
-    plain.reserve(text.size());
-    for (std::size_t at = 0; at < text.size(); ++at) {
-        if (text[at] == '\'') {
-            const std::size_t end = text.find('\'', at + 1);
-            const std::size_t stop = end == std::string_view::npos ? text.size() : end + 1;
-            plain.append(text.substr(at, stop - at));
-            at = stop - 1;
-            continue;
-        }
-        if (text[at] != '`') {
-            plain += text[at];
-            continue;
-        }
-        const std::size_t end = text.find('`', at + 1);
-        const std::string_view name = text.substr(at + 1, end == std::string_view::npos ? 0 : end - at - 1);
-        if (name.empty() || !std::ranges::all_of(name, DdlIsWordChar)) {
-            plain += text[at];
-            continue;
-        }
-        plain.append(name);
-        at = end;
-    }
-    return plain;
-}
-
 PdmIndex* OnlyUniqueIndex(const PdmTable& table) {
     PdmIndex* found = nullptr;
     for (PdmIndex& index : table.Indexes()) {
@@ -187,10 +55,6 @@ PdmIndex* OnlyUniqueIndex(const PdmTable& table) {
         found = &index;
     }
     return found;
-}
-
-std::string StripTypePrefix(std::string_view name) {
-    return std::string(StrStartsWithNoCase(name, "T_") ? name.substr(2) : name);
 }
 
 }  // namespace
@@ -286,6 +150,10 @@ PdmColumn* RevScriptReader::FindColumn(RevScriptTable& entry, std::string_view n
     return found == entry.columns.end() ? nullptr : found->second;
 }
 
+std::string RevScriptReader::StripTypePrefix(std::string_view name) {
+    return std::string(StrStartsWithNoCase(name, "T_") ? name.substr(2) : name);
+}
+
 PdmDomain* RevScriptReader::FindDomain(std::string_view typeName) {
     if (domains_.empty()) return nullptr;
     const auto found = domains_.find(StripTypePrefix(typeName));
@@ -306,12 +174,12 @@ void RevScriptReader::Read(std::string_view text, int32_t line) {
 // ---- Tables
 
 void RevScriptReader::CreateTable(std::string_view rest, const Row&) {
-    (void)TakeWords(rest, "if not exists");
-    const std::string name = TakeName(rest);
+    (void)DdlTakeWords(rest, "if not exists");
+    const std::string name = DdlTakeName(rest);
     if (name.empty()) return;
     RevScriptTable& entry = NewTable(name);
-    const std::optional<std::string_view> list = TakeGroup(rest);
-    for (const std::string_view item : SplitList(list ? *list : rest)) TableItem(entry, item);
+    const std::optional<std::string_view> list = DdlTakeGroup(rest);
+    for (const std::string_view item : DdlSplitList(list ? *list : rest)) TableItem(entry, item);
     if (!list) return;
     entry.table->options = Options(definition_.tableOptions, rest);
     // What follows the list: the options of MariaDB say the table's comment there.
@@ -331,7 +199,7 @@ void RevScriptReader::TableItem(RevScriptTable& entry, std::string_view item) {
     if (DdlTakeKeyword(rest, "constraint")) {
         const std::string_view next = DdlPeekToken(rest);
         if (!IsOneOf(next, std::array<std::string_view, 4>{"primary", "foreign", "unique", "check"})) {
-            name = TakeName(rest);
+            name = DdlTakeName(rest);
         }
     }
     const std::string_view first = DdlPeekToken(rest);
@@ -344,31 +212,31 @@ void RevScriptReader::TableItem(RevScriptTable& entry, std::string_view item) {
 }
 
 void RevScriptReader::KeyColumns(RevScriptTable& entry, std::string_view& rest, std::vector<PdmColumn*>& columns) {
-    const std::optional<std::string_view> list = TakeGroup(rest);
+    const std::optional<std::string_view> list = DdlTakeGroup(rest);
     if (!list) return;
-    for (const std::string_view item : SplitList(*list)) {
+    for (const std::string_view item : DdlSplitList(*list)) {
         std::string_view text = item;
-        if (PdmColumn* column = FindColumn(entry, TakeName(text))) columns.push_back(column);
+        if (PdmColumn* column = FindColumn(entry, DdlTakeName(text))) columns.push_back(column);
     }
 }
 
 void RevScriptReader::Constraint(RevScriptTable& entry, std::string_view& rest, std::string name) {
     std::vector<PdmColumn*> columns;
-    if (TakeWords(rest, "primary key")) {
-        if (!TakeWords(rest, "clustered")) (void)TakeWords(rest, "nonclustered");
+    if (DdlTakeWords(rest, "primary key")) {
+        if (!DdlTakeWords(rest, "clustered")) (void)DdlTakeWords(rest, "nonclustered");
         KeyColumns(entry, rest, columns);
         for (PdmColumn* column : columns) column->primary = true;
-    } else if (TakeWords(rest, "foreign key")) {
-        if (!DdlPeekToken(rest).starts_with('(')) (void)TakeName(rest);
+    } else if (DdlTakeWords(rest, "foreign key")) {
+        if (!DdlPeekToken(rest).starts_with('(')) (void)DdlTakeName(rest);
         RevForeignKey key{.child = &entry, .name = std::move(name), .line = line_};
-        const std::optional<std::string_view> list = TakeGroup(rest);
+        const std::optional<std::string_view> list = DdlTakeGroup(rest);
         if (!list) return;
-        for (const std::string_view item : SplitList(*list)) key.columns.push_back(LastPart(StrTrim(item)));
+        for (const std::string_view item : DdlSplitList(*list)) key.columns.push_back(DdlLastPart(StrTrim(item)));
         if (DdlTakeKeyword(rest, "references")) ForeignKeyTail(std::move(key), rest);
     } else if (DdlTakeKeyword(rest, "unique")) {
         // "unique (a)" is an alternate key; MariaDB's "unique key u (a)" is an index.
         const bool index = DdlTakeKeyword(rest, "key") || DdlTakeKeyword(rest, "index");
-        if (DdlPeekToken(rest) != "(") name = TakeName(rest);
+        if (DdlPeekToken(rest) != "(") name = DdlTakeName(rest);
         KeyColumns(entry, rest, columns);
         if (index) {
             IndexOn(entry, NewIndex(entry, name, true, false), columns);
@@ -376,11 +244,11 @@ void RevScriptReader::Constraint(RevScriptTable& entry, std::string_view& rest, 
             AltKeyOn(entry, name, columns);
         }
     } else if (DdlTakeKeyword(rest, "key") || DdlTakeKeyword(rest, "index")) {
-        if (DdlPeekToken(rest) != "(") name = TakeName(rest);
+        if (DdlPeekToken(rest) != "(") name = DdlTakeName(rest);
         KeyColumns(entry, rest, columns);
         IndexOn(entry, NewIndex(entry, name, false, false), columns);
     } else if (DdlTakeKeyword(rest, "check")) {
-        if (const std::optional<std::string_view> condition = TakeGroup(rest)) {
+        if (const std::optional<std::string_view> condition = DdlTakeGroup(rest)) {
             for (auto& [columnName, column] : entry.columns) {
                 RevCheckValues values;
                 RevParseCheckText(*condition, values, columnName);
@@ -392,12 +260,12 @@ void RevScriptReader::Constraint(RevScriptTable& entry, std::string_view& rest, 
 
 void RevScriptReader::Column(RevScriptTable& entry, std::string_view item) {
     std::string_view rest = item;
-    const std::string name = TakeName(rest);
+    const std::string name = DdlTakeName(rest);
     if (name.empty()) return;
     if (paradox_) (void)DdlTakeSymbol(rest, ":");
     std::vector<std::string> words;
     while (!StrTrim(rest).empty() && !IsOneOf(DdlPeekToken(rest), kColumnWords)) {
-        std::string word = TakeWordWithGroup(rest);
+        std::string word = DdlTakeWordWithGroup(rest);
         if (word.empty()) break;
         words.push_back(DdlUnquote(word));
     }
@@ -414,22 +282,22 @@ void RevScriptReader::Column(RevScriptTable& entry, std::string_view item) {
     }
     // What is said about the column, in any order.
     while (!StrTrim(rest).empty()) {
-        if (TakeWords(rest, "not null")) {
+        if (DdlTakeWords(rest, "not null")) {
             column.mandatory = true;
         } else if (DdlTakeKeyword(rest, "null")) {
             column.mandatory = false;
-        } else if (TakeWords(rest, "primary key")) {
+        } else if (DdlTakeWords(rest, "primary key")) {
             column.primary = true;
         } else if (DdlTakeKeyword(rest, "references")) {
             ForeignKeyTail({.child = &entry, .columns = {name}, .line = line_}, rest);
         } else if (DdlTakeKeyword(rest, "check")) {
-            if (const std::optional<std::string_view> condition = TakeGroup(rest)) {
+            if (const std::optional<std::string_view> condition = DdlTakeGroup(rest)) {
                 RevCheckValues values;
                 RevParseCheckText(*condition, values, name);
                 RevApplyCheckValues(values, column.Checks());
             }
         } else if (DdlTakeKeyword(rest, "default")) {
-            const std::string value = TakeWordWithGroup(rest);
+            const std::string value = DdlTakeWordWithGroup(rest);
             if (!StrEqualNoCase(value, "null")) column.defaultValue = DdlUnquote(value);
         } else if (DdlTakeKeyword(rest, "unique")) {
             (void)DdlTakeKeyword(rest, "key");
@@ -437,30 +305,30 @@ void RevScriptReader::Column(RevScriptTable& entry, std::string_view item) {
         } else if (DdlTakeKeyword(rest, "comment")) {
             column.label = DdlUnquote(DdlTakeToken(rest));
         } else if (DdlTakeKeyword(rest, "constraint")) {
-            (void)TakeName(rest);
-        } else if (TakeWordWithGroup(rest).empty()) {
+            (void)DdlTakeName(rest);
+        } else if (DdlTakeWordWithGroup(rest).empty()) {
             break;
         }
     }
 }
 
 void RevScriptReader::ForeignKeyTail(RevForeignKey key, std::string_view& rest) {
-    key.parent = TakeName(rest);
-    if (const std::optional<std::string_view> list = TakeGroup(rest)) {
-        for (const std::string_view item : SplitList(*list)) key.parentColumns.push_back(LastPart(StrTrim(item)));
+    key.parent = DdlTakeName(rest);
+    if (const std::optional<std::string_view> list = DdlTakeGroup(rest)) {
+        for (const std::string_view item : DdlSplitList(*list)) key.parentColumns.push_back(DdlLastPart(StrTrim(item)));
     }
     // The rules come in either order, also after "match" or "deferrable".
     for (bool more = true; more;) {
-        if (TakeWords(rest, "on delete")) {
+        if (DdlTakeWords(rest, "on delete")) {
             key.deleteRule = TakeRule(rest, true);
-        } else if (TakeWords(rest, "on update")) {
+        } else if (DdlTakeWords(rest, "on update")) {
             key.updateRule = TakeRule(rest, false) == PdmIntegrityRule::Cascade ? PdmIntegrityRule::Cascade
                                                                                 : PdmIntegrityRule::Restrict;
         } else {
-            more = TakeWords(rest, "match full") || TakeWords(rest, "match simple") ||
-                   TakeWords(rest, "match partial") || TakeWords(rest, "not deferrable") ||
-                   DdlTakeKeyword(rest, "deferrable") || TakeWords(rest, "initially deferred") ||
-                   TakeWords(rest, "initially immediate");
+            more = DdlTakeWords(rest, "match full") || DdlTakeWords(rest, "match simple") ||
+                   DdlTakeWords(rest, "match partial") || DdlTakeWords(rest, "not deferrable") ||
+                   DdlTakeKeyword(rest, "deferrable") || DdlTakeWords(rest, "initially deferred") ||
+                   DdlTakeWords(rest, "initially immediate");
         }
     }
     if (!key.parent.empty() && !key.columns.empty()) foreignKeys_.push_back(std::move(key));
@@ -495,9 +363,9 @@ void RevScriptReader::AltKeyOn(RevScriptTable& entry, std::string_view name, con
 
 void RevScriptReader::AlterTable(std::string_view rest, const Row&) {
     (void)DdlTakeKeyword(rest, "only");
-    RevScriptTable* entry = FindTable(TakeName(rest));
+    RevScriptTable* entry = FindTable(DdlTakeName(rest));
     if (!entry) return;
-    for (const std::string_view item : SplitList(rest)) {
+    for (const std::string_view item : DdlSplitList(rest)) {
         std::string_view text = item;
         (void)DdlTakeKeyword(text, "add");
         const std::string_view first = DdlPeekToken(text);
@@ -508,20 +376,20 @@ void RevScriptReader::AlterTable(std::string_view rest, const Row&) {
 }
 
 void RevScriptReader::CreateIndex(std::string_view rest, const Row& row) {
-    (void)TakeWords(rest, "if not exists");
+    (void)DdlTakeWords(rest, "if not exists");
     std::string name;
-    if (!StrEqualNoCase(DdlPeekToken(rest), "on")) name = TakeName(rest);
+    if (!StrEqualNoCase(DdlPeekToken(rest), "on")) name = DdlTakeName(rest);
     if (!DdlTakeKeyword(rest, "on")) return;
-    RevScriptTable* entry = FindTable(TakeName(rest));
+    RevScriptTable* entry = FindTable(DdlTakeName(rest));
     if (!entry) return;
     // "using btree" and the like may come before the list.
     while (!StrTrim(rest).empty() && DdlPeekToken(rest) != "(") (void)DdlTakeToken(rest);
-    const std::optional<std::string_view> list = TakeGroup(rest);
+    const std::optional<std::string_view> list = DdlTakeGroup(rest);
     PdmIndex& index = NewIndex(*entry, name, row.unique, row.cluster);
     if (list) index.options = Options(definition_.indexOptions, rest);
-    for (const std::string_view item : SplitList(list ? *list : rest, list ? "," : ",+")) {
+    for (const std::string_view item : DdlSplitList(list ? *list : rest, list ? "," : ",+")) {
         std::string_view text = item;
-        PdmColumn* column = FindColumn(*entry, TakeName(text));
+        PdmColumn* column = FindColumn(*entry, DdlTakeName(text));
         if (!column) continue;
         PdmIndexColumn& indexColumn = PdmCreateIndexColumn(index, *column);
         indexColumn.ascending = !row.descending;
@@ -532,9 +400,9 @@ void RevScriptReader::CreateIndex(std::string_view rest, const Row& row) {
 }
 
 void RevScriptReader::CreateView(std::string_view rest, const Row&) {
-    const std::string name = TakeName(rest);
+    const std::string name = DdlTakeName(rest);
     if (name.empty()) return;
-    (void)TakeGroup(rest);  // The names of its columns.
+    (void)DdlTakeGroup(rest);  // The names of its columns.
     if (!DdlTakeKeyword(rest, "as")) return;
     std::string query = std::string(StrTrim(rest));
     constexpr std::string_view kCheckOption = "with check option";
@@ -553,24 +421,24 @@ void RevScriptReader::CreateView(std::string_view rest, const Row&) {
     ObjSetName(view, name);
     ObjSetCode(view, FreeCode(otherCodes_, name));
     view.withCheckOption = checked;
-    view.query = QryParseSelectText(WithoutBackticks(query));
+    view.query = QryParseSelectText(DdlWithoutBackticks(query));
     (void)PdmVwSyncTables(view);
 }
 
 void RevScriptReader::CommentOnTable(std::string_view rest, const Row&) {
-    RevScriptTable* entry = FindTable(TakeName(rest));
+    RevScriptTable* entry = FindTable(DdlTakeName(rest));
     if (entry && DdlTakeKeyword(rest, "is")) entry->table->label = DdlUnquote(DdlTakeToken(rest));
 }
 
 void RevScriptReader::CommentOnColumn(std::string_view rest, const Row&) {
-    const auto [tableName, columnName] = SplitQualified(DdlTakeToken(rest));
+    const auto [tableName, columnName] = DdlSplitQualified(DdlTakeToken(rest));
     RevScriptTable* entry = FindTable(tableName);
     PdmColumn* column = entry ? FindColumn(*entry, columnName) : nullptr;
     if (column && DdlTakeKeyword(rest, "is")) column->label = DdlUnquote(DdlTakeToken(rest));
 }
 
 void RevScriptReader::CreateTablespace(std::string_view rest, const Row&) {
-    const std::string name = TakeName(rest);
+    const std::string name = DdlTakeName(rest);
     if (name.empty()) return;
     PdmTablespace& tablespace = PdmCreateTablespace(model_);
     ObjSetName(tablespace, name);
@@ -579,7 +447,7 @@ void RevScriptReader::CreateTablespace(std::string_view rest, const Row&) {
 }
 
 void RevScriptReader::CreateStorage(std::string_view rest, const Row&) {
-    const std::string name = TakeName(rest);
+    const std::string name = DdlTakeName(rest);
     if (name.empty()) return;
     PdmStorage& storage = PdmCreateStorage(model_);
     ObjSetName(storage, name);
@@ -588,106 +456,11 @@ void RevScriptReader::CreateStorage(std::string_view rest, const Row&) {
 }
 
 void RevScriptReader::CreateDatabase(std::string_view rest, const Row&) {
-    const std::string name = TakeName(rest);
+    const std::string name = DdlTakeName(rest);
     if (name.empty()) return;
     ObjSetName(model_, name);
     ObjSetCode(model_, NamFixCode(name));
     model_.options = Options(definition_.databaseOptions, rest);
-}
-
-// ---- The system procedures of the Sybase family. Their arguments are a list, each perhaps quoted.
-
-namespace {
-
-std::vector<std::string> Arguments(std::string_view rest) {
-    std::vector<std::string> arguments;
-    for (const std::string_view item : SplitList(rest)) arguments.push_back(DdlUnquote(StrTrim(item)));
-    return arguments;
-}
-
-}  // namespace
-
-void RevScriptReader::SpPrimaryKey(std::string_view rest, const Row&) {
-    const std::vector<std::string> arguments = Arguments(rest);
-    RevScriptTable* entry = arguments.empty() ? nullptr : FindTable(LastPart(arguments.front()));
-    if (!entry) return;
-    for (std::size_t at = 1; at < arguments.size(); ++at) {
-        if (PdmColumn* column = FindColumn(*entry, arguments[at])) column->primary = true;
-    }
-}
-
-void RevScriptReader::SpForeignKey(std::string_view rest, const Row&) {
-    const std::vector<std::string> arguments = Arguments(rest);
-    if (arguments.size() < 3) return;
-    RevScriptTable* child = FindTable(LastPart(arguments[0]));
-    if (!child) return;
-    RevForeignKey key{.child = child, .parent = LastPart(arguments[1]), .line = line_};
-    key.columns.assign(arguments.begin() + 2, arguments.end());
-    foreignKeys_.push_back(std::move(key));
-}
-
-void RevScriptReader::SpAddType(std::string_view rest, const Row&) {
-    const std::vector<std::string> arguments = Arguments(rest);
-    if (arguments.size() < 2) return;
-    const std::string name = StripTypePrefix(arguments[0]);
-    if (name.empty() || domains_.contains(name)) return;
-    PdmDomain& domain = NewDomain(name);
-    domain.dataType = arguments[1];
-    const TypParts parts = TypParseTypeText(arguments[1]);
-    domain.length = parts.length;
-    domain.precision = parts.precision;
-}
-
-void RevScriptReader::CreateDefault(std::string_view rest, const Row&) {
-    const std::string name = TakeName(rest);
-    if (name.empty() || !DdlTakeKeyword(rest, "as")) return;
-    run_.lists.defaults.push_back({.name = name, .catalogId = 0, .value = DdlUnquote(TakeWordWithGroup(rest))});
-}
-
-void RevScriptReader::CreateRule(std::string_view rest, const Row&) {
-    const std::string name = TakeName(rest);
-    if (name.empty() || !DdlTakeKeyword(rest, "as")) return;
-    RevRuleEntry rule{.name = name, .catalogId = 0, .check = {}};
-    RevParseCheckText(rest, rule.check);
-    run_.lists.rules.push_back(std::move(rule));
-}
-
-namespace {
-
-template <typename Entry>
-const Entry* FindNamed(const std::vector<Entry>& entries, std::string_view name) {
-    for (const Entry& entry : entries) {
-        if (StrSameText(entry.name, name)) return &entry;
-    }
-    return nullptr;
-}
-
-}  // namespace
-
-// The target of a binding: table.column, or a user type.
-void RevScriptReader::SpBindDefault(std::string_view rest, const Row&) {
-    const std::vector<std::string> arguments = Arguments(rest);
-    const RevDefaultEntry* entry = arguments.size() == 2 ? FindNamed(run_.lists.defaults, arguments[0]) : nullptr;
-    if (!entry) return;
-    if (CheckParameters* checks = BindingTarget(arguments[1])) checks->defaultValue = entry->value;
-}
-
-void RevScriptReader::SpBindRule(std::string_view rest, const Row&) {
-    const std::vector<std::string> arguments = Arguments(rest);
-    const RevRuleEntry* entry = arguments.size() == 2 ? FindNamed(run_.lists.rules, arguments[0]) : nullptr;
-    if (!entry) return;
-    if (CheckParameters* checks = BindingTarget(arguments[1])) RevApplyCheckValues(entry->check, *checks);
-}
-
-CheckParameters* RevScriptReader::BindingTarget(std::string_view target) {
-    const auto [tableName, columnName] = SplitQualified(target);
-    if (tableName.empty()) {
-        PdmDomain* domain = FindDomain(columnName);
-        return domain ? &domain->Checks() : nullptr;
-    }
-    RevScriptTable* entry = FindTable(tableName);
-    PdmColumn* column = entry ? FindColumn(*entry, columnName) : nullptr;
-    return column ? &column->Checks() : nullptr;
 }
 
 // ---- The end of the script
@@ -790,11 +563,11 @@ const RevScriptReader::Row* RevScriptReader::FindRow(std::string_view& text, boo
 
     if (sybase) {
         for (const Row& row : kSybaseRows) {
-            if (TakeWords(text, row.words)) return &row;
+            if (DdlTakeWords(text, row.words)) return &row;
         }
     }
     for (const Row& row : kGenericRows) {
-        if (TakeWords(text, row.words)) return &row;
+        if (DdlTakeWords(text, row.words)) return &row;
     }
     return nullptr;
 }

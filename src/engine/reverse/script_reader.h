@@ -87,6 +87,8 @@ private:
 
     void IndexOn(RevScriptTable& entry, PdmIndex& index, const std::vector<PdmColumn*>& columns);
     void AltKeyOn(RevScriptTable& entry, std::string_view name, const std::vector<PdmColumn*>& columns);
+    // A user type's name without the "T_" that the Sybase family's scripts may write before it.
+    static std::string StripTypePrefix(std::string_view name);
     PdmDomain* FindDomain(std::string_view typeName);
     void Join(const RevForeignKey& key);
     CheckParameters* BindingTarget(std::string_view target);

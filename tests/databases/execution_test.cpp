@@ -1,3 +1,9 @@
+#ifdef _WIN32
+#include <windows.h>
+#endif
+
+#include <sqlext.h>
+
 #include "support/test_database.h"
 #include "support/test_host.h"
 
@@ -36,6 +42,14 @@ TEST_P(Execution, RunsAScriptAndShowsEachSelect) {
     EXPECT_EQ(rows[1], (std::vector<std::string>{"", "1", "", ""}));
     EXPECT_TRUE(LogContains("Executing command #2 (lines 2-3) ..."));
     EXPECT_EQ(TakeBoxes(), BoxIds{9109});
+}
+
+// A driver manager's trace writes every statement and value to a shared file, so connecting must not switch it on.
+TEST_P(Execution, LeavesTheDriverManagersTraceAsItFoundIt) {
+    SQLUINTEGER trace = SQL_OPT_TRACE_ON;
+    ASSERT_TRUE(SQL_SUCCEEDED(SQLGetConnectAttr(static_cast<SQLHDBC>(OdbConnectionHandle(database.connection)),
+                                                SQL_ATTR_TRACE, &trace, 0, nullptr)));
+    EXPECT_EQ(trace, static_cast<SQLUINTEGER>(SQL_OPT_TRACE_OFF));
 }
 
 TEST_P(Execution, AsksAfterEachFailureUntilIgnoreAllAndStopsAtAbort) {

@@ -89,10 +89,15 @@ std::shared_ptr<OdbPoolEntry> FindSession(const OdbLogin& login) {
 // The driver manager's trace would write the password to its log, so tracing pauses meanwhile.
 bool DriverConnect(OdbConnection& connection, OdbWindow window) {
     const SQLHDBC handle = OdbConnectionHandle(connection);
-    SQLULEN trace = SQL_OPT_TRACE_OFF;
+    // The attribute form: a driver manager answers the older option call with "on" while its trace is off, and
+    // switching it "back on" then logged every later statement and value.
+    SQLUINTEGER trace = SQL_OPT_TRACE_OFF;
     const bool tracing =
-        SQL_SUCCEEDED(SQLGetConnectOption(handle, SQL_OPT_TRACE, &trace)) && trace != SQL_OPT_TRACE_OFF;
-    if (tracing) SQLSetConnectOption(handle, SQL_OPT_TRACE, SQL_OPT_TRACE_OFF);
+        SQL_SUCCEEDED(SQLGetConnectAttr(handle, SQL_ATTR_TRACE, &trace, 0, nullptr)) && trace == SQL_OPT_TRACE_ON;
+    const auto setTrace = [handle](SQLUINTEGER value) {
+        SQLSetConnectAttr(handle, SQL_ATTR_TRACE, reinterpret_cast<SQLPOINTER>(static_cast<SQLULEN>(value)), 0);
+    };
+    if (tracing) setTrace(SQL_OPT_TRACE_OFF);
 
     std::string completed(kMaxCompletedStringLength + 1, '\0');
     SQLSMALLINT length = 0;
@@ -101,7 +106,7 @@ bool DriverConnect(OdbConnection& connection, OdbWindow window) {
         AsSqlText(completed), kMaxCompletedStringLength, &length, window ? SQL_DRIVER_COMPLETE : SQL_DRIVER_NOPROMPT));
     if (!connected) OdbCaptureError(connection);
 
-    if (tracing) SQLSetConnectOption(handle, SQL_OPT_TRACE, SQL_OPT_TRACE_ON);
+    if (tracing) setTrace(SQL_OPT_TRACE_ON);
     // Each command is committed as it completes, whatever the data source's settings say, so that no work waits for a
     // commit that may never come. A script may still open a transaction of its own.
     if (connected) SQLSetConnectOption(handle, SQL_AUTOCOMMIT, SQL_AUTOCOMMIT_ON);

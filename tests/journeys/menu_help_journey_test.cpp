@@ -10,6 +10,7 @@
 
 #include "engine/core/owned.h"
 #include "engine/core/strings.h"
+#include "windows/pdm/editor_ids.h"
 #include "windows/shell/dialog_ids.h"
 #include "windows/support/journey.h"
 #include "windows/support/test_printer.h"

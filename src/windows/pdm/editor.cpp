@@ -1,5 +1,6 @@
 #include "windows/pdm/editor.h"
 
+#include "engine/core/settings.h"
 #include "engine/diagram/symbols/object_symbols.h"
 #include "engine/pdm/clipboard.h"
 #include "engine/pdm/file.h"
@@ -53,6 +54,9 @@ std::optional<PopupKind> PopupOf(const SymSymbol& symbol) {
     return std::nullopt;
 }
 
+// Items of the Kestrelforge edition, which the shipped program does not offer.
+constexpr int kEditionItems[] = {IDM_GENERATE_KF_APPLICATION};
+
 }  // namespace
 
 bool PdmRegisterEditorClass() {
@@ -74,6 +78,14 @@ GedWindowSetup PdmEditorState::Setup() const {
 std::unique_ptr<GedDocument> PdmEditorState::MakeDocument(const GedSurface& surface, MdlModel* subModel) {
     if (!subModel) return std::make_unique<PdmDocument>(surface);
     return std::make_unique<PdmDocument>(*PdmDocumentOf(MdlGetRoot(*subModel)), *subModel, surface);
+}
+
+bool PdmEditorState::OnCreate(const WndCreation& creation) {
+    if (!ModelWindow::OnCreate(creation)) return false;
+    if (!SysIsKfEdition()) {
+        for (const int id : kEditionItems) DeleteMenu(instance.menu, id, MF_BYCOMMAND);
+    }
+    return true;
 }
 
 bool PdmEditorState::OnCommand(const WndCommand& command) {

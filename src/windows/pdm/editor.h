@@ -39,6 +39,7 @@ public:
     // After a model was opened, merged or imported.
     void OfferDefaultReferences();
 
+    bool OnCreate(const WndCreation& creation) override;
     bool OnCommand(const WndCommand& command) override;
     std::optional<CommandState> StateOf(int commandId) const override;
     void OnModelToolPress(GedTool tool, SymSymbol* symbol) override;

@@ -73,6 +73,8 @@
 #define IDM_GENERATE_POWERHOUSE 4081
 #define IDM_REVERSE_KESTRELFORGE 4091
 #define IDM_REVERSE_TEAMWINDOWS 4092
+// The Kestrelforge edition's own items; the standard program removes them from its menus.
+#define IDM_GENERATE_KF_APPLICATION 4093
 #define IDM_EXA_CONSTANTS 21102
 #define IDM_EXA_ATTRIBUTES 21103
 #define IDM_EXA_VALUES 21104

@@ -64,6 +64,7 @@ inline constexpr Text kPdmCommandLines[] = {
     {IDM_GENERATE_POWERHOUSE, "Hand the model over to PowerHouse"},
     {IDM_GENERATE_NS_ACCESS, "Hand the model over to NS-Access"},
     {IDM_GENERATE_NS_DESIGN, "Hand the model over to NS-Design"},
+    {IDM_GENERATE_KF_APPLICATION, "Generate a Kestrelforge application from the model"},
     {IDM_REVERSE_KESTRELFORGE, "Read attributes from Kestrelforge"},
     {IDM_REVERSE_TEAMWINDOWS, "Read attributes from TeamWindows"},
     {IDM_SHOW_PRIMARY_KEYS, "Show the primary keys of tables"},

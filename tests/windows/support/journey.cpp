@@ -75,6 +75,10 @@ void Journey::Start(std::string_view arguments) {
     StartFrom(JourneyProgramFolder() + "QVMOD.EXE", arguments);
 }
 
+void Journey::StartEdition(std::string_view arguments) {
+    StartFrom(JourneyProgramFolder() + "QVMODKF.EXE", arguments);
+}
+
 void Journey::StartFrom(const std::string& programPath, std::string_view arguments) {
     program_.reset();
     SetCurrentDirectoryA(folder_.c_str());

@@ -49,6 +49,8 @@ protected:
     // Returns when the program waits for the user. Starting again after an exit keeps the settings and the files.
     void Start(std::string_view arguments = {});
     void StartFrom(const std::string& programPath, std::string_view arguments = {});
+    // The Kestrelforge edition, QVMODKF.EXE, in the same folder and with the same settings.
+    void StartEdition(std::string_view arguments = {});
     // Exit, when no question is expected; requires the code 0.
     void Exit();
     DWORD WaitForExit();

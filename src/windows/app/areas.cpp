@@ -13,6 +13,7 @@
 #include "engine/diagram/drawing/display.h"
 #include "windows/cdm/editor.h"
 #include "windows/dbaccess/commands.h"
+#include "windows/devtool/attribute_dialogs.h"
 #include "windows/devtool/commands.h"
 #include "windows/exattr/dialogs.h"
 #include "windows/gdi/printer.h"
@@ -75,13 +76,13 @@ bool LoadGridLibrary() {
 }
 
 constexpr Step kSteps[] = {
-    {SetProgramVariables},    {StartDrawing},         {StartShell, DlgRemove3dLook},
-    {LoadGridLibrary},        {KitStartModelWindows}, {CdmRegisterEditorClass},
-    {PdmRegisterEditorClass}, {GenAddCommands},       {OdbStartup, OdbTerm},
-    {SqlRegisterCommands},    {RptStartPrinting},     {RptRegisterCommands},
-    {RevAddCommands},         {RevAddOdbcRun},        {ExaRegisterCommands},
-    {QryRegisterEditorClass}, {ErxAddImportCommands}, {PviAddCommands},
-    {XlkAddCommands},
+    {SetProgramVariables},    {StartDrawing},          {StartShell, DlgRemove3dLook},
+    {LoadGridLibrary},        {KitStartModelWindows},  {CdmRegisterEditorClass},
+    {PdmRegisterEditorClass}, {GenAddCommands},        {OdbStartup, OdbTerm},
+    {SqlRegisterCommands},    {RptStartPrinting},      {RptRegisterCommands},
+    {RevAddCommands},         {RevAddOdbcRun},         {ExaRegisterCommands},
+    {QryRegisterEditorClass}, {ErxAddImportCommands},  {PviAddCommands},
+    {XlkAddCommands},         {KfAddAttributeDialogs},
 };
 
 std::size_t startedSteps = 0;

@@ -47,10 +47,6 @@ struct TemporaryFile {
     const std::optional<std::string> path;
 };
 
-bool KfGenerateCommand(PdmEditorState& editor) {
-    return KfUsesOdbc() ? KfCatGenerateCommand(editor) : XlkRunInterfaceProgram(editor, "KFG");
-}
-
 // The interface program writes the values into an attribute file, which names the objects by their keys in the
 // copy it read. Nothing is imported when the program did not run.
 bool ReverseThroughProgram(PdmEditorState& editor, ExaAttributeSet& set, std::string_view module) {
@@ -74,10 +70,6 @@ bool ReverseCommand(PdmEditorState& editor, std::string_view attributeFile, bool
 
 bool NoInProcessLink(PdmEditorState&) {
     return false;
-}
-
-bool KfReverseCommand(PdmEditorState& editor) {
-    return ReverseCommand<KfCatReverseCommand>(editor, kKfAttributeFile, KfUsesOdbc(), "KFR");
 }
 
 // Only through the interface program: the repository link in the program itself is not there.
@@ -128,6 +120,14 @@ constexpr Command<PdmEditorState> kCommands[] = {
 };
 
 }  // namespace
+
+bool KfGenerateCommand(PdmEditorState& editor) {
+    return KfUsesOdbc() ? KfCatGenerateCommand(editor) : XlkRunInterfaceProgram(editor, "KFG");
+}
+
+bool KfReverseCommand(PdmEditorState& editor) {
+    return ReverseCommand<KfCatReverseCommand>(editor, kKfAttributeFile, KfUsesOdbc(), "KFR");
+}
 
 std::string XlkCommandLine(std::string_view module, std::string_view modelCopy, std::string_view modelName,
                            int32_t frame, std::optional<std::string_view> extraFile) {

@@ -21,6 +21,10 @@ std::string XlkCommandLine(std::string_view module, std::string_view modelCopy, 
 bool XlkRunInterfaceProgram(PdmEditorState& editor, std::string_view module,
                             std::optional<std::string_view> extraFile = {});
 
+// The Kestrelforge catalog commands, which the tool's attribute dialogs also run. True when the run succeeded.
+bool KfGenerateCommand(PdmEditorState& editor);
+bool KfReverseCommand(PdmEditorState& editor);
+
 bool XlkAddCommands();
 
 }  // namespace qv

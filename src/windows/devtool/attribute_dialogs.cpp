@@ -1,0 +1,338 @@
+#include "windows/devtool/attribute_dialogs.h"
+
+#include "engine/core/settings.h"
+#include "engine/devtool/column_attributes.h"
+#include "engine/pdm/attributes.h"
+#include "engine/pdm/document.h"
+#include "windows/devtool/attribute_dialog_ids.h"
+#include "windows/devtool/attribute_texts.h"
+#include "windows/devtool/commands.h"
+#include "windows/exattr/dialogs.h"
+#include "windows/modelkit/kit_dialogs.h"
+#include "windows/modelkit/model_ids.h"
+#include "windows/pdm/editor.h"
+#include "windows/pdm/editor_ids.h"
+#include "windows/pdm/extensions.h"
+#include "windows/shell/dialog.h"
+#include "windows/shell/list_controls.h"
+#include "windows/shell/menus.h"
+#include "windows/shell/status_bar.h"
+
+namespace qv {
+namespace {
+
+constexpr int kHelpColumnAttributes = 2205;
+constexpr int kHelpDomainAttributes = 2206;
+constexpr std::size_t kMaxValueLength = ExaValueText::kCapacity;
+constexpr std::size_t kMaxSizeLength = 12;
+
+constexpr std::string_view kNone = "(None)";
+
+using TextChoices = std::vector<std::pair<std::string, std::string>>;
+
+// A stored value that the list does not offer is shown as it stands, so that OK keeps it unless the user chooses
+// another.
+TextChoices WithStoredValue(TextChoices choices, const std::string& stored) {
+    if (std::ranges::find(choices, stored, &TextChoices::value_type::second) == choices.end()) {
+        choices.emplace_back(stored, stored);
+    }
+    return choices;
+}
+
+TextChoices JustifyChoices(bool withCenter) {
+    TextChoices choices{{"left", "left"}, {"right", "right"}};
+    if (withCenter) choices.emplace_back("center", "center");
+    return choices;
+}
+
+// The styles that the model names, through the constants that stand for them.
+TextChoices StyleChoices(const ExaAttributeSet& set, std::string_view constantType, bool withDefault) {
+    TextChoices choices{{std::string(kNone), ""}};
+    if (withDefault) choices.emplace_back(kKfDefaultStyle, kKfDefaultStyle);
+    for (const ExaConstant& constant : ExaLive(set.constants)) {
+        if (StrEqualNoCase(constant.type.view(), constantType))
+            choices.emplace_back(constant.name.view(), constant.name.view());
+    }
+    return choices;
+}
+
+// The edit-style kinds in the order in which the tool lists them, and every kind last.
+constexpr int kAnyEditKind = 0;
+constexpr int kEditKindsInListOrder[] = {87, 88, 85, 86, 90, 89, kAnyEditKind};
+
+std::vector<std::pair<std::string, int>> EditKindChoices() {
+    std::vector<std::pair<std::string, int>> choices;
+    int line = 0;
+    for (std::string_view name : StrSplit(text::kKfEditKindNames.wording, "\n")) {
+        std::string shown(name);
+        std::ranges::replace(shown, '\t', '-');
+        if (line < static_cast<int>(std::size(kEditKindsInListOrder))) {
+            choices.emplace_back(std::move(shown), kEditKindsInListOrder[line++]);
+        }
+    }
+    return choices;
+}
+
+template <typename Object>
+std::vector<std::pair<std::string, Object*>> ObjectChoices(const ObjList<Object>& objects) {
+    std::vector<std::pair<std::string, Object*>> choices;
+    for (Object& object : objects) choices.emplace_back(object.Code().view(), &object);
+    return choices;
+}
+
+// The window that shows the model, for the catalog links, which run over its connection.
+PdmEditorState* EditorOf(const PdmModel& model) {
+    const PdmDocument* document = PdmDocumentOf(model);
+    return document ? PdmGetEditorState(document->Main()) : nullptr;
+}
+
+// Dialogs 707 and 708. Each store is made at once to the object shown; Cancel keeps what was stored before, when the
+// user turned to another object or pressed a button.
+class ColumnAttrDialog : public Dialog {
+public:
+    ColumnAttrDialog(ExaAttributeSet& set, PdmModel& model, PdmColumn* column, PdmDomain* domain, bool domainMode)
+        : Dialog(domainMode ? IDD_KF_DOMAIN_ATTRIBUTES : IDD_KF_COLUMN_ATTRIBUTES,
+                 domainMode ? kHelpDomainAttributes : kHelpColumnAttributes),
+          set_(set),
+          model_(model),
+          domainMode_(domainMode) {
+        if (domainMode_) {
+            domain_ = domain ? domain : First(MdlListObjectsOfClass<PdmDomain>(model_));
+        } else {
+            column_ = column;
+            if (!column_) {
+                for (PdmTable& table : MdlListObjectsOfClass<PdmTable>(model_)) {
+                    if ((column_ = First(table.Columns()))) break;
+                }
+            }
+            table_ = column_ ? column_->Table() : First(MdlListObjectsOfClass<PdmTable>(model_));
+        }
+        BindObjects();
+        BindValues();
+        BindButtons();
+    }
+
+private:
+    template <typename Object>
+    static Object* First(const ObjList<Object>& objects) {
+        return objects.empty() ? nullptr : &*objects.begin();
+    }
+
+    ObjHeader* Current() const {
+        return domainMode_ ? static_cast<ObjHeader*>(domain_) : static_cast<ObjHeader*>(column_);
+    }
+
+    // The combos choose; the values shown stay those of the current object until they have been stored.
+    void BindObjects() {
+        if (domainMode_) {
+            chosenDomain_ = domain_;
+            BindChoice(IDC_KF_ATTR_DOMAIN, chosenDomain_, ObjectChoices(MdlListObjectsOfClass<PdmDomain>(model_)));
+            OnChange(IDC_KF_ATTR_DOMAIN, [this] { TurnTo(domain_, chosenDomain_); });
+            return;
+        }
+        chosenColumn_ = column_;
+        BindChoice(IDC_KF_ATTR_TABLE, table_, ObjectChoices(MdlListObjectsOfClass<PdmTable>(model_)));
+        BindColumns();
+        OnChange(IDC_KF_ATTR_TABLE, [this] {
+            chosenColumn_ = table_ ? First(table_->Columns()) : nullptr;
+            BindColumns();
+            TurnTo(column_, chosenColumn_);
+        });
+        OnChange(IDC_KF_ATTR_COLUMN, [this] { TurnTo(column_, chosenColumn_); });
+    }
+
+    void BindColumns() {
+        BindChoice(IDC_KF_ATTR_COLUMN, chosenColumn_,
+                   table_ ? ObjectChoices(table_->Columns()) : std::vector<std::pair<std::string, PdmColumn*>>{});
+    }
+
+    void BindValues() {
+        Bind(IDC_KF_ATTR_COMMENT, draft_.comment, kMaxValueLength);
+        BindChoice(IDC_KF_ATTR_EDIT_KIND, editKind_, EditKindChoices());
+        OnChange(IDC_KF_ATTR_EDIT_KIND, [this] { BindStyleLists(); });
+        Bind(IDC_KF_ATTR_INITIAL_VALUE, draft_.initialValue, kMaxValueLength);
+        Bind(IDC_KF_ATTR_LABEL, draft_.label, kMaxValueLength);
+        Bind(IDC_KF_ATTR_HEADER, draft_.header, kMaxValueLength);
+        Bind(IDC_KF_ATTR_WIDTH, draft_.width, kMaxSizeLength);
+        Bind(IDC_KF_ATTR_HEIGHT, draft_.height, kMaxSizeLength);
+        Bind(IDC_KF_ATTR_BITMAP, draft_.bitmap);
+        BindChoice(IDC_KF_ATTR_CASE, draft_.textCase,
+                   {{"Any", KfTextCase::Any}, {"lower", KfTextCase::Lower}, {"UPPER", KfTextCase::Upper}});
+    }
+
+    // The lists whose choices depend on what the object stores.
+    void BindStoredChoices() {
+        BindStyleLists();
+        BindChoice(IDC_KF_ATTR_FORMAT, draft_.formatCode,
+                   WithStoredValue(StyleChoices(set_, "(KF_Format)", true), draft_.formatCode));
+        BindChoice(IDC_KF_ATTR_VALID_RULE, draft_.validCode,
+                   WithStoredValue(StyleChoices(set_, "(KF_Valid)", true), draft_.validCode));
+        BindChoice(IDC_KF_ATTR_LABEL_JUSTIFY, draft_.labelJustify,
+                   WithStoredValue(JustifyChoices(false), draft_.labelJustify));
+        BindChoice(IDC_KF_ATTR_HEADER_JUSTIFY, draft_.headerJustify,
+                   WithStoredValue(JustifyChoices(true), draft_.headerJustify));
+        BindChoice(IDC_KF_ATTR_DATA_JUSTIFY, draft_.dataJustify,
+                   WithStoredValue(JustifyChoices(true), draft_.dataJustify));
+    }
+
+    void BindStyleLists() {
+        BindChoice(IDC_KF_ATTR_EDIT_STYLE, draft_.editCode,
+                   WithStoredValue(StyleChoices(set_, "(KF_Edit)", false), draft_.editCode));
+    }
+
+    void BindButtons() {
+        // The style dialogs come with the style libraries.
+        EnableWhen({IDC_KF_ATTR_EDIT_STYLES, IDC_KF_ATTR_FORMATS, IDC_KF_ATTR_VALID_RULES}, [] { return false; });
+        EnableWhen({IDC_KF_ATTR_REVERSE, IDC_KF_ATTR_GENERATE}, [this] { return Current() && EditorOf(model_); });
+        EnableWhen({IDC_KF_ATTR_VALUES}, [this] { return Current() != nullptr; });
+        OnClick(IDC_KF_ATTR_VALUES, [this] {
+            Store();
+            if (!ExaOpenValuesDialog(Window(), set_, Current())) return;
+            if (domainMode_) ExaPropagateDomainValues(*domain_, true);
+            Fill();
+        });
+        OnClick(IDC_KF_ATTR_REVERSE, [this] {
+            Store();
+            if (KfReverseCommand(*EditorOf(model_))) Fill();
+        });
+        OnClick(IDC_KF_ATTR_GENERATE, [this] {
+            Store();
+            KfGenerateCommand(*EditorOf(model_));
+        });
+    }
+
+    void OnInit() override {
+        for (const std::string_view item : {"Set To Zero", "Set To Null"}) {
+            LbxComboAddString(Window(), IDC_KF_ATTR_INITIAL_VALUE, item);
+        }
+        Fill();
+        Item(IDC_KF_ATTR_EDIT_KIND).Focus();
+    }
+
+    bool OnOk() override {
+        if (!CheckFields()) return false;
+        Store();
+        return true;
+    }
+
+    void Fill() {
+        if (domainMode_) {
+            draft_ = domain_ ? KfReadColumnAttributes(set_, *domain_) : KfColumnAttributes{};
+        } else {
+            draft_ = column_ ? KfReadColumnAttributes(set_, *column_) : KfColumnAttributes{};
+        }
+        editKind_ = kAnyEditKind;
+        BindStoredChoices();
+        Refresh();
+    }
+
+    // A domain whose values changed offers them to its columns.
+    void Store() {
+        if (column_ && !domainMode_) {
+            std::ignore = KfStoreColumnAttributes(set_, *column_, draft_);
+        } else if (domain_ && domainMode_ && KfStoreColumnAttributes(set_, *domain_, draft_)) {
+            ExaPropagateDomainValues(*domain_, true);
+        }
+    }
+
+    template <typename Object>
+    void TurnTo(Object*& current, Object* chosen) {
+        Store();
+        current = chosen;
+        Fill();
+    }
+
+    ExaAttributeSet& set_;
+    PdmModel& model_;
+    const bool domainMode_;
+    PdmTable* table_ = nullptr;
+    PdmColumn* column_ = nullptr;  // The current object, whose values are shown.
+    PdmDomain* domain_ = nullptr;
+    PdmColumn* chosenColumn_ = nullptr;
+    PdmDomain* chosenDomain_ = nullptr;
+    int editKind_ = kAnyEditKind;
+    KfColumnAttributes draft_;
+};
+
+bool RunColumnAttrDialog(HWND owner, PdmModel& model, PdmColumn* column, PdmDomain* domain, bool domainMode) {
+    ExaAttributeSet* set = model.attributes.get();
+    return set && ColumnAttrDialog(*set, model, column, domain, domainMode).Run(owner);
+}
+
+// ---- In the edition
+
+bool HasAttributeSet(const PdmEditorState& editor) {
+    return editor.Root().attributes != nullptr;
+}
+
+void OpenColumnAttributes(PdmEditorState& editor) {
+    KfOpenColumnAttrDialog(editor.Window(), editor.Root(), nullptr);
+}
+
+void OpenDomainAttributes(PdmEditorState& editor) {
+    KfOpenDomainAttrDialog(editor.Window(), editor.Root(), nullptr);
+}
+
+constexpr Command<PdmEditorState> kCommands[] = {
+    {IDM_KF_COLUMN_ATTRIBUTES, PdmAfterUndoCleared<OpenColumnAttributes>, HasAttributeSet},
+    {IDM_KF_DOMAIN_ATTRIBUTES, PdmAfterUndoCleared<OpenDomainAttributes>, HasAttributeSet},
+};
+
+// What the plain values dialog would otherwise edit.
+bool (*plainValuesEditor)(HWND owner, ObjHeader& object) = nullptr;
+
+// Columns and domains have the tool's own dialogs. The domain's dialog has offered its values to the columns
+// already, so the caller is told nothing changed and does not offer them again.
+bool EditAttributes(HWND owner, ObjHeader& object) {
+    if (auto* column = ObjCast<PdmColumn>(&object)) return KfOpenColumnAttrDialog(owner, PdmRoot(object), column);
+    if (auto* domain = ObjCast<PdmDomain>(&object)) {
+        KfOpenDomainAttrDialog(owner, PdmRoot(object), domain);
+        return false;
+    }
+    return plainValuesEditor && plainValuesEditor(owner, object);
+}
+
+// The popup of the menu bar that holds the command.
+HMENU PopupHolding(HMENU menuBar, int commandId) {
+    for (int position = 0; position < GetMenuItemCount(menuBar); ++position) {
+        const HMENU popup = GetSubMenu(menuBar, position);
+        if (popup && GetMenuState(popup, commandId, MF_BYCOMMAND) != static_cast<UINT>(-1)) return popup;
+    }
+    return nullptr;
+}
+
+// The edition's items go at the end of the Dictionary menu, which every physical window shares.
+bool AddMenuItems() {
+    static const OwnedMenu menu = GedLoadMenuById(IDR_PDM);
+    const HMENU dictionary = menu ? PopupHolding(menu.Get(), IDM_MODEL_DEFINITION) : nullptr;
+    if (!dictionary) return false;
+    const HMENU items = CreatePopupMenu();
+    for (const Text& item : text::kKfAttributeMenuItems) {
+        AppendMenuA(items, MF_STRING, item.id, std::string(item.wording).c_str());
+    }
+    AppendMenuA(dictionary, MF_SEPARATOR, 0, nullptr);
+    return AppendMenuA(dictionary, MF_POPUP, reinterpret_cast<UINT_PTR>(items),
+                       std::string(text::kKfAttributeMenu).c_str());
+}
+
+}  // namespace
+
+bool KfOpenColumnAttrDialog(HWND owner, PdmModel& model, PdmColumn* column) {
+    return RunColumnAttrDialog(owner, model, column, nullptr, false);
+}
+
+bool KfOpenDomainAttrDialog(HWND owner, PdmModel& model, PdmDomain* domain) {
+    return RunColumnAttrDialog(owner, model, nullptr, domain, true);
+}
+
+bool KfAddAttributeDialogs() {
+    if (!SysIsKfEdition()) return true;
+    PdmAddCommands(kCommands);
+    SbrAddCommandLines(text::kKfAttributeCommandLines);
+    plainValuesEditor = PdmExtensions().editAttributeValues;
+    PdmExtensions().editAttributeValues = EditAttributes;
+    KitSetAttributeValuesEditor(EditAttributes);
+    return AddMenuItems();
+}
+
+}  // namespace qv

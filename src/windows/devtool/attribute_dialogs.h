@@ -1,0 +1,21 @@
+// The edition's dialogs of the development tool's own attributes of columns and domains, and what opens them: two
+// commands of the physical model and the Extended buttons of the property dialogs, which outside the edition open
+// the plain values dialog.
+#pragma once
+
+#include <windows.h>
+
+namespace qv {
+
+class PdmColumn;
+class PdmDomain;
+class PdmModel;
+
+// Null: the first column of the first table, or the first domain. True after OK.
+bool KfOpenColumnAttrDialog(HWND owner, PdmModel& model, PdmColumn* column);
+bool KfOpenDomainAttrDialog(HWND owner, PdmModel& model, PdmDomain* domain);
+
+// In the edition only; nothing otherwise.
+bool KfAddAttributeDialogs();
+
+}  // namespace qv

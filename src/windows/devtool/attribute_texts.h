@@ -1,0 +1,28 @@
+// The texts of the edition's attribute dialogs.
+#pragma once
+
+#include <string_view>
+
+#include "engine/core/text_id.h"
+#include "windows/devtool/attribute_dialog_ids.h"
+
+namespace qv::text {
+
+// The edit-style kinds in the order of the tool's lists, then every kind.
+inline constexpr Text kKfEditKindNames{5006,
+                                       "Drop-Down List\nDrop-Down ViewPanel\nCheck Box\nRadio Buttons\nEdit "
+                                       "Mask\nEdit\n(Any Kind)"};
+
+// A popup of the Dictionary menu.
+inline constexpr std::string_view kKfAttributeMenu = "&Kestrelforge Attributes";
+inline constexpr Text kKfAttributeMenuItems[] = {
+    {IDM_KF_COLUMN_ATTRIBUTES, "&Column ..."},
+    {IDM_KF_DOMAIN_ATTRIBUTES, "&Domain ..."},
+};
+
+inline constexpr Text kKfAttributeCommandLines[] = {
+    {IDM_KF_COLUMN_ATTRIBUTES, "Edit the Kestrelforge attributes of the columns"},
+    {IDM_KF_DOMAIN_ATTRIBUTES, "Edit the Kestrelforge attributes of the domains"},
+};
+
+}  // namespace qv::text

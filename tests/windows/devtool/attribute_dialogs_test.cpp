@@ -1,0 +1,109 @@
+#include "windows/devtool/attribute_dialogs.h"
+#include "engine/exattr/attribute_file.h"
+#include "engine/pdm/attributes.h"
+#include "support/pdm_builder.h"
+#include "windows/devtool/attribute_dialog_ids.h"
+#include "windows/support/dialog_driver.h"
+
+namespace qv {
+namespace {
+
+// Two tables, one of whose columns are in a domain, under the shipped definitions of the tool's attributes and with
+// a display format that the model names.
+class KfColumnAttrDialogs : public DialogTest {
+protected:
+    KfColumnAttrDialogs() {
+        host.files.Put("kestrelf.exa", ReadCheckoutFile("data/attributes/kestrelf.exa").value());
+        EXPECT_TRUE(ExaImportFile(set, "kestrelf.exa", ExaClash::Keep));
+        ExaMirrorColumnDomainDefs(db.Model());
+        ExaConstant& format = ExaNewConstant(set);
+        format.name = "fmt_date";
+        format.type = "(KF_Format)";
+        format.value = "fmt_date";
+        db.Table("ORDERS").Key("ID").Column("DAY", "date").Column("CODE", "char(4)").InDomain(domain);
+        db.Table("ITEMS").Key("NUM").Column("KIND", "char(4)").InDomain(domain);
+    }
+
+    std::string Value(const ObjHeader& object, std::string_view name) const {
+        return ExaGetValueText(set, object, name, ExaExpand::No).value_or("<undefined>");
+    }
+
+    PdmBuilder db;
+    ExaAttributeSet& set = ExaCreatePdmSet(db.Model());
+    PdmDomain& domain = db.Domain("CODE", "char(4)");
+};
+
+TEST_F(KfColumnAttrDialogs, EachColumnKeepsWhatWasStoredAndWhatTheListsCannotOffer) {
+    PdmColumn& day = db.Column("ORDERS", "DAY");
+    PdmColumn& kind = db.Column("ITEMS", "KIND");
+    ASSERT_TRUE(ExaSetValueText(set, day, "KF_DataJustify", "RIGHT", ExaExpand::No));
+    ASSERT_TRUE(ExaSetValueText(set, day, "KF_ValidCode", "rule_gone", ExaExpand::No));
+    OnDialog([&](DialogDriver& dialog) {
+        EXPECT_EQ(dialog.Items(IDC_KF_ATTR_TABLE), (std::vector<std::string>{"ORDERS", "ITEMS"}));
+        EXPECT_EQ(dialog.Items(IDC_KF_ATTR_COLUMN), (std::vector<std::string>{"ID", "DAY", "CODE"}));
+        EXPECT_EQ(dialog.Text(IDC_KF_ATTR_COLUMN), "DAY");
+        EXPECT_EQ(dialog.FocusedId(), IDC_KF_ATTR_EDIT_KIND);
+        EXPECT_EQ(dialog.Items(IDC_KF_ATTR_FORMAT), (std::vector<std::string>{"(None)", "(Default)", "fmt_date"}));
+        EXPECT_EQ(dialog.Text(IDC_KF_ATTR_DATA_JUSTIFY), "right");
+        EXPECT_EQ(dialog.Text(IDC_KF_ATTR_LABEL_JUSTIFY), "left");
+        EXPECT_EQ(dialog.Text(IDC_KF_ATTR_VALID_RULE), "rule_gone");
+        EXPECT_EQ(dialog.Text(IDC_KF_ATTR_LABEL), "%ColumnLabel%:");
+        EXPECT_EQ(dialog.Text(IDC_KF_ATTR_CASE), "Any");
+        EXPECT_EQ(dialog.Items(IDC_KF_ATTR_INITIAL_VALUE), (std::vector<std::string>{"Set To Zero", "Set To Null"}));
+        dialog.Choose(IDC_KF_ATTR_FORMAT, "fmt_date");
+        dialog.SetText(IDC_KF_ATTR_HEADER, " Order   day ");
+        dialog.Choose(IDC_KF_ATTR_CASE, "UPPER");
+        dialog.Click(IDC_KF_ATTR_BITMAP);
+        dialog.Screenshot("kf_column_attributes");
+
+        dialog.Choose(IDC_KF_ATTR_TABLE, "ITEMS");
+        EXPECT_EQ(dialog.Items(IDC_KF_ATTR_COLUMN), (std::vector<std::string>{"NUM", "KIND"}));
+        EXPECT_EQ(dialog.Text(IDC_KF_ATTR_COLUMN), "NUM");
+        EXPECT_EQ(dialog.Text(IDC_KF_ATTR_FORMAT), "(None)");
+        dialog.Choose(IDC_KF_ATTR_COLUMN, "KIND");
+        dialog.SetText(IDC_KF_ATTR_WIDTH, "12");
+        dialog.Choose(IDC_KF_ATTR_INITIAL_VALUE, "Set To Null");
+        dialog.Click(IDOK);
+    });
+    EXPECT_TRUE(KfOpenColumnAttrDialog(nullptr, db.Model(), &day));
+
+    EXPECT_EQ(Value(day, "KF_FormatCode"), "fmt_date");
+    EXPECT_EQ(Value(day, "KF_Header"), "Order day");
+    EXPECT_EQ(Value(day, "KF_BitMap"), "TRUE");
+    EXPECT_EQ(Value(day, "KF_DataJustify"), "RIGHT");  // Shown lower-cased, the same value.
+    EXPECT_EQ(Value(day, "KF_ValidCode"), "rule_gone");
+    EXPECT_TRUE(day.upperCase && day.flags.Has(ObjFlag::Modified));
+    EXPECT_EQ(Value(kind, "KF_Width"), "12");
+    EXPECT_EQ(Value(kind, "KF_InitValue"), "Set To Null");
+    EXPECT_EQ(Value(db.Column("ITEMS", "NUM"), "KF_Width"), "");
+    EXPECT_TRUE(MdlIsModified(db.Model()));
+}
+
+// Cancel keeps what was stored when the user turned to another object, and nothing after.
+TEST_F(KfColumnAttrDialogs, ADomainGivesItsCaseToItsColumnsAndItsValuesWhenTheUserAgrees) {
+    PdmDomain& other = db.Domain("NAME", "varchar(30)");
+    OnDialog([&](DialogDriver& dialog) {
+        EXPECT_EQ(dialog.Items(IDC_KF_ATTR_DOMAIN), (std::vector<std::string>{"CODE", "NAME"}));
+        dialog.SetText(IDC_KF_ATTR_LABEL, "Code:");
+        dialog.Choose(IDC_KF_ATTR_CASE, "UPPER");
+        dialog.Screenshot("kf_domain_attributes");
+        Answer(MsgAnswer::Yes);
+        dialog.Choose(IDC_KF_ATTR_DOMAIN, "NAME");
+        EXPECT_EQ(TakeBoxes(), BoxIds{3120});
+        EXPECT_EQ(dialog.Text(IDC_KF_ATTR_LABEL), "%ColumnLabel%:");
+        dialog.SetText(IDC_KF_ATTR_LABEL, "Name:");
+        dialog.Click(IDCANCEL);
+    });
+    EXPECT_FALSE(KfOpenDomainAttrDialog(nullptr, db.Model(), nullptr));
+
+    for (const PdmColumn* column : {&db.Column("ORDERS", "CODE"), &db.Column("ITEMS", "KIND")}) {
+        EXPECT_TRUE(column->upperCase);
+        EXPECT_EQ(Value(*column, "KF_Label"), "Code:");
+    }
+    EXPECT_FALSE(db.Column("ORDERS", "DAY").upperCase);
+    EXPECT_EQ(Value(domain, "KF_Label"), "Code:");
+    EXPECT_EQ(Value(other, "KF_Label"), "%ColumnLabel%:");
+}
+
+}  // namespace
+}  // namespace qv

@@ -3,12 +3,12 @@
 #include "engine/core/strings.h"
 #include "support/kf_catalog.h"
 #include "support/test_database.h"
-#include "windows/dbaccess/database_ids.h"
 #include "windows/devtool/devtool_ids.h"
 #include "windows/exattr/exattr_ids.h"
 #include "windows/modelkit/model_ids.h"
 #include "windows/pdm/editor_ids.h"
 #include "windows/support/journey.h"
+#include "windows/support/journey_login.h"
 
 namespace qv {
 namespace {
@@ -23,15 +23,7 @@ protected:
         }
     }
 
-    void Connect() const {
-        const JourneyWindow login = FindDialog("Connect to an ODBC Data Source");
-        for (const std::string& source : login.Item(IDC_CONNECT_SOURCE).Choices()) {
-            if (source.starts_with(login_.source.name + " (")) login.Item(IDC_CONNECT_SOURCE).Choose(source);
-        }
-        login.Item(IDC_CONNECT_USER).SetText(login_.user);
-        login.Item(IDC_CONNECT_PASSWORD).SetText(login_.password);
-        login.Ok();
-    }
+    void Connect() const { JourneyLogIn(FindDialog("Connect to an ODBC Data Source"), login_); }
 
     TestDatabase database{GetParam()};
     OdbLogin login_ = TestLogin(GetParam());

@@ -6,6 +6,7 @@
 #include "engine/core/strings.h"
 #include "engine/core/variables.h"
 #include "engine/devtool/texts.h"
+#include "engine/pdm/model.h"
 #include "engine/pdm/type_mapping.h"
 
 namespace qv {
@@ -106,6 +107,18 @@ bool KfDefineAttribute(ExaAttributeSet& set, std::string_view name, int32_t obje
     return true;
 }
 
+bool KfStoreValue(ObjHeader& object, std::string_view name, std::string_view value) {
+    ExaAttributeSet* set = PdmRoot(object).attributes.get();
+    if (!set) return false;
+    const std::optional<std::string> before = ExaGetValueText(*set, object, name, ExaExpand::No);
+    if (!ExaSetValueText(*set, object, name, value, ExaExpand::Yes) ||
+        ExaGetValueText(*set, object, name, ExaExpand::No) == before) {
+        return false;
+    }
+    ExaSetModelModified(*set);
+    return true;
+}
+
 std::string KfLowerOutsideQuotes(std::string_view text) {
     std::string result(text);
     bool inSingle = false;
@@ -120,6 +133,21 @@ std::string KfLowerOutsideQuotes(std::string_view text) {
         }
     }
     return result;
+}
+
+std::string XlkChooseOwner(std::span<const std::string> owners, std::string_view user, std::string_view remembered) {
+    const auto listed = [&](std::string_view name) { return std::ranges::find(owners, name) != owners.end(); };
+    if (!remembered.empty() && listed(remembered)) return std::string(remembered);
+    if (listed(user)) return std::string(user);
+    return owners.empty() ? std::string() : owners.front();
+}
+
+bool XlkIsPlainIdentifier(std::string_view name) {
+    const auto isStart = [](char c) { return std::isalpha(static_cast<unsigned char>(c)) || c == '_'; };
+    const auto isPart = [&](char c) {
+        return isStart(c) || std::isdigit(static_cast<unsigned char>(c)) || c == '$' || c == '#';
+    };
+    return !name.empty() && isStart(name.front()) && std::ranges::all_of(name, isPart);
 }
 
 std::string XlkIniReadString(std::string_view section, std::string_view key, std::string_view fallback) {

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -32,8 +33,17 @@ bool KfSetConstantValue(ExaAttributeSet& set, std::string_view value, std::strin
 bool KfDefineAttribute(ExaAttributeSet& set, std::string_view name, int32_t objectType, std::string_view type,
                        std::string_view label);
 
+// Stores a value read back from a tool with constants put for their values; true, and the model made modified, when
+// it changed the object's value.
+bool KfStoreValue(ObjHeader& object, std::string_view name, std::string_view value);
+
 // Lower-cases what stands outside single- and double-quoted stretches.
 std::string KfLowerOutsideQuotes(std::string_view text);
+
+// The owner that a link's dialog starts with: the remembered one when it is listed, else the user's, else the first.
+std::string XlkChooseOwner(std::span<const std::string> owners, std::string_view user, std::string_view remembered);
+// Whether the name may stand unquoted in a statement.
+bool XlkIsPlainIdentifier(std::string_view name);
 
 // The interface program's settings file, DUDID.INI. Yes/no keys are true only for "yes".
 std::string XlkIniReadString(std::string_view section, std::string_view key, std::string_view fallback = {});

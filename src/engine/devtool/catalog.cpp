@@ -231,14 +231,6 @@ bool SameFontNumbers(const KfCatFont& a, const KfCatFont& b) {
            SameNumber(a.pitch, b.pitch);
 }
 
-bool IsPlainIdentifier(std::string_view name) {
-    const auto isStart = [](char c) { return std::isalpha(static_cast<unsigned char>(c)) || c == '_'; };
-    const auto isPart = [&](char c) {
-        return isStart(c) || std::isdigit(static_cast<unsigned char>(c)) || c == '$' || c == '#';
-    };
-    return !name.empty() && isStart(name.front()) && std::ranges::all_of(name, isPart);
-}
-
 }  // namespace
 
 // The statements of one run, each prepared when first used, and the keys they are bound to.
@@ -525,15 +517,11 @@ bool KfCatListOwners(KfCatSession& session, std::vector<std::string>& owners) {
 
 std::string KfCatChooseOwner(const KfCatSession& session, std::span<const std::string> owners,
                              std::string_view remembered) {
-    const auto listed = [&](std::string_view name) { return std::ranges::find(owners, name) != owners.end(); };
-    if (!remembered.empty() && listed(remembered)) return std::string(remembered);
-    const std::string& user = session.connection.server.reportedUser;
-    if (listed(user)) return user;
-    return owners.empty() ? std::string() : owners.front();
+    return XlkChooseOwner(owners, session.connection.server.reportedUser, remembered);
 }
 
 bool KfCatIsOwnerAcceptable(const KfCatSession& session, std::string_view owner) {
-    return !session.ownerQualified || session.quote != ' ' || IsPlainIdentifier(owner);
+    return !session.ownerQualified || session.quote != ' ' || XlkIsPlainIdentifier(owner);
 }
 
 bool KfCatStartRun(KfCatSession& session) {

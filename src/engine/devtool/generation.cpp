@@ -277,17 +277,6 @@ bool ExportTables(KfCatGeneration& generation) {
 
 // ---- Reverse
 
-// Stores a value read back, and makes the model modified when it changed one.
-void TakeValue(ObjHeader& object, std::string_view name, std::string_view value) {
-    ExaAttributeSet* set = PdmRoot(object).attributes.get();
-    if (!set) return;
-    const std::optional<std::string> before = ExaGetValueText(*set, object, name, ExaExpand::No);
-    if (ExaSetValueText(*set, object, name, value, ExaExpand::Yes) &&
-        ExaGetValueText(*set, object, name, ExaExpand::No) != before) {
-        ExaSetModelModified(*set);
-    }
-}
-
 void Mark(ObjHeader& object) {
     ObjMarkModified(object);
 }
@@ -315,9 +304,9 @@ bool Differ(const Number& a, const Number& b) {
 }
 
 void ImportColumnRow(PdmColumn& column, KfCatColumnRow& g, KfCatColumnRow& c) {
-    if (Differ(g.width, c.width)) TakeValue(column, "KF_Width", SizeText(c.width, true));
-    if (Differ(g.height, c.height)) TakeValue(column, "KF_Height", SizeText(c.height, false));
-    if (Differ(g.dataJustify, c.dataJustify)) TakeValue(column, "KF_DataJustify", JustifyText(c.dataJustify, true));
+    if (Differ(g.width, c.width)) KfStoreValue(column, "KF_Width", SizeText(c.width, true));
+    if (Differ(g.height, c.height)) KfStoreValue(column, "KF_Height", SizeText(c.height, false));
+    if (Differ(g.dataJustify, c.dataJustify)) KfStoreValue(column, "KF_DataJustify", JustifyText(c.dataJustify, true));
     if (Differ(g.label, c.label)) {
         const std::string_view text = KfTrimLabelTemplate(c.label.View());
         if (!text.empty() && g.labelSource == KfSource::Label && text.size() <= 80) {
@@ -327,11 +316,11 @@ void ImportColumnRow(PdmColumn& column, KfCatColumnRow& g, KfCatColumnRow& c) {
             ObjSetName(column, text);
             Mark(column);
         } else {
-            TakeValue(column, "KF_Label", c.label.View());
+            KfStoreValue(column, "KF_Label", c.label.View());
         }
     }
     if (Differ(g.labelJustify, c.labelJustify)) {
-        TakeValue(column, "KF_LabelJustify", JustifyText(c.labelJustify, false));
+        KfStoreValue(column, "KF_LabelJustify", JustifyText(c.labelJustify, false));
     }
     if (Differ(g.heading, c.heading)) {
         const std::string_view heading = c.heading.View();
@@ -339,13 +328,13 @@ void ImportColumnRow(PdmColumn& column, KfCatColumnRow& g, KfCatColumnRow& c) {
             column.label = heading;
             Mark(column);
         } else {
-            TakeValue(column, "KF_Header", heading);
+            KfStoreValue(column, "KF_Header", heading);
         }
     }
     if (Differ(g.headingJustify, c.headingJustify)) {
-        TakeValue(column, "KF_HeaderJustify", JustifyText(c.headingJustify, true));
+        KfStoreValue(column, "KF_HeaderJustify", JustifyText(c.headingJustify, true));
     }
-    if (Differ(g.bitmap, c.bitmap)) TakeValue(column, "KF_BitMap", c.bitmap.View() == "Y" ? "TRUE" : "FALSE");
+    if (Differ(g.bitmap, c.bitmap)) KfStoreValue(column, "KF_BitMap", c.bitmap.View() == "Y" ? "TRUE" : "FALSE");
     // Each case code sets its own check and clears the other, so that the next generation writes what was read.
     const int16_t textCase = c.textCase.ValueOrZero();
     if ((textCase == kUpperCase || textCase == kLowerCase) &&
@@ -354,35 +343,35 @@ void ImportColumnRow(PdmColumn& column, KfCatColumnRow& g, KfCatColumnRow& c) {
         column.lowerCase = textCase == kLowerCase;
         Mark(column);
     }
-    if (Differ(g.formatName, c.formatName)) TakeValue(column, "KF_FormatCode", c.formatName.View());
+    if (Differ(g.formatName, c.formatName)) KfStoreValue(column, "KF_FormatCode", c.formatName.View());
     if (c.format && (!g.format || Differ(g.format->text, c.format->text))) {
         const std::string_view text = c.format->text.View();
         if (g.formatSource == KfSource::Format && text.size() <= 20) {
             column.format = text;
             Mark(column);
         } else {
-            TakeValue(column, "KF_FormatText", text);
+            KfStoreValue(column, "KF_FormatText", text);
         }
     }
-    if (Differ(g.validName, c.validName)) TakeValue(column, "KF_ValidCode", c.validName.View());
+    if (Differ(g.validName, c.validName)) KfStoreValue(column, "KF_ValidCode", c.validName.View());
     if (c.validRule && (!g.validRule || Differ(g.validRule->text, c.validRule->text))) {
         if (g.validSource == KfSource::Rule) {
             column.clientRule = MemBlock(c.validRule->text.View());
             Mark(column);
         } else {
-            TakeValue(column, "KF_ValidText", c.validRule->text.View());
+            KfStoreValue(column, "KF_ValidText", c.validRule->text.View());
         }
     }
     if (c.validRule && (!g.validRule || Differ(g.validRule->message, c.validRule->message))) {
-        TakeValue(column, "KF_ValidMsg", c.validRule->message.View());
+        KfStoreValue(column, "KF_ValidMsg", c.validRule->message.View());
     }
-    if (Differ(g.editName, c.editName)) TakeValue(column, "KF_EditCode", c.editName.View());
+    if (Differ(g.editName, c.editName)) KfStoreValue(column, "KF_EditCode", c.editName.View());
     if (Differ(g.initialValue, c.initialValue) && c.initialValue.View().size() <= 30) {
         if (g.initialValueSource == KfSource::DefaultValue) {
             column.defaultValue = c.initialValue.View();
             Mark(column);
         } else {
-            TakeValue(column, "KF_InitValue", c.initialValue.View());
+            KfStoreValue(column, "KF_InitValue", c.initialValue.View());
         }
     }
     if (Differ(g.comment, c.comment)) {
@@ -394,7 +383,7 @@ void ImportColumnRow(PdmColumn& column, KfCatColumnRow& g, KfCatColumnRow& c) {
             ObjSetName(column, comment);
             Mark(column);
         } else {
-            TakeValue(column, "KF_Comment", comment);
+            KfStoreValue(column, "KF_Comment", comment);
         }
     }
 }
@@ -413,8 +402,9 @@ void ImportTableRow(const KfCatSession& session, PdmTable& table, KfCatTableRow&
         if (font.italic.View() == "Y") styles.Set(FntStyle::Italic);
         if (font.underline.View() == "Y") styles.Set(FntStyle::Underline);
         if (styles.IsEmpty()) styles = FntStyle::Normal;
-        TakeValue(table, name,
-                  StrCat(font.face.View(), ",", StrFromLong(-font.height.ValueOrZero()), ",", FntFormatStyles(styles)));
+        KfStoreValue(
+            table, name,
+            StrCat(font.face.View(), ",", StrFromLong(-font.height.ValueOrZero()), ",", FntFormatStyles(styles)));
     }
     if (!Differ(g->comment, c.comment)) return;
     const std::string_view comment = c.comment.View();
@@ -425,7 +415,7 @@ void ImportTableRow(const KfCatSession& session, PdmTable& table, KfCatTableRow&
         ObjSetName(table, comment);
         Mark(table);
     } else {
-        TakeValue(table, "KF_Comment", comment);
+        KfStoreValue(table, "KF_Comment", comment);
     }
 }
 

@@ -33,6 +33,26 @@ inline constexpr Text kKfNoCatalogTables{14500,
 inline constexpr Text kKfAskSkipTable{14501, "Unable to access Table '%TblName%'.Do you want to continue?"};
 inline constexpr Text kKfAskSkipColumn{14502, "Invalid column name '%TblName%.%ColName%'.Do you want to continue?"};
 
+// TeamWindows.
+inline constexpr Text kTwGenerated{15003, "TeamWindows Extended Attributes have been successfully generated."};
+inline constexpr Text kTwNotGenerated{15004, "TeamWindows Extended Attributes have not been generated."};
+inline constexpr Text kTwImported{15005, "TeamWindows Extended Attributes have been successfully imported."};
+inline constexpr Text kTwNotImported{15006, "TeamWindows Extended Attributes have not been imported."};
+inline constexpr Text kTwNoRepository{15500,
+                                      "Can not find TeamWindows Repository Tables.Please check that this database is "
+                                      "configured for TeamWindows."};
+inline constexpr Text kTwNoProperty{15501,
+                                    "The Attribute '%AtrName%' does not exist in the TeamWindows Repository.Please "
+                                    "create this Attribute in TeamWindows."};
+inline constexpr Text kTwNotNumeric{15502, "The value '%AtrVale%' of the Attribute '%AtrName%' is not numeric."};
+inline constexpr Text kTwNotBoolean{15503, "The value '%AtrVale%' of the Attribute '%AtrName%' is not boolean."};
+inline constexpr Text kTwNotListed{
+    15504, "The value '%AtrVale%' of the Attribute '%AtrName%' is not in the valid values list."};
+inline constexpr Text kTwTableNameTooLong{
+    15505,
+    "The TeamWindows Repository cannot hold the name '%TblName%', which is longer "
+    "than 32 characters. The values of its columns are not written."};
+
 inline constexpr Text kCatSelectFailed{9221, "An error has occured while selecting data from Table '%TABLE%'."};
 inline constexpr Text kCatInsertFailed{9222, "An error has occured while inserting data in Table '%TABLE%'."};
 inline constexpr Text kCatDeleteFailed{9224, "An error has occured while deleting data in Table '%TABLE%'."};

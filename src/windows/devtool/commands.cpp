@@ -1,5 +1,6 @@
-// The Interface menu's links to the development tools: the Kestrelforge catalog in the program itself, every other
-// link through the interface program, which gets a copy of the model and is waited for.
+// The Interface menu's links to the development tools: the Kestrelforge catalog and the TeamWindows repository in
+// the program itself (unless the settings send them through the interface program too), every other link through
+// the interface program, which gets a copy of the model and is waited for.
 #include "windows/devtool/commands.h"
 
 #include "engine/core/files.h"
@@ -12,6 +13,7 @@
 #include "engine/pdm/attributes.h"
 #include "engine/pdm/file.h"
 #include "windows/devtool/catalog_dialogs.h"
+#include "windows/devtool/teamwindows_dialogs.h"
 #include "windows/modelkit/model_texts.h"
 #include "windows/pdm/editor.h"
 #include "windows/pdm/editor_ids.h"
@@ -68,17 +70,12 @@ bool ReverseCommand(PdmEditorState& editor, std::string_view attributeFile, bool
     return result;
 }
 
-bool NoInProcessLink(PdmEditorState&) {
-    return false;
+bool TwGenerateCommand(PdmEditorState& editor) {
+    return TwUsesOdbc() ? TwGenerateInProcess(editor) : XlkRunInterfaceProgram(editor, "SWG");
 }
 
-// Only through the interface program: the repository link in the program itself is not there.
 bool TwReverseCommand(PdmEditorState& editor) {
-    return ReverseCommand<NoInProcessLink>(editor, kTwAttributeFile, false, "SWR");
-}
-
-bool TwThroughProgram(const PdmEditorState&) {
-    return !TwUsesOdbc();
+    return ReverseCommand<TwReverseInProcess>(editor, kTwAttributeFile, TwUsesOdbc(), "SWR");
 }
 
 template <const char* kModule>
@@ -86,7 +83,6 @@ void RunLink(PdmEditorState& editor) {
     XlkRunInterfaceProgram(editor, kModule);
 }
 
-constexpr char kTeamWindows[] = "SWG";
 constexpr char kNsAccess[] = "NSA";
 constexpr char kNsDesign[] = "NSD";
 constexpr char kProgress[] = "PRG";
@@ -102,13 +98,17 @@ void Reverse(PdmEditorState& editor) {
     KfReverseCommand(editor);
 }
 
+void TwGenerate(PdmEditorState& editor) {
+    TwGenerateCommand(editor);
+}
+
 void TwReverse(PdmEditorState& editor) {
     TwReverseCommand(editor);
 }
 
 constexpr Command<PdmEditorState> kCommands[] = {
     {IDM_GENERATE_KESTRELFORGE, PdmAfterUndoCleared<Generate>},
-    {IDM_GENERATE_TEAMWINDOWS, PdmAfterUndoCleared<RunLink<kTeamWindows>>, TwThroughProgram},
+    {IDM_GENERATE_TEAMWINDOWS, PdmAfterUndoCleared<TwGenerate>},
     {IDM_GENERATE_NS_ACCESS, PdmAfterUndoCleared<RunLink<kNsAccess>>},
     {IDM_GENERATE_NS_DESIGN, PdmAfterUndoCleared<RunLink<kNsDesign>>},
     {IDM_GENERATE_PROGRESS, PdmAfterUndoCleared<RunLink<kProgress>>},
@@ -116,7 +116,7 @@ constexpr Command<PdmEditorState> kCommands[] = {
     {IDM_GENERATE_AXIANT, PdmAfterUndoCleared<RunLink<kAxiant>>},
     {IDM_GENERATE_POWERHOUSE, PdmAfterUndoCleared<RunLink<kPowerHouse>>},
     {IDM_REVERSE_KESTRELFORGE, PdmAfterUndoCleared<Reverse>},
-    {IDM_REVERSE_TEAMWINDOWS, PdmAfterUndoCleared<TwReverse>, TwThroughProgram},
+    {IDM_REVERSE_TEAMWINDOWS, PdmAfterUndoCleared<TwReverse>},
 };
 
 }  // namespace

@@ -26,10 +26,10 @@ protected:
         db.Reference("EMP", "DEPT", {"HEAD"});
         db.Reference("EMP", "NOTE", {"ID"}).deleteRule = PdmIntegrityRule::Cascade;
         db.View("MAILED", "select EMP.ID from EMP where EMP.MAIL like '%abc%'", {"EMP"});
-        // PostgreSQL refuses a check option on a view over a join.
+        // Every view asks for the check option, which PostgreSQL refuses over a join and both servers with grouping.
         db.View("STAFF", "select EMP.ID, DEPT.TITLE from EMP, DEPT where EMP.SITE = DEPT.SITE and EMP.NUM = DEPT.NUM",
-                {"EMP", "DEPT"})
-            .withCheckOption = false;
+                {"EMP", "DEPT"});
+        db.View("SITES", "select distinct EMP.SITE, count(*) HEADS from EMP group by EMP.SITE", {"EMP"});
     }
 
     void LoadFirm() {
@@ -46,18 +46,15 @@ protected:
         EXPECT_EQ(database.Query("select BODY from NOTE"), "a\\b's");
         EXPECT_EQ(database.Query("select * from MAILED"), "1");
         EXPECT_EQ(database.Query("select * from STAFF order by ID"), "1,Sales;2,Stores");
+        EXPECT_EQ(database.Query("select * from SITES"), "1,2");
         for (const char* refused : {
-                 "insert into DEPT values (1, 1, 'Same key', null)",
-                 "insert into DEPT values (2, 1, 'Sales', null)",
-                 "insert into DEPT values (2, 1, null, null)",
-                 "insert into DEPT values (2, 1, 'No head', 9)",
-                 "insert into EMP (ID, SITE, NUM) values (3, 2, 1)",
-                 "insert into EMP (ID, BOSS) values (3, 9)",
-                 "insert into EMP (ID, PAY) values (3, 100)",
-                 "insert into EMP (ID, SHARE) values (3, '30%')",
-                 "insert into EMP (ID, MAIL) values (3, 'xabcx')",
-                 "delete from DEPT where NUM = 2",
+                 "insert into DEPT values (1, 1, 'Same key', null)", "insert into DEPT values (2, 1, 'Sales', null)",
+                 "insert into DEPT values (2, 1, null, null)", "insert into DEPT values (2, 1, 'No head', 9)",
+                 "insert into EMP (ID, SITE, NUM) values (3, 2, 1)", "insert into EMP (ID, BOSS) values (3, 9)",
+                 "insert into EMP (ID, PAY) values (3, 100)", "insert into EMP (ID, SHARE) values (3, '30%')",
+                 "insert into EMP (ID, MAIL) values (3, 'xabcx')", "delete from DEPT where NUM = 2",
                  "delete from EMP where ID = 2",
+                 "insert into MAILED values (3)",  // Kept out by the check option; SQLite writes through no view.
              }) {
             Refuse(refused);
         }

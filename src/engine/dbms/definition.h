@@ -142,6 +142,8 @@ struct DbmDefinition {
     std::string createView;
     std::string dropView;
     std::string viewCheck;
+    bool viewCheckUpdatable = false;  // The server refuses the check option of a view that it cannot update;
+    bool viewCheckJoin = true;        // and it can update through a join.
     std::string commit;
 
     // Physical options.

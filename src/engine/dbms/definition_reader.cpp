@@ -209,6 +209,8 @@ constexpr KeywordRow kKeywords[] = {
     Keyword<ReadBlock, &Def::createView>("CreateView"),
     Keyword<ReadBlock, &Def::dropView>("DropView"),
     Keyword<ReadBlock, &Def::viewCheck>("ViewCheck"),
+    Keyword<ReadYesNo, &Def::viewCheckUpdatable>("ViewCheckUpdatable"),
+    Keyword<ReadYesNo, &Def::viewCheckJoin>("ViewCheckJoin"),
     Keyword<ReadBlock, &Def::commit>("Commit"),
     Options<&Def::databaseOptions, &DbmOptions::optionTemplate>("DatabaseOption"),
     Options<&Def::databaseOptions, &DbmOptions::defaultText>("DefDatabaseOption"),

@@ -78,6 +78,18 @@ QryStream QryParseSelectText(std::string_view text);
 // text only: new clauses would go in front of it.
 bool QryIsKeptWhole(const QryStream& query);
 
+// What a server asks of the query of a view before it updates through the view, and so before it takes the view's
+// check option.
+struct QryUpdateRules {
+    std::vector<std::string> aggregates;  // The names of the aggregate functions, in lower case.
+    bool oneTable = false;                // Nor a join, nor a view without a plain column.
+};
+
+// Whether the query has none of what keeps a server from updating through it: grouping, DISTINCT, an aggregate or a
+// window function, a set operator, LIMIT, OFFSET or FETCH, an outer join, text before SELECT or text the parser kept
+// whole.
+bool QryIsUpdatable(const QryStream& query, const QryUpdateRules& rules);
+
 // Whether the text begins with the keyword, in any case, followed by its end, a blank or "(".
 bool QryMatchKeyword(std::string_view text, std::string_view keyword);
 

@@ -135,13 +135,14 @@ Piece TakeUpTo(Piece& rest, std::size_t end) {
 struct ListItem {
     Piece whole;
     Piece head;
-    Piece lastWord;  // Empty when the item is one word, or its last word is the operand of a sum or product.
+    Piece lastWord;  // Empty when the item is one word, or its last word is an operand or an operator.
 };
 
 ListItem SplitLastWord(Piece item) {
     std::size_t cut = item.Size();
     FindOutside(item, [&](std::size_t at) {
-        if (at > 0 && item.mask[at] == ' ' && !IsOneOf(item.mask[at - 1], "+-*/")) cut = at;
+        if (at == 0 || item.mask[at] != ' ') return false;
+        if (!IsOneOf(item.mask[at - 1], "+-*/|") && !IsOneOf(item.mask[at + 1], "+-*/|")) cut = at;
         return false;
     });
     return {item, item.UpTo(cut), item.From(cut).Trimmed()};
@@ -301,7 +302,58 @@ QryStream ParseClauses(const SqueezedSql& sql) {
     return query;
 }
 
+// Updatability
+
+char LowerAscii(char c) {
+    return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+}
+
+// A column, qualified or not, or "*": what a server can write through.
+bool IsPlainColumn(const QrySelectItem& item) {
+    std::string_view rest = StrTrim(item.expression);
+    if (rest.empty() || rest.front() == '\'' || (rest.front() >= '0' && rest.front() <= '9')) return false;
+    while (!rest.empty() && rest != "*") {
+        std::size_t length = rest.starts_with("/*") ? 0 : OpaqueLength(rest);
+        if (length == 0)
+            length = std::ranges::find_if_not(rest, [](char c) { return IsNameChar(LowerAscii(c)); }) - rest.begin();
+        if (length == 0) return false;
+        rest.remove_prefix(length);
+    }
+    return true;
+}
+
+bool IsAggregateAt(Piece piece, std::size_t at, std::span<const std::string> aggregates) {
+    if (at > 0 && IsNameChar(piece.mask[at - 1])) return false;
+    const std::string_view rest = piece.mask.substr(at);
+    const std::size_t end = std::ranges::find_if_not(rest, IsNameChar) - rest.begin();
+    const std::size_t next = rest.find_first_not_of(' ', end);
+    return end > 0 && next != kNone && rest[next] == '(' &&
+           std::ranges::find(aggregates, rest.substr(0, end)) != aggregates.end();
+}
+
+constexpr std::string_view kNotUpdatable[] = {"distinct",   "over",      "limit",      "offset",      "fetch",
+                                              "union",      "intersect", "except",     "minus",       "left join",
+                                              "right join", "full join", "left outer", "right outer", "full outer"};
+
 }  // namespace
+
+bool QryIsUpdatable(const QryStream& query, const QryUpdateRules& rules) {
+    if (!query.leadingText.empty() || !query.trailingText.empty() || !query.groupByItems.empty() ||
+        !query.havingItems.empty()) {
+        return false;
+    }
+    if (rules.oneTable && (query.fromItems.size() != 1 || std::ranges::none_of(query.selectItems, IsPlainColumn))) {
+        return false;
+    }
+    const SqueezedSql sql(QryBuildSelectText(query));
+    const Piece whole = sql.Whole();
+    const auto refuses = [&](std::size_t at) {
+        const auto keywordAt = [&](std::string_view keyword) { return IsKeywordAt(whole, at, keyword); };
+        return std::ranges::any_of(kNotUpdatable, keywordAt) || (rules.oneTable && keywordAt("join")) ||
+               IsAggregateAt(whole, at, rules.aggregates);
+    };
+    return FindOutside(whole, refuses) == whole.Size();
+}
 
 QryStream QryParseSelectText(std::string_view text) {
     const SqueezedSql sql(text);

@@ -93,6 +93,17 @@ void WriteIndexColumns(SqlRun& run, const SqlIndex& index) {
     }
 }
 
+// A server that cannot keep a view's check option refuses the view, and a run stops there: such a view goes without.
+bool ServerKeepsCheckOption(const DbmDefinition& definition, const QryStream& query) {
+    if (!definition.viewCheckUpdatable) return true;
+    QryUpdateRules rules{.oneTable = !definition.viewCheckJoin};
+    for (const std::string_view line : TxtLines(definition.groupFunctions)) {
+        const std::string_view name = StrTrim(line.substr(0, line.find('(')));
+        if (!name.empty()) rules.aggregates.push_back(StrToLower(name));
+    }
+    return QryIsUpdatable(query, rules);
+}
+
 }  // namespace
 
 void SqlBeginScript(SqlRun& run) {
@@ -296,7 +307,9 @@ void SqlCreateView(SqlRun& run, const PdmView& view) {
         SqlFlushBuffer(run.out);
         run.out.pending = line;
     }
-    if (!view.withCheckOption || definition.viewCheck.empty()) return SqlCloseBuffer(run.out);
+    if (!view.withCheckOption || definition.viewCheck.empty() || !ServerKeepsCheckOption(definition, view.query)) {
+        return SqlCloseBuffer(run.out);
+    }
     SqlFlushBuffer(run.out);
     SqlWriteTemplateStatement(run.out, definition.viewCheck);
 }

@@ -8,7 +8,7 @@ namespace {
 TEST(Query, ParsesEveryClause) {
     QryStream expected;
     expected.leadingText = "with w as (select 1 from d)";
-    expected.selectItems = {{"a", "x"}, {"f(b, c)"}};
+    expected.selectItems = {{"a", "x"}, {"f(b, c)"}, {"b + 1"}, {"c || d", "y"}};
     expected.fromItems = {{"t1", "t"}, {"t2"}};
     expected.whereItems = {{"(", "t.k", "=", "t2.k", "(+)"},
                            {"or", "t.k", "is null", "", ")"},
@@ -17,7 +17,8 @@ TEST(Query, ParsesEveryClause) {
     expected.havingItems = {{"", "count(*)", ">", "1"}};
     expected.orderByItems = {{"a", "desc"}, {"a + b"}};
     const QryStream parsed = QryParseSelectText(
-        "with w as (select 1 from d) SELECT a x,f(b, c) FROM t1 t,\r\n t2 WHERE (t.k = t2.k (+) OR t.k IS NULL) AND "
+        "with w as (select 1 from d) SELECT a x,f(b, c), b + 1, c || d y FROM t1 t,\r\n t2 WHERE (t.k = t2.k (+) OR "
+        "t.k IS NULL) AND "
         "(a + b) * 2 = ANY (select y from z where p and q) GROUP  BY a b having count(*)>1 ORDER BY a DESC, a + b");
     EXPECT_EQ(parsed, expected);
     EXPECT_EQ(QryParseSelectText(QryBuildSelectText(parsed)), expected);
@@ -79,6 +80,42 @@ TEST(Query, RenamesATable) {
     QryStream query = QryParseSelectText("select dbo.T.a, U.b from t, U where 1 + U.b - x.T.a > T.c");
     QryRenameTableInQuery(query, "T", "N");
     EXPECT_EQ(PlainLines(QryBuildSelectText(query)), "select N.a, U.b\nfrom N, U\nwhere 1 + U.b - x.N.a > N.c");
+}
+
+// As PostgreSQL (one table) and MariaDB (joins too) were seen to take or refuse a view's check option.
+TEST(Query, TellsWhatAServerCanUpdateThrough) {
+    const struct {
+        std::string_view query;
+        bool overJoins, oneTable;
+    } cases[] = {
+        {"select A.ID from A where A.X > 1 order by A.ID", true, true},
+        {"select * from A", true, true},
+        {"select A.ID, (select max(B.Y) from B) m, 'count(' c from A where A.X in (select count(*) from B)", true,
+         true},
+        {R"(select "Tom's"."line" from "Tom's")", true, true},
+        {"select A.ID, left(A.NAME, 3) from A", true, true},
+        {"select A.X + 1 from A", true, false},
+        {"select 1 from A", true, false},
+        {"select A.ID, B.Y from A, B where A.ID = B.ID", true, false},
+        {"select A.ID from A join B on A.ID = B.ID", true, false},
+        {"select A.ID from A left join B on A.ID = B.ID", false, false},
+        {"select distinct A.X from A", false, false},
+        {"select A.X from A group by A.X", false, false},
+        {"select count(*) from A", false, false},
+        {"select A.ID, Max (A.X) from A", false, false},
+        {"select A.ID, rank() over (order by A.X) from A", false, false},
+        {"select A.ID from A union select B.ID from B", false, false},
+        {"select A.ID from A order by A.ID limit 3", false, false},
+        {"with C as (select * from A) select C.ID from C", false, false},
+    };
+    QryUpdateRules rules{.aggregates = {"count", "max"}};
+    for (const auto& [text, overJoins, oneTable] : cases) {
+        const QryStream query = QryParseSelectText(text);
+        rules.oneTable = false;
+        EXPECT_EQ(QryIsUpdatable(query, rules), overJoins) << text;
+        rules.oneTable = true;
+        EXPECT_EQ(QryIsUpdatable(query, rules), oneTable) << text;
+    }
 }
 
 }  // namespace

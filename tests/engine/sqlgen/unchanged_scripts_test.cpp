@@ -5,11 +5,13 @@
 #include <cstdio>
 
 #include "engine/core/files.h"
+#include "engine/core/variables.h"
 #include "engine/pdm/file.h"
 #include "engine/pdm/target.h"
 #include "engine/sqlgen/generate.h"
 #include "engine/sqlgen/triggers/trigger_script.h"
 #include "support/definitions.h"
+#include "support/pdm_builder.h"
 #include "support/pdm_document.h"
 #include "support/test_database.h"
 #include "support/test_host.h"
@@ -83,6 +85,65 @@ TEST_F(UnchangedScripts, OfTheSample) {
     Target("POSTGRES.DEF");
     EXPECT_EQ(Creation(), "14199 5f5fff8f27ffdfbf\n");
     EXPECT_EQ(Triggers(), "30305 5b2c747b3429a4bb\n");
+}
+
+// Views that a server may not update through, each asking for the check option: only PostgreSQL and MariaDB, whose
+// definitions say which views keep it, write less.
+TEST_F(UnchangedScripts, OfViewsWithTheCheckOption) {
+    PdmNamed(model(), "VIEWS");
+    PdmBuilder db(model());
+    db.Table("A").Key("ID").Column("X");
+    db.Table("B").Key("ID").Column("Y");
+    db.View("ONE", "select A.ID from A where A.X > 1", {"A"});
+    db.View("JOINED", "select A.ID, B.Y from A, B where A.ID = B.ID", {"A", "B"});
+    db.View("GROUPED", "select A.X, count(*) from A group by A.X", {"A"});
+    db.View("UNIQUE", "select distinct A.X from A", {"A"});
+    const std::vector<std::string> files = FilListFiles(InstallDefinitions(host), "DEF");
+    std::string prints;
+    for (const std::string& file : files) {
+        VarClearAll();
+        Target(file);
+        options().scriptName = "create.sql";
+        options().createView = true;
+        prints += StrCat(file, " ", Creation());
+    }
+    EXPECT_EQ(prints, R"(ACCESS.DEF 3058 2d8f425e0792e6f5
+ACCESS20.DEF 5155 627832609f4ea07f
+ANSI2.DEF 2125 cfedee7b70a20db8
+AS400.DEF 0 cbf29ce484222325
+302 931b0f6b9bc790ac
+302 5559cab5d68e4ca5
+CLIPPER.DEF 851 df4ddce0ce8f0531
+DB2.DEF 2093 f5d893a936571b12
+DBASE4.DEF 1958 56338f424664e44a
+FOXPRO.DEF 921 2d6122c7523f05f4
+INFORMIX.DEF 2125 3e3f7c3cfa673a6d
+INGRES6.DEF 2154 f4f0df90439732ae
+INTRBASE.DEF 2242 93a411f9c11a58de
+MAGIC.DEF 226 945f4aa389689fd9
+MARIADB.DEF 2399 0609beb6e5369006
+ODBC.DEF 2069 3d8e498983b1796a
+ORACLE6.DEF 2173 1eac27a6c0525db1
+ORACLE7.DEF 2173 2f39f51ad2e09e9c
+PARADOX.DEF 790 3d85dc36c22db322
+PDOXWIN.DEF 958 22179bece7f4309d
+POSTGRES.DEF 2119 81a6d10e78cac154
+PROGRESS.DEF 2166 204d2363db367e81
+RDB.DEF 2182 3836030102d73446
+RDB6.DEF 2182 ae95331700bd417b
+SQLBASE.DEF 2093 961e246487013901
+SQLITE.DEF 2128 f8645c3dd6252ea1
+SQLSERV.DEF 2224 533913e0b082a4f3
+SUPRBASE.DEF 856 22c7c37ce6ad1c0b
+SYBASE.DEF 2170 05f8f26bfcc3eef5
+SYSTEM10.DEF 2254 396b01acad57d0b0
+TERADATA.DEF 2025 7410f552a06cdc0c
+VBPRO30.DEF 3176 9bf5e987ab13f29e
+WATCOM.DEF 2141 b6bf8c3a2cc760b2
+WATCOM4.DEF 2141 08fbf3d2554cc793
+WATCOM5.DEF 2141 31d26e08465e8e7c
+XDB.DEF 2093 28394bf1f691adf0
+)");
 }
 
 }  // namespace

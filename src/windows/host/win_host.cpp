@@ -4,6 +4,8 @@
 
 #include <ctime>
 
+#include "engine/core/plain_sort_keys.h"
+
 namespace qv {
 namespace {
 
@@ -75,7 +77,10 @@ public:
         return order ? order - CSTR_EQUAL : a.compare(b);
     }
 
-    std::string SortKey(std::string_view text) override {
+    std::string SortKey(std::string_view text) override { return plainKeys_.Key(text); }
+
+private:
+    static std::string SystemSortKey(std::string_view text) {
         if (text.empty()) return {};
         const auto map = [text](std::span<char> key) {
             return static_cast<std::size_t>(
@@ -88,6 +93,8 @@ public:
         map(longKey);
         return longKey;
     }
+
+    PlainSortKeys plainKeys_{SystemSortKey};
 };
 
 class System final : public SystemHost {

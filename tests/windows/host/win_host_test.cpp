@@ -109,6 +109,23 @@ TEST_F(WinHost, SortKeysAgreeWithTheSystemsOrder) {
     }
 }
 
+// Most names are keyed without asking the system, and must get the system's own key to the byte.
+TEST_F(WinHost, SortKeysAreTheSystemsOwn) {
+    const auto systemKey = [](const std::string& text) {
+        std::string key(LCMapStringA(LOCALE_USER_DEFAULT, LOCALE_USE_CP_ACP | LCMAP_SORTKEY | NORM_IGNORECASE,
+                                     text.data(), static_cast<int>(text.size()), nullptr, 0),
+                        '\0');
+        LCMapStringA(LOCALE_USER_DEFAULT, LOCALE_USE_CP_ACP | LCMAP_SORTKEY | NORM_IGNORECASE, text.data(),
+                     static_cast<int>(text.size()), key.data(), static_cast<int>(key.size()));
+        return key;
+    };
+    for (const std::string& text :
+         std::vector<std::string>{"ORDER_LINE", "Customer 12", "x", "_", " a ", "Zz9", "aA", "co-op", "it's",
+                                  "\xE9t\xE9", "a\xE9", "[a]", std::string(600, 'q')}) {
+        EXPECT_EQ(StrSortKey(text), systemKey(text)) << text;
+    }
+}
+
 TEST_F(WinHost, TheClockCountsFrom1970) {
     EXPECT_LE(std::abs(DatNow() - std::time(nullptr)), 2);
 }

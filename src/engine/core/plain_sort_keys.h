@@ -1,0 +1,37 @@
+// The system's sort keys of plain names, made without asking the system for each. A name of letters, digits, blanks
+// and underscores gets, from the system's sort keys, each character's weight in turn and then the same closing bytes,
+// so its key is put together from the keys of its characters, which are asked once. Asking takes a microsecond or
+// more under Wine, which a list of 100,000 names feels. Before it makes any key itself, it checks on a sample of names
+// that it makes exactly the keys that the system gives; where not, every name goes to the system.
+#pragma once
+
+#include <array>
+#include <functional>
+#include <string>
+#include <string_view>
+#include <utility>
+
+namespace qv {
+
+class PlainSortKeys {
+public:
+    using SystemKey = std::function<std::string(std::string_view)>;
+    explicit PlainSortKeys(SystemKey systemKey) : systemKey_(std::move(systemKey)) {}
+
+    // The system's key of the text.
+    std::string Key(std::string_view text);
+
+private:
+    void Learn();
+    bool KeysAsTheSystem();
+    // Empty when the text has a character that only the system keys.
+    std::string MadeHere(std::string_view text) const;
+
+    SystemKey systemKey_;
+    bool learned_ = false;
+    bool usable_ = false;
+    std::array<std::string, 128> weights_;  // For each character that is keyed here.
+    std::string end_;
+};
+
+}  // namespace qv

@@ -51,8 +51,11 @@ KfTypeClass KfClassifyDataType(const DbmDefinition& definition, std::string_view
 
 bool KfGetAttrBool(const ExaAttributeSet& set, const ObjHeader& object, std::string_view name, bool fallback) {
     const std::optional<std::string> value = ExpandedValue(set, object, name);
-    if (!value) return fallback;
-    return fallback ? !IsOneOf(*value, kFalseWords) : IsOneOf(*value, kTrueWords);
+    return value ? KfReadBool(*value, fallback) : fallback;
+}
+
+bool KfReadBool(std::string_view text, bool fallback) {
+    return fallback ? !IsOneOf(text, kFalseWords) : IsOneOf(text, kTrueWords);
 }
 
 int32_t KfGetAttrInt(const ExaAttributeSet& set, const ObjHeader& object, std::string_view name, int32_t fallback) {

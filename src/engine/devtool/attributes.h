@@ -26,6 +26,8 @@ bool KfGetAttrBool(const ExaAttributeSet& set, const ObjHeader& object, std::str
 int32_t KfGetAttrInt(const ExaAttributeSet& set, const ObjHeader& object, std::string_view name, int32_t fallback);
 bool KfSetAttrBool(ExaAttributeSet& set, ObjHeader& object, std::string_view name, bool flag);
 bool KfSetAttrInt(ExaAttributeSet& set, ObjHeader& object, std::string_view name, int32_t value);
+// The rule of boolean values, for a text read otherwise.
+bool KfReadBool(std::string_view text, bool fallback);
 
 // Finds the constant or definition by its name as it would be stored, so that a long name matches the record that an
 // earlier call made. Either makes the model modified when it changes something.

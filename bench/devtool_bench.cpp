@@ -26,8 +26,8 @@ std::unique_ptr<PdmModel> MakeModel(Bench& bench, int size) {
     auto model = PdmCreateModel();
     PdmSetDbmsDefinition(*model, ShippedDefinition("SQLITE.DEF"));
     ExaAttributeSet& set = ExaCreatePdmSet(*model);
-    bench.host.files.Put("kestrelf.exa", ReadCheckoutFile("data/attributes/kestrelf.exa").value_or(""));
-    bench.Check(ExaImportFile(set, "kestrelf.exa", ExaClash::Keep), "the attribute file");
+    bench.Check(ExaImportFile(set, BenchCheckoutPath("data\\attributes\\kestrelf.exa"), ExaClash::Keep),
+                "the attribute file");
     PdmBuilder db(*model);
     for (int table = 1; table <= size; ++table) {
         PdmTableBuilder builder = db.Table(StrCat("t", StrFromLong(table))).Key("id");

@@ -76,6 +76,25 @@ TEST_F(TwDialogs, GenerationWritesIntoTheChosenRepositoryAndReverseReadsItBack) 
     EXPECT_EQ(ExaGetValueText(set, db.Column("customer", "name"), "SW_Remark", ExaExpand::No), "edited");
 }
 
+// The repository refuses the row only at the commit: the run is rolled back and the dialog stays for another try.
+TEST_F(TwDialogs, AFailedCommitKeepsTheDialogOpen) {
+    ASSERT_TRUE(database.Execute("create function sales.refuse() returns trigger as $$ begin "
+                                 "raise exception 'refused at commit'; end $$ language plpgsql") &&
+                database.Execute("create constraint trigger refuse after insert on sales.column_x_property "
+                                 "deferrable initially deferred for each row execute function sales.refuse()"));
+    OnDialog([&](DialogDriver& dialog) {
+        dialog.Click(IDOK);
+        const BoxIds boxes = TakeBoxes();
+        ASSERT_EQ(boxes.size(), 2U);
+        EXPECT_EQ(boxes.back(), 15004);
+        ASSERT_TRUE(database.Execute("drop trigger refuse on sales.column_x_property"));
+        dialog.Click(IDOK);
+        EXPECT_EQ(TakeBoxes(), BoxIds{15003});
+    });
+    EXPECT_TRUE(TwRunGenerationDialog(nullptr, session));
+    EXPECT_EQ(database.Query("select count(*) from sales.column_x_property"), "1");
+}
+
 TEST_F(TwDialogs, WithoutARepositoryOkStaysDisabled) {
     ASSERT_TRUE(database.Execute("drop schema sales cascade") &&
                 database.Execute("drop table public.database_details"));

@@ -5,7 +5,35 @@
 
 namespace qv::text {
 
+// The generator's section of the program's settings file and its keys; setup writes the first three.
+inline constexpr Text kAgnSettingsSection{6001, "KF-Gen"};
 inline constexpr Text kAgnVariableType{6002, "(Template)"};
+inline constexpr Text kAgnServerCommandKey{6003, "KFLinkServer"};
+inline constexpr Text kAgnProfileFileKey{6114, "DatabaseProfileINI"};
+inline constexpr Text kAgnTemplateLibraryKey{6100, "TemplateLibrary"};
+inline constexpr Text kAgnApplicationLibraryKey{6101, "ApplicationLibrary"};
+inline constexpr Text kAgnMenuLibraryKey{6102, "MenuLibrary"};
+inline constexpr Text kAgnWindowLibraryKey{6103, "WindowLibrary"};
+inline constexpr Text kAgnViewPanelLibraryKey{6104, "ViewPanelLibrary"};
+inline constexpr Text kAgnProfileNameKey{6105, "DatabaseProfile"};
+inline constexpr Text kAgnSubModelKey{6115, "SubModel"};
+inline constexpr Text kAgnComparisonFileKey{6116, "ComparisonFile"};
+inline constexpr std::string_view kAgnAdditionalLibrariesKey = "AdditionalLibraries";
+
+// The roles of the standard libraries, for message 6200.
+inline constexpr Text kAgnTemplateLibraryRole{6127, "template library"};
+inline constexpr Text kAgnApplicationLibraryRole{6128, "application library"};
+inline constexpr Text kAgnMenuLibraryRole{6129, "menu library"};
+inline constexpr Text kAgnWindowLibraryRole{6130, "window library"};
+inline constexpr Text kAgnViewPanelLibraryRole{6131, "ViewPanel library"};
+inline constexpr Text kAgnProfileNameRole{6132, "database profile"};
+
+inline constexpr Text kAgnMissingSetting{6200,
+                                         "The %GenObject% of the %GenClass% is not set: the application cannot be "
+                                         "generated. Set it in the generation options or in the settings."};
+// The variables that messages use.
+inline constexpr Text kAgnObjectVariable{6396, "GenObject"};
+inline constexpr Text kAgnClassVariable{6397, "GenClass"};
 
 // The variables the generator sets itself, in the order they are looked up.
 inline constexpr Text kAgnTableLabel{6300, "TableLabel"};
@@ -34,5 +62,28 @@ inline constexpr Text kAgnKeyTypes{6322, "KeyTypes"};
 inline constexpr Text kAgnApplicationName{6323, "ApplicationName"};
 inline constexpr Text kAgnProfileFile{6324, "ProfileFile"};
 inline constexpr Text kAgnMainWindow{6325, "MainWindow"};
+
+// Lines of the Messages window while ViewPanels are made.
+inline constexpr Text kAgnTableWithoutKey{6213, "The table %TableCode% has no primary key: its ViewPanel has no key."};
+inline constexpr Text kAgnViewWithoutKey{6214,
+                                         "The view %ViewCode% shows no primary key column of its first table: its "
+                                         "ViewPanel has no key."};
+
+// The tool's names of the types of values, by type class from 80: the get-item calls and the retrieval arguments.
+inline constexpr Text kAgnTypeOther{6400, "string"};
+inline constexpr Text kAgnTypeNumber{6401, "number"};
+inline constexpr Text kAgnTypeDate{6402, "date"};
+inline constexpr Text kAgnTypeTime{6403, "time"};
+inline constexpr Text kAgnTypeDateTime{6404, "datetime"};
+
+// The names of the ViewPanel notation that the generator works on; the generation server writes the same.
+inline constexpr Text kAgnSyntaxMain{6500, "viewpanel"};
+inline constexpr Text kAgnSyntaxStatement{6501, "select"};
+inline constexpr Text kAgnSyntaxColumn{6502, "column"};
+inline constexpr Text kAgnSyntaxColumnName{6503, "name"};
+inline constexpr Text kAgnSyntaxDatabaseName{6504, "dbname"};
+inline constexpr Text kAgnSyntaxPresentation{6505, "presentation"};
+inline constexpr Text kAgnSyntaxNested{6506, "sort"};
+inline constexpr Text kAgnSyntaxBounds{6507, "bounds"};
 
 }  // namespace qv::text

@@ -132,4 +132,16 @@ std::unique_ptr<PdmModel> PdmReadArchive(std::string_view path) {
     return MdlReadFile(kPdmFileKind, path, read) ? std::move(archive) : nullptr;
 }
 
+std::unique_ptr<PdmModel> PdmReadModelFile(std::string_view path) {
+    const auto loading = ObjSetLoading();
+    std::unique_ptr<PdmModel> model = PdmCreateModel();
+    const auto read = [&](FilStream& stream, ModelProducer) {
+        OidMaps maps;
+        if (!PdmReadModelTables(stream, *model, maps, nullptr)) return ReadOutcome::Damaged;
+        SubSkipSections(stream);
+        return ReadAttributes(stream, *model, maps) ? ReadOutcome::Read : ReadOutcome::Damaged;
+    };
+    return MdlReadFile(kPdmFileKind, path, read) ? std::move(model) : nullptr;
+}
+
 }  // namespace qv

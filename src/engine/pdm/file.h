@@ -36,5 +36,7 @@ std::string PdmDefaultArchivePath(const MdlModel& model);
 [[nodiscard]] bool PdmArchiveModel(PdmDocument& document, std::string_view path);
 // The objects alone, in a model without diagram or definition; null after a failure.
 [[nodiscard]] std::unique_ptr<PdmModel> PdmReadArchive(std::string_view path);
+// The objects and their extended attributes, in a model without diagram or definition; null after a failure.
+[[nodiscard]] std::unique_ptr<PdmModel> PdmReadModelFile(std::string_view path);
 
 }  // namespace qv

@@ -1,0 +1,45 @@
+// The libraries a generation reads from and writes into: five standard ones, which the model's attributes or the
+// program's settings name, then further ones from the settings and those that objects name.
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/pdm/model.h"
+
+namespace qv {
+
+enum class AgnLibraryRole : std::size_t { Template = 0, Application = 1, Menu = 2, Window = 3, ViewPanel = 4 };
+inline constexpr std::size_t kAgnStandardLibraries = 5;
+
+// The generator's key of the program's settings file.
+std::string AgnReadSetting(std::string_view key);
+bool AgnWriteSetting(std::string_view key, std::string_view value);
+
+class AgnLibraryList {
+public:
+    // The standard libraries from the model's attributes, else from the settings, which the model then keeps; a path
+    // too long for an attribute is used and not stored. False, reported, when one is not set anywhere.
+    [[nodiscard]] bool Build(PdmModel& model);
+
+    const std::string& Get(AgnLibraryRole role) const { return paths_[static_cast<std::size_t>(role)]; }
+    const std::string* Get(std::size_t position) const {
+        return position < paths_.size() ? &paths_[position] : nullptr;
+    }
+    std::size_t Count() const { return paths_.size(); }
+
+    // Its position, ignoring case; appended when it is not listed.
+    std::size_t FindOrAdd(std::string_view path);
+    // Each library once, at the place of its last mention.
+    std::vector<std::string> Distinct() const;
+    void SaveStandard() const;
+
+private:
+    std::vector<std::string> paths_;
+};
+
+}  // namespace qv

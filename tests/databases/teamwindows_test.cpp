@@ -253,6 +253,41 @@ TEST_F(TwRepository, ATableWhoseRepositoryNameDoesNotFitIsReportedOnceAndLeftOut
     EXPECT_EQ(Rows("select tbname, attribute_value from column_x_property"), "tester.customer|fits");
 }
 
+class TwRepositoryWithoutOwners : public HostTest {};
+
+// SQLite has no owners, so the tables are named bare. A list that fails after its first row ends, and the run goes
+// on but is reported as failed.
+TEST_F(TwRepositoryWithoutOwners, AListThatFailsHalfwayFailsTheRun) {
+    TestDatabase database(Dbms::SQLite);
+    OdbLogin stepped = TestLogin(Dbms::SQLite);
+    stepped.source.name = "SteppedSQLite";
+    OdbConnection connection;
+    ASSERT_TRUE(OdbConnect(connection, stepped)) << connection.error.text;
+    std::string ddl = TwRepositoryDdl();
+    ddl.erase(ddl.find("create table sqlwin_properties"),
+              ddl.find("create table tw_validate_list") - ddl.find("create table sqlwin_properties"));
+    ddl +=
+        "create view sqlwin_properties as select property_name, abs(n) as property_it_index, "
+        "null as property_it_name, 'String' as validation_type, 'Y' as default_allowed, '' as description from "
+        "(select 'Remark' as property_name, 0 as n union all select 'Broken', -9223372036854775808);\n"
+        "insert into database_details values (1, 'sales', 'tester');\n";
+    for (const std::string_view statement : StrSplit(ddl, ";\n")) {
+        ASSERT_TRUE(database.Execute(statement)) << statement << ": " << database.connection.error.text;
+    }
+    PdmBuilder db;
+    ExaAttributeSet& set = ExaCreatePdmSet(db.Model());
+    TwSession session(db.Model(), connection);
+    TwBeginSession(session);
+    session.workingDatabase = "sales";
+    session.imports = {.values = false, .userAttributes = true, .listsOfValues = false};
+    EXPECT_FALSE(TwRunReverse(session));
+    EXPECT_TRUE(ExaFindDef(set, kColumnType, "SW_Remark"));
+    const BoxIds boxes = TakeBoxes();
+    ASSERT_GE(boxes.size(), 2U);
+    EXPECT_EQ(boxes[boxes.size() - 2], 9221);
+    EXPECT_EQ(boxes.back(), 15006);
+}
+
 TEST(TwDataTypeOf, TakesTheFirstPrefixInTheListsOrder) {
     for (const auto& [dataType, type] : {std::pair{"CHAR(10)", "String"},
                                          {"DATETIME", "Date/Time"},

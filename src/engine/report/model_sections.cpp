@@ -160,6 +160,16 @@ bool RptCardBox::Line(std::string_view label, std::string_view value, int32_t li
     return EmptyLine() && Plain(label, value, limit);
 }
 
+bool RptCardBox::Pair(std::string_view label, std::string_view value, std::string_view secondLabel,
+                      std::string_view secondValue) {
+    const std::string both = StrCat(value, "        ", secondLabel, " : ", secondValue);
+    const int32_t right = block_.left + block_.boxWidth - block_.insets.right;
+    if (block_.tabs.size() < 3 || block_.tabs[2].position + report_.document.MeasureText(both) <= right) {
+        return Line(label, both);
+    }
+    return Line(label, value) && Line(secondLabel, secondValue);
+}
+
 bool RptCardBox::RunOn(std::string_view label, std::string_view value, int32_t limit) {
     RptDocument& document = report_.document;
     return EmptyLine() && RptWriteText(document, label, {Bold, LeadingTab}) && RptWriteText(document, "  :  ") &&
@@ -299,13 +309,12 @@ bool RptWriteModelCard(RptReport& report, std::optional<std::string_view> databa
     RptCardOptions always;
     always.pageBreak = true;  // An empty line before every line, whatever the cards do.
     RptCardBox box(report, always);
-    const std::string author = StrCat(model.author, "        Version : ", model.version);
-    const std::string dates = StrCat(TimeOf(model.created), "        Modified On : ", TimeOf(model.modified));
     if (!box.OpenBody({4, 18, 20}) || !box.Line("Project Name", model.projectName) ||
         !box.Line("Project Code", model.projectCode) || (database && !box.Line("Database", *database)) ||
         !box.Line("Name", model.Name()) || !box.Line("Code", model.Code()) ||
-        !box.Line("Label", model.label, kRptLabelLimit) || !box.Line("Author", author) ||
-        !box.Line("Created On", dates) || !box.Close()) {
+        !box.Line("Label", model.label, kRptLabelLimit) ||
+        !box.Pair("Author", model.author, "Version", model.version) ||
+        !box.Pair("Created On", TimeOf(model.created), "Modified On", TimeOf(model.modified)) || !box.Close()) {
         return false;
     }
     if (!RptWriteOptionsBlock(report, options) || !RptWriteObjectDescription(report, model) ||

@@ -149,6 +149,9 @@ public:
                                     std::initializer_list<RptTab> tabs);
     // A label, a colon and the value at the first three tab stops; limit counts the value's tab.
     [[nodiscard]] bool Line(std::string_view label, std::string_view value, int32_t limit = -1);
+    // Two labelled values on one line, the second after eight blanks, or on two lines where one would leave the box.
+    [[nodiscard]] bool Pair(std::string_view label, std::string_view value, std::string_view secondLabel,
+                            std::string_view secondValue);
     [[nodiscard]] bool Plain(std::string_view label, std::string_view value, int32_t limit = -1);  // No empty line.
     // The label, "  :  " and the value run on.
     [[nodiscard]] bool RunOn(std::string_view label, std::string_view value, int32_t limit = -1);

@@ -167,7 +167,8 @@ bool PrnContext::BeginDocument(std::string_view name) {
     const PrnSettings& settings = PrnGetSettings();
     const std::string title(name);
     const DOCINFOA document{sizeof(DOCINFOA), title.c_str(), settings.toPort ? nullptr : settings.outputFile.c_str()};
-    return StartDocA(Dc(), &document) > 0;
+    documentBegun_ = StartDocA(Dc(), &document) > 0;
+    return documentBegun_;
 }
 
 // Some drivers forget what is selected between pages.
@@ -189,6 +190,9 @@ void PrnContext::AbortDocument() {
 }
 
 int32_t PrnContext::SetCopyCount(int32_t copies) {
+    // The PostScript driver, for one, writes the copies into the document's set-up and takes no change after it,
+    // although ResetDC succeeds: once the document has begun, the driver makes what it was asked for before.
+    if (documentBegun_) return copies_;
     constexpr int32_t kMaxDriverCopies = 99;
     const PrnPrinter& printer = *PrnGetSettings().printer;
     if (copies > 1) copies = std::min({copies, kMaxDriverCopies, Capability(printer, DC_COPIES)});

@@ -35,13 +35,15 @@ public:
     [[nodiscard]] bool EndDocument();
     void AbortDocument();
 
-    // Between pages: asks for copies of each page that follows, and tells how many the driver will make itself.
+    // Asks for copies of each page, and tells how many the driver will make itself. Only before the document begins is
+    // the driver asked; after that, it makes what it was asked for then.
     int32_t SetCopyCount(int32_t copies);
 
 private:
     OwnedDC ownedDc_;
     GdcAttachment attachment_;
     int32_t copies_ = 1;
+    bool documentBegun_ = false;
 };
 
 enum class PrnUse { Measuring, Output };

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/core/dates.h"
 #include "engine/core/files.h"
 #include "engine/diagram/document/sub_models.h"
 #include "engine/exattr/editing.h"
@@ -110,6 +111,32 @@ TEST_F(PhysicalReport, EverySectionHasItsHeadingAndItsPageInTheContents) {
     EXPECT_EQ(written.find("\r\r"), std::string::npos);
     EXPECT_EQ(StrReplaceAll(written, "\r\n", "").find('\n'), std::string::npos);
     ExpectContentsMatchPages(23);
+}
+
+// In Text (ASCII), as in every output, each value of the model card stays inside its box.
+TEST_F(PhysicalReport, TheModelCardKeepsEveryValueInsideItsBox) {
+    SwitchAll(pdm, false);
+    pdm.sections.modelCard = true;
+    root.author = std::string(30, 'A');
+    root.version = "12.34.56";
+    root.created = root.modified = 1798300437;
+    Write(settings);
+    const std::string body = Body();
+    const std::string date = DatFormatTime(root.created, {DatPart::Date, DatPart::Clock});
+    for (const std::string_view value :
+         {std::string_view(root.author), std::string_view(root.version), std::string_view(date)}) {
+        EXPECT_NE(body.find(value), std::string::npos) << value;
+    }
+    // The box's lines begin and end with its side, 0xB3 in code page 437, all in the same column.
+    std::size_t width = 0;
+    for (const std::string_view line : TxtLines(body)) {
+        const std::string_view shown = StrTrim(line);
+        if (!shown.starts_with('\xB3')) continue;
+        EXPECT_TRUE(shown.ends_with('\xB3')) << line;
+        if (width == 0) width = StrTrimRight(line).size();
+        EXPECT_EQ(StrTrimRight(line).size(), width) << line;
+    }
+    EXPECT_GT(width, 0U);
 }
 
 TEST_F(PhysicalReport, EachRtfKindIsWholeAndWritesUserTextsAsTheyStand) {

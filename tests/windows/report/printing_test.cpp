@@ -68,7 +68,7 @@ TEST_F(ReportPrinting, ARangeOfPagesAndCopies) {
     settings.allPages = true;
     settings.copies = 3;
     ASSERT_TRUE(PrintFourPages());
-    EXPECT_EQ(printer.Render().size(), 4U);  // The driver makes the copies itself.
+    EXPECT_EQ(printer.Render().size(), 12U);  // The driver takes no copies once the document has begun.
 }
 
 TEST_F(ReportPrinting, ATextPrintsUnderItsTitleWithItsPercentSigns) {

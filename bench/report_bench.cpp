@@ -1,11 +1,16 @@
 // The model reports of 500 and 5,000 tables with 20 columns, a key, a reference and a symbol each, with every section
 // and card option on but the graphics, written as Text (ASCII) and as WORD for WINDOWS (RTF); and the conceptual report
-// of as many entities.
+// of as many entities. A PostScript printer is the default printer, so that RTF is measured by its fonts, as the
+// program measures it wherever a printer is installed.
 #include "bench/support/bench.h"
+#include "engine/diagram/drawing/page.h"
 #include "engine/pdm/placement.h"
 #include "engine/report/model_reports.h"
 #include "support/cdm_builder.h"
 #include "support/pdm_document.h"
+#include "windows/gdi/printer.h"
+#include "windows/probe/file_printer.h"
+#include "windows/report/printing.h"
 
 namespace qv {
 namespace {
@@ -57,7 +62,12 @@ void RunConceptual(Bench& bench, int size) {
 
 int main() {
     qv::Bench bench;
+    constexpr std::string_view kPrinter = "Bench on paper";
+    bench.Check(qv::InstallFilePrinter(std::string(kPrinter), "bench.ps", "bench.ppd").empty(), "the printer");
+    qv::PrnInitSettings();
+    bench.Check(!qv::PrnIsMissing() && qv::RptStartPrinting(), "the printer's measures");
     bench.Run("tables", {500, 5'000}, [&](int size) { qv::RunPhysical(bench, size); });
     bench.Run("entities", {500, 5'000}, [&](int size) { qv::RunConceptual(bench, size); });
+    qv::RemoveFilePrinter(std::string(kPrinter));
     return bench.Finish();
 }

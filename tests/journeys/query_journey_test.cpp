@@ -1,16 +1,24 @@
 // The query editor of a view in the physical sample: its six pages, Show SQL, the tables of the query, OK, Cancel and
-// a save; and Verify SQL Syntax on the real servers.
+// a save; and on the real servers Verify SQL Syntax, then the view made in the database and queried there.
+#include <filesystem>
+#include <fstream>
+
 #include "engine/core/strings.h"
 #include "support/test_database.h"
 #include "windows/dbaccess/database_ids.h"
 #include "windows/diagram/select_objects_ids.h"
+#include "windows/diagram/text_dialog_ids.h"
+#include "windows/modelkit/model_ids.h"
+#include "windows/pdm/dialog_ids.h"
 #include "windows/pdm/editor_ids.h"
 #include "windows/query/query_ids.h"
 #include "windows/shell/frame_ids.h"
 #include "windows/shell/list_ids.h"
+#include "windows/sqlgen/generation_ids.h"
 #include "windows/sqlgen/script_editor_ids.h"
 #include "windows/support/journey.h"
 #include "windows/support/program_under_test.h"
+#include "windows/support/test_printer.h"
 
 namespace qv {
 namespace {
@@ -81,6 +89,9 @@ TEST_F(QueryJourney, BuildsAViewPageByPage) {
     JourneyWindow editor = OpenEditor();
     EXPECT_TRUE(editor.Text().starts_with(" Query Definition of the View '")) << editor.Text();
     EXPECT_FALSE(model.IsEnabled());
+    EXPECT_EQ(GetWindowLongA(editor.Handle(), GWL_STYLE) & WS_MINIMIZEBOX, 0) << "no minimise box";
+    Screenshot("query_journey_editor");
+    EXPECT_EQ(HelpForF1(), "Query builder - Q-Vantelor Studio Help");
     EXPECT_TRUE(MenuItem(IDM_QRY_PAGE_COLUMNS).checked);
     const std::string original = ShowSql();
     EXPECT_EQ(StrSqueezeBlanks(original),
@@ -223,9 +234,26 @@ TEST_F(QueryJourney, BuildsAViewPageByPage) {
     EXPECT_NE(ReadFileText("BOOKSHOP.PDM").find("TWICE"), std::string::npos);
 }
 
+// On a real server, which the program reaches by the data source of the test database.
+class ServerJourney : public QueryJourney, public testing::WithParamInterface<Dbms> {
+protected:
+    void Connect() const {
+        const JourneyWindow login = FindDialog("Connect to an ODBC Data Source");
+        for (const std::string& source : login.Item(IDC_CONNECT_SOURCE).Choices()) {
+            if (source.starts_with(login_.source.name + " (")) login.Item(IDC_CONNECT_SOURCE).Choose(source);
+        }
+        login.Item(IDC_CONNECT_USER).SetText(login_.user);
+        login.Item(IDC_CONNECT_PASSWORD).SetText(login_.password);
+        login.Ok();
+    }
+
+    TestDatabase database{GetParam()};
+    OdbLogin login_ = TestLogin(GetParam());
+};
+
 // Verify SQL Syntax asks for a connection, and the server judges the view's query, two faults inside it and a text that
 // would delete rows if it ran.
-class VerifyingJourney : public QueryJourney, public testing::WithParamInterface<Dbms> {
+class VerifyingJourney : public ServerJourney {
 protected:
     VerifyingJourney() {
         for (const std::string_view sql : {
@@ -240,16 +268,6 @@ protected:
         }
     }
 
-    void Connect() const {
-        const JourneyWindow login = FindDialog("Connect to an ODBC Data Source");
-        for (const std::string& source : login.Item(IDC_CONNECT_SOURCE).Choices()) {
-            if (source.starts_with(login_.source.name + " (")) login.Item(IDC_CONNECT_SOURCE).Choose(source);
-        }
-        login.Item(IDC_CONNECT_USER).SetText(login_.user);
-        login.Item(IDC_CONNECT_PASSWORD).SetText(login_.password);
-        login.Ok();
-    }
-
     // The server's message, then the program's.
     std::string Refused(const std::string& screenshot) {
         Menu(IDM_QRY_VERIFY_SQL);
@@ -259,9 +277,6 @@ protected:
         AnswerBox("The SQL order of the query is incorrect.");
         return message;
     }
-
-    TestDatabase database{GetParam()};
-    OdbLogin login_ = TestLogin(GetParam());
 };
 
 INSTANTIATE_TEST_SUITE_P(, VerifyingJourney, testing::ValuesIn(kEveryDbms),
@@ -290,6 +305,133 @@ TEST_P(VerifyingJourney, AsksForAConnectionAndLetsTheServerJudge) {
     Menu(IDM_QRY_VERIFY_SQL);
     AnswerBox("The SQL order of the query is correct.");
     editor.Item(IDCANCEL).Click();
+    Menu("File|Exit");
+    AnswerBox("save", IDNO);
+    EXPECT_EQ(WaitForExit(), 0U);
+}
+
+// Generate Database runs the sample with a new view over a join, which asks for the check option as every new view
+// does, on each server; Execute Query on the view then returns the joined rows.
+class GeneratingJourney : public ServerJourney {
+protected:
+    void ChangeTarget(const std::string& dbms) const {
+        Menu(IDM_CHANGE_TARGET);
+        AnswerBox("change the target database", IDYES);
+        const JourneyWindow choice = FindDialog("Choose the Target Database");
+        choice.Item(IDC_TARGET_DBMS).Choose(dbms);
+        choice.Ok();
+        AnswerBox("has been changed");
+    }
+};
+
+INSTANTIATE_TEST_SUITE_P(, GeneratingJourney, testing::ValuesIn(kEveryDbms),
+                         [](auto info) { return DbmsName(info.param); });
+
+TEST_P(GeneratingJourney, CreatesTheViewAndQueriesIt) {
+    const std::string dbms = DbmsName(GetParam());
+    OpenSample();
+    if (GetParam() != Dbms::SQLite) ChangeTarget(dbms);
+    View().Drag(OnView(kBandFrom), OnView(kBandTo));
+    Menu(IDM_VIEW_NEW);
+    const JourneyWindow editor = OpenEditor();
+    const std::string title = editor.Text();
+    const std::size_t open = title.find('\'') + 1;
+    const std::string view = title.substr(open, title.find('\'', open) - open);
+    editor.Item(IDCANCEL).Click();
+
+    Menu(IDM_GENERATE_DATABASE);
+    const JourneyWindow generation = FindDialog("Parameters for " + dbms);
+    generation.Item(IDC_GEN_DIRECTORY).SetText(Path(""));
+    generation.Item(IDC_GEN_CREATE_VIEW).Check(true);
+    generation.Press(IDC_GEN_EXECUTE);
+    Connect();
+    AnswerBox("successfully executed");
+    for (const std::string_view sql : {
+             "insert into CUSTOMER (CUSTOMER_NO, EMAIL) values (1, 'a@b.c')",
+             "insert into SALES_ORDER (ORDER_NO, CUSTOMER_NO, ORDERED_ON) values (1, 1, '2026-01-02'), "
+             "(2, 1, '2026-01-03'), (3, 1, '2026-01-04')",
+             "insert into PAYMENT values (10, 1, '2026-01-05', 5), (11, 1, '2026-01-06', 7), (12, 2, '2026-01-07', 9)",
+         }) {
+        EXPECT_TRUE(database.Execute(sql)) << sql << ": " << database.connection.error.text;
+    }
+
+    Menu(IDM_EXECUTE_SQL);
+    Connect();
+    const JourneyWindow queries = FindDialog("Queries for");
+    queries.Item(IDC_TEXT_EDIT).SetText(StrCat("select ORDER_NO, PAYMENT_NO from ", view, " order by PAYMENT_NO;"));
+    queries.Press(IDC_TEXT_OK);
+    const JourneyWindow results = FindDialog("Query Results");
+    EXPECT_EQ(results.Grid().Column(0), (std::vector<std::string>{"1", "1", "2"}));
+    EXPECT_EQ(results.Grid().Column(1), (std::vector<std::string>{"10", "11", "12"}));
+    Screenshot("query_journey_view_rows_" + dbms);
+    results.Ok();
+    queries.Cancel();
+    Menu("File|Exit");
+    AnswerBox("save", IDNO);
+    EXPECT_EQ(WaitForExit(), 0U);
+}
+
+// Print in the SQL Query Editor, in the Messages window and in Execute Query prints the text on the test printer, with
+// its percent signs.
+class PrintingQueryJourney : public QueryJourney {
+protected:
+    // Presses the button, waits for the whole document and reads it back. The Messages window, though shown, was not
+    // seen above the frame, so its button is pressed by its command.
+    std::string Print(const JourneyWindow& window, int button, bool byCommand = false) const {
+        std::filesystem::remove(printer_.Port());
+        if (byCommand) {
+            PostMessageA(window.Handle(), WM_COMMAND, MAKEWPARAM(button, BN_CLICKED),
+                         reinterpret_cast<LPARAM>(window.Item(button).Handle()));
+        } else {
+            window.Press(button);
+        }
+        WaitUntil("the text to be printed", [&] {
+            std::ifstream file(printer_.Port(), std::ios::binary);
+            const std::string postScript{std::istreambuf_iterator<char>(file), {}};
+            return postScript.find("%%EOF") != std::string::npos;
+        });
+        printer_.Render();
+        return printer_.Text();
+    }
+
+    TestDatabase database{Dbms::SQLite};
+    const TestPrinter printer_;
+};
+
+TEST_F(PrintingQueryJourney, TextsPrintWithTheirPercentSigns) {
+    OpenSample();
+    View().Drag(OnView(kBandFrom), OnView(kBandTo));
+    Menu(IDM_VIEW_NEW);
+    const JourneyWindow editor = OpenEditor();
+    ShowSql("select PAYMENT.PAYMENT_NO from PAYMENT where PAYMENT.PAID_ON like '2026%'");
+    Menu(IDM_QRY_SHOW_SQL);
+    const JourneyWindow sql = FindDialog("SQL Query Editor");
+    EXPECT_NE(Print(sql, IDC_TEXT_PRINT).find("like '2026%'"), std::string::npos) << printer_.Text();
+    sql.Cancel();
+    editor.Item(IDCANCEL).Click();
+
+    Menu(IDM_GENERATE_DATABASE);
+    const JourneyWindow generation = FindDialog("Parameters for SQLite");
+    generation.Item(IDC_GEN_DIRECTORY).SetText(Path(""));
+    generation.Press(IDC_GEN_EXECUTE);
+    const JourneyWindow login = FindDialog("Connect to an ODBC Data Source");
+    for (const std::string& source : login.Item(IDC_CONNECT_SOURCE).Choices()) {
+        if (source.starts_with(TestLogin(Dbms::SQLite).source.name + " ("))
+            login.Item(IDC_CONNECT_SOURCE).Choose(source);
+    }
+    login.Ok();
+    AnswerBox("successfully executed");
+    ASSERT_NE(MessagesText().find("like '_%@_%'"), std::string::npos) << MessagesText();
+    Menu(IDM_DISPLAY_MESSAGES);
+    EXPECT_NE(Print(FindDialog("Messages"), IDC_MESSAGES_PRINT, true).find("like '_%@_%'"), std::string::npos)
+        << printer_.Text();
+
+    Menu(IDM_EXECUTE_SQL);
+    FindDialog("Connect to an ODBC Data Source").Ok();
+    const JourneyWindow queries = FindDialog("Queries for");
+    queries.Item(IDC_TEXT_EDIT).SetText("select EMAIL from CUSTOMER where EMAIL like '%%@%';");
+    EXPECT_NE(Print(queries, IDC_TEXT_PRINT).find("like '%%@%'"), std::string::npos) << printer_.Text();
+    queries.Cancel();
     Menu("File|Exit");
     AnswerBox("save", IDNO);
     EXPECT_EQ(WaitForExit(), 0U);

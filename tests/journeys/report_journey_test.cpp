@@ -4,6 +4,8 @@
 #include <windowsx.h>
 
 #include <algorithm>
+#include <filesystem>
+#include <fstream>
 
 #include "engine/core/strings.h"
 #include "windows/diagram/select_objects_ids.h"
@@ -217,6 +219,63 @@ TEST_F(PrintingJourney, ARangeOfThePhysicalReportPrintsWithItsFrames) {
     Exit();
 }
 
+// Three copies of a range come out as three. Cancel in the progress ends the job, and nothing follows it.
+TEST_F(PrintingJourney, CopiesComeOutAsAskedAndCancelEndsTheJob) {
+    Start(CopyIn("data/samples/BOOKSHOP.PDM"));
+    Menu(IDM_EDIT_REPORT);
+    const JourneyWindow report = FindDialog("Edit a Physical Data Model Report");
+    report.Press(IDC_RPT_PDM_PRINT);
+    JourneyWindow print = FindDialog("Printing a Report");
+    print.Item(IDC_RPT_COPIES).SetText("3");
+    print.Item(IDC_RPT_FIRST_PAGE).SetText("2");
+    print.Item(IDC_RPT_LAST_PAGE).SetText("3");
+    print.Ok();
+    WaitUntil("the report to be printed", [&] { return !HasDialog(); });
+    EXPECT_EQ(printer_.Render().size(), 6U);
+
+    Menu(IDM_EDIT_REPORT);
+    FindDialog("Edit a Physical Data Model Report").Press(IDC_RPT_PDM_PRINT);
+    print = FindDialog("Printing a Report");
+    print.Item(IDC_RPT_COPIES).SetText("1");
+    print.Press(IDC_RPT_ALL_PAGES);
+    std::filesystem::remove(printer_.Port());
+    print.Ok();
+    const JourneyWindow progress = FindDialog("Printing Document");
+    Screenshot("report_printing_progress");
+    progress.Press(IDCANCEL);
+    AnswerBox("cancel printing", IDYES);
+    WaitUntil("the job to end", [&] { return !HasDialog(); });
+    std::ifstream file(printer_.Port(), std::ios::binary);
+    const std::string postScript{std::istreambuf_iterator<char>(file), {}};
+    EXPECT_EQ(postScript.find("%%EOF"), std::string::npos) << "the document was abandoned";
+    EXPECT_EQ(postScript.find("showpage"), std::string::npos) << "and nothing printed after the cancel";
+    EXPECT_FALSE(HasDialog()) << "nor said";
+    Exit();
+}
+
+// A file that another program holds cannot be made again: the stream says so once, and nothing calls the report
+// generated or not generated.
+TEST_F(ReportJourney, AFileThatCannotBeMadeIsSaidOnce) {
+    Start(CopyIn("data/samples/BOOKSHOP.PDM"));
+    WriteFileText("HELD.TXT", "");
+    const Owned<HANDLE, CloseHandle> held(
+        CreateFileA(Path("HELD.TXT").c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING, 0, nullptr));
+    ASSERT_NE(held.Get(), INVALID_HANDLE_VALUE);
+    Menu(IDM_EDIT_REPORT);
+    const JourneyWindow report = FindDialog("Edit a Physical Data Model Report");
+    report.Press(IDC_RPT_PDM_EDIT);
+    const JourneyWindow edit = FindDialog("Editing a Report");
+    edit.Item(IDC_RPT_EDIT_FORMAT).Choose("Text (ASCII)");
+    edit.Ok();
+    ChooseFile(Path("HELD.TXT"));
+    AnswerBox("already exists", IDYES);
+    FindDialog("");
+    Screenshot("report_file_held");
+    EXPECT_TRUE(Holds(AnswerBox("Can't open the file"), "HELD.TXT"));
+    EXPECT_FALSE(HasDialog());
+    Exit();
+}
+
 // In the physical report dialog: a style saved under a typed name, then deleted for good.
 TEST_F(ReportJourney, AReportTypeIsSavedAndDeletedInTheUsersFile) {
     Start(CopyIn("data/samples/BOOKSHOP.PDM"));
@@ -252,6 +311,57 @@ TEST_F(ReportJourney, AReportTypeIsSavedAndDeletedInTheUsersFile) {
     EXPECT_TRUE(report.Item(IDC_RPT_TITLE_PAGE).IsChecked());
     report.Cancel();
     Exit();
+}
+
+// The output dialogs open their help topics with F1, and every card's options dialog is seen over the sample.
+TEST_F(ReportJourney, TheOutputDialogsHaveTheirHelpAndEachCardItsOptions) {
+    const struct {
+        const char* model;
+        const char* caption;
+        std::vector<int> options;
+    } kinds[] = {
+        {"data/samples/BOOKSHOP.CDM",
+         "Edit a Conceptual Data Model Report",
+         {IDC_RPT_CDM_DOMAIN_OPTIONS, IDC_RPT_CDM_DATA_ITEM_OPTIONS, IDC_RPT_CDM_ENTITY_OPTIONS,
+          IDC_RPT_CDM_RELATIONSHIP_OPTIONS, IDC_RPT_CDM_INHERITANCE_OPTIONS, IDC_RPT_CDM_RULE_OPTIONS}},
+        {"data/samples/BOOKSHOP.PDM",
+         "Edit a Physical Data Model Report",
+         {IDC_RPT_PDM_DOMAIN_OPTIONS, IDC_RPT_PDM_COLUMN_OPTIONS, IDC_RPT_PDM_TABLE_OPTIONS,
+          IDC_RPT_PDM_REFERENCE_OPTIONS, IDC_RPT_PDM_RULE_OPTIONS, IDC_RPT_PDM_VIEW_OPTIONS,
+          IDC_RPT_PDM_TRIGGER_OPTIONS, IDC_RPT_PDM_PROCEDURE_OPTIONS, IDC_RPT_PDM_TABLESPACE_OPTIONS,
+          IDC_RPT_PDM_STORAGE_OPTIONS}},
+    };
+    for (const auto& [model, caption, options] : kinds) {
+        Start(CopyIn(model));
+        Menu(IDM_EDIT_REPORT);
+        const JourneyWindow report = FindDialog(caption);
+        for (const int button : options) {
+            // Each card's check box comes just before its options button.
+            if (!report.Item(button).IsEnabled()) report.Item(button - 1).Check(true);
+            report.Press(button);
+            const JourneyWindow card = FindDialog("Card Options");
+            Screenshot(StrCat("report_card_options_",
+                              std::string_view(model).substr(std::string_view(model).rfind('.') + 1), "_",
+                              std::to_string(button)));
+            card.Cancel();
+            WaitUntil("the options to close", [&] { return !IsWindow(card.Handle()); });
+        }
+        report.Press(IDC_RPT_SETUP);
+        const JourneyWindow parameters = FindDialog("Report Parameters");
+        EXPECT_EQ(HelpForF1(), "Report Parameters - Q-Vantelor Studio Help");
+        const std::pair<int, std::string_view> bands[] = {
+            {IDC_RPT_OPTIONS, "Report Options"}, {IDC_RPT_HEADER, "Report Header"}, {IDC_RPT_FOOTER, "Report Footer"}};
+        for (const auto& [button, title] : bands) {
+            parameters.Press(button);
+            const JourneyWindow band = FindDialog(title);
+            EXPECT_EQ(HelpForF1(), StrCat(title, " - Q-Vantelor Studio Help"));
+            band.Cancel();
+            WaitUntil("the dialog to close", [&] { return !IsWindow(band.Handle()); });
+        }
+        parameters.Cancel();
+        report.Cancel();
+        Exit();
+    }
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <dlgs.h>
 
+#include <array>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -149,6 +150,19 @@ JourneyWindow Journey::WaitForWindow(const std::string& what, const std::functio
     });
     program_->Settle();
     return found;
+}
+
+std::string Journey::HelpForF1() const {
+    PressKey(VK_F1);
+    const JourneyWindow help = WaitForWindow("the help", [](JourneyWindow window) {
+        std::array<char, 32> name{};
+        GetClassNameA(window.Handle(), name.data(), static_cast<int>(name.size()));
+        return std::string_view(name.data()) == "VxtHelp" && window.IsVisible();
+    });
+    const std::string caption = help.Text();
+    PostMessageA(help.Handle(), WM_CLOSE, 0, 0);
+    WaitUntil("the help to close", [&] { return !IsWindow(help.Handle()); });
+    return caption;
 }
 
 void Journey::NewPhysicalModel(std::string_view dbms) const {

@@ -109,6 +109,9 @@ protected:
     void ChooseFile(std::string_view path) const;
     // Waits for a window of the program that matches; `what` names it in the failure.
     JourneyWindow WaitForWindow(const std::string& what, const std::function<bool(JourneyWindow)>& matches) const;
+    // Presses F1, closes the help window that opens and gives its caption, such as "Query builder - Q-Vantelor Studio
+    // Help".
+    std::string HelpForF1() const;
 
 private:
     void Run(const JourneyMenuItem& item) const;

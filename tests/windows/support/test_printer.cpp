@@ -18,6 +18,7 @@ namespace {
 constexpr std::string_view kRenderScript = R"text(cd "$(dirname "$0")"
 gs -q -dSAFER -r72 -dTextAlphaBits=4 -dGraphicsAlphaBits=4 -sDEVICE=pgmraw -o page-%d.pgm output.ps
 mkdir -p ../screenshots && gs -q -dSAFER -r100 -sDEVICE=png16m -o ../screenshots/printed-%d.png output.ps
+gs -q -dSAFER -sDEVICE=txtwrite -o printed.txt output.ps
 touch rendered
 )text";
 
@@ -91,6 +92,10 @@ std::vector<PrintedPage> TestPrinter::Render() const {
     RunOnHost(folder_ + "render.sh", folder_ + "rendered");
     std::filesystem::remove(folder_ + "rendered");
 
+    std::ifstream text(folder_ + "printed.txt", std::ios::binary);
+    // The fonts that the driver embeds name the blank and the hyphen as the no-break space and the soft hyphen.
+    const std::string read{std::istreambuf_iterator<char>(text), {}};
+    text_ = StrReplaceAll(StrReplaceAll(read, "\xC2\xA0", " "), "\xC2\xAD", "-");
     std::vector<PrintedPage> pages;
     for (;;) {
         const std::string path = StrCat(folder_, "page-", StrFromLong(std::ssize(pages) + 1), ".pgm");

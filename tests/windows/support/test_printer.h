@@ -30,10 +30,12 @@ public:
 
     const std::string& Port() const { return port_; }
     std::vector<PrintedPage> Render() const;  // The last document; it is also left as build/screenshots/printed-N.png.
+    const std::string& Text() const { return text_; }  // What Render read on the pages, line by line.
 
 private:
     std::string folder_;
     std::string port_;
+    mutable std::string text_;
 };
 
 }  // namespace qv

@@ -1,5 +1,5 @@
-// The tool's attribute dialogs of the Kestrelforge edition, reached from the Dictionary menu and from the Extended
-// button of a column, and what they store reaching the model file.
+// The tool's attribute dialogs of the Kestrelforge edition, reached from the Dictionary menu, and what they store
+// reaching the model file.
 #include "windows/devtool/attribute_dialog_ids.h"
 #include "windows/exattr/exattr_ids.h"
 #include "windows/pdm/editor_ids.h"
@@ -10,7 +10,7 @@ namespace {
 
 class KfAttributesJourney : public Journey {};
 
-TEST_F(KfAttributesJourney, ColumnAndDomainAttributesAreEditedAndSaved) {
+TEST_F(KfAttributesJourney, ModelColumnAndDomainAttributesAreEditedAndSaved) {
     StartEdition(CopyIn("data/samples/BOOKSHOP.PDM"));
     Menu(IDM_EXA_IMPORT);
     ChooseFile(CopyIn("data/attributes/kestrelf.exa"));
@@ -31,11 +31,18 @@ TEST_F(KfAttributesJourney, ColumnAndDomainAttributesAreEditedAndSaved) {
     Screenshot("journey_kf_domain_attributes");
     domain.Cancel();
 
+    Menu(IDM_KF_MODEL_ATTRIBUTES);
+    const JourneyWindow model = FindDialog("Kestrelforge Model Attributes");
+    model.Item(IDC_KF_MODEL_APPLICATION_NAME).SetText("bookshop_app");
+    Screenshot("journey_kf_model_attributes");
+    model.Ok();
+
     Menu(IDM_SAVE_AS);
     ChooseFile(Path("EDITED.PDM"));
     const std::string saved = ReadFileText("EDITED.PDM");
     EXPECT_NE(saved.find("Edited label:"), std::string::npos);
     EXPECT_NE(saved.find("center"), std::string::npos);
+    EXPECT_NE(saved.find("bookshop_app"), std::string::npos);
     Exit();
 }
 

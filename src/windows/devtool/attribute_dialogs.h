@@ -1,6 +1,6 @@
-// The edition's dialogs of the development tool's own attributes of columns and domains, and what opens them: two
-// commands of the physical model and the Extended buttons of the property dialogs, which outside the edition open
-// the plain values dialog.
+// The edition's dialogs of the development tool's own attributes of the model, columns and domains, and what opens
+// them: commands of the physical model and the Extended buttons of the property dialogs, which outside the edition
+// open the plain values dialog.
 #pragma once
 
 #include <windows.h>
@@ -11,6 +11,8 @@ class PdmColumn;
 class PdmDomain;
 class PdmModel;
 
+// On the root of the model given. True after OK.
+bool KfOpenModelAttrDialog(HWND owner, PdmModel& model);
 // Null: the first column of the first table, or the first domain. True after OK.
 bool KfOpenColumnAttrDialog(HWND owner, PdmModel& model, PdmColumn* column);
 bool KfOpenDomainAttrDialog(HWND owner, PdmModel& model, PdmDomain* domain);

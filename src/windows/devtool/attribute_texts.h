@@ -15,12 +15,18 @@ inline constexpr Text kKfEditKindNames{5006,
 
 // A popup of the Dictionary menu.
 inline constexpr std::string_view kKfAttributeMenu = "&Kestrelforge Attributes";
+inline constexpr Text kKfChooseProfilesFile{14005, "Select Database Profiles .INI file"};
+inline constexpr Text kKfProfilesFileFilter{14006, "INI Files (*.ini)|*.ini|All (*.*)|*.*|"};
+inline constexpr Text kKfPathTooLong{10190, "A library path can have at most 80 characters."};
+
 inline constexpr Text kKfAttributeMenuItems[] = {
+    {IDM_KF_MODEL_ATTRIBUTES, "&Model ..."},
     {IDM_KF_COLUMN_ATTRIBUTES, "&Column ..."},
     {IDM_KF_DOMAIN_ATTRIBUTES, "&Domain ..."},
 };
 
 inline constexpr Text kKfAttributeCommandLines[] = {
+    {IDM_KF_MODEL_ATTRIBUTES, "Edit how the Kestrelforge application of the model is generated"},
     {IDM_KF_COLUMN_ATTRIBUTES, "Edit the Kestrelforge attributes of the columns"},
     {IDM_KF_DOMAIN_ATTRIBUTES, "Edit the Kestrelforge attributes of the domains"},
 };

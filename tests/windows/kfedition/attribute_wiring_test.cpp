@@ -40,7 +40,7 @@ protected:
     PdmDomain& domain = db.Domain("CODE", "char(4)");
 };
 
-TEST_F(KfAttributeWiring, ExtendedButtonsOpenTheToolsDialogsOfColumnsAndDomains) {
+TEST_F(KfAttributeWiring, ExtendedButtonsOpenTheToolsDialogsOfTheModelColumnsAndDomains) {
     PdmColumn& code = db.Column("ORDERS", "CODE");
     OnDialog([&](DialogDriver& dialog) {
         EXPECT_EQ(dialog.Caption(), "Kestrelforge Column Attributes");
@@ -58,6 +58,12 @@ TEST_F(KfAttributeWiring, ExtendedButtonsOpenTheToolsDialogsOfColumnsAndDomains)
     });
     KitEditAttributeValues(nullptr, domain);
 
+    OnDialog([&](DialogDriver& dialog) {
+        EXPECT_EQ(dialog.Caption(), "Kestrelforge Model Attributes");
+        dialog.Click(IDCANCEL);
+    });
+    EXPECT_FALSE(PdmExtensions().editAttributeValues(nullptr, db.Model()));
+
     PdmTable& orders = *code.Table();
     EXPECT_TRUE(PdmExtensions().editAttributeValues(nullptr, orders));
     EXPECT_EQ(plainlyEdited, &orders);
@@ -66,7 +72,7 @@ TEST_F(KfAttributeWiring, ExtendedButtonsOpenTheToolsDialogsOfColumnsAndDomains)
 TEST_F(KfAttributeWiring, TheDictionaryMenuHasTheEditionsItems) {
     const OwnedMenu menu = GedLoadMenuById(IDR_PDM);
     ASSERT_TRUE(menu);
-    for (const int id : {IDM_KF_COLUMN_ATTRIBUTES, IDM_KF_DOMAIN_ATTRIBUTES}) {
+    for (const int id : {IDM_KF_MODEL_ATTRIBUTES, IDM_KF_COLUMN_ATTRIBUTES, IDM_KF_DOMAIN_ATTRIBUTES}) {
         EXPECT_NE(GetMenuState(menu.Get(), id, MF_BYCOMMAND), static_cast<UINT>(-1)) << id;
     }
 }

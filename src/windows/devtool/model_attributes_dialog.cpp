@@ -1,0 +1,259 @@
+// Dialog 10200: how the generator builds an application of the whole model. The values are the model's attributes
+// and the defaults of the attributes of its tables, views and references, which stand for every object that has no
+// value of its own.
+#include <map>
+
+#include "engine/appgen/attribute_names.h"
+#include "engine/appgen/libraries.h"
+#include "engine/appgen/texts.h"
+#include "engine/core/variables.h"
+#include "engine/devtool/attribute_defaults.h"
+#include "engine/devtool/texts.h"
+#include "windows/devtool/attribute_dialog_ids.h"
+#include "windows/devtool/attribute_dialogs.h"
+#include "windows/devtool/attribute_texts.h"
+#include "windows/exattr/dialogs.h"
+#include "windows/shell/choosers.h"
+#include "windows/shell/dialog.h"
+#include "windows/shell/tab_control.h"
+
+namespace qv {
+namespace {
+
+constexpr int kHelpModelAttributes = 2209;
+constexpr int32_t kModel = PdmModel::kClass.id;
+constexpr int32_t kTable = PdmTable::kClass.id;
+constexpr int32_t kView = PdmView::kClass.id;
+constexpr int32_t kReference = PdmReference::kClass.id;
+constexpr std::size_t kNameLength = 40;
+constexpr std::size_t kLibraryLength = 120;
+
+constexpr std::string_view kNone = "(None)";
+
+constexpr TabItem kTabs[] = {{"Appli&cation", PAGE_KF_MODEL_APPLICATION},
+                             {"L&ibraries", PAGE_KF_MODEL_LIBRARIES},
+                             {"Temp&lates", PAGE_KF_MODEL_TEMPLATES},
+                             {"Defa&ults", PAGE_KF_MODEL_DEFAULTS}};
+
+// A text of the model itself (33), or the default of an attribute of tables, views or references.
+struct TextField {
+    int control;
+    int32_t objectType;
+    Text name;
+    std::size_t limit = ExaValueText::kCapacity;
+};
+
+constexpr TextField kEdits[] = {
+    {IDC_KF_MODEL_APPLICATION_NAME, kModel, text::kAgnAttrApplicationName, kNameLength},
+    {IDC_KF_MODEL_APPLICATION_TITLE, kModel, text::kAgnAttrApplicationTitle},
+    {IDC_KF_MODEL_MAIN_WINDOW, kModel, text::kAgnAttrMainWindowName},
+    {IDC_KF_MODEL_FIRST_MENU, kModel, text::kAgnAttrFirstMenuName, kNameLength},
+    {IDC_KF_MODEL_WINDOW_ITEMS_POSITION, kModel, text::kAgnAttrWindowItemsPosition, 2},
+    {IDC_KF_MODEL_SECOND_MENU, kModel, text::kAgnAttrSecondMenuName, kNameLength},
+    {IDC_KF_MODEL_TEMPLATE_LIBRARY, kModel, text::kAgnAttrTemplateLibrary, kLibraryLength},
+    {IDC_KF_MODEL_APPLICATION_LIBRARY, kModel, text::kAgnAttrApplicationLibrary, kLibraryLength},
+    {IDC_KF_MODEL_MENU_LIBRARY, kModel, text::kAgnAttrMenuLibrary, kLibraryLength},
+    {IDC_KF_MODEL_WINDOW_LIBRARY, kModel, text::kAgnAttrWindowLibrary, kLibraryLength},
+    {IDC_KF_MODEL_VIEWPANEL_LIBRARY, kModel, text::kAgnAttrViewPanelLibrary, kLibraryLength},
+    {IDC_KF_MODEL_TABLE_WINDOW_NAME, kTable, text::kAgnAttrWindowName, kNameLength},
+    {IDC_KF_MODEL_TABLE_VIEWPANEL, kTable, text::kAgnAttrViewPanelName, kNameLength},
+    {IDC_KF_MODEL_VIEW_WINDOW_NAME, kView, text::kAgnAttrWindowName, kNameLength},
+    {IDC_KF_MODEL_VIEW_VIEWPANEL, kView, text::kAgnAttrViewPanelName, kNameLength},
+    {IDC_KF_MODEL_REFERENCE_WINDOW_NAME, kReference, text::kAgnAttrWindowName, kNameLength},
+    {IDC_KF_MODEL_MASTER_VIEWPANEL, kReference, text::kAgnAttrMasterViewPanel, kNameLength},
+    {IDC_KF_MODEL_DETAIL_VIEWPANEL, kReference, text::kAgnAttrDetailViewPanel, kNameLength},
+};
+
+// The lists of templates, which the tool's libraries fill; the database profile has its own list.
+constexpr TextField kChoices[] = {
+    {IDC_KF_MODEL_APPLICATION_TEMPLATE, kModel, text::kAgnAttrApplicationTemplate},
+    {IDC_KF_MODEL_FIRST_MENU_TEMPLATE, kModel, text::kAgnAttrFirstMenuTemplate},
+    {IDC_KF_MODEL_SECOND_MENU_TEMPLATE, kModel, text::kAgnAttrSecondMenuTemplate},
+    {IDC_KF_MODEL_MAIN_WINDOW_TEMPLATE, kModel, text::kAgnAttrMainWindowTemplate},
+    {IDC_KF_MODEL_TABLE_TEMPLATE, kTable, text::kAgnAttrWindowTemplate},
+    {IDC_KF_MODEL_VIEW_TEMPLATE, kView, text::kAgnAttrWindowTemplate},
+    {IDC_KF_MODEL_REFERENCE_TEMPLATE, kReference, text::kAgnAttrWindowTemplate},
+    {IDC_KF_MODEL_PROFILE, kModel, text::kAgnAttrDatabaseProfile},
+};
+
+// Defaults of tables, views and references. Without a definition, what the generator would do.
+struct FlagField {
+    int control;
+    int32_t objectType;
+    Text name;
+    bool fallback;
+};
+
+constexpr FlagField kFlags[] = {
+    {IDC_KF_MODEL_TABLE_WINDOWS, kTable, text::kAgnAttrGenerateWindow, false},
+    {IDC_KF_MODEL_VIEW_WINDOWS, kView, text::kAgnAttrGenerateWindow, false},
+    {IDC_KF_MODEL_REFERENCE_WINDOWS, kReference, text::kAgnAttrGenerateWindow, false},
+    {IDC_KF_MODEL_MASTER_OWN_SETTINGS, kReference, text::kAgnAttrMasterOwnSettings, true},
+};
+
+// Each library edit and its browse button.
+constexpr std::pair<int, int> kLibraryBrowsers[] = {
+    {IDC_KF_MODEL_TEMPLATE_LIBRARY, IDC_KF_MODEL_BROWSE_TEMPLATE_LIBRARY},
+    {IDC_KF_MODEL_APPLICATION_LIBRARY, IDC_KF_MODEL_BROWSE_APPLICATION_LIBRARY},
+    {IDC_KF_MODEL_MENU_LIBRARY, IDC_KF_MODEL_BROWSE_MENU_LIBRARY},
+    {IDC_KF_MODEL_WINDOW_LIBRARY, IDC_KF_MODEL_BROWSE_WINDOW_LIBRARY},
+    {IDC_KF_MODEL_VIEWPANEL_LIBRARY, IDC_KF_MODEL_BROWSE_VIEWPANEL_LIBRARY},
+};
+
+using TextChoices = std::vector<std::pair<std::string, std::string>>;
+
+class ModelAttrDialog : public Dialog {
+public:
+    ModelAttrDialog(ExaAttributeSet& set, PdmModel& model)
+        : Dialog(IDD_KF_MODEL_ATTRIBUTES, kHelpModelAttributes), set_(set), model_(model) {
+        for (const TextField& field : kEdits) Bind(field.control, texts_[field.control], field.limit);
+        for (const FlagField& field : kFlags) Bind(field.control, flags_[field.control]);
+        Bind(IDC_KF_MODEL_ADDITIONAL_LIBRARIES, texts_[IDC_KF_MODEL_ADDITIONAL_LIBRARIES]);
+        for (const auto& [edit, button] : kLibraryBrowsers) OnClick(button, [this, edit] { BrowseLibrary(edit); });
+        OnClick(IDC_KF_MODEL_ADD_LIBRARY, [this] { AddLibrary(); });
+        OnClick(IDC_KF_MODEL_PROFILES_FILE, [this] { ChooseProfilesFile(); });
+        OnClick(IDC_KF_MODEL_VALUES, [this] {
+            if (ExaOpenValuesDialog(Window(), set_, &model_)) Fill();
+        });
+        // The template list and the variables of a template come with the tool's library access.
+        EnableWhen({IDC_KF_MODEL_PICK_APPLICATION_TEMPLATE, IDC_KF_MODEL_PICK_FIRST_MENU_TEMPLATE,
+                    IDC_KF_MODEL_PICK_SECOND_MENU_TEMPLATE, IDC_KF_MODEL_PICK_MAIN_WINDOW_TEMPLATE,
+                    IDC_KF_MODEL_PICK_TABLE_TEMPLATE, IDC_KF_MODEL_PICK_VIEW_TEMPLATE,
+                    IDC_KF_MODEL_PICK_REFERENCE_TEMPLATE, IDC_KF_MODEL_EDIT_VARIABLES},
+                   [] { return false; });
+    }
+
+private:
+    void OnInit() override {
+        tabs_.Attach(Window(), IDC_KF_MODEL_TABS, {kTabs});
+        Fill();
+        Item(IDC_KF_MODEL_APPLICATION_NAME).Focus();
+    }
+
+    void Reveal(int id) override {
+        const bool onLibraries =
+            std::ranges::any_of(kLibraryBrowsers, [id](const auto& pair) { return pair.first == id; });
+        tabs_.Select(onLibraries ? PAGE_KF_MODEL_LIBRARIES : PAGE_KF_MODEL_APPLICATION);
+    }
+
+    std::string Read(const TextField& field) const {
+        if (field.objectType == kModel) {
+            return ExaGetValueText(set_, model_, field.name.wording, ExaExpand::Yes).value_or("");
+        }
+        return KfGetAttrDefault(set_, field.objectType, field.name.wording).value_or("");
+    }
+
+    void Store(const TextField& field, std::string_view text) {
+        if (field.objectType == kModel) {
+            std::ignore = ExaSetValueText(set_, model_, field.name.wording, text, ExaExpand::Yes);
+        } else {
+            std::ignore = KfSetAttrDefault(set_, field.objectType, field.name.wording, text);
+        }
+    }
+
+    void Fill() {
+        for (const TextField& field : kEdits) texts_[field.control] = Read(field);
+        for (const FlagField& field : kFlags) {
+            flags_[field.control] = KfGetAttrDefaultBool(set_, field.objectType, field.name.wording, field.fallback);
+        }
+        texts_[IDC_KF_MODEL_ADDITIONAL_LIBRARIES] =
+            KfListForEdit(StrTruncate(AgnReadSetting(text::kAgnAdditionalLibrariesKey), kKfMaxListLength));
+        for (const TextField& field : kChoices) texts_[field.control] = Read(field);
+        BindChoices();
+        Refresh();
+    }
+
+    // A stored value that the list does not offer is shown as it stands, so that OK keeps it unless the user chooses
+    // another.
+    void BindChoices() {
+        for (const TextField& field : kChoices) {
+            TextChoices choices;
+            if (field.control == IDC_KF_MODEL_PROFILE) {
+                for (std::string& name : KfReadProfileNames(ProfilesFile())) choices.emplace_back(name, name);
+            }
+            choices.emplace_back(kNone, "");
+            std::string& stored = texts_[field.control];
+            if (std::ranges::find(choices, stored, &TextChoices::value_type::second) == choices.end()) {
+                choices.emplace_back(stored, stored);
+            }
+            BindChoice(field.control, stored, std::move(choices));
+        }
+    }
+
+    // The generator's setting stands in for a model that names no profiles file, and the model then keeps it.
+    std::string ProfilesFile() {
+        const std::string_view name = text::kAgnAttrProfileFile.wording;
+        std::string file = ExaGetValueText(set_, model_, name, ExaExpand::Yes).value_or("");
+        if (!file.empty()) return file;
+        file = AgnReadSetting(text::kAgnProfileFileKey.wording);
+        if (!file.empty() && ExaSetValueText(set_, model_, name, file, ExaExpand::Yes)) ExaSetModelModified(set_);
+        return file;
+    }
+
+    void BrowseLibrary(int edit) {
+        std::string& path = texts_[edit];
+        const std::string expanded = VarExpandText(path);
+        const auto chosen = FilChooseFile(Window(), text::kKfChooseLibrary, text::kKfLibraryFilter.wording, expanded);
+        if (chosen && *chosen != expanded) path = *chosen;
+    }
+
+    void AddLibrary() {
+        const auto chosen = FilChooseFile(Window(), text::kKfChooseLibrary, text::kKfLibraryFilter.wording);
+        if (!chosen) return;
+        std::string& shown = texts_[IDC_KF_MODEL_ADDITIONAL_LIBRARIES];
+        shown = KfListForEdit(KfAppendListItem(KfListFromEdit(shown), *chosen));
+    }
+
+    // The file is the model's at once; Cancel keeps it.
+    void ChooseProfilesFile() {
+        const std::string_view name = text::kAgnAttrProfileFile.wording;
+        const std::string current = ExaGetValueText(set_, model_, name, ExaExpand::Yes).value_or("");
+        const auto chosen =
+            FilChooseFile(Window(), text::kKfChooseProfilesFile, text::kKfProfilesFileFilter.wording, current);
+        if (!chosen || !ExaSetValueText(set_, model_, name, *chosen, ExaExpand::Yes)) return;
+        ExaSetModelModified(set_);
+        texts_[IDC_KF_MODEL_PROFILE] = "";
+        BindChoices();
+        const std::vector<std::string> names = KfReadProfileNames(*chosen);
+        texts_[IDC_KF_MODEL_PROFILE] = names.empty() ? "" : names.front();
+    }
+
+    // An attribute value holds 80 characters: a longer path would be cut.
+    bool PathsFit() {
+        for (const auto& [edit, button] : kLibraryBrowsers) {
+            if (texts_[edit].size() <= ExaValueText::kCapacity) continue;
+            tabs_.Select(PAGE_KF_MODEL_LIBRARIES);
+            Item(edit).Refuse(text::kKfPathTooLong);
+            return false;
+        }
+        return true;
+    }
+
+    bool OnOk() override {
+        if (!PathsFit()) return false;
+        for (const TextField& field : kEdits) Store(field, texts_[field.control]);
+        for (const TextField& field : kChoices) Store(field, texts_[field.control]);
+        for (const FlagField& field : kFlags) {
+            std::ignore = KfSetAttrDefaultBool(set_, field.objectType, field.name.wording, flags_[field.control]);
+        }
+        AgnWriteSetting(text::kAgnAdditionalLibrariesKey, KfListFromEdit(texts_[IDC_KF_MODEL_ADDITIONAL_LIBRARIES]));
+        ExaSetModelModified(set_);
+        return true;
+    }
+
+    ExaAttributeSet& set_;
+    PdmModel& model_;
+    TabPages tabs_;
+    std::map<int, std::string> texts_;  // By control; the entries never move.
+    std::map<int, bool> flags_;
+};
+
+}  // namespace
+
+bool KfOpenModelAttrDialog(HWND owner, PdmModel& model) {
+    PdmModel& root = PdmRoot(model);
+    ExaAttributeSet* set = root.attributes.get();
+    return set && ModelAttrDialog(*set, root).Run(owner);
+}
+
+}  // namespace qv

@@ -269,6 +269,10 @@ void OpenModelAttributes(PdmEditorState& editor) {
     KfOpenModelAttrDialog(editor.Window(), editor.Root());
 }
 
+void OpenViewAttributes(PdmEditorState& editor) {
+    KfOpenViewAttrDialog(editor.Window(), editor.Root(), nullptr);
+}
+
 void OpenColumnAttributes(PdmEditorState& editor) {
     KfOpenColumnAttrDialog(editor.Window(), editor.Root(), nullptr);
 }
@@ -279,6 +283,7 @@ void OpenDomainAttributes(PdmEditorState& editor) {
 
 constexpr Command<PdmEditorState> kCommands[] = {
     {IDM_KF_MODEL_ATTRIBUTES, PdmAfterUndoCleared<OpenModelAttributes>, HasAttributeSet},
+    {IDM_KF_VIEW_ATTRIBUTES, PdmAfterUndoCleared<OpenViewAttributes>, HasAttributeSet},
     {IDM_KF_COLUMN_ATTRIBUTES, PdmAfterUndoCleared<OpenColumnAttributes>, HasAttributeSet},
     {IDM_KF_DOMAIN_ATTRIBUTES, PdmAfterUndoCleared<OpenDomainAttributes>, HasAttributeSet},
 };
@@ -286,10 +291,11 @@ constexpr Command<PdmEditorState> kCommands[] = {
 // What the plain values dialog would otherwise edit.
 bool (*plainValuesEditor)(HWND owner, ObjHeader& object) = nullptr;
 
-// The model, columns and domains have the tool's own dialogs. The domain's dialog has offered its values to the columns
-// already, so the caller is told nothing changed and does not offer them again.
+// The model, views, columns and domains have the tool's own dialogs. The domain's dialog has offered its values to the
+// columns already, so the caller is told nothing changed and does not offer them again.
 bool EditAttributes(HWND owner, ObjHeader& object) {
     if (auto* model = ObjCast<PdmModel>(&object)) return KfOpenModelAttrDialog(owner, *model);
+    if (auto* view = ObjCast<PdmView>(&object)) return KfOpenViewAttrDialog(owner, PdmRoot(object), view);
     if (auto* column = ObjCast<PdmColumn>(&object)) return KfOpenColumnAttrDialog(owner, PdmRoot(object), column);
     if (auto* domain = ObjCast<PdmDomain>(&object)) {
         KfOpenDomainAttrDialog(owner, PdmRoot(object), domain);

@@ -10,9 +10,12 @@ namespace qv {
 class PdmColumn;
 class PdmDomain;
 class PdmModel;
+class PdmView;
 
 // On the root of the model given. True after OK.
 bool KfOpenModelAttrDialog(HWND owner, PdmModel& model);
+// Null: the first view. True after OK.
+bool KfOpenViewAttrDialog(HWND owner, PdmModel& model, PdmView* view);
 // Null: the first column of the first table, or the first domain. True after OK.
 bool KfOpenColumnAttrDialog(HWND owner, PdmModel& model, PdmColumn* column);
 bool KfOpenDomainAttrDialog(HWND owner, PdmModel& model, PdmDomain* domain);

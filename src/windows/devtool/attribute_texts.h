@@ -13,6 +13,9 @@ inline constexpr Text kKfEditKindNames{5006,
                                        "Drop-Down List\nDrop-Down ViewPanel\nCheck Box\nRadio Buttons\nEdit "
                                        "Mask\nEdit\n(Any Kind)"};
 
+// The generator's setting that lists the presentation styles of ViewPanels, as words.
+inline constexpr Text kKfFormListKey{6118, "PresentationStyles"};
+
 // A popup of the Dictionary menu.
 inline constexpr std::string_view kKfAttributeMenu = "&Kestrelforge Attributes";
 inline constexpr Text kKfChooseProfilesFile{14005, "Select Database Profiles .INI file"};
@@ -21,12 +24,14 @@ inline constexpr Text kKfPathTooLong{10190, "A library path can have at most 80 
 
 inline constexpr Text kKfAttributeMenuItems[] = {
     {IDM_KF_MODEL_ATTRIBUTES, "&Model ..."},
+    {IDM_KF_VIEW_ATTRIBUTES, "&View ..."},
     {IDM_KF_COLUMN_ATTRIBUTES, "&Column ..."},
     {IDM_KF_DOMAIN_ATTRIBUTES, "&Domain ..."},
 };
 
 inline constexpr Text kKfAttributeCommandLines[] = {
     {IDM_KF_MODEL_ATTRIBUTES, "Edit how the Kestrelforge application of the model is generated"},
+    {IDM_KF_VIEW_ATTRIBUTES, "Edit how the Kestrelforge windows of the views are generated"},
     {IDM_KF_COLUMN_ATTRIBUTES, "Edit the Kestrelforge attributes of the columns"},
     {IDM_KF_DOMAIN_ATTRIBUTES, "Edit the Kestrelforge attributes of the domains"},
 };

@@ -72,7 +72,8 @@ TEST_F(KfAttributeWiring, ExtendedButtonsOpenTheToolsDialogsOfTheModelColumnsAnd
 TEST_F(KfAttributeWiring, TheDictionaryMenuHasTheEditionsItems) {
     const OwnedMenu menu = GedLoadMenuById(IDR_PDM);
     ASSERT_TRUE(menu);
-    for (const int id : {IDM_KF_MODEL_ATTRIBUTES, IDM_KF_COLUMN_ATTRIBUTES, IDM_KF_DOMAIN_ATTRIBUTES}) {
+    for (const int id :
+         {IDM_KF_MODEL_ATTRIBUTES, IDM_KF_VIEW_ATTRIBUTES, IDM_KF_COLUMN_ATTRIBUTES, IDM_KF_DOMAIN_ATTRIBUTES}) {
         EXPECT_NE(GetMenuState(menu.Get(), id, MF_BYCOMMAND), static_cast<UINT>(-1)) << id;
     }
 }

@@ -5,6 +5,7 @@
 #include "engine/pdm/attributes.h"
 #include "engine/pdm/document.h"
 #include "windows/devtool/attribute_dialog_ids.h"
+#include "windows/devtool/attribute_fields.h"
 #include "windows/devtool/attribute_texts.h"
 #include "windows/devtool/commands.h"
 #include "windows/exattr/dialogs.h"
@@ -28,26 +29,15 @@ constexpr std::size_t kMaxSizeLength = 12;
 
 constexpr std::string_view kNone = "(None)";
 
-using TextChoices = std::vector<std::pair<std::string, std::string>>;
-
-// A stored value that the list does not offer is shown as it stands, so that OK keeps it unless the user chooses
-// another.
-TextChoices WithStoredValue(TextChoices choices, const std::string& stored) {
-    if (std::ranges::find(choices, stored, &TextChoices::value_type::second) == choices.end()) {
-        choices.emplace_back(stored, stored);
-    }
-    return choices;
-}
-
-TextChoices JustifyChoices(bool withCenter) {
-    TextChoices choices{{"left", "left"}, {"right", "right"}};
+KfTextChoices JustifyChoices(bool withCenter) {
+    KfTextChoices choices{{"left", "left"}, {"right", "right"}};
     if (withCenter) choices.emplace_back("center", "center");
     return choices;
 }
 
 // The styles that the model names, through the constants that stand for them.
-TextChoices StyleChoices(const ExaAttributeSet& set, std::string_view constantType, bool withDefault) {
-    TextChoices choices{{std::string(kNone), ""}};
+KfTextChoices StyleChoices(const ExaAttributeSet& set, std::string_view constantType, bool withDefault) {
+    KfTextChoices choices{{std::string(kNone), ""}};
     if (withDefault) choices.emplace_back(kKfDefaultStyle, kKfDefaultStyle);
     for (const ExaConstant& constant : ExaLive(set.constants)) {
         if (StrEqualNoCase(constant.type.view(), constantType))
@@ -164,20 +154,20 @@ private:
     void BindStoredChoices() {
         BindStyleLists();
         BindChoice(IDC_KF_ATTR_FORMAT, draft_.formatCode,
-                   WithStoredValue(StyleChoices(set_, "(KF_Format)", true), draft_.formatCode));
+                   KfWithStoredValue(StyleChoices(set_, "(KF_Format)", true), draft_.formatCode));
         BindChoice(IDC_KF_ATTR_VALID_RULE, draft_.validCode,
-                   WithStoredValue(StyleChoices(set_, "(KF_Valid)", true), draft_.validCode));
+                   KfWithStoredValue(StyleChoices(set_, "(KF_Valid)", true), draft_.validCode));
         BindChoice(IDC_KF_ATTR_LABEL_JUSTIFY, draft_.labelJustify,
-                   WithStoredValue(JustifyChoices(false), draft_.labelJustify));
+                   KfWithStoredValue(JustifyChoices(false), draft_.labelJustify));
         BindChoice(IDC_KF_ATTR_HEADER_JUSTIFY, draft_.headerJustify,
-                   WithStoredValue(JustifyChoices(true), draft_.headerJustify));
+                   KfWithStoredValue(JustifyChoices(true), draft_.headerJustify));
         BindChoice(IDC_KF_ATTR_DATA_JUSTIFY, draft_.dataJustify,
-                   WithStoredValue(JustifyChoices(true), draft_.dataJustify));
+                   KfWithStoredValue(JustifyChoices(true), draft_.dataJustify));
     }
 
     void BindStyleLists() {
         BindChoice(IDC_KF_ATTR_EDIT_STYLE, draft_.editCode,
-                   WithStoredValue(StyleChoices(set_, "(KF_Edit)", false), draft_.editCode));
+                   KfWithStoredValue(StyleChoices(set_, "(KF_Edit)", false), draft_.editCode));
     }
 
     void BindButtons() {

@@ -11,6 +11,7 @@
 #include "engine/devtool/texts.h"
 #include "windows/devtool/attribute_dialog_ids.h"
 #include "windows/devtool/attribute_dialogs.h"
+#include "windows/devtool/attribute_fields.h"
 #include "windows/devtool/attribute_texts.h"
 #include "windows/exattr/dialogs.h"
 #include "windows/shell/choosers.h"
@@ -100,8 +101,6 @@ constexpr std::pair<int, int> kLibraryBrowsers[] = {
     {IDC_KF_MODEL_VIEWPANEL_LIBRARY, IDC_KF_MODEL_BROWSE_VIEWPANEL_LIBRARY},
 };
 
-using TextChoices = std::vector<std::pair<std::string, std::string>>;
-
 class ModelAttrDialog : public Dialog {
 public:
     ModelAttrDialog(ExaAttributeSet& set, PdmModel& model)
@@ -109,7 +108,8 @@ public:
         for (const TextField& field : kEdits) Bind(field.control, texts_[field.control], field.limit);
         for (const FlagField& field : kFlags) Bind(field.control, flags_[field.control]);
         Bind(IDC_KF_MODEL_ADDITIONAL_LIBRARIES, texts_[IDC_KF_MODEL_ADDITIONAL_LIBRARIES]);
-        for (const auto& [edit, button] : kLibraryBrowsers) OnClick(button, [this, edit] { BrowseLibrary(edit); });
+        for (const auto& [edit, button] : kLibraryBrowsers)
+            OnClick(button, [this, edit] { KfBrowseLibrary(Window(), texts_[edit]); });
         OnClick(IDC_KF_MODEL_ADD_LIBRARY, [this] { AddLibrary(); });
         OnClick(IDC_KF_MODEL_PROFILES_FILE, [this] { ChooseProfilesFile(); });
         OnClick(IDC_KF_MODEL_VALUES, [this] {
@@ -163,20 +163,15 @@ private:
         Refresh();
     }
 
-    // A stored value that the list does not offer is shown as it stands, so that OK keeps it unless the user chooses
-    // another.
     void BindChoices() {
         for (const TextField& field : kChoices) {
-            TextChoices choices;
+            KfTextChoices choices;
             if (field.control == IDC_KF_MODEL_PROFILE) {
                 for (std::string& name : KfReadProfileNames(ProfilesFile())) choices.emplace_back(name, name);
             }
             choices.emplace_back(kNone, "");
             std::string& stored = texts_[field.control];
-            if (std::ranges::find(choices, stored, &TextChoices::value_type::second) == choices.end()) {
-                choices.emplace_back(stored, stored);
-            }
-            BindChoice(field.control, stored, std::move(choices));
+            BindChoice(field.control, stored, KfWithStoredValue(std::move(choices), stored));
         }
     }
 
@@ -188,13 +183,6 @@ private:
         file = AgnReadSetting(text::kAgnProfileFileKey.wording);
         if (!file.empty() && ExaSetValueText(set_, model_, name, file, ExaExpand::Yes)) ExaSetModelModified(set_);
         return file;
-    }
-
-    void BrowseLibrary(int edit) {
-        std::string& path = texts_[edit];
-        const std::string expanded = VarExpandText(path);
-        const auto chosen = FilChooseFile(Window(), text::kKfChooseLibrary, text::kKfLibraryFilter.wording, expanded);
-        if (chosen && *chosen != expanded) path = *chosen;
     }
 
     void AddLibrary() {
@@ -218,13 +206,10 @@ private:
         texts_[IDC_KF_MODEL_PROFILE] = names.empty() ? "" : names.front();
     }
 
-    // An attribute value holds 80 characters: a longer path would be cut.
     bool PathsFit() {
         for (const auto& [edit, button] : kLibraryBrowsers) {
-            if (texts_[edit].size() <= ExaValueText::kCapacity) continue;
-            tabs_.Select(PAGE_KF_MODEL_LIBRARIES);
-            Item(edit).Refuse(text::kKfPathTooLong);
-            return false;
+            if (texts_[edit].size() > ExaValueText::kCapacity) tabs_.Select(PAGE_KF_MODEL_LIBRARIES);
+            if (!KfLibraryPathFits(Item(edit), texts_[edit])) return false;
         }
         return true;
     }

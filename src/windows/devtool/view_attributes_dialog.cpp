@@ -9,6 +9,7 @@
 #include "engine/devtool/texts.h"
 #include "windows/devtool/attribute_dialog_ids.h"
 #include "windows/devtool/attribute_dialogs.h"
+#include "windows/devtool/attribute_fields.h"
 #include "windows/devtool/attribute_texts.h"
 #include "windows/exattr/dialogs.h"
 #include "windows/shell/choosers.h"
@@ -47,19 +48,9 @@ constexpr std::pair<int, int> kLibraryBrowsers[] = {
     {IDC_KF_GEN_VIEWPANEL_LIBRARY, IDC_KF_GEN_BROWSE_VIEWPANEL_LIBRARY},
 };
 
-using TextChoices = std::vector<std::pair<std::string, std::string>>;
-
-// A stored value that the list does not offer is shown as it stands, so that OK keeps it.
-TextChoices WithStored(TextChoices choices, const std::string& stored) {
-    if (std::ranges::find(choices, stored, &TextChoices::value_type::second) == choices.end()) {
-        choices.emplace_back(stored, stored);
-    }
-    return choices;
-}
-
 // The presentation styles that the generator's settings offer.
-TextChoices StyleChoices() {
-    TextChoices choices;
+KfTextChoices StyleChoices() {
+    KfTextChoices choices;
     const std::string words = AgnReadSetting(text::kKfFormListKey.wording);
     for (std::string_view word : StrSplit(words.empty() ? std::string_view("Form") : words, " ,;")) {
         choices.emplace_back(word, word);
@@ -87,7 +78,8 @@ public:
         });
         for (const TextField& field : kEdits) Bind(field.control, texts_[field.control], field.limit);
         for (const auto& [control, name] : kFlags) Bind(control, flags_[control]);
-        for (const auto& [edit, button] : kLibraryBrowsers) OnClick(button, [this, edit] { BrowseLibrary(edit); });
+        for (const auto& [edit, button] : kLibraryBrowsers)
+            OnClick(button, [this, edit] { KfBrowseLibrary(Window(), texts_[edit]); });
         OnClick(IDC_KF_VIEW_VALUES, [this] {
             if (!PathsFit()) return;
             Store();
@@ -123,8 +115,8 @@ private:
             flags_[control] = view_ && KfGetAttrBool(set_, *view_, name.wording, false);
         template_ = Read(text::kAgnAttrWindowTemplate);
         style_ = Read(text::kAgnAttrViewPanelStyle);
-        BindChoice(IDC_KF_GEN_WINDOW_TEMPLATE, template_, WithStored({{std::string(kNone), ""}}, template_));
-        BindChoice(IDC_KF_GEN_STYLE, style_, WithStored(StyleChoices(), style_));
+        BindChoice(IDC_KF_GEN_WINDOW_TEMPLATE, template_, KfWithStoredValue({{std::string(kNone), ""}}, template_));
+        BindChoice(IDC_KF_GEN_STYLE, style_, KfWithStoredValue(StyleChoices(), style_));
         Refresh();
     }
 
@@ -141,21 +133,10 @@ private:
         ExaSetModelModified(set_);
     }
 
-    void BrowseLibrary(int edit) {
-        std::string& path = texts_[edit];
-        const std::string expanded = VarExpandText(path);
-        const auto chosen = FilChooseFile(Window(), text::kKfChooseLibrary, text::kKfLibraryFilter.wording, expanded);
-        if (chosen && *chosen != expanded) path = *chosen;
-    }
-
-    // An attribute value holds 80 characters: a longer path would be cut.
     bool PathsFit() {
-        for (const auto& [edit, button] : kLibraryBrowsers) {
-            if (texts_[edit].size() <= ExaValueText::kCapacity) continue;
-            Item(edit).Refuse(text::kKfPathTooLong);
-            return false;
-        }
-        return true;
+        return std::ranges::all_of(kLibraryBrowsers, [this](const auto& pair) {
+            return KfLibraryPathFits(Item(pair.first), texts_[pair.first]);
+        });
     }
 
     bool OnOk() override {

@@ -174,9 +174,7 @@ TEST_F(PickingJourney, PicksEveryKindOfValueForATable) {
     values.Grid().GoToCell(0, 2);
     EXPECT_EQ(values.Item(IDC_EXA_VALUES_VALUE).Text(), "RED") << "Ink, the third by name";
     Screenshot("exattr_values_from_table_dialog");
-    values.Press(IDCANCEL);
-    // The dialog asks here although nothing was changed in it.
-    if (HasDialog()) AnswerBox("cancel all the changes", IDYES);
+    values.Cancel();  // Nothing was changed, so nothing is asked.
     table.Cancel();
 
     // The tables that hold an attribute (215), and the default file (214).

@@ -90,9 +90,16 @@ private:
             TblSetText(row, kLabel, value.label);
             TblSetText(row, kText, value.text);
             TblSetText(row, kFilled, value.filled);
-            const ExaAttribute* definition = ExaFindDefById(Set(), value.definitionId);
-            TblSetCheck(row, kChanged, definition && value.text != definition->defaultValue);
+            TblSetCheck(row, kChanged, Marked(row));
         }
+    }
+
+    // "M": a text changed since the rows were filled, or, as filled, a value other than the default. A row looked at
+    // and left alone keeps its mark, and so stays unchanged.
+    bool Marked(const TblRecord& row) const {
+        if (TblGetText(row, kText) != TblGetText(row, kFilled)) return true;
+        const ExaAttribute* definition = ExaFindDefById(Set(), static_cast<int32_t>(row.tag));
+        return definition && TblGetText(row, kFilled) != definition->defaultValue;
     }
 
     void Refill() {
@@ -105,8 +112,8 @@ private:
     void OnRowShown(TblRecord& row) override { FillValueList(TblGetText(row, kType)); }
 
     void OnRowCommitted(TblRecord& row) override {
-        const bool changed = TblGetText(row, kText) != TblGetText(row, kFilled);
-        if (TblGetCheck(row, kChanged) != changed) TblSetCheck(row, kChanged, changed);
+        const bool marked = Marked(row);
+        if (TblGetCheck(row, kChanged) != marked) TblSetCheck(row, kChanged, marked);
         LbxGridRefreshCurrentRow(Grid());
     }
 

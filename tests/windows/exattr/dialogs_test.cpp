@@ -219,6 +219,26 @@ TEST_F(ExaDialogTest, CancelLeavesTheValuesAsTheyWere) {
     EXPECT_FALSE(Modified());
 }
 
+// Rows only looked at are no change, whether they hold a value or the default.
+TEST_F(ExaDialogTest, CancelAsksNothingWhenNothingWasTyped) {
+    Define(kColumns, "Colour", "(Color)", "");
+    Define(kColumns, "Note", "(String)", "none");
+    Constant("RED", "(Color)", "255 0 0");
+    ExaSetValueText(set, num, "Colour", "RED", ExaExpand::No);
+    OnDialog([&](DialogDriver& values) {
+        EXPECT_EQ(values.Cell(IDC_EXA_VALUES_GRID, 3, 0), "x");
+        values.ClickCell(IDC_EXA_VALUES_GRID, 0, 1);
+        values.ClickCell(IDC_EXA_VALUES_GRID, 0, 0);
+        EXPECT_EQ(values.Cell(IDC_EXA_VALUES_GRID, 3, 0), "x") << "a value other than the default";
+        values.Click(IDCANCEL);
+    });
+    EXPECT_FALSE(ExaOpenValuesDialog(nullptr, set, &num));
+    EXPECT_EQ(TakeBoxes(), BoxIds{});
+    EXPECT_EQ(ExaGetValueText(set, num, "Colour", ExaExpand::No), "RED");
+    EXPECT_FALSE(ExaFindDef(set, kColumns, "Note")->values.HasLive());
+    EXPECT_FALSE(Modified());
+}
+
 TEST_F(ExaDialogTest, TheDefaultFileIsCheckedAndOfferedForImport) {
     Constant("RED", "(Color)", "255 0 0");
     ASSERT_TRUE(ExaExportCommand(set, "C:\\WORK\\ATTRS.EXA"));

@@ -177,6 +177,57 @@ TEST_F(PhysicalReport, AFailedWriteOrCloseStopsTheReportWithOneMessageAndNotGene
     }
 }
 
+// A printer whose user cancels the first page: the sections that it ended are the last ones begun.
+class CancellingPrinter : public RptPrinterHost, public RptBackEnd {
+public:
+    CancellingPrinter() : previous_(RptInstallPrinterHost(this)) {}
+    ~CancellingPrinter() override { RptInstallPrinterHost(previous_); }
+    CancellingPrinter(const CancellingPrinter&) = delete;
+    CancellingPrinter& operator=(const CancellingPrinter&) = delete;
+
+    std::unique_ptr<RptBackEnd> MakePrinterOutput(RptDocument& /*document*/) override {
+        return std::make_unique<Forward>(*this);
+    }
+    std::unique_ptr<RptMeasurer> MakeMeasurer(const RptSettings& /*settings*/) override { return nullptr; }
+    bool OutputPage(RptDocument& /*document*/) override { return ++pages > 1; }
+    bool End(RptDocument& document) override {
+        for (const RptTocEntry& entry : document.toc) begun.push_back(entry.title);
+        return true;
+    }
+
+    int pages = 0;
+    std::vector<std::string> begun;
+
+private:
+    struct Forward : RptBackEnd {
+        explicit Forward(RptBackEnd& to) : to(to) {}
+        bool OutputPage(RptDocument& document) override { return to.OutputPage(document); }
+        bool End(RptDocument& document) override { return to.End(document); }
+        RptBackEnd& to;
+    };
+    RptPrinterHost* previous_;
+};
+
+TEST_F(PhysicalReport, APrintCancelledInTheExtendedAttributesStopsTheReportThere) {
+    SwitchAll(pdm, false);
+    RptSections& sections = pdm.sections;
+    sections.extendedAttributes = sections.constantList = sections.attributeCards = sections.valueCards = true;
+    sections.notes = sections.contents = true;
+    ExaAttributeSet& set = *root.attributes;
+    for (PdmColumn& column : MdlListOfClass<PdmColumn>(root)) {
+        ExaSetValueText(set, column, "Owner", "Sales", ExaExpand::No);
+    }
+    CancellingPrinter printer;
+    RptSettings output = settings;
+    output.kind = RptOutputKind::Printer;
+    output.destination = RptDestination::Printer;
+    output.pageBreak = false;  // So that the headings after the cancel would still be begun.
+    EXPECT_FALSE(RptWritePdmReport(output, pdm, root));
+    EXPECT_EQ(printer.pages, 1);
+    // The objects list of the attribute fills the first page.
+    EXPECT_EQ(printer.begun, (std::vector<std::string>{"Constants list ", "Extended attributes card "}));
+}
+
 TEST_F(PhysicalReport, ASubModelReportKeepsTablesAndReferencesToItselfAndIndexesToTheWholeModel) {
     MdlModel& sub = SubCreate(root, desk.document.NewModel());
     ObjSetName(sub, "Books");

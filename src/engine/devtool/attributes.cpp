@@ -7,26 +7,12 @@
 #include "engine/core/variables.h"
 #include "engine/devtool/texts.h"
 #include "engine/pdm/model.h"
-#include "engine/pdm/type_mapping.h"
 
 namespace qv {
 namespace {
 
 constexpr std::array<std::string_view, 5> kFalseWords = {"FALSE", "FAUX", "NO", "NON", "0"};
 constexpr std::array<std::string_view, 5> kTrueWords = {"TRUE", "VRAI", "YES", "OUI", "1"};
-
-struct CodeClass {
-    std::string_view code;
-    KfTypeClass typeClass;
-};
-
-constexpr CodeClass kCodeClasses[] = {
-    {"BL", KfTypeClass::Number}, {"BT", KfTypeClass::Number},   {"DC", KfTypeClass::Number},
-    {"F", KfTypeClass::Number},  {"I", KfTypeClass::Number},    {"LF", KfTypeClass::Number},
-    {"MN", KfTypeClass::Number}, {"N", KfTypeClass::Number},    {"NO", KfTypeClass::Number},
-    {"SF", KfTypeClass::Number}, {"SI", KfTypeClass::Number},   {"D", KfTypeClass::Date},
-    {"T", KfTypeClass::Time},    {"DT", KfTypeClass::DateTime}, {"TS", KfTypeClass::DateTime},
-};
 
 std::optional<std::string> ExpandedValue(const ExaAttributeSet& set, const ObjHeader& object, std::string_view name) {
     const std::optional<std::string> value = ExaGetValueText(set, object, name, ExaExpand::Yes);
@@ -39,15 +25,6 @@ bool IsOneOf(std::string_view text, std::span<const std::string_view> words) {
 }
 
 }  // namespace
-
-KfTypeClass KfClassifyDataType(const DbmDefinition& definition, std::string_view dataType) {
-    if (dataType.empty()) return KfTypeClass::Other;
-    const DataTypeFields conceptual = RgnMapToConceptualType(definition.physicalToConceptual, {NameText(dataType)});
-    for (const auto& [code, typeClass] : kCodeClasses) {
-        if (StrEqualNoCase(conceptual.code, code)) return typeClass;
-    }
-    return KfTypeClass::Other;
-}
 
 bool KfGetAttrBool(const ExaAttributeSet& set, const ObjHeader& object, std::string_view name, bool fallback) {
     const std::optional<std::string> value = ExpandedValue(set, object, name);

@@ -9,14 +9,9 @@
 
 #include "engine/dbms/definition.h"
 #include "engine/exattr/attribute_set.h"
+#include "engine/pdm/kf_types.h"
 
 namespace qv {
-
-// As the tool's catalog stores them.
-enum class KfTypeClass : int16_t { Other = 80, Number = 81, Date = 82, Time = 83, DateTime = 84 };
-
-// Through the definition's map of its types to the conceptual ones. An empty type is Other.
-KfTypeClass KfClassifyDataType(const DbmDefinition& definition, std::string_view dataType);
 
 // Values are read with the constants standing for their values and the message variables expanded; an attribute
 // that is not defined gives the fallback. A boolean keeps its fallback unless the text is one of the other side's

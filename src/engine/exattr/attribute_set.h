@@ -16,11 +16,10 @@
 #include "engine/core/model.h"
 #include "engine/core/object.h"
 #include "engine/core/text_id.h"
+#include "engine/exattr/kf_styles.h"
+#include "engine/exattr/record.h"
 
 namespace qv {
-
-// What a file stores in its "@" column. Deleting a new record removes it; any other is only flagged, and saved so.
-enum class ExaState : int32_t { New = 1, Modified = 2, Deleted = 4 };
 
 using ExaTypeText = BoundedText<20>;  // A pseudo type such as "(Color)", or a data type.
 using ExaValueText = BoundedText<80>;
@@ -31,13 +30,6 @@ struct ExaObjectType {
     NameText name;
     bool modelLevel = false;       // Its only object is the model.
     bool qualifyByParent = false;  // Shown as parent.object.
-};
-
-struct ExaRecord {
-    int32_t id = 0;
-    Flags<ExaState> state = ExaState::New;
-
-    bool IsDeleted() const { return state.Has(ExaState::Deleted); }
 };
 
 struct ExaConstant : ExaRecord {
@@ -93,12 +85,8 @@ struct ExaAttributeSet {
     std::vector<ExaObjectType> objectTypes;
     std::list<ExaConstant> constants;
     std::list<ExaAttribute> definitions;
+    KfStyleLibraries styles;  // Filled only in the development tool's edition.
 };
-
-template <typename Records>
-auto ExaLive(Records& records) {
-    return records | std::views::filter([](const ExaRecord& record) { return !record.IsDeleted(); });
-}
 
 // Drops the constants and the definitions; the object types stay.
 void ExaClearSet(ExaAttributeSet& set);

@@ -62,8 +62,8 @@ std::vector<std::string_view> RulValidationExpressions(const ObjHeader& object, 
 }
 
 std::string RulCombineValidation(const ObjHeader& object, RuleSide side, std::string_view condition,
-                                 std::string_view additional) {
-    const bool server = side == RuleSide::Server;
+                                 std::string_view additional, RuleJoin join) {
+    const bool server = side == RuleSide::Server || join == RuleJoin::OneExpression;
     const std::string_view separator = server ? kAnd : kLineBreak;
     const std::vector<std::string_view> expressions = RulValidationExpressions(object, side);
     std::string rules;

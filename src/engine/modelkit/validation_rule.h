@@ -20,8 +20,10 @@ std::string ValBuildCondition(std::string_view subject, const CheckParameters& c
 // The expressions of the object's validation rules, in model order.
 std::vector<std::string_view> RulValidationExpressions(const ObjHeader& object, RuleSide side);
 
-// The condition, the object's rules and its additional rule: one expression for the server, lines for the client.
+// The condition, the object's rules and its additional rule: one expression for the server, lines for the client
+// unless asked for one expression.
+enum class RuleJoin { BySide, OneExpression };
 std::string RulCombineValidation(const ObjHeader& object, RuleSide side, std::string_view condition,
-                                 std::string_view additional = {});
+                                 std::string_view additional = {}, RuleJoin join = RuleJoin::BySide);
 
 }  // namespace qv

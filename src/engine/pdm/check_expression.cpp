@@ -2,7 +2,9 @@
 
 #include <cctype>
 
+#include "engine/core/settings.h"
 #include "engine/core/strings.h"
+#include "engine/pdm/kf_types.h"
 
 namespace qv {
 namespace {
@@ -78,9 +80,14 @@ std::string SqlBuildCheckExpression(const SqlTarget& target, const ObjHeader& do
     const auto& checks = dynamic_cast<const CheckParameters&>(domainOrColumn);
     const bool server = request.side == RuleSide::Server;
     const std::string_view additional = server ? checks.serverRule : checks.clientRule;
-    const std::string whole = RulCombineValidation(domainOrColumn, request.side,
-                                                   server ? ValueCondition(target, domainOrColumn, request) : "",
-                                                   request.withAdditional ? additional : "");
+    // The development tool takes the client's check as one rule, over its own name for the value.
+    const bool toolRule = !server && SysIsKfEdition();
+    const std::string condition = server     ? ValueCondition(target, domainOrColumn, request)
+                                  : toolRule ? KfBuildRangeRuleText(domainOrColumn).value_or("")
+                                             : "";
+    const std::string whole =
+        RulCombineValidation(domainOrColumn, request.side, condition, request.withAdditional ? additional : "",
+                             toolRule ? RuleJoin::OneExpression : RuleJoin::BySide);
     if (!request.asRuleParameter || BareName(target, domainOrColumn).empty()) return whole;
     return OverParameter(whole, BareName(target, domainOrColumn), ParameterName(target, domainOrColumn, request));
 }

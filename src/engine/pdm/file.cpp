@@ -7,6 +7,7 @@
 #include "engine/exattr/attribute_file.h"
 #include "engine/modelkit/model_diagram.h"
 #include "engine/pdm/attributes.h"
+#include "engine/pdm/kf_sections.h"
 #include "engine/pdm/placement.h"
 #include "engine/pdm/tables.h"
 
@@ -17,7 +18,7 @@ constexpr std::size_t kProposedNameLength = 8;
 
 bool ReadAttributes(FilStream& stream, PdmModel& model, OidMaps& maps) {
     if (!ExaLoadModelSections(stream, ExaCreatePdmSet(model), maps)) return false;
-    PdmSkipKfTables(stream);
+    PdmReadKfSections(stream, model);
     ExaMirrorColumnDomainDefs(model);
     return !stream.Failed();
 }
@@ -82,8 +83,8 @@ bool PdmWriteModel(FilStream& stream, const PdmDocument& document) {
     const PdmModel& model = document.Root();
     return PdmWriteModelTables(stream, model) && SubWriteSubModels(stream, model) &&
            SubWriteSubModelObjects(stream, model) &&
-           (!model.attributes || ExaWriteSections(stream, *model.attributes)) && JnlWriteSection(stream, model) &&
-           DgsWriteDiagram(stream, document.Main());
+           (!model.attributes || ExaWriteSections(stream, *model.attributes)) && PdmWriteKfSections(stream, model) &&
+           JnlWriteSection(stream, model) && DgsWriteDiagram(stream, document.Main());
 }
 
 // A deletion that undo could still take back has not yet reached the journal or the foreign keys, so it is made final.

@@ -7,6 +7,7 @@
 #include "engine/diagram/files/sections.h"
 #include "engine/exattr/attribute_file.h"
 #include "engine/modelkit/model_file.h"
+#include "engine/pdm/kf_sections.h"
 #include "engine/pdm/saved_model.h"
 #include "engine/pdm/type_mapping.h"
 #include "engine/transform/texts.h"
@@ -82,7 +83,7 @@ public:
             !ExaReadSections(stream, *model_.attributes, saved_.maps, {.clash = ExaClash::Replace})) {
             return false;
         }
-        PdmSkipKfTables(stream);
+        PdmReadKfSections(stream, model_);
         DgsReader diagrams(document_, saved_.maps, DgsMode::Update);
         diagrams.findSubModel = [this](int32_t storedKey) { return subModels_[storedKey]; };
         return JnlReplayFromFile(stream, model_) && diagrams.ReadDiagram(stream) &&

@@ -10,6 +10,7 @@
 #include "engine/core/paths.h"
 #include "engine/core/strings.h"
 #include "engine/core/variables.h"
+#include "engine/devtool/styles.h"
 #include "engine/diagram/drawing/display.h"
 #include "windows/cdm/editor.h"
 #include "windows/dbaccess/commands.h"
@@ -82,7 +83,7 @@ constexpr Step kSteps[] = {
     {SqlRegisterCommands},    {RptStartPrinting},      {RptRegisterCommands},
     {RevAddCommands},         {RevAddOdbcRun},         {ExaRegisterCommands},
     {QryRegisterEditorClass}, {ErxAddImportCommands},  {PviAddCommands},
-    {XlkAddCommands},         {KfAddAttributeDialogs},
+    {XlkAddCommands},         {KfAddAttributeDialogs}, {KfInstallLibraryRebuild},
 };
 
 std::size_t startedSteps = 0;

@@ -5,8 +5,10 @@
 
 #include "engine/core/messages.h"
 #include "engine/core/scope.h"
+#include "engine/core/settings.h"
 #include "engine/core/strings.h"
 #include "engine/core/variables.h"
+#include "engine/devtool/styles.h"
 #include "engine/devtool/texts.h"
 #include "engine/diagram/drawing/font.h"
 
@@ -213,8 +215,11 @@ bool ExportColumn(KfCatGeneration& generation, PdmColumn& column) {
         KfSetNumber(row->columnId, session.columnId);
     }
     const bool cancelledBefore = generation.cancelled;
-    if (row->format && !ExportNamedRow(generation, kFormatKind, *row->format)) return false;
-    if (row->validRule && !ExportNamedRow(generation, kValidRuleKind, *row->validRule)) return false;
+    // The edition writes its libraries instead, after the tables.
+    if (!SysIsKfEdition()) {
+        if (row->format && !ExportNamedRow(generation, kFormatKind, *row->format)) return false;
+        if (row->validRule && !ExportNamedRow(generation, kValidRuleKind, *row->validRule)) return false;
+    }
     const bool ownCancelled = generation.cancelled && !cancelledBefore;
     generation.cancelled = cancelledBefore;
     const std::string table(row->tableName.View());
@@ -273,6 +278,61 @@ bool ExportTables(KfCatGeneration& generation) {
         if (session.exports.columns && !ExportColumns(generation, table)) return false;
     }
     return true;
+}
+
+// ---- The libraries
+
+// A Cancel skips the entry like No; the loop goes on, and the run ends as cancelled.
+bool ExportFormats(KfCatGeneration& generation) {
+    for (const KfFormat& format : ExaLive(KfLibrariesOf(generation.session.model).formats)) {
+        KfCatFormatRow row;
+        row.name.Assign(format.name);
+        row.text.Assign(format.text);
+        KfSetNumber(row.type, format.type);
+        KfSetNumber(row.counter, format.counter);
+        if (!ExportNamedRow(generation, kFormatKind, row)) return false;
+    }
+    return true;
+}
+
+bool ExportValidRules(KfCatGeneration& generation) {
+    for (const KfValidRule& rule : ExaLive(KfLibrariesOf(generation.session.model).validRules)) {
+        KfCatValidRow row;
+        row.name.Assign(rule.name);
+        row.text.Assign(rule.text);
+        row.message.Assign(rule.message);
+        KfSetNumber(row.type, rule.type);
+        KfSetNumber(row.counter, rule.counter);
+        if (!ExportNamedRow(generation, kValidRuleKind, row)) return false;
+    }
+    return true;
+}
+
+bool ExportEditStyles(KfCatGeneration& generation) {
+    KfCatSession& session = generation.session;
+    KfStyleLibraries& libraries = KfLibrariesOf(session.model);
+    for (const KfEditStyle& head : KfEditStyles(libraries)) {
+        std::vector<KfCatEditRow> rows = KfCatEditRowsFromLibrary(libraries, head.name);
+        if (rows.empty()) continue;
+        std::vector<KfCatEditRow> existing = KfCatFetchEditStyle(session, head.name);
+        if (session.failed) return false;
+        const bool written = ReplaceRow(
+            generation, KfRowKind::EditStyle, !existing.empty(),
+            [&] { return KfCatSameEditRows(session, rows, existing); },
+            [&] { return KfCatDeleteEditStyle(session, head.name); },
+            [&] { return KfCatInsertEditStyle(session, rows); });
+        if (!written) return false;
+    }
+    return true;
+}
+
+bool ExportLibraries(KfCatGeneration& generation) {
+    const KfCatExportOptions& exports = generation.session.exports;
+    if (exports.formats && !ExportFormats(generation)) return false;
+    if (generation.cancelled) return true;
+    if (exports.validRules && !ExportValidRules(generation)) return false;
+    if (generation.cancelled) return true;
+    return !exports.editStyles || ExportEditStyles(generation);
 }
 
 // ---- Reverse
@@ -435,37 +495,122 @@ bool ImportColumns(KfCatSession& session, PdmTable& table) {
     });
 }
 
-// The tool's libraries become constants named after their entries. A failed listing is reported, and the run goes
-// on but ends as failed.
+// A format or rule of the catalog, in the edition's library. One that was made from an object and now differs from
+// the catalog's becomes the user's.
+template <typename Style, typename Row>
+Style& TakeStyle(Style* (*find)(KfStyleLibraries&, std::string_view), Style& (*create)(KfStyleLibraries&),
+                 KfStyleLibraries& libraries, Row& row, bool& changed) {
+    const std::string_view name = row.name.View();
+    const std::string_view text = row.text.View();
+    Style* style = find(libraries, name);
+    if (style && style->text == text && style->type == row.type.ValueOrZero() &&
+        style->counter == row.counter.ValueOrZero()) {
+        return *style;
+    }
+    changed = true;
+    if (!style) style = &create(libraries);
+    if (style->generator != 0 && style->text != text) style->generator = 0;
+    style->name = name;
+    style->text = text;
+    style->type = row.type.ValueOrZero();
+    style->counter = row.counter.ValueOrZero();
+    KfSetModified(*style, true);
+    return *style;
+}
+
+bool SameEditRow(KfCatEditRow& a, KfCatEditRow& b) {
+    return a.name.View() == b.name.View() && a.text.View() == b.text.View() && a.work.View() == b.work.View() &&
+           a.type.ValueOrZero() == b.type.ValueOrZero() && a.counter.ValueOrZero() == b.counter.ValueOrZero() &&
+           a.sequence.ValueOrZero() == b.sequence.ValueOrZero() && a.flag.ValueOrZero() == b.flag.ValueOrZero();
+}
+
+// The catalog's rows of one style replace the library's, unless they are the same. True when they were not.
+bool TakeEditStyle(KfStyleLibraries& libraries, std::vector<KfCatEditRow>& rows) {
+    const std::string name(rows.front().name.View());
+    std::vector<KfCatEditRow> held = KfCatEditRowsFromLibrary(libraries, name);
+    if (std::ranges::equal(rows, held, SameEditRow)) return false;
+    KfDeleteEditStyle(libraries, name);
+    for (const KfCatEditRow& row : rows) {
+        KfEditStyle& style = KfCreateEditStyle(libraries);
+        style.name = row.name.View();
+        style.text = row.text.View();
+        style.reserved = row.work.View();
+        style.type = row.type.ValueOrZero();
+        style.counter = row.counter.ValueOrZero();
+        style.sequence = row.sequence.ValueOrZero();
+        style.flag = static_cast<uint32_t>(row.flag.ValueOrZero());
+        KfSetModified(style, true);
+    }
+    return true;
+}
+
+// The tool's libraries become constants named after their entries, and in the edition entries of the model's
+// libraries. A failed listing is reported, and the run goes on but ends as failed.
 bool ImportLibraries(KfCatSession& session, ExaAttributeSet& set) {
+    const bool edition = SysIsKfEdition();
+    KfStyleLibraries& libraries = set.styles;
     bool listed = true;
+    bool changed = false;
     if (session.imports.formats) {
         listed = KfCatForEachFormat(session,
                                     [&](KfCatFormatRow& row) {
-                                        KfSetConstantValue(set, row.name.View(), row.name.View(), "(KF_Format)");
+                                        KfSetConstantValue(set, row.name.View(), row.name.View(), kKfFormatType);
+                                        if (!edition) return;
+                                        TakeStyle(KfFindFormat, KfCreateFormat, libraries, row, changed);
                                     }) &&
                  listed;
     }
     if (session.imports.validRules) {
         listed = KfCatForEachValidRule(session,
                                        [&](KfCatValidRow& row) {
-                                           KfSetConstantValue(set, row.name.View(), row.name.View(), "(KF_Valid)");
+                                           KfSetConstantValue(set, row.name.View(), row.name.View(), kKfValidType);
+                                           if (!edition) return;
+                                           KfValidRule& rule =
+                                               TakeStyle(KfFindValidRule, KfCreateValidRule, libraries, row, changed);
+                                           if (rule.message == row.message.View()) return;
+                                           rule.message = row.message.View();
+                                           KfSetModified(rule, true);
+                                           changed = true;
                                        }) &&
                  listed;
     }
     if (session.imports.editStyles) {
+        std::vector<KfCatEditRow> style;
+        const auto takeStyle = [&] {
+            if (!style.empty() && edition) changed = TakeEditStyle(libraries, style) || changed;
+            style.clear();
+        };
         listed = KfCatForEachEditRow(session,
                                      [&](KfCatEditRow& row) {
                                          if (row.sequence.ValueOrZero() == 1) {
-                                             KfSetConstantValue(set, row.name.View(), row.name.View(), "(KF_Edit)");
+                                             takeStyle();
+                                             KfSetConstantValue(set, row.name.View(), row.name.View(), kKfEditType);
                                          }
+                                         style.push_back(row);
                                      }) &&
                  listed;
+        takeStyle();
     }
+    if (changed) ExaSetModelModified(set);
     return listed;
 }
 
 }  // namespace
+
+std::vector<KfCatEditRow> KfCatEditRowsFromLibrary(KfStyleLibraries& libraries, std::string_view name) {
+    std::vector<KfCatEditRow> rows;
+    for (int16_t sequence = 1; const KfEditStyle* style = KfFindEditStyleRow(libraries, name, sequence); ++sequence) {
+        KfCatEditRow& row = rows.emplace_back();
+        row.name.Assign(style->name);
+        row.text.Assign(style->text);
+        row.work.Assign(style->reserved);
+        KfSetNumber(row.type, style->type);
+        KfSetNumber(row.counter, style->counter);
+        KfSetNumber(row.sequence, style->sequence);
+        KfSetNumber(row.flag, static_cast<int32_t>(style->flag));
+    }
+    return rows;
+}
 
 void KfSetTableVariables(const PdmTable& table) {
     VarSetWhole("TableCode", std::string(table.Code().view()));
@@ -563,7 +708,8 @@ bool KfCatGenerate(KfCatGeneration& generation) {
     const bool wysiwyg = FntIsWysiwyg();
     FntSetWysiwyg(false);
     const ScopeExit restore([&] { FntSetWysiwyg(wysiwyg); });
-    return ExportTables(generation) && !generation.cancelled && !session.failed;
+    return ExportTables(generation) && !generation.cancelled && ExportLibraries(generation) && !generation.cancelled &&
+           !session.failed;
 }
 
 bool KfRunInTransaction(OdbConnection& connection, const std::function<bool()>& work) {

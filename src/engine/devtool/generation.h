@@ -8,6 +8,7 @@
 #include <memory>
 
 #include "engine/devtool/catalog.h"
+#include "engine/exattr/kf_styles.h"
 #include "engine/modelkit/merge_questions.h"
 
 namespace qv {
@@ -32,6 +33,10 @@ std::unique_ptr<KfCatTableRow> KfCatBuildTableRow(const KfCatSession& session, c
 std::unique_ptr<KfCatColumnRow> KfCatBuildColumnRow(const KfCatSession& session, PdmColumn& column);
 void KfSetTableVariables(const PdmTable& table);
 void KfSetColumnVariables(const PdmColumn& column);
+
+// The catalog rows of a style of the model's library, from its head on while the sequence goes on; none without a
+// head.
+std::vector<KfCatEditRow> KfCatEditRowsFromLibrary(KfStyleLibraries& libraries, std::string_view name);
 
 // Catalog units of a width or a height of the tool's cells, and back.
 int16_t KfSizeToCatUnits(double value, bool isWidth);

@@ -1,6 +1,7 @@
 #include "windows/devtool/catalog_dialogs.h"
 
 #include "engine/core/refusal.h"
+#include "engine/core/settings.h"
 #include "engine/devtool/texts.h"
 #include "windows/dbaccess/commands.h"
 #include "windows/devtool/devtool_ids.h"
@@ -61,9 +62,10 @@ public:
         Bind(IDC_KF_CASE_SENSITIVE, session_.queryCaseSensitive);
         Bind(IDC_KF_LIBRARY, library_, kMaxLibraryLength);
         Bind(IDC_KF_APPLICATION, application_, kMaxOwnerLength);
-        EnableWhen(
-            {IDC_KF_TABLES, IDC_KF_COLUMNS, IDC_KF_FORMATS, IDC_KF_VALID_RULES, IDC_KF_EDIT_STYLES, IDC_KF_GENERATE},
-            [this] { return filled_; });
+        EnableWhen({IDC_KF_TABLES, IDC_KF_COLUMNS, IDC_KF_GENERATE}, [this] { return filled_; });
+        // Only the edition fills the model's libraries; the standard program writes each column's own rows.
+        EnableWhen({IDC_KF_FORMATS, IDC_KF_VALID_RULES, IDC_KF_EDIT_STYLES},
+                   [this] { return filled_ && SysIsKfEdition(); });
         // The tool's libraries are reached through its library-access interface, which this program does not load.
         EnableWhen({IDC_KF_LIBRARY, IDC_KF_BROWSE_LIBRARY, IDC_KF_APPLICATION, IDC_KF_QUERIES}, [] { return false; });
         OnClick(IDC_KF_GENERATE, [this] { Generate(); });

@@ -55,6 +55,11 @@ TEST_F(KfCatalogDialogs, GenerationWritesUnderTheRememberedOwnerAndReverseReadsI
         EXPECT_EQ(dialog.Text(IDC_KF_OWNER), "sales");
         EXPECT_TRUE(dialog.IsChecked(IDC_KF_COLUMNS));
         EXPECT_FALSE(dialog.IsEnabled(IDC_KF_QUERIES));
+        // The standard program has no style libraries to write.
+        EXPECT_TRUE(dialog.IsEnabled(IDC_KF_TABLES));
+        for (const int box : {IDC_KF_FORMATS, IDC_KF_VALID_RULES, IDC_KF_EDIT_STYLES}) {
+            EXPECT_FALSE(dialog.IsEnabled(box)) << box;
+        }
         dialog.Screenshot("kf_generation");
         dialog.Click(IDC_KF_GENERATE);
         EXPECT_EQ(TakeBoxes(), BoxIds{14010});

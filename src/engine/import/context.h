@@ -15,6 +15,7 @@
 #include "engine/dbms/definition.h"
 #include "engine/diagram/document/document.h"
 #include "engine/diagram/drawing/font.h"
+#include "engine/exattr/kf_styles.h"
 #include "engine/import/reader.h"
 #include "engine/modelkit/data_model.h"
 
@@ -46,6 +47,31 @@ struct ErxRuleEntry {
     int32_t clientType = 0;
     std::string valuesText;  // Lines of a value, a tab and its label, joined by CR LF.
     BusinessRule* rule = nullptr;
+    KfValidRule* toolRule = nullptr;  // The development tool's rule, in its edition.
+};
+
+// What a domain tells the development tool, in its edition. -1 and empty are not set, and come from the parent.
+struct ErxKfDomainAttributes {
+    int32_t editStyleId = -1;  // PHYSICAL_OBJECT_ID of the edit style.
+    int32_t height = -1;       // In the file's units.
+    int32_t formatId = -1;
+    int32_t width = -1;
+    int32_t dataJustify = -1;  // 23 left, 24 right, 25 center.
+    int32_t labelJustify = -1;
+    int32_t headerJustify = -1;
+    int32_t bitmap = -1;          // 89: shown as a bitmap.
+    int32_t textCase = -1;        // 27 upper, 28 lower.
+    int32_t initialValueId = -1;  // DEFAULT_ID of the default whose client value is the initial value.
+    std::string comment;
+    std::string header;
+    std::string label;
+};
+
+// An edit style of the file: its head row and the fixed rows 2 and 3, once its kind has made them.
+struct ErxKfStyleEntry {
+    KfEditStyle* head = nullptr;
+    KfEditStyle* second = nullptr;
+    KfEditStyle* third = nullptr;
 };
 
 struct ErxDefaultEntry {
@@ -88,6 +114,7 @@ struct ErxDomainEntry {
     ObjHeader* result = nullptr;  // The model domain that the entry stands for.
     const ErxDefaultEntry* defaultValue = nullptr;
     const ErxRuleEntry* rule = nullptr;
+    ErxKfDomainAttributes kf;
 };
 
 struct ErxSubtypeEntry {
@@ -162,6 +189,10 @@ struct ErxImportContext {
     // Physical: tablespaces and storages by PHYSICAL_OBJECT_ID, indexes and alternate keys by INDEX_ID.
     std::unordered_map<int32_t, ObjHeader*> physicalObjects;
     std::unordered_map<int32_t, std::vector<ObjHeader*>> keys;
+
+    // The development tool's edition: display formats and edit styles by PHYSICAL_OBJECT_ID.
+    ErxIdIndex<KfFormat*> kfFormats;
+    ErxIdIndex<ErxKfStyleEntry> kfEditStyles;
 
     // The next suffix that making a text unique tries, by class and text.
     std::unordered_map<std::string, int32_t> nextSuffix;

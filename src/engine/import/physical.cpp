@@ -1,8 +1,10 @@
 #include "engine/import/physical.h"
 
 #include "engine/core/naming.h"
+#include "engine/core/settings.h"
 #include "engine/core/strings.h"
 #include "engine/import/diagram.h"
+#include "engine/import/kf_attributes.h"
 #include "engine/import/physical_steps.h"
 #include "engine/import/shared.h"
 #include "engine/import/texts.h"
@@ -135,6 +137,7 @@ bool MakePdmDomain(ErxImportContext& context, ErxDomainEntry& entry) {
         if (entry.rule->rule) RulAttachObject(domain, *entry.rule->rule);
     }
     ErxMakeUnique(context, domain, false);
+    if (SysIsKfEdition()) ErxKfWriteColumnAttributes(context, entry, domain);
     return true;
 }
 
@@ -155,6 +158,7 @@ void FillColumn(ErxImportContext& context, PdmColumn& column, const ErxRow& row,
             if (!domain->rule->valuesText.empty()) column.listOfValues = domain->rule->valuesText;
             if (domain->rule->rule) RulAttachObject(column, *domain->rule->rule);
         }
+        if (SysIsKfEdition()) ErxKfWriteColumnAttributes(context, *domain, column);
     }
     if (ErxIsAnyOf(row.Text(col::kAttributeType), {kw::kAtPk, kw::kAtPkg})) column.primary = column.mandatory = true;
     column.foreign = ErxIsAnyOf(row.Text(col::kRelationshipType), {kw::kRtSc, kw::kRtId, kw::kRtNi});
@@ -255,32 +259,19 @@ bool MakeUniqueColumnCodes(ErxImportContext& context) {
     return true;
 }
 
+// Only the development tool's edition has them.
+bool ReadKfValidationRules(ErxImportContext& context) {
+    return !SysIsKfEdition() || ErxReadKfValidationRules(context);
+}
+
 constexpr ErxStep kSequence[] = {
-    ErxReadDiagramOptions,
-    ErxReadTextIndex,
-    ErxReadSubjects,
-    ReadValidationRules,
-    ErxReadValidValues,
-    ErxReadPhysicalObjects,
-    ErxReadDefaults,
-    ReadEntities,
-    ErxReadTableOptions,
-    ErxReadTableConstraints,
-    ErxReadSubtypes,
-    ReadRelationships,
-    ReadForeignKeyNames,
-    ErxReadDomains,
-    ReadAttributes,
-    ErxReadIndexes,
-    ErxReadIndexOptions,
-    ErxReadIndexMembers,
-    ErxReadIndexMemberOptions,
-    ErxReadTemplates,
-    MakeUniqueColumnCodes,
-    ErxReadColors,
-    ErxReadFonts,
-    ErxReadTextBlocks,
-    ErxReadDiagramIntoPdm,
+    ErxReadDiagramOptions, ErxReadTextIndex,      ErxReadSubjects,         ReadValidationRules,
+    ErxReadValidValues,    ReadKfValidationRules, ErxReadPhysicalObjects,  ErxReadDefaults,
+    ReadEntities,          ErxReadTableOptions,   ErxReadTableConstraints, ErxReadSubtypes,
+    ReadRelationships,     ReadForeignKeyNames,   ErxReadDomains,          ReadAttributes,
+    ErxReadIndexes,        ErxReadIndexOptions,   ErxReadIndexMembers,     ErxReadIndexMemberOptions,
+    ErxReadTemplates,      MakeUniqueColumnCodes, ErxReadColors,           ErxReadFonts,
+    ErxReadTextBlocks,     ErxReadDiagramIntoPdm,
 };
 
 }  // namespace

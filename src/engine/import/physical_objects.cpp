@@ -4,7 +4,9 @@
 #include <map>
 
 #include "engine/core/naming.h"
+#include "engine/core/settings.h"
 #include "engine/core/strings.h"
+#include "engine/import/kf_attributes.h"
 #include "engine/import/physical_steps.h"
 #include "engine/import/shared.h"
 #include "engine/import/texts.h"
@@ -224,8 +226,10 @@ bool ErxReadPhysicalObjects(ErxImportContext& context) {
     if (!objects || !properties) return false;
     const Family family = FamilyOf(context);
     std::map<int32_t, TablespaceText> tablespaces;
+    const bool edition = SysIsKfEdition();
     for (ErxRow row; objects->Next(row);) {
         if (!context.OfTarget(row.Text(col::kTargetSystem))) continue;
+        if (edition && ErxKfRegisterStyleObject(context, row)) continue;
         const int32_t id = row.Number(col::kPhysicalObjectId);
         const std::string_view type = row.Text(col::kPhysicalObjectType);
         const std::string_view name = StrTruncate(row.Text(col::kPhysicalObjectName), 30);
@@ -246,6 +250,7 @@ bool ErxReadPhysicalObjects(ErxImportContext& context) {
     }
     std::string database;
     for (ErxRow row; properties->Next(row);) {
+        if (edition && ErxKfReadStyles(context, row)) continue;
         const std::string_view type = row.Text(col::kPhysicalObjectType);
         if (ErxIs(type, kw::kPpDbs)) ReadDatabaseProperty(context, database, row);
         const auto tablespace = tablespaces.find(row.Number(col::kPhysicalObjectId));

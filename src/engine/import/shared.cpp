@@ -5,11 +5,13 @@
 
 #include "engine/core/naming.h"
 #include "engine/core/paths.h"
+#include "engine/core/settings.h"
 #include "engine/core/strings.h"
 #include "engine/dbms/catalog.h"
 #include "engine/dbms/type_pattern.h"
 #include "engine/diagram/drawing/display.h"
 #include "engine/import/diagram.h"
+#include "engine/import/kf_attributes.h"
 #include "engine/import/texts.h"
 #include "engine/modelkit/business_rule.h"
 #include "engine/pdm/target.h"
@@ -71,6 +73,7 @@ bool ResolveDomain(ErxImportContext& context, ErxDomainEntry& entry) {
         domain.result = parent.result;
         if (!domain.defaultValue) domain.defaultValue = parent.defaultValue;
         if (!domain.rule) domain.rule = parent.rule;
+        ErxKfInheritDomainAttributes(domain.kf, parent.kf);
         if (!context.makeDomain(context, domain)) return false;
         domain.resolved = true;
     }
@@ -97,6 +100,8 @@ void SetDomainProperty(ErxImportContext& context, ErxDomainEntry& entry, const E
         }
     } else if (ErxIs(type, kw::kCdVal)) {
         if (const ErxRuleEntry* found = context.rules.Find(row.Number(col::kCsDomainpvIdVal))) entry.rule = found;
+    } else if (SysIsKfEdition()) {
+        ErxKfReadDomainAttributes(row, entry.kf);
     }
 }
 

@@ -11,6 +11,11 @@ inline constexpr Text kErxImportFailed{16300, "An error occurred during the impo
 inline constexpr Text kErxChooseFile{16301, "Choose the name of file to be imported"};
 }  // namespace text
 
+// The development tool's edition.
+namespace text {
+inline constexpr Text kErxKfDefaultMessage{16650, "'Item ~'' + @column + '~' does not pass validation test.'"};
+}  // namespace text
+
 // Compared exactly, case included.
 namespace erx::kw {
 inline constexpr Text kEtIe{16700, "ET_IE"};

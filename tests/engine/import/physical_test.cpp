@@ -232,5 +232,16 @@ TEST_F(ErxPdmImport, MakesColumnsOfOneTableUnique) {
     EXPECT_EQ(names, (std::vector<std::string>{"cust_id", "name", "Name2"}));
 }
 
+// The development tool's formats, edit styles and domain properties are its edition's; this program passes them by.
+TEST_F(ErxPdmImport, TheToolsStylesAreLeftOut) {
+    file.Rows(kPhysicalObjectSection, {"900,\"CP_DFM\",1,0,\"TD_OR\",\"money\""});
+    file.Rows(kPhysObjPropValueSection, {"900,\"CP_DFM\",1,0,\"DF_FOR\",0,0,\"#,##0\""});
+    file.Rows(kDomainPropValueSection, {"1,501,\"DT_USR\",\"TD_OR\",\"CD_PWD\",0,0,173,0,\"\",0"});
+    ASSERT_TRUE(Import());
+    const ExaAttributeSet* set = Model().attributes.get();
+    EXPECT_TRUE(!set || (set->styles.formats.empty() && set->styles.editRows.empty()));
+    EXPECT_EQ(MdlListOfClass<PdmTable>(Model()).Count(), 2u);
+}
+
 }  // namespace
 }  // namespace qv

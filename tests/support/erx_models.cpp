@@ -85,6 +85,7 @@ public:
         Categories();
         Keys();
         Physical();
+        ToolStyles();
         Scripts();
         Diagram();
         return file_;
@@ -109,13 +110,17 @@ private:
     void Rules() {
         const std::string_view rules[] = {"@VALUE > 0", "@VALUE between 1 and 10", "@VALUE in ('A', 'B')",
                                           "@VALUE <> ''", "@VALUE >= 0"};
+        // The development tool's edition also reads the client's rules of the rules that the client checks.
+        const std::string_view clientRules[] = {"@col > 0", "", "", "", "@col >= 0 and @column < 9"};
         for (int32_t i = 0; i < 5; ++i) {
-            file_.Rows(kCsValidationRuleSection, {Row(N(1), N(kRuleBase + i), Q("VR_SVR"), Q(StrCat("Rule ", N(i))),
-                                                      N(0), N(Text(rules[i])), N(i % 2), Q(""))});
+            const int32_t clientRule = clientRules[i].empty() ? 0 : Text(clientRules[i]);
+            file_.Rows(kCsValidationRuleSection,
+                       {Row(N(1), N(kRuleBase + i), Q("VR_SVR"), Q(StrCat("Rule ", N(i))), N(clientRule),
+                            N(Text(rules[i])), N(i % 2), Q(i == 4 ? "Not negative" : ""))});
         }
         // Checked by the client only: indexed, but no rule of the model.
-        file_.Rows(kCsValidationRuleSection, {Row(N(1), N(kRuleBase + 5), Q("VR_SVR"), Q("Client only"), N(0),
-                                                  N(Text("@VALUE > 1")), N(2), Q(""))});
+        file_.Rows(kCsValidationRuleSection, {Row(N(1), N(kRuleBase + 5), Q("VR_SVR"), Q("Client only"),
+                                                  N(Text("@col > 1")), N(Text("@VALUE > 1")), N(2), Q(""))});
         file_.Rows(kCsValidValuesSection,
                    {Row(N(1), N(kRuleBase + 2), Q("VR_SVR"), Q("A"), N(0), Q("Active")),
                     Row(N(1), N(kRuleBase + 2), Q("VR_SVR"), Q("B"), N(Text("Blocked\nfor good")), Q("")),
@@ -326,6 +331,72 @@ private:
             {Row(N(Entity(1)), Q("ET_IE"), N(1), N(0), Target(), Q("EP_TBN"), N(Text("SALES_ORDERS"))),
              Row(N(Entity(3)), Q("ET_IE"), N(1), N(0), Target(), Q("EP_QRY"), N(Text("select * from dual"))),
              Row(N(Entity(5)), Q("ET_IE"), N(1), N(0), Target(), Q("EP_DAT"), N(Text("insert into x values (1)")))});
+    }
+
+    // The development tool's display formats and an edit style of each kind, with their properties, and domains that
+    // name them and say how their columns show.
+    void ToolStyles() {
+        constexpr int32_t kStyleBase = 950;
+        const std::string_view formats[][2] = {{"money", "#,##0.00"}, {"day", "dd/mm/yyyy"}, {"code", ">AAA"}};
+        for (int32_t f = 0; f < 3; ++f) {
+            const std::string id = N(kStyleBase + f);
+            file_.Rows(kPhysicalObjectSection, {Row(id, Q("CP_DFM"), N(1), N(0), Target(), Q(formats[f][0]))});
+            file_.Rows(kPhysObjPropValueSection,
+                       {Row(id, Q("CP_DFM"), N(1), N(0), Q("DF_FOR"), N(0), N(0), Q(formats[f][1])),
+                        Row(id, Q("CP_DFM"), N(1), N(0), Q("DF_TYP"), N(0), N(80 + f), Q(""))});
+        }
+        struct Property {
+            std::string_view name;
+            int32_t value;
+            int32_t number;
+            std::string_view text;
+        };
+        const std::vector<Property> styles[] = {
+            {{"ES_TYP", 0, 0, ""}, {"ESC3ST", 0, 0, ""}, {"ESCLFT", 0, 0, ""}, {"ES_VLD", kRuleBase + 3, 0, ""}},
+            {{"ES_TYP", 0, 1, ""}, {"ESRACR", 0, 2, ""}, {"ES_VLD", kRuleBase + 2, 0, ""}},
+            {{"ES_TYP", 0, 2, ""},
+             {"ESLSRT", 0, 0, ""},
+             {"ESLCAS", 0, 27, ""},
+             {"ESLLIM", 0, 10, ""},
+             {"ES_VLD", kRuleBase + 2, 0, ""}},
+            {{"ES_TYP", 0, 3, ""},
+             {"ESDNAM", 0, 0, "vp_customer"},
+             {"ESDDAT", 0, 0, "id"},
+             {"ESDDSP", 0, 0, "name"},
+             {"ESDWID", 0, 40, ""}},
+            {{"ES_TYP", 0, 4, ""}, {"ESECOD", 0, 0, ""}, {"ESEFOR", 0, 0, "999"}, {"ES_VLD", kRuleBase + 3, 0, ""}},
+            {{"ES_TYP", 0, 5, ""},
+             {"ESMFOR", 0, 0, "99/99"},
+             {"ESMSPN", 0, 0, ""},
+             {"ESMMIN", 0, 0, "1"},
+             {"ESMMAX", 0, 0, "12"},
+             {"ESMINC", 0, 1, ""}},
+        };
+        const std::string_view names[] = {"check", "radio", "list", "panel", "edit", "mask"};
+        for (int32_t k = 0; k < 6; ++k) {
+            const std::string id = N(kStyleBase + 10 + k);
+            file_.Rows(kPhysicalObjectSection, {Row(id, Q("CP_EST"), N(1), N(0), Target(), Q(names[k]))});
+            for (const Property& property : styles[k]) {
+                file_.Rows(kPhysObjPropValueSection, {Row(id, Q("CP_EST"), N(1), N(0), Q(property.name),
+                                                          N(property.value), N(property.number), Q(property.text))});
+            }
+        }
+        // Five of the roots lend their width to their children; some children name a style, a format or a label.
+        for (int32_t i = 0; i < 30; ++i) {
+            std::vector<std::string> properties;
+            const auto property = [&](std::string_view type, int32_t integer, int32_t reference,
+                                      std::string_view text) {
+                properties.push_back(Row(N(1), N(kDomainBase + i), Q("DT_USR"), Target(), Q(type), N(0), N(0),
+                                         N(integer), N(reference), Q(text), N(0)));
+            };
+            if (i < 5) property("CD_PWD", 173 * (i + 1), 0, "");
+            if (i % 5 == 1) property("CD_PED", 0, kStyleBase + 10 + i % 6, "");
+            if (i % 5 == 2) property("CD_PMK", 0, kStyleBase + i % 3, "");
+            if (i % 7 == 0) property("CD_PLB", 0, 0, "Enter %AttDef:");
+            if (i % 9 == 4) property("CD_PJT", 25, 0, "");
+            if (i == 8) property("CD_PCS", 27, 0, "");
+            file_.Rows(kDomainPropValueSection, properties);
+        }
     }
 
     void Scripts() {

@@ -220,5 +220,33 @@ TEST_F(ErxKfImport, DomainsAndTheirColumnsCarryTheToolsAttributes) {
     EXPECT_FALSE(domain.lowerCase);
 }
 
+// The realistic file with the tool's part: what the edition makes of it, and what a save and a reopening keep.
+TEST_F(ErxKfImport, TheGeneratedModelGivesItsStylesRulesAndValues) {
+    ASSERT_TRUE(ErxImportIntoPdm(desk.document, ErxGeneratedModel().Contents()));
+    const auto counts = [](const PdmModel& model) {
+        const KfStyleLibraries& libraries = model.attributes->styles;
+        std::size_t values = 0;
+        for (const ExaAttribute& definition : ExaLive(model.attributes->definitions)) {
+            if (definition.name.view().starts_with("KF_")) values += definition.values.All().size();
+        }
+        return StrCat("formats ", StrFromLong(static_cast<int64_t>(libraries.formats.size())), ", edit-style rows ",
+                      StrFromLong(static_cast<int64_t>(libraries.editRows.size())), ", tool rules ",
+                      StrFromLong(static_cast<int64_t>(libraries.validRules.size())), ", KF_ values ",
+                      StrFromLong(static_cast<int64_t>(values)));
+    };
+    EXPECT_EQ(counts(Model()), "formats 3, edit-style rows 22, tool rules 4, KF_ values 2582");
+    std::vector<std::string> rules;
+    for (const KfValidRule& rule : Model().attributes->styles.validRules)
+        rules.push_back(StrCat(rule.name, ": ", rule.text));
+    EXPECT_EQ(rules, (std::vector<std::string>{"Rule 0: @column > 0", "Rule 2: @column = A OR @column = B",
+                                               "Rule 4: @column >= 0 and @column < 9", "Client only: @column > 1"}));
+
+    desk.document.model.path = "SAVED.PDM";
+    ASSERT_TRUE(PdmSaveFile(desk.document));
+    PdmDesk again;
+    ASSERT_TRUE(PdmLoadFile(again.document, "SAVED.PDM"));
+    EXPECT_EQ(counts(again.document.Root()), counts(Model()));
+}
+
 }  // namespace
 }  // namespace qv

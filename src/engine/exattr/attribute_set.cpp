@@ -101,6 +101,7 @@ void ExaValueList::Delete(const ObjHeader& object) {
 void ExaClearSet(ExaAttributeSet& set) {
     set.constants.clear();
     set.definitions.clear();
+    set.styles = {};
 }
 
 void ExaSetModelModified(ExaAttributeSet& set) {

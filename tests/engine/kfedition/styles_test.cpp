@@ -214,5 +214,34 @@ TEST_F(KfStyles, RenamingAStyleThatHadNoNameRenamesNothing) {
     EXPECT_FALSE(KfFormatIsUsed(model, "money"));
 }
 
+TEST_F(KfStyles, EveryLiveStyleHasAConstantOfItsTypeAndNoOtherDoes) {
+    KfCreateFormat(libraries).name = "money";
+    KfFormat& gone = KfCreateFormat(libraries);
+    gone.name = "gone";
+    gone.state = ExaState::Modified;
+    KfDeleteFormat(libraries, gone);  // Only flagged, as it is not new.
+    KfEditStyleLayout radio{.name = NameText("radio"), .kind = KfEditStyleKind::Radio};
+    radio.codeTable = "1\tOne";
+    KfWriteEditStyle(libraries, radio);
+    KfSetConstantValue(set, "old", "old", kKfEditType);
+    KfSyncFormatConstants(set);
+    KfSyncValidRuleConstants(set);
+    KfSyncEditStyleConstants(set);
+    std::vector<std::string> constants;
+    for (const ExaConstant& constant : ExaLive(set.constants)) {
+        constants.push_back(StrCat(constant.type, " ", constant.name, "=", constant.value));
+    }
+    EXPECT_EQ(constants, (std::vector<std::string>{"(KF_Format) money=money", "(KF_Edit) radio=radio"}));
+
+    KfFormat& money = *KfFindFormat(libraries, "money");
+    money.text = "#,##0";
+    EXPECT_EQ(KfFindFormatNameByText(libraries, "#,##0"), NameText("money"));
+    EXPECT_EQ(KfFindFormatNameByText(libraries, "0"), std::nullopt);
+    EXPECT_EQ(KfGetFormatText(libraries, "money"), KfStyleText("#,##0"));
+    EXPECT_EQ(KfGetFormatText(libraries, StrCat("money", std::string(30, ' '))), std::nullopt);
+    EXPECT_FALSE(KfFindFormat(libraries, "gone"));
+    EXPECT_EQ(libraries.formats.size(), 2U);
+}
+
 }  // namespace
 }  // namespace qv

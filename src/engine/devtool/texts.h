@@ -20,6 +20,66 @@ inline constexpr Text kKfNotGenerated{14011, "Kestrelforge Extended Attributes h
 inline constexpr Text kKfImported{14020, "Kestrelforge Extended Attributes have been successfully imported."};
 inline constexpr Text kKfNotImported{14021, "Kestrelforge Extended Attributes have not been imported."};
 
+// The tool's libraries and the queries generated into them.
+inline constexpr Text kKfQueriesGenerated{14030, "Kestrelforge Queries have been successfully generated."};
+inline constexpr Text kKfQueriesNotGenerated{14031, "Kestrelforge Queries have not been generated."};
+inline constexpr Text kUlkLoading{14034, "Loading ULKA..."};
+inline constexpr Text kUlkCannotLoad{14050,
+                                     "Can not load dynamic library 'KFULK0N0.DLL'.Please ensure that Kestrelforge "
+                                     "directory is in the PATH."};
+inline constexpr Text kUlkNoFunction{14051, "Can not find function '%KFPROCNAME%'"};
+inline constexpr Text kUlkNoDefaultLibrary{14052, "Can not access default library '%KFDEFLIB%'"};
+inline constexpr Text kUlkNoDefaultApplication{
+    14053, "The default library '%KFDEFLIB%' does not contain the application 'default'"};
+inline constexpr Text kUlkError{14059, "ULKA Error: %ULKERROR%"};
+inline constexpr Text kKfDefaultLibrary{14060, "%HOME%qvdef.kfl"};
+inline constexpr Text kKfAskCreateLibrary{14061, "The library %KFLIB% does not exist.Do you want to create it?"};
+inline constexpr Text kKfLibraryComment{14062, "Library Created from model %MODLNAME%"};
+inline constexpr Text kKfAskCreateApplication{
+    14070, "The application %KFAPP% does not exist in library %KFLIB%.Do you want to create it?"};
+inline constexpr Text kKfApplicationComment{14071, "Application Created from model %MODLNAME%"};
+inline constexpr Text kKfApplicationTemplate{14072,
+                                             "forward\r\n"
+                                             "global transaction sqlca\r\n"
+                                             "global dynamicdescriptionarea sqlda\r\n"
+                                             "global dynamicstagingarea sqlsa\r\n"
+                                             "global error error\r\n"
+                                             "global message message\r\n"
+                                             "end forward\r\n"
+                                             "\r\n"
+                                             "global type %KFAPP% from application\r\n"
+                                             " end type\r\n"
+                                             "global %KFAPP% %KFAPP%\r\n"
+                                             "\r\n"
+                                             "on %KFAPP%.create\r\n"
+                                             "appname = \"%KFAPP%\"\r\n"
+                                             "sqlca = create transaction\r\n"
+                                             "sqlda = create dynamicdescriptionarea\r\n"
+                                             "sqlsa = create dynamicstagingarea\r\n"
+                                             "error = create error\r\n"
+                                             "message = create message\r\n"
+                                             "end on\r\n"
+                                             "\r\n"
+                                             "on %KFAPP%.destroy\r\n"
+                                             "destroy( sqlca )\r\n"
+                                             "destroy( sqlda )\r\n"
+                                             "destroy( sqlsa )\r\n"
+                                             "destroy( error )\r\n"
+                                             "destroy( message )\r\n"
+                                             "end on\r\n"};
+inline constexpr Text kKfAskReplaceQuery{14080, "Do you want to replace the query %KFQRY%?"};
+inline constexpr Text kUlkEntryFailed{14600,
+                                      "[An ULKA Error occured while attempting to compile/insert %EntryType% "
+                                      "'%EntryName%']"};
+// The texts of the interface's failure codes -1 to -15.
+inline constexpr Text kUlkFailures[] = {
+    {14601, "Invalid parameter list"},   {14602, "Duplicate operation"},     {14603, "Object not found"},
+    {14604, "Bad library name"},         {14605, "Library list not set"},    {14606, "Library not in lib list"},
+    {14607, "Library I/O error"},        {14608, "Object exists"},           {14609, "Invalid name"},
+    {14610, "Buffer size is too small"}, {14611, "Compile error"},           {14612, "Link error"},
+    {14613, "Current appl not set"},     {14614, "Object has no ancestors"}, {14615, "Object has no references"},
+};
+
 inline constexpr Text kKfAskReplaceTable{14201, "Do you want to replace the Attributes of Table '%TblName%'?"};
 inline constexpr Text kKfAskReplaceColumn{14211,
                                           "Do you want to replace the Attributes of Column '%TblName%.%ColName%'?"};

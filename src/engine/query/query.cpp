@@ -35,20 +35,8 @@ std::string ItemText(const std::string& groupByItem) {
     return groupByItem;
 }
 
-// The first condition joins nothing: an "and" or "or" before it, which a first row loses when the rows above it go,
-// would make a text that no database takes. Its parentheses stay.
-std::string_view WithoutJoiningWord(std::string_view connector) {
-    const std::string_view text = StrTrim(connector);
-    for (const std::string_view word : {"and", "or"}) {
-        if (!StrStartsWithNoCase(text, word)) continue;
-        const char after = text.size() > word.size() ? text[word.size()] : ' ';
-        if (!std::isalnum(static_cast<unsigned char>(after)) && after != '_') return StrTrim(text.substr(word.size()));
-    }
-    return connector;
-}
-
 std::string RowText(const QryWhereItem& row, bool first) {
-    const std::string_view connector = first ? WithoutJoiningWord(row.connector) : std::string_view(row.connector);
+    const std::string_view connector = first ? QryWithoutJoiningWord(row.connector) : std::string_view(row.connector);
     std::string text = connector.empty() ? row.expression1 : StrCat(connector, " ", row.expression1);
     AppendWord(text, row.comparison);
     AppendWord(text, row.expression2);
@@ -99,6 +87,18 @@ std::string_view LookUp(const std::vector<Item>& items, std::string Item::* key,
 }
 
 }  // namespace
+
+// The first condition joins nothing: an "and" or "or" before it, which a first row loses when the rows above it go,
+// would make a text that no database takes. Its parentheses stay.
+std::string_view QryWithoutJoiningWord(std::string_view connector) {
+    const std::string_view text = StrTrim(connector);
+    for (const std::string_view word : {"and", "or"}) {
+        if (!StrStartsWithNoCase(text, word)) continue;
+        const char after = text.size() > word.size() ? text[word.size()] : ' ';
+        if (!std::isalnum(static_cast<unsigned char>(after)) && after != '_') return StrTrim(text.substr(word.size()));
+    }
+    return connector;
+}
 
 std::string QryBuildSelectText(const QryStream& query, QryTextParts parts) {
     if (QryIsKeptWhole(query)) return query.trailingText;

@@ -96,6 +96,9 @@ bool QryMatchKeyword(std::string_view text, std::string_view keyword);
 // The comparisons that the query builder offers, in its order.
 std::span<const std::string_view> QryOperators();
 
+// A where row's connector less its "and" or "or": the parentheses that it opens.
+std::string_view QryWithoutJoiningWord(std::string_view connector);
+
 // What follows the last "." of a name.
 std::string_view QrySplitLastName(std::string_view name);
 

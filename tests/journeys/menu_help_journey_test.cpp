@@ -1,6 +1,5 @@
 // Every menu item that promises a dialog opens one, F1 there shows the dialog's topic in the help, and Cancel closes
-// it. An item may be grey only where the part of the program behind it is still to come, or where the journey's model
-// gives it nothing to work on.
+// it. An item is grey exactly where the journey's model gives it nothing to work on.
 #include <dlgs.h>
 
 #include <array>
@@ -152,6 +151,7 @@ protected:
         const std::optional<JourneyWindow> model = ModelWindows().empty() ? std::nullopt : std::optional(ActiveModel());
         for (const JourneyMenuItem& item : MenuItems()) {
             if (!item.enabled && !mayBeGrey.contains(item.path)) Fault(item.path + ": grey");
+            if (item.enabled && mayBeGrey.contains(item.path)) Fault(item.path + ": enabled, but listed as grey");
             if (!item.enabled || !item.asks || kNotTried.contains(item.path)) continue;
             TryDialog(item);
             if (model && ActiveModel() != *model) Activate(*model);
@@ -246,16 +246,14 @@ TEST_F(MenuHelpJourney, TheFrameAlone) {
     Start();
     Menu("File|Close");
     ExpectF1ShowsTheIndex();
-    WalkMenus({"File|Reverse Engineering"});
+    WalkMenus({});
     Exit();
 }
 
 TEST_F(MenuHelpJourney, TheConceptualEditor) {
     OpenSample("BOOKSHOP.CDM");
-    Paths grey = kModelWindowGrey;
-    grey.insert({"File|Physical Model|Reverse Engineering", "File|Import|ERWin Import"});
     ExpectF1ShowsTheIndex();
-    WalkMenus(grey);
+    WalkMenus(kModelWindowGrey);
     ExpectTheSampleUnchanged();
 }
 
@@ -263,34 +261,10 @@ TEST_F(MenuHelpJourney, ThePhysicalEditor) {
     OpenSample("BOOKSHOP.PDM");
     Paths grey = kModelWindowGrey;
     grey.insert({
-        // Still to come.
-        "File|Reverse Engineering",
-        "File|Import",
-        "Dictionary|Triggers and Procedures|Trigger Templates",
-        "Dictionary|Triggers and Procedures|Trigger Template Items",
-        "Dictionary|Triggers and Procedures|List of Triggers",
-        "Dictionary|Extended Attributes|List of Constants",
-        "Dictionary|Extended Attributes|List of Attributes",
-        "Dictionary|Extended Attributes|List of Attributes Values",
-        "Dictionary|Extended Attributes|Default Attributes",
-        "Dictionary|Extended Attributes|Import Attributes",
-        "Dictionary|Extended Attributes|Export Attributes",
+        // Nothing to work on: the sample's target has no procedures, tablespaces or storages, there is no
+        // connection, and the primary keys can be hidden only with the other columns.
         "Interface|Tablespaces",
         "Interface|Storages",
-        "Interface|Generate Triggers and Procedures",
-        "Interface|Modify Database",
-        "Interface|4GL Generation|Kestrelforge Attributes",
-        "Interface|4GL Generation|TeamWindows",
-        "Interface|4GL Generation|Progress",
-        "Interface|4GL Generation|Uniface",
-        "Interface|4GL Generation|Axiant",
-        "Interface|4GL Generation|PowerHouse",
-        "Interface|4GL Generation|NS-DK/1 (NS-Access)",
-        "Interface|4GL Generation|NS-DK/1 (NS-Design)",
-        "Interface|4GL Reverse Engineering|Kestrelforge",
-        "Interface|4GL Reverse Engineering|TeamWindows",
-        // Nothing to work on: the sample's target has no procedures, there is no connection, and the primary keys
-        // can be hidden only with the other columns.
         "Dictionary|Triggers and Procedures|List of Procedures",
         "Interface|Disconnect",
         "Interface|Database Information",

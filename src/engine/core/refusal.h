@@ -10,6 +10,7 @@
 namespace qv {
 
 namespace text {
+inline constexpr Text kValueMustBeEntered{20510, "Value must be entered."};
 inline constexpr Text kInvalidName{20512, "Invalid name."};
 inline constexpr Text kInvalidCode{20513, "Invalid code."};
 inline constexpr Text kNameMustBeEntered{26502, "Name must be entered !"};

@@ -9,6 +9,7 @@
 #include <string>
 #include <string_view>
 
+#include "engine/core/refusal.h"
 #include "engine/core/text_id.h"
 
 namespace qv {
@@ -21,7 +22,6 @@ inline constexpr Text kValueOutOfRange{20503, "Value must be between %@MINVAL% a
 inline constexpr Text kValueMustEqual{20504, "Value must be equal to %@EQUVAL%."};
 inline constexpr Text kValueMustBePositive{20505, "Value must be positive."};
 inline constexpr Text kValueMustBeNumber{20506, "Value must be a number."};
-inline constexpr Text kValueMustBeEntered{20510, "Value must be entered."};
 }  // namespace text
 
 // What a numeric field accepts: Range{0, 99}, or Range{} for any number that is not negative.

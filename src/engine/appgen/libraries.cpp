@@ -40,15 +40,25 @@ bool AgnWriteSetting(std::string_view key, std::string_view value) {
 }
 
 bool AgnLibraryList::Build(PdmModel& model) {
+    std::array<std::string, kAgnStandardLibraries> settings;
+    for (std::size_t position = 0; position < kAgnStandardLibraries; ++position) {
+        settings[position] = AgnReadSetting(kStandardLibraries[position].key.wording);
+    }
+    return Build(model, settings, AgnReadSetting(text::kAgnAdditionalLibrariesKey));
+}
+
+bool AgnLibraryList::Build(PdmModel& model, std::span<const std::string, kAgnStandardLibraries> settings,
+                           std::string_view additional) {
     paths_.clear();
     VarSet(text::kAgnClassVariable.wording, model.Class().name.wording);
-    for (const StandardLibrary& library : kStandardLibraries) {
+    for (std::size_t position = 0; position < kAgnStandardLibraries; ++position) {
+        const StandardLibrary& library = kStandardLibraries[position];
         std::string path;
         if (model.attributes) {
             path = ExaGetValueText(*model.attributes, model, library.attribute.wording, ExaExpand::Yes).value_or("");
         }
         if (path.empty()) {
-            path = AgnReadSetting(library.key.wording);
+            path = settings[position];
             if (path.empty()) {
                 VarSet(text::kAgnObjectVariable.wording, library.role.wording);
                 MsgInfo(text::kAgnMissingSetting);
@@ -61,7 +71,6 @@ bool AgnLibraryList::Build(PdmModel& model) {
         }
         paths_.push_back(std::move(path));
     }
-    const std::string additional = AgnReadSetting(text::kAgnAdditionalLibrariesKey);
     for (const std::string_view piece : StrSplit(additional, ";")) {
         const std::string_view path = StrTrimLeft(piece);
         if (!path.empty()) paths_.emplace_back(path);

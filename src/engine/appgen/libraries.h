@@ -5,6 +5,7 @@
 #include <array>
 #include <cstddef>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -25,6 +26,9 @@ public:
     // The standard libraries from the model's attributes, else from the settings, which the model then keeps; a path
     // too long for an attribute is used and not stored. False, reported, when one is not set anywhere.
     [[nodiscard]] bool Build(PdmModel& model);
+    // The same with the settings already read: the five standard paths and the further ones.
+    [[nodiscard]] bool Build(PdmModel& model, std::span<const std::string, kAgnStandardLibraries> settings,
+                             std::string_view additional);
 
     const std::string& Get(AgnLibraryRole role) const { return paths_[static_cast<std::size_t>(role)]; }
     const std::string* Get(std::size_t position) const {

@@ -19,6 +19,23 @@ inline constexpr Text kAgnProfileNameKey{6105, "DatabaseProfile"};
 inline constexpr Text kAgnSubModelKey{6115, "SubModel"};
 inline constexpr Text kAgnComparisonFileKey{6116, "ComparisonFile"};
 inline constexpr std::string_view kAgnAdditionalLibrariesKey = "AdditionalLibraries";
+// The names of the standard templates, in their order.
+inline constexpr Text kAgnApplicationTemplateKey{6106, "ApplicationTemplate"};
+inline constexpr Text kAgnFirstMenuTemplateKey{6107, "FirstMenuTemplate"};
+inline constexpr Text kAgnSecondMenuTemplateKey{6108, "SecondMenuTemplate"};
+inline constexpr Text kAgnMainWindowTemplateKey{6109, "MainWindowTemplate"};
+inline constexpr Text kAgnTableTemplateKey{6110, "TableTemplate"};
+inline constexpr Text kAgnViewTemplateKey{6111, "ViewTemplate"};
+inline constexpr Text kAgnReferenceTemplateKey{6112, "ReferenceTemplate"};
+
+// The roles of the standard templates, for message 6200.
+inline constexpr Text kAgnApplicationTemplateRole{6120, "application template"};
+inline constexpr Text kAgnFirstMenuTemplateRole{6121, "first menu's template"};
+inline constexpr Text kAgnSecondMenuTemplateRole{6122, "second menu's template"};
+inline constexpr Text kAgnMainWindowTemplateRole{6123, "main window's template"};
+inline constexpr Text kAgnTableTemplateRole{6124, "tables' window template"};
+inline constexpr Text kAgnViewTemplateRole{6125, "views' window template"};
+inline constexpr Text kAgnReferenceTemplateRole{6126, "references' window template"};
 
 // The roles of the standard libraries, for message 6200.
 inline constexpr Text kAgnTemplateLibraryRole{6127, "template library"};
@@ -34,6 +51,25 @@ inline constexpr Text kAgnMissingSetting{6200,
 // The variables that messages use.
 inline constexpr Text kAgnObjectVariable{6396, "GenObject"};
 inline constexpr Text kAgnClassVariable{6397, "GenClass"};
+inline constexpr Text kAgnKindVariable{6395, "GenKind"};
+inline constexpr Text kAgnOtherObjectVariable{6394, "GenOtherObject"};
+inline constexpr Text kAgnOtherKindVariable{6392, "GenOtherKind"};
+
+// Window names that two windows share, or that a window shares with the main window.
+inline constexpr Text kAgnAskSharedWindowName{6216,
+                                              "Two windows are named %GenObject%: the window of the %GenKind% "
+                                              "%GenClass% and the window of the %GenOtherKind% %GenOtherObject%. "
+                                              "Keep these names?"};
+inline constexpr Text kAgnAskMainWindowName{6217,
+                                            "The window of the %GenKind% %GenClass% is named %GenObject%, as the "
+                                            "main window is. Keep this name?"};
+inline constexpr Text kAgnSharedWindowName{6218,
+                                           "Two windows are named %GenObject%: the window of the %GenKind% "
+                                           "%GenClass% and the window of the %GenOtherKind% %GenOtherObject%. Give "
+                                           "each window a name of its own before generating."};
+inline constexpr Text kAgnMainWindowName{6219,
+                                         "The window of the %GenKind% %GenClass% is named %GenObject%, as the main "
+                                         "window is. Give it a name of its own before generating."};
 
 // The variables the generator sets itself, in the order they are looked up.
 inline constexpr Text kAgnTableLabel{6300, "TableLabel"};

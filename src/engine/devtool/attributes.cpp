@@ -146,4 +146,8 @@ bool XlkIniWriteBool(std::string_view section, std::string_view key, bool flag) 
     return IniWriteBool(text::kXlkIniFile.wording, section, key, flag);
 }
 
+bool KfIsGeneratorMode() {
+    return StrEqualNoCase(VarFormatValue(text::kKfGeneratorModeVariable.wording).value_or(""), "1");
+}
+
 }  // namespace qv

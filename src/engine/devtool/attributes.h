@@ -34,6 +34,9 @@ bool KfDefineAttribute(ExaAttributeSet& set, std::string_view name, int32_t obje
 // it changed the object's value.
 bool KfStoreValue(ObjHeader& object, std::string_view name, std::string_view value);
 
+// Whether the generator opened the dialog being shown, through its text variable.
+bool KfIsGeneratorMode();
+
 // Lower-cases what stands outside single- and double-quoted stretches.
 std::string KfLowerOutsideQuotes(std::string_view text);
 

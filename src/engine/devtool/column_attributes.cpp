@@ -1,6 +1,7 @@
 #include "engine/devtool/column_attributes.h"
 
 #include "engine/core/strings.h"
+#include "engine/pdm/kf_types.h"
 
 namespace qv {
 namespace {
@@ -65,18 +66,86 @@ bool Store(ExaAttributeSet& set, ObjHeader& object, const TextField& field, std:
     return ExaGetValueText(set, object, name, ExaExpand::No) != before;
 }
 
-bool StoreValues(ExaAttributeSet& set, ObjHeader& object, const KfColumnAttributes& attributes) {
+// "(Default)" is stored for a moment so that the style can be made or refreshed from the object; then the value there
+// was is put back, so that storing the name the style got is seen as the change it is.
+template <typename Style>
+std::string ResolveDefault(ExaAttributeSet& set, ObjHeader& object, std::string_view attribute, const std::string& code,
+                           Style* (*refresh)(PdmModel&, ObjHeader&)) {
+    if (code != kKfDefaultStyle) return code;
+    const std::optional<std::string> before = ExaGetValueText(set, object, attribute, ExaExpand::No);
+    std::ignore = ExaSetValueText(set, object, attribute, kKfDefaultStyle, ExaExpand::No);
+    const Style* style = refresh(PdmRoot(object), object);
+    std::string name = style ? std::string(style->name.view()) : code;
+    ExaAttribute* definition = ExaFindDef(set, object.Class().id, attribute);
+    if (before) {
+        std::ignore = ExaSetValueText(set, object, attribute, *before, ExaExpand::No);
+    } else if (definition) {
+        definition->values.Delete(object);
+    }
+    return name;
+}
+
+bool StoreValues(ExaAttributeSet& set, ObjHeader& object, KfColumnAttributes attributes) {
+    attributes.formatCode = ResolveDefault(set, object, "KF_FormatCode", attributes.formatCode, KfRefreshObjectFormat);
+    attributes.validCode = ResolveDefault(set, object, "KF_ValidCode", attributes.validCode, KfRefreshObjectValidRule);
     bool changed = false;
     for (const TextField& field : kTextFields) {
         const std::string& value = attributes.*field.member;
         changed |= Store(set, object, field, field.name == "KF_Header" ? StrSqueezeBlanks(value) : value);
     }
     changed |= Store(set, object, {nullptr, kBitmap, true}, attributes.bitmap ? "TRUE" : "FALSE");
+    if (const KfFormat* format = KfFindFormat(set.styles, attributes.formatCode)) {
+        changed |= Store(set, object, {nullptr, "KF_FormatText"}, format->text.view());
+    }
+    if (const KfValidRule* rule = KfFindValidRule(set.styles, attributes.validCode)) {
+        changed |= Store(set, object, {nullptr, "KF_ValidText"}, rule->text.view());
+        changed |= Store(set, object, {nullptr, "KF_ValidMsg"}, rule->message.view());
+    }
     ExaSetModelModified(set);
     return changed;
 }
 
+// A type class of 0, for an object without a data type, offers every style.
+template <typename Style>
+std::vector<std::string> NamesOfClass(const std::list<Style>& styles, const ValueSpec& spec, const ObjHeader& object) {
+    const int16_t typeClass = spec.dataType.empty() ? 0 : static_cast<int16_t>(KfTypeClassOf(object));
+    std::vector<std::string> names;
+    for (const Style& style : ExaLive(styles)) {
+        if (typeClass == 0 || style.type == typeClass) names.emplace_back(style.name.view());
+    }
+    return names;
+}
+
 }  // namespace
+
+std::vector<std::string> KfFormatNamesFor(ExaAttributeSet& set, const PdmColumn& column) {
+    return NamesOfClass(set.styles.formats, column, column);
+}
+
+std::vector<std::string> KfFormatNamesFor(ExaAttributeSet& set, const PdmDomain& domain) {
+    return NamesOfClass(set.styles.formats, domain, domain);
+}
+
+std::vector<std::string> KfValidRuleNamesFor(ExaAttributeSet& set, const PdmColumn& column) {
+    return NamesOfClass(set.styles.validRules, column, column);
+}
+
+std::vector<std::string> KfValidRuleNamesFor(ExaAttributeSet& set, const PdmDomain& domain) {
+    return NamesOfClass(set.styles.validRules, domain, domain);
+}
+
+std::vector<std::string> KfEditStyleNames(ExaAttributeSet& set, std::optional<KfEditStyleKind> kind) {
+    std::vector<std::string> names;
+    for (const KfEditStyle& head : KfEditStyles(set.styles)) {
+        if (!kind || head.type == static_cast<int16_t>(*kind)) names.emplace_back(head.name.view());
+    }
+    return names;
+}
+
+std::optional<KfEditStyleKind> KfEditStyleKindNamed(ExaAttributeSet& set, std::string_view name) {
+    const KfEditStyle* head = KfFindEditStyle(set.styles, name);
+    return head ? KfEditStyleKindOf(head->type) : std::nullopt;
+}
 
 KfColumnAttributes KfReadColumnAttributes(const ExaAttributeSet& set, const PdmColumn& column) {
     return Read(set, column, column);

@@ -6,6 +6,9 @@
 #include <string>
 #include <string_view>
 
+#include <vector>
+
+#include "engine/devtool/styles.h"
 #include "engine/exattr/attribute_set.h"
 #include "engine/pdm/objects.h"
 
@@ -31,15 +34,22 @@ struct KfColumnAttributes {
     KfTextCase textCase = KfTextCase::Any;
 };
 
-// The style names that ask for one made from the object's own format or check parameters.
-inline constexpr std::string_view kKfDefaultStyle = "(Default)";
-
 KfColumnAttributes KfReadColumnAttributes(const ExaAttributeSet& set, const PdmColumn& column);
 KfColumnAttributes KfReadColumnAttributes(const ExaAttributeSet& set, const PdmDomain& domain);
 
+// The styles that the lists offer the object: formats and rules of its type class, or all when it has no data type;
+// edit styles of one kind, or of every kind for none.
+std::vector<std::string> KfFormatNamesFor(ExaAttributeSet& set, const PdmColumn& column);
+std::vector<std::string> KfFormatNamesFor(ExaAttributeSet& set, const PdmDomain& domain);
+std::vector<std::string> KfValidRuleNamesFor(ExaAttributeSet& set, const PdmColumn& column);
+std::vector<std::string> KfValidRuleNamesFor(ExaAttributeSet& set, const PdmDomain& domain);
+std::vector<std::string> KfEditStyleNames(ExaAttributeSet& set, std::optional<KfEditStyleKind> kind);
+std::optional<KfEditStyleKind> KfEditStyleKindNamed(ExaAttributeSet& set, std::string_view name);
+
 // Stores every value and the case, and marks the model modified. A domain's case goes to each of its columns, and a
 // column or domain whose case changes is marked modified. True when a value of a domain changed, so that the caller
-// may give the domain's values to its columns.
+// may give the domain's values to its columns. "(Default)" stores the name of the style made from the object's own
+// format or check, when it has one to give; a style named gives its text, and a rule its message, to the object.
 bool KfStoreColumnAttributes(ExaAttributeSet& set, PdmColumn& column, const KfColumnAttributes& attributes);
 bool KfStoreColumnAttributes(ExaAttributeSet& set, PdmDomain& domain, const KfColumnAttributes& attributes);
 

@@ -23,6 +23,8 @@ inline constexpr Text kKfNotImported{14021, "Kestrelforge Extended Attributes ha
 // The tool's libraries and the queries generated into them.
 inline constexpr Text kKfQueriesGenerated{14030, "Kestrelforge Queries have been successfully generated."};
 inline constexpr Text kKfQueriesNotGenerated{14031, "Kestrelforge Queries have not been generated."};
+// "1" while the generator opens an object's attribute dialog, which then edits only that object's generation.
+inline constexpr Text kKfGeneratorModeVariable{14033, "KFRAD"};
 inline constexpr Text kUlkLoading{14034, "Loading ULKA..."};
 inline constexpr Text kUlkCannotLoad{14050,
                                      "Can not load dynamic library 'KFULK0N0.DLL'.Please ensure that Kestrelforge "

@@ -35,14 +35,10 @@ KfTextChoices JustifyChoices(bool withCenter) {
     return choices;
 }
 
-// The styles that the model names, through the constants that stand for them.
-KfTextChoices StyleChoices(const ExaAttributeSet& set, std::string_view constantType, bool withDefault) {
+KfTextChoices StyleChoices(const std::vector<std::string>& names, bool withDefault) {
     KfTextChoices choices{{std::string(kNone), ""}};
     if (withDefault) choices.emplace_back(kKfDefaultStyle, kKfDefaultStyle);
-    for (const ExaConstant& constant : ExaLive(set.constants)) {
-        if (StrEqualNoCase(constant.type.view(), constantType))
-            choices.emplace_back(constant.name.view(), constant.name.view());
-    }
+    for (const std::string& name : names) choices.emplace_back(name, name);
     return choices;
 }
 
@@ -153,10 +149,19 @@ private:
     // The lists whose choices depend on what the object stores.
     void BindStoredChoices() {
         BindStyleLists();
+        std::vector<std::string> formats;
+        std::vector<std::string> rules;
+        if (domain_ && domainMode_) {
+            formats = KfFormatNamesFor(set_, *domain_);
+            rules = KfValidRuleNamesFor(set_, *domain_);
+        } else if (column_ && !domainMode_) {
+            formats = KfFormatNamesFor(set_, *column_);
+            rules = KfValidRuleNamesFor(set_, *column_);
+        }
         BindChoice(IDC_KF_ATTR_FORMAT, draft_.formatCode,
-                   KfWithStoredValue(StyleChoices(set_, "(KF_Format)", true), draft_.formatCode));
+                   KfWithStoredValue(StyleChoices(formats, true), draft_.formatCode));
         BindChoice(IDC_KF_ATTR_VALID_RULE, draft_.validCode,
-                   KfWithStoredValue(StyleChoices(set_, "(KF_Valid)", true), draft_.validCode));
+                   KfWithStoredValue(StyleChoices(rules, true), draft_.validCode));
         BindChoice(IDC_KF_ATTR_LABEL_JUSTIFY, draft_.labelJustify,
                    KfWithStoredValue(JustifyChoices(false), draft_.labelJustify));
         BindChoice(IDC_KF_ATTR_HEADER_JUSTIFY, draft_.headerJustify,
@@ -166,8 +171,9 @@ private:
     }
 
     void BindStyleLists() {
+        const std::vector<std::string> names = KfEditStyleNames(set_, KfEditStyleKindOf(editKind_));
         BindChoice(IDC_KF_ATTR_EDIT_STYLE, draft_.editCode,
-                   KfWithStoredValue(StyleChoices(set_, "(KF_Edit)", false), draft_.editCode));
+                   KfWithStoredValue(StyleChoices(names, false), draft_.editCode));
     }
 
     void BindButtons() {
@@ -211,7 +217,9 @@ private:
         } else {
             draft_ = column_ ? KfReadColumnAttributes(set_, *column_) : KfColumnAttributes{};
         }
-        editKind_ = kAnyEditKind;
+        // The kind of the style named, so that the list offers it.
+        const std::optional<KfEditStyleKind> kind = KfEditStyleKindNamed(set_, draft_.editCode);
+        editKind_ = kind ? static_cast<int>(*kind) : kAnyEditKind;
         BindStoredChoices();
         Refresh();
     }
@@ -259,8 +267,16 @@ void OpenModelAttributes(PdmEditorState& editor) {
     KfOpenModelAttrDialog(editor.Window(), editor.Root());
 }
 
+void OpenTableAttributes(PdmEditorState& editor) {
+    KfOpenTableAttrDialog(editor.Window(), editor.Root(), nullptr);
+}
+
 void OpenViewAttributes(PdmEditorState& editor) {
     KfOpenViewAttrDialog(editor.Window(), editor.Root(), nullptr);
+}
+
+void OpenReferenceAttributes(PdmEditorState& editor) {
+    KfOpenReferenceAttrDialog(editor.Window(), editor.Root(), nullptr);
 }
 
 void OpenColumnAttributes(PdmEditorState& editor) {
@@ -273,7 +289,9 @@ void OpenDomainAttributes(PdmEditorState& editor) {
 
 constexpr Command<PdmEditorState> kCommands[] = {
     {IDM_KF_MODEL_ATTRIBUTES, PdmAfterUndoCleared<OpenModelAttributes>, HasAttributeSet},
+    {IDM_KF_TABLE_ATTRIBUTES, PdmAfterUndoCleared<OpenTableAttributes>, HasAttributeSet},
     {IDM_KF_VIEW_ATTRIBUTES, PdmAfterUndoCleared<OpenViewAttributes>, HasAttributeSet},
+    {IDM_KF_REFERENCE_ATTRIBUTES, PdmAfterUndoCleared<OpenReferenceAttributes>, HasAttributeSet},
     {IDM_KF_COLUMN_ATTRIBUTES, PdmAfterUndoCleared<OpenColumnAttributes>, HasAttributeSet},
     {IDM_KF_DOMAIN_ATTRIBUTES, PdmAfterUndoCleared<OpenDomainAttributes>, HasAttributeSet},
 };
@@ -281,11 +299,15 @@ constexpr Command<PdmEditorState> kCommands[] = {
 // What the plain values dialog would otherwise edit.
 bool (*plainValuesEditor)(HWND owner, ObjHeader& object) = nullptr;
 
-// The model, views, columns and domains have the tool's own dialogs. The domain's dialog has offered its values to the
-// columns already, so the caller is told nothing changed and does not offer them again.
+// The model, tables, views, references, columns and domains have the tool's own dialogs. The domain's dialog has
+// offered its values to the columns already, so the caller is told nothing changed and does not offer them again.
 bool EditAttributes(HWND owner, ObjHeader& object) {
     if (auto* model = ObjCast<PdmModel>(&object)) return KfOpenModelAttrDialog(owner, *model);
+    if (auto* table = ObjCast<PdmTable>(&object)) return KfOpenTableAttrDialog(owner, PdmRoot(object), table);
     if (auto* view = ObjCast<PdmView>(&object)) return KfOpenViewAttrDialog(owner, PdmRoot(object), view);
+    if (auto* reference = ObjCast<PdmReference>(&object)) {
+        return KfOpenReferenceAttrDialog(owner, PdmRoot(object), reference);
+    }
     if (auto* column = ObjCast<PdmColumn>(&object)) return KfOpenColumnAttrDialog(owner, PdmRoot(object), column);
     if (auto* domain = ObjCast<PdmDomain>(&object)) {
         KfOpenDomainAttrDialog(owner, PdmRoot(object), domain);

@@ -10,12 +10,16 @@ namespace qv {
 class PdmColumn;
 class PdmDomain;
 class PdmModel;
+class PdmReference;
+class PdmTable;
 class PdmView;
 
 // On the root of the model given. True after OK.
 bool KfOpenModelAttrDialog(HWND owner, PdmModel& model);
-// Null: the first view. True after OK.
+// Null: the first object of the list. True after OK.
+bool KfOpenTableAttrDialog(HWND owner, PdmModel& model, PdmTable* table);
 bool KfOpenViewAttrDialog(HWND owner, PdmModel& model, PdmView* view);
+bool KfOpenReferenceAttrDialog(HWND owner, PdmModel& model, PdmReference* reference);
 // Null: the first column of the first table, or the first domain. True after OK.
 bool KfOpenColumnAttrDialog(HWND owner, PdmModel& model, PdmColumn* column);
 bool KfOpenDomainAttrDialog(HWND owner, PdmModel& model, PdmDomain* domain);

@@ -22,16 +22,23 @@ inline constexpr Text kKfChooseProfilesFile{14005, "Select Database Profiles .IN
 inline constexpr Text kKfProfilesFileFilter{14006, "INI Files (*.ini)|*.ini|All (*.*)|*.*|"};
 inline constexpr Text kKfPathTooLong{10190, "A library path can have at most 80 characters."};
 
+// A view chosen for a side of a reference no longer shows that side's key columns.
+inline constexpr Text kKfViewLacksParentKey{
+    10301, "The view %ViewCode% does not show every parent column of the joins of the reference %RefrCode%."};
+inline constexpr Text kKfViewLacksChildKey{
+    10302, "The view %ViewCode% does not show every child column of the joins of the reference %RefrCode%."};
+
 inline constexpr Text kKfAttributeMenuItems[] = {
-    {IDM_KF_MODEL_ATTRIBUTES, "&Model ..."},
-    {IDM_KF_VIEW_ATTRIBUTES, "&View ..."},
-    {IDM_KF_COLUMN_ATTRIBUTES, "&Column ..."},
-    {IDM_KF_DOMAIN_ATTRIBUTES, "&Domain ..."},
+    {IDM_KF_MODEL_ATTRIBUTES, "&Model ..."},   {IDM_KF_TABLE_ATTRIBUTES, "&Table ..."},
+    {IDM_KF_VIEW_ATTRIBUTES, "&View ..."},     {IDM_KF_REFERENCE_ATTRIBUTES, "&Reference ..."},
+    {IDM_KF_COLUMN_ATTRIBUTES, "&Column ..."}, {IDM_KF_DOMAIN_ATTRIBUTES, "&Domain ..."},
 };
 
 inline constexpr Text kKfAttributeCommandLines[] = {
     {IDM_KF_MODEL_ATTRIBUTES, "Edit how the Kestrelforge application of the model is generated"},
+    {IDM_KF_TABLE_ATTRIBUTES, "Edit the Kestrelforge attributes of the tables and how their windows are generated"},
     {IDM_KF_VIEW_ATTRIBUTES, "Edit how the Kestrelforge windows of the views are generated"},
+    {IDM_KF_REFERENCE_ATTRIBUTES, "Edit how the Kestrelforge windows of the references are generated"},
     {IDM_KF_COLUMN_ATTRIBUTES, "Edit the Kestrelforge attributes of the columns"},
     {IDM_KF_DOMAIN_ATTRIBUTES, "Edit the Kestrelforge attributes of the domains"},
 };

@@ -21,8 +21,6 @@ constexpr std::pair<int, FntStyle> kEffects[] = {{IDC_FONTS_BOLD, FntStyle::Bold
                                                  {IDC_FONTS_UNDERLINE, FntStyle::Underline},
                                                  {IDC_FONTS_STRIKEOUT, FntStyle::Strikeout}};
 
-using Choices = std::vector<std::pair<std::string, std::string>>;
-
 class FontsDialog : public Dialog {
 public:
     explicit FontsDialog(const FntSpec& initial) : Dialog(IDD_FONTS), face_(initial.face.view()) {
@@ -52,19 +50,11 @@ public:
 
 private:
     void ListFaces() {
-        Choices faces;
-        for (const FntFaceInfo& info : FntGetFaceList()) faces.emplace_back(info.face.view(), info.face.view());
         if (const FntFaceInfo* info = FntFindFace(face_)) face_ = info->face.view();
-        BindChoice(IDC_FONTS_FACES, face_, std::move(faces));
+        BindChoice(IDC_FONTS_FACES, face_, GedFaceChoices());
     }
 
-    void ListSizes() {
-        Choices sizes;
-        if (const FntFaceInfo* info = FntFindFace(face_)) {
-            for (const int32_t size : info->sizes) sizes.emplace_back(StrFromLong(size), StrFromLong(size));
-        }
-        BindChoice(IDC_FONTS_SIZES, size_, std::move(sizes));
-    }
+    void ListSizes() { BindChoice(IDC_FONTS_SIZES, size_, GedSizeChoices(face_)); }
 
     bool OnOk() override { return Chosen().has_value(); }
 
@@ -74,16 +64,7 @@ private:
         return TRUE;
     }
 
-    void DrawPreview(const DRAWITEMSTRUCT& item) const {
-        GdiContext context(item.hwndItem);
-        context.backColor = kWhite;
-        const GdcAttachment attached(context, item.hDC);
-        GdcFillBackground(context, ToGeoRect(item.rcItem));
-        if (const std::optional<FntSpec> font = Chosen()) {
-            GdcSelectFont(context, FntGetFont(*font));
-            GdcDrawText(context, ToGeoRect(item.rcItem), kSampleText, kTextCentered);
-        }
-    }
+    void DrawPreview(const DRAWITEMSTRUCT& item) const { GedDrawFontSample(item, Chosen()); }
 
     std::string face_;
     std::string size_;
@@ -101,6 +82,31 @@ UINT_PTR CALLBACK ColChooseColorHook(HWND dialog, UINT message, WPARAM wParam, L
 }
 
 }  // namespace
+
+GedTextChoices GedFaceChoices() {
+    GedTextChoices faces;
+    for (const FntFaceInfo& info : FntGetFaceList()) faces.emplace_back(info.face.view(), info.face.view());
+    return faces;
+}
+
+GedTextChoices GedSizeChoices(std::string_view face) {
+    GedTextChoices sizes;
+    if (const FntFaceInfo* info = FntFindFace(face)) {
+        for (const int32_t size : info->sizes) sizes.emplace_back(StrFromLong(size), StrFromLong(size));
+    }
+    return sizes;
+}
+
+void GedDrawFontSample(const DRAWITEMSTRUCT& item, const std::optional<FntSpec>& font) {
+    GdiContext context(item.hwndItem);
+    context.backColor = kWhite;
+    const GdcAttachment attached(context, item.hDC);
+    GdcFillBackground(context, ToGeoRect(item.rcItem));
+    if (font) {
+        GdcSelectFont(context, FntGetFont(*font));
+        GdcDrawText(context, ToGeoRect(item.rcItem), kSampleText, kTextCentered);
+    }
+}
 
 std::optional<FntSpec> GedFontsDialog(HWND owner, const std::optional<FntSpec>& initial) {
     FontsDialog dialog(initial ? *initial : FirstFont());

@@ -1,6 +1,8 @@
 #include "engine/devtool/column_attributes.h"
 #include "engine/exattr/attribute_file.h"
 #include "engine/pdm/attributes.h"
+#include "engine/pdm/kf_types.h"
+#include "support/definitions.h"
 #include "support/pdm_builder.h"
 #include "support/test_host.h"
 
@@ -11,6 +13,7 @@ namespace {
 class KfColumnAttributesTest : public HostTest {
 protected:
     KfColumnAttributesTest() {
+        db.Model().definition = ShippedDefinition("SQLITE.DEF");
         host.files.Put("kestrelf.exa", ReadCheckoutFile("data/attributes/kestrelf.exa").value());
         EXPECT_TRUE(ExaImportFile(set, "kestrelf.exa", ExaClash::Keep));
         ExaMirrorColumnDomainDefs(db.Model());
@@ -81,6 +84,82 @@ TEST_F(KfColumnAttributesTest, ADomainsCaseReachesItsColumnsAndItsValuesChangeIs
     attributes = KfReadColumnAttributes(set, domain);
     EXPECT_EQ(attributes.label, "Code:");
     EXPECT_FALSE(KfStoreColumnAttributes(set, domain, attributes));  // The same again.
+}
+
+// "(Default)" asks for the style made from the object's own format or check: without one nothing is made; with one,
+// the object names it and carries its text. A style chosen by name gives its text and message.
+TEST_F(KfColumnAttributesTest, DefaultStylesAreMadeFromTheObjectAndNamedStylesGiveTheirTexts) {
+    PdmColumn& a = db.Column("T", "A");
+    PdmColumn& c = db.Column("T", "C");
+    KfColumnAttributes attributes = KfReadColumnAttributes(set, c);
+    attributes.formatCode = attributes.validCode = "(Default)";
+    KfStoreColumnAttributes(set, c, attributes);
+    EXPECT_EQ(Value(c, "KF_FormatCode"), "(Default)");
+    EXPECT_EQ(Value(c, "KF_ValidCode"), "(Default)");
+    EXPECT_TRUE(set.styles.formats.empty() && set.styles.validRules.empty());
+
+    c.format = "99.99";
+    c.minimum = "1";
+    KfStoreColumnAttributes(set, c, attributes);
+    EXPECT_EQ(Value(c, "KF_FormatCode"), "cf_T_C");
+    EXPECT_EQ(Value(c, "KF_FormatText"), "99.99");
+    EXPECT_EQ(Value(c, "KF_ValidCode"), "cr_T_C");
+    EXPECT_EQ(Value(c, "KF_ValidText"), "@column >= 1");
+    const KfFormat* made = KfFindFormat(set.styles, "cf_T_C");
+    ASSERT_NE(made, nullptr);
+    EXPECT_EQ(made->generator, c.key);
+    EXPECT_NE(ExaFindConstant(set, "cf_T_C", "(KF_Format)"), nullptr);
+
+    KfValidRule& rule = KfCreateValidRule(set.styles);
+    rule.name = "positive";
+    rule.text = "@column > 0";
+    rule.message = "Must be positive.";
+    rule.type = static_cast<int16_t>(KfTypeClass::Number);
+    attributes = KfReadColumnAttributes(set, a);
+    attributes.validCode = "positive";
+    KfStoreColumnAttributes(set, a, attributes);
+    EXPECT_EQ(Value(a, "KF_ValidText"), "@column > 0");
+    EXPECT_EQ(Value(a, "KF_ValidMsg"), "Must be positive.");
+
+    // Storing a domain's "(Default)" is a change of its values, though the value ends as the style's name.
+    domain.format = "XXXX";
+    attributes = KfReadColumnAttributes(set, domain);
+    attributes.formatCode = "(Default)";
+    EXPECT_TRUE(KfStoreColumnAttributes(set, domain, attributes));
+    EXPECT_EQ(Value(domain, "KF_FormatCode"), "df_CODE");
+    EXPECT_FALSE(KfStoreColumnAttributes(set, domain, KfReadColumnAttributes(set, domain)));
+}
+
+// Formats and rules are offered by the class of the object's data type, all of them to one without a type; edit
+// styles by kind.
+TEST_F(KfColumnAttributesTest, TheListsOfferTheStylesOfTheObjectsTypeClassOrKind) {
+    const auto format = [&](std::string_view name, KfTypeClass type) {
+        KfFormat& made = KfCreateFormat(set.styles);
+        made.name = name;
+        made.type = static_cast<int16_t>(type);
+    };
+    format("money", KfTypeClass::Number);
+    format("day", KfTypeClass::Date);
+    format("gone", KfTypeClass::Number);
+    KfFormat& gone = *KfFindFormat(set.styles, "gone");
+    gone.state.Clear(ExaState::New);
+    KfDeleteFormat(set.styles, gone);
+    EXPECT_EQ(KfFormatNamesFor(set, db.Column("T", "C")), (std::vector<std::string>{"money"}));
+    EXPECT_TRUE(KfFormatNamesFor(set, domain).empty());
+    PdmDomain& untyped = db.Domain("ANY", "");
+    EXPECT_EQ(KfFormatNamesFor(set, untyped), (std::vector<std::string>{"money", "day"}));
+
+    for (const auto& [name, kind] :
+         {std::pair{"yes_no", KfEditStyleKind::CheckBox}, {"codes", KfEditStyleKind::List}}) {
+        KfEditStyle& head = KfCreateEditStyle(set.styles);
+        head.name = name;
+        head.type = static_cast<int16_t>(kind);
+        head.sequence = 1;
+    }
+    EXPECT_EQ(KfEditStyleNames(set, KfEditStyleKind::List), (std::vector<std::string>{"codes"}));
+    EXPECT_EQ(KfEditStyleNames(set, std::nullopt), (std::vector<std::string>{"yes_no", "codes"}));
+    EXPECT_EQ(KfEditStyleKindNamed(set, "yes_no"), KfEditStyleKind::CheckBox);
+    EXPECT_EQ(KfEditStyleKindNamed(set, "none"), std::nullopt);
 }
 
 }  // namespace

@@ -1,6 +1,9 @@
 #include "windows/devtool/attribute_dialogs.h"
+#include "engine/devtool/styles.h"
 #include "engine/exattr/attribute_file.h"
 #include "engine/pdm/attributes.h"
+#include "engine/pdm/kf_types.h"
+#include "support/definitions.h"
 #include "support/pdm_builder.h"
 #include "windows/devtool/attribute_dialog_ids.h"
 #include "windows/support/dialog_driver.h"
@@ -13,13 +16,25 @@ namespace {
 class KfColumnAttrDialogs : public DialogTest {
 protected:
     KfColumnAttrDialogs() {
+        db.Model().definition = ShippedDefinition("SQLITE.DEF");
         host.files.Put("kestrelf.exa", ReadCheckoutFile("data/attributes/kestrelf.exa").value());
         EXPECT_TRUE(ExaImportFile(set, "kestrelf.exa", ExaClash::Keep));
         ExaMirrorColumnDomainDefs(db.Model());
-        ExaConstant& format = ExaNewConstant(set);
-        format.name = "fmt_date";
-        format.type = "(KF_Format)";
-        format.value = "fmt_date";
+        for (const auto& [name, type] :
+             {std::pair{"fmt_date", KfTypeClass::Date}, {"fmt_money", KfTypeClass::Number}}) {
+            KfFormat& format = KfCreateFormat(set.styles);
+            format.name = name;
+            format.text = "text of " + std::string(name);
+            format.type = static_cast<int16_t>(type);
+        }
+        for (const auto& [name, kind] :
+             {std::pair{"codes", KfEditStyleKind::List}, {"flag", KfEditStyleKind::CheckBox}}) {
+            KfEditStyle& head = KfCreateEditStyle(set.styles);
+            head.name = name;
+            head.type = static_cast<int16_t>(kind);
+            head.sequence = 1;
+        }
+        KfSyncFormatConstants(set);
         db.Table("ORDERS").Key("ID").Column("DAY", "date").Column("CODE", "char(4)").InDomain(domain);
         db.Table("ITEMS").Key("NUM").Column("KIND", "char(4)").InDomain(domain);
     }
@@ -38,6 +53,8 @@ TEST_F(KfColumnAttrDialogs, EachColumnKeepsWhatWasStoredAndWhatTheListsCannotOff
     PdmColumn& kind = db.Column("ITEMS", "KIND");
     ASSERT_TRUE(ExaSetValueText(set, day, "KF_DataJustify", "RIGHT", ExaExpand::No));
     ASSERT_TRUE(ExaSetValueText(set, day, "KF_ValidCode", "rule_gone", ExaExpand::No));
+    ASSERT_TRUE(ExaSetValueText(set, day, "KF_EditCode", "codes", ExaExpand::No));
+    kind.format = "!!!!";
     OnDialog([&](DialogDriver& dialog) {
         EXPECT_EQ(dialog.Items(IDC_KF_ATTR_TABLE), (std::vector<std::string>{"ORDERS", "ITEMS"}));
         EXPECT_EQ(dialog.Items(IDC_KF_ATTR_COLUMN), (std::vector<std::string>{"ID", "DAY", "CODE"}));
@@ -50,6 +67,11 @@ TEST_F(KfColumnAttrDialogs, EachColumnKeepsWhatWasStoredAndWhatTheListsCannotOff
         EXPECT_EQ(dialog.Text(IDC_KF_ATTR_LABEL), "%ColumnLabel%:");
         EXPECT_EQ(dialog.Text(IDC_KF_ATTR_CASE), "Any");
         EXPECT_EQ(dialog.Items(IDC_KF_ATTR_INITIAL_VALUE), (std::vector<std::string>{"Set To Zero", "Set To Null"}));
+        EXPECT_EQ(dialog.Text(IDC_KF_ATTR_EDIT_KIND), "Drop-Down List");
+        EXPECT_EQ(dialog.Items(IDC_KF_ATTR_EDIT_STYLE), (std::vector<std::string>{"(None)", "codes"}));
+        dialog.Choose(IDC_KF_ATTR_EDIT_KIND, "(Any Kind)");
+        EXPECT_EQ(dialog.Items(IDC_KF_ATTR_EDIT_STYLE), (std::vector<std::string>{"(None)", "codes", "flag"}));
+        EXPECT_EQ(dialog.Text(IDC_KF_ATTR_EDIT_STYLE), "codes");
         dialog.Choose(IDC_KF_ATTR_FORMAT, "fmt_date");
         dialog.SetText(IDC_KF_ATTR_HEADER, " Order   day ");
         dialog.Choose(IDC_KF_ATTR_CASE, "UPPER");
@@ -63,11 +85,17 @@ TEST_F(KfColumnAttrDialogs, EachColumnKeepsWhatWasStoredAndWhatTheListsCannotOff
         dialog.Choose(IDC_KF_ATTR_COLUMN, "KIND");
         dialog.SetText(IDC_KF_ATTR_WIDTH, "12");
         dialog.Choose(IDC_KF_ATTR_INITIAL_VALUE, "Set To Null");
+        EXPECT_EQ(dialog.Items(IDC_KF_ATTR_FORMAT), (std::vector<std::string>{"(None)", "(Default)"}));
+        dialog.Choose(IDC_KF_ATTR_FORMAT, "(Default)");
         dialog.Click(IDOK);
     });
     EXPECT_TRUE(KfOpenColumnAttrDialog(nullptr, db.Model(), &day));
 
     EXPECT_EQ(Value(day, "KF_FormatCode"), "fmt_date");
+    EXPECT_EQ(Value(day, "KF_FormatText"), "text of fmt_date");
+    EXPECT_EQ(Value(day, "KF_EditCode"), "codes");
+    EXPECT_EQ(Value(kind, "KF_FormatCode"), "cf_ITEMS_KIND");
+    EXPECT_EQ(Value(kind, "KF_FormatText"), "!!!!");
     EXPECT_EQ(Value(day, "KF_Header"), "Order day");
     EXPECT_EQ(Value(day, "KF_BitMap"), "TRUE");
     EXPECT_EQ(Value(day, "KF_DataJustify"), "RIGHT");  // Shown lower-cased, the same value.

@@ -35,6 +35,7 @@ protected:
 TEST_F(KfViewAttrDialog, EachViewKeepsItsSettingsAndALongLibraryIsRefused) {
     ASSERT_TRUE(ExaSetValueText(set, books, text::kAgnAttrWindowTemplate.wording, "_%Mine%_", ExaExpand::No));
     OnDialog([&](DialogDriver& dialog) {
+        EXPECT_EQ(TakeBoxes(), BoxIds{14050});  // The tool's libraries cannot be read; the lists are empty.
         EXPECT_EQ(dialog.Items(IDC_KF_VIEW), (std::vector<std::string>{"TITLES", "BOOKS"}));
         EXPECT_EQ(dialog.Text(IDC_KF_GEN_WINDOW_NAME), "w_%ViewCode%");
         EXPECT_FALSE(dialog.IsChecked(IDC_KF_GEN_WINDOW));

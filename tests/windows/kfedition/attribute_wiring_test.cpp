@@ -31,7 +31,7 @@ protected:
         host.files.Put("kestrelf.exa", ReadCheckoutFile("data/attributes/kestrelf.exa").value());
         EXPECT_TRUE(ExaImportFile(set, "kestrelf.exa", ExaClash::Keep));
         ExaMirrorColumnDomainDefs(db.Model());
-        db.Table("ORDERS").Key("ID").Column("CODE", "char(4)").InDomain(domain);
+        db.Table("ORDERS").Key("ID").Column("CODE", "char(4)").InDomain(domain).Index("BY_CODE", {"CODE"});
         plainlyEdited = nullptr;
     }
 
@@ -40,7 +40,7 @@ protected:
     PdmDomain& domain = db.Domain("CODE", "char(4)");
 };
 
-TEST_F(KfAttributeWiring, ExtendedButtonsOpenTheToolsDialogsOfTheModelColumnsAndDomains) {
+TEST_F(KfAttributeWiring, ExtendedButtonsOpenTheToolsDialogsOfTheirObjects) {
     PdmColumn& code = db.Column("ORDERS", "CODE");
     OnDialog([&](DialogDriver& dialog) {
         EXPECT_EQ(dialog.Caption(), "Kestrelforge Column Attributes");
@@ -65,15 +65,29 @@ TEST_F(KfAttributeWiring, ExtendedButtonsOpenTheToolsDialogsOfTheModelColumnsAnd
     EXPECT_FALSE(PdmExtensions().editAttributeValues(nullptr, db.Model()));
 
     PdmTable& orders = *code.Table();
-    EXPECT_TRUE(PdmExtensions().editAttributeValues(nullptr, orders));
-    EXPECT_EQ(plainlyEdited, &orders);
+    for (const auto& [object, caption] :
+         {std::pair<ObjHeader*, std::string_view>{&orders, "Kestrelforge Table Attributes"},
+          {&db.Reference("ORDERS", "ORDERS", {"ID"}), "Kestrelforge Reference Attributes"}}) {
+        OnDialog([&](DialogDriver& dialog) {
+            TakeBoxes();
+            EXPECT_EQ(dialog.Caption(), caption);
+            dialog.Click(IDCANCEL);
+        });
+        EXPECT_FALSE(PdmExtensions().editAttributeValues(nullptr, *object));
+    }
+    EXPECT_EQ(plainlyEdited, nullptr);
+
+    // Other objects have only the plain values dialog.
+    ObjHeader& index = *orders.Indexes().begin();
+    EXPECT_TRUE(PdmExtensions().editAttributeValues(nullptr, index));
+    EXPECT_EQ(plainlyEdited, &index);
 }
 
 TEST_F(KfAttributeWiring, TheDictionaryMenuHasTheEditionsItems) {
     const OwnedMenu menu = GedLoadMenuById(IDR_PDM);
     ASSERT_TRUE(menu);
-    for (const int id :
-         {IDM_KF_MODEL_ATTRIBUTES, IDM_KF_VIEW_ATTRIBUTES, IDM_KF_COLUMN_ATTRIBUTES, IDM_KF_DOMAIN_ATTRIBUTES}) {
+    for (const int id : {IDM_KF_MODEL_ATTRIBUTES, IDM_KF_TABLE_ATTRIBUTES, IDM_KF_VIEW_ATTRIBUTES,
+                         IDM_KF_REFERENCE_ATTRIBUTES, IDM_KF_COLUMN_ATTRIBUTES, IDM_KF_DOMAIN_ATTRIBUTES}) {
         EXPECT_NE(GetMenuState(menu.Get(), id, MF_BYCOMMAND), static_cast<UINT>(-1)) << id;
     }
 }

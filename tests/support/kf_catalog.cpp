@@ -30,7 +30,7 @@ std::string KfCatalogDdl(std::string_view prefix) {
         "kfv_cntr integer not null, kfv_msg varchar(254));\n",
         "create table ", prefix,
         "kfcatedt (kfe_name varchar(31) not null, kfe_edit varchar(254), kfe_type smallint, kfe_cntr integer, "
-        "kfe_seqn smallint, kfe_flag integer, kfe_work varchar(33));\n",
+        "kfe_seqn smallint, kfe_flag bigint, kfe_work varchar(33));\n",
         // The tool finds its rows by these keys.
         "create index kfcattbl_key on ", prefix, "kfcattbl (kft_tnam);\n", "create index kfcatcol_key on ", prefix,
         "kfcatcol (kfc_tnam, kfc_cnam);\n", "create index kfcatfmt_key on ", prefix, "kfcatfmt (kff_name);\n",

@@ -183,6 +183,10 @@ bool OdbBindColShort(const OdbStatement& statement, int column, OdbShort& number
     return BindColumn(statement, column, SQL_C_SHORT, &number.value, sizeof(number.value), number.length);
 }
 
+bool OdbBindColWide(const OdbStatement& statement, int column, OdbWide& number) {
+    return BindColumn(statement, column, SQL_C_SBIGINT, &number.value, sizeof(number.value), number.length);
+}
+
 bool OdbBindParamText(const OdbStatement& statement, int parameter, OdbText& text) {
     const SQLULEN precision = text.buffer.size() - 1;
     return BindParameter(statement, parameter, SQL_C_CHAR, {SQL_CHAR, precision}, {SQL_VARCHAR, precision},
@@ -198,6 +202,12 @@ bool OdbBindParamLong(const OdbStatement& statement, int parameter, OdbLong& num
 bool OdbBindParamShort(const OdbStatement& statement, int parameter, OdbShort& number) {
     constexpr SqlType kNarrowNumeric{SQL_NUMERIC, 10};
     return BindParameter(statement, parameter, SQL_C_SHORT, {SQL_SMALLINT, 0}, kNarrowNumeric, &number.value,
+                         number.length);
+}
+
+bool OdbBindParamWide(const OdbStatement& statement, int parameter, OdbWide& number) {
+    constexpr SqlType kWideNumeric{SQL_NUMERIC, 20};
+    return BindParameter(statement, parameter, SQL_C_SBIGINT, {SQL_BIGINT, 0}, kWideNumeric, &number.value,
                          number.length);
 }
 

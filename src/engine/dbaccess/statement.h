@@ -65,16 +65,20 @@ struct OdbNumber {
 };
 using OdbLong = OdbNumber<int32_t>;
 using OdbShort = OdbNumber<int16_t>;
+// A bigint; it also holds a word of 32 flags, so that the highest bit does not make it negative.
+using OdbWide = OdbNumber<int64_t>;
 
 // Columns and parameters count from 1.
 bool OdbBindColText(const OdbStatement& statement, int column, OdbText& text);
 bool OdbBindColBinary(const OdbStatement& statement, int column, OdbText& bytes);
 bool OdbBindColLong(const OdbStatement& statement, int column, OdbLong& number);
 bool OdbBindColShort(const OdbStatement& statement, int column, OdbShort& number);
+bool OdbBindColWide(const OdbStatement& statement, int column, OdbWide& number);
 // A driver that refuses the natural SQL type is offered VARCHAR or NUMERIC.
 bool OdbBindParamText(const OdbStatement& statement, int parameter, OdbText& text);
 bool OdbBindParamLong(const OdbStatement& statement, int parameter, OdbLong& number);
 bool OdbBindParamShort(const OdbStatement& statement, int parameter, OdbShort& number);
+bool OdbBindParamWide(const OdbStatement& statement, int parameter, OdbWide& number);
 
 // ---- The catalog
 

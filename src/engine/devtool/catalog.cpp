@@ -156,6 +156,7 @@ bool BindParam(const OdbStatement& statement, int number, const KfCatCell& cell)
             if constexpr (std::is_same_v<Value, OdbText>) return OdbBindParamText(statement, number, *value);
             if constexpr (std::is_same_v<Value, OdbShort>) return OdbBindParamShort(statement, number, *value);
             if constexpr (std::is_same_v<Value, OdbLong>) return OdbBindParamLong(statement, number, *value);
+            if constexpr (std::is_same_v<Value, OdbWide>) return OdbBindParamWide(statement, number, *value);
         },
         cell);
 }
@@ -167,6 +168,7 @@ bool BindColumn(const OdbStatement& statement, int number, const KfCatCell& cell
             if constexpr (std::is_same_v<Value, OdbText>) return OdbBindColText(statement, number, *value);
             if constexpr (std::is_same_v<Value, OdbShort>) return OdbBindColShort(statement, number, *value);
             if constexpr (std::is_same_v<Value, OdbLong>) return OdbBindColLong(statement, number, *value);
+            if constexpr (std::is_same_v<Value, OdbWide>) return OdbBindColWide(statement, number, *value);
         },
         cell);
 }

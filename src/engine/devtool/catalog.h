@@ -20,8 +20,9 @@
 
 namespace qv {
 
-// A bound cell of a row. Texts are SQL character data, longs integers and shorts smallints.
-using KfCatCell = std::variant<OdbText*, OdbShort*, OdbLong*>;
+// A bound cell of a row. Texts are SQL character data, longs integers, shorts smallints, and the flag word of an
+// edit style a bigint, which holds all 32 bits unsigned.
+using KfCatCell = std::variant<OdbText*, OdbShort*, OdbLong*, OdbWide*>;
 
 template <typename Row>
 struct KfCatColumn {
@@ -74,7 +75,7 @@ struct KfCatEditRow {
     OdbShort type;
     OdbLong counter;
     OdbShort sequence;
-    OdbLong flag;
+    OdbWide flag;
     OdbText work{32};
 };
 

@@ -607,7 +607,7 @@ std::vector<KfCatEditRow> KfCatEditRowsFromLibrary(KfStyleLibraries& libraries, 
         KfSetNumber(row.type, style->type);
         KfSetNumber(row.counter, style->counter);
         KfSetNumber(row.sequence, style->sequence);
-        KfSetNumber(row.flag, static_cast<int32_t>(style->flag));
+        KfSetNumber(row.flag, style->flag);
     }
     return rows;
 }

@@ -275,7 +275,7 @@ void KfClearStyleReferences(PdmModel& model, std::string_view attrName, std::str
     KfClearAttrValue(model, PdmColumn::kClass.id, attrName, value);
 }
 
-void KfRebuildLibrariesFromAttributes(PdmModel& model) {
+bool KfRebuildLibrariesFromAttributes(PdmModel& model) {
     ExaAttributeSet& set = SetOf(model);
     KfStyleLibraries& libraries = set.styles;
     OdbConnection none;
@@ -311,6 +311,7 @@ void KfRebuildLibrariesFromAttributes(PdmModel& model) {
     KfSyncValidRuleConstants(set);
     KfSyncEditStyleConstants(set);
     if (changed) ExaSetModelModified(set);
+    return changed;
 }
 
 bool KfInstallLibraryRebuild() {

@@ -68,8 +68,9 @@ void KfClearAttrValue(PdmModel& model, int32_t objectType, std::string_view attr
 void KfClearStyleReferences(PdmModel& model, std::string_view attrName, std::string_view value);
 
 // For a model file of the edition that holds no libraries: the formats and rules that the columns' attributes give,
-// as the catalog generation would write them, and the constants in line with the libraries.
-void KfRebuildLibrariesFromAttributes(PdmModel& model);
+// as the catalog generation would write them, and the constants in line with the libraries. True, and the model
+// marked, when a format or a rule was set.
+bool KfRebuildLibrariesFromAttributes(PdmModel& model);
 // Lets the model file reader call it; a start step of the program.
 bool KfInstallLibraryRebuild();
 

@@ -85,7 +85,9 @@ std::optional<ModelProducer> MdlCheckFileHeader(FilStream& stream, const ModelFi
 }
 
 ReadOutcome MdlReportLeftOut(const OidMaps& maps, ReadOutcome outcome) {
-    if (maps.leftOut == 0 || (outcome != ReadOutcome::Read && outcome != ReadOutcome::Converted)) return outcome;
+    const bool read =
+        outcome == ReadOutcome::Read || outcome == ReadOutcome::Converted || outcome == ReadOutcome::Amended;
+    if (maps.leftOut == 0 || !read) return outcome;
     VarSet("@LEFTOUT", StrFromLong(maps.leftOut));
     MsgError(text::kObjectsLeftOut);
     return ReadOutcome::Converted;
@@ -105,17 +107,16 @@ bool MdlReadFile(const ModelFileKind& kind, std::string_view path, const ModelRe
 bool MdlLoadFile(MdlModel& model, const ModelFileKind& kind, std::string_view path, const ModelReader& read) {
     const std::string fullPath = FilGetFullPath(path);
     FilRemoveLeftOverTemporaries(fullPath);
-    bool converted = false;
+    ReadOutcome outcome = ReadOutcome::Read;
     const auto load = [&](FilStream& stream, ModelProducer producer) {
         const auto loading = ObjSetLoading();
         BindToFile(model, "");
-        const ReadOutcome outcome = read(stream, producer);
-        converted = outcome == ReadOutcome::Converted;
-        return outcome;
+        return outcome = read(stream, producer);
     };
     if (!MdlReadFile(kind, fullPath, load)) return false;
-    BindToFile(model, converted ? "" : fullPath);
+    BindToFile(model, outcome == ReadOutcome::Converted ? "" : fullPath);
     MarkSaved(MdlGetRoot(model));
+    if (outcome == ReadOutcome::Amended) MdlSetModified(MdlGetRoot(model));
     FilRememberDirectory(fullPath, kind.directoryKey);
     AddRecentFile(kind, fullPath);
     return true;

@@ -44,6 +44,7 @@ enum class ModelProducer { Current, Earlier, Unknown };
 enum class ReadOutcome {
     Read,
     Converted,  // Read, but changed so much that the model must not be saved over its file unasked.
+    Amended,    // Read, and completed with what the file lacked: it stays the model's file, and closing asks to save.
     Damaged,    // Reported as "Unknown file format", as is a stream that has failed.
     Stopped,    // Cancelled by the user, or already reported.
 };

@@ -49,8 +49,12 @@ ExaAttributeSet& ExaCreatePdmSet(MdlModel& model) {
 bool ExaLoadDefaultAttributes(MdlModel& model) {
     ExaAttributeSet* set = PdmRoot(model).attributes.get();
     if (!set) return true;
-    return SysIsKfEdition() ? ExaLoadKfAttributeFile(*set, kKfAttributeFile)
-                            : ExaImportDefaultFile(*set, ExaClash::Keep);
+    if (!SysIsKfEdition()) return ExaImportDefaultFile(*set, ExaClash::Keep);
+    // Domains have the tool's column attributes too, as in a model read from its file, so that what an import gives
+    // a domain has an attribute to go to.
+    const bool loaded = ExaLoadKfAttributeFile(*set, kKfAttributeFile);
+    ExaMirrorColumnDomainDefs(model);
+    return loaded;
 }
 
 void ExaMirrorColumnDomainDefs(MdlModel& model) {

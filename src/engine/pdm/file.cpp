@@ -16,11 +16,14 @@ namespace {
 
 constexpr std::size_t kProposedNameLength = 8;
 
-bool ReadAttributes(FilStream& stream, PdmModel& model, OidMaps& maps) {
-    if (!ExaLoadModelSections(stream, ExaCreatePdmSet(model), maps)) return false;
-    PdmReadKfSections(stream, model);
+// Nothing when the attributes cannot be read; true when the edition's libraries had to be made again, since the file
+// lacks them.
+std::optional<bool> ReadAttributes(FilStream& stream, PdmModel& model, OidMaps& maps) {
+    if (!ExaLoadModelSections(stream, ExaCreatePdmSet(model), maps)) return std::nullopt;
+    const bool rebuilt = PdmReadKfSections(stream, model);
     ExaMirrorColumnDomainDefs(model);
-    return !stream.Failed();
+    if (stream.Failed()) return std::nullopt;
+    return rebuilt;
 }
 
 ReadOutcome Load(PdmDocument& document, FilStream& stream, const PdmDbmsChooser& choose) {
@@ -31,13 +34,15 @@ ReadOutcome Load(PdmDocument& document, FilStream& stream, const PdmDbmsChooser&
         return stream.Failed() ? ReadOutcome::Damaged : ReadOutcome::Stopped;
     }
     DgsReader diagrams(document, maps, DgsMode::Open);
-    if (!MdlReadSubModelSections(stream, document, maps) || !ReadAttributes(stream, model, maps) ||
-        !JnlReadSection(stream, model) || !diagrams.ReadDiagram(stream) || !diagrams.ReadSubModelDiagrams(stream)) {
+    if (!MdlReadSubModelSections(stream, document, maps)) return ReadOutcome::Damaged;
+    const std::optional<bool> rebuilt = ReadAttributes(stream, model, maps);
+    if (!rebuilt || !JnlReadSection(stream, model) || !diagrams.ReadDiagram(stream) ||
+        !diagrams.ReadSubModelDiagrams(stream)) {
         return ReadOutcome::Damaged;
     }
     // With sub-models, an object may be absent from the main diagram on purpose.
     if (GrpSubGraphs(model).empty()) PdmPlaceMissingSymbols(document);
-    return MdlReportLeftOut(maps, ReadOutcome::Read);
+    return MdlReportLeftOut(maps, *rebuilt ? ReadOutcome::Amended : ReadOutcome::Read);
 }
 
 ModelWriter WriterOf(const PdmDocument& document) {

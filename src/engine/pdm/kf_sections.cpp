@@ -92,12 +92,12 @@ void PdmSetKfLibraryRebuild(PdmKfLibraryRebuild rebuild) {
     libraryRebuild = rebuild;
 }
 
-void PdmReadKfSections(FilStream& stream, PdmModel& model) {
+bool PdmReadKfSections(FilStream& stream, PdmModel& model) {
     if (!WritesKfSections(model)) {
         PdmSkipKfTables(stream);
-        return;
+        return false;
     }
-    if (!PdmReadKfTables(stream, *model.attributes) && !stream.Failed() && libraryRebuild) libraryRebuild(model);
+    return !PdmReadKfTables(stream, *model.attributes) && !stream.Failed() && libraryRebuild && libraryRebuild(model);
 }
 
 bool PdmWriteKfSections(FilStream& stream, const PdmModel& model) {

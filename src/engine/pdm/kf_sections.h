@@ -17,13 +17,13 @@ class PdmModel;
 bool PdmReadKfTables(FilStream& stream, ExaAttributeSet& set);
 
 // A file of the edition without the sections has its format and rule libraries made again from what its columns'
-// attributes give. The development-tool area, above this one, does that.
-using PdmKfLibraryRebuild = void (*)(PdmModel& model);
+// attributes give. The development-tool area, above this one, does that; true when it set a format or a rule.
+using PdmKfLibraryRebuild = bool (*)(PdmModel& model);
 void PdmSetKfLibraryRebuild(PdmKfLibraryRebuild rebuild);
 
 // Where the model file has them: the libraries read, else rebuilt, in the edition; passed over in the standard
-// program.
-void PdmReadKfSections(FilStream& stream, PdmModel& model);
+// program. True when a rebuild set a library entry that the file lacks, so that the model differs from its file.
+bool PdmReadKfSections(FilStream& stream, PdmModel& model);
 // Nothing outside the edition.
 [[nodiscard]] bool PdmWriteKfSections(FilStream& stream, const PdmModel& model);
 

@@ -20,16 +20,18 @@ namespace qv {
 namespace {
 
 // In the edition the catalog gets the model's libraries, and gives them back.
-class KfCatalogLibraries : public HostTest {
+class KfCatalogLibraries : public HostTest, public testing::WithParamInterface<Dbms> {
 protected:
     KfCatalogLibraries() {
-        PdmSetDbmsDefinition(db.Model(), ShippedDefinition("SQLITE.DEF"));
+        const bool pg = GetParam() == Dbms::PostgreSQL;
+        PdmSetDbmsDefinition(db.Model(), ShippedDefinition(pg ? "POSTGRES.DEF" : "SQLITE.DEF"));
         host.files.Put("kestrelf.exa", ReadCheckoutFile("data/attributes/kestrelf.exa").value());
         EXPECT_TRUE(ExaImportFile(set, "kestrelf.exa", ExaClash::Keep));
         db.Table("customer").Key("id").Column("name", "varchar(30)");
         PdmColumn& name = db.Column("customer", "name");
         name.format = "!!!";
         EXPECT_TRUE(ExaSetValueText(set, name, "KF_FormatCode", "own_name", ExaExpand::Yes));
+        session.owner = pg ? "public" : "";
         KfCatProbeDataSource(session);
         EXPECT_EQ(database.RunClient(KfCatalogDdl()), "");
 
@@ -50,7 +52,7 @@ protected:
 
     std::string Rows(std::string_view query) { return database.ClientRows(query); }
 
-    TestDatabase database{Dbms::SQLite};
+    TestDatabase database{GetParam()};
     PdmBuilder db;
     ExaAttributeSet& set = ExaCreatePdmSet(db.Model());
     KfCatSession session{db.Model(), database.connection};
@@ -58,14 +60,18 @@ protected:
     KfCatGeneration generation{session, prompter};
 };
 
-TEST_F(KfCatalogLibraries, TheLibrariesAreWrittenInsteadOfTheColumnsOwnRows) {
+INSTANTIATE_TEST_SUITE_P(, KfCatalogLibraries, testing::Values(Dbms::SQLite, Dbms::PostgreSQL),
+                         [](auto info) { return DbmsName(info.param); });
+
+// The head row of the sorted list has the highest bit of its flag word set, which the catalog holds unsigned, as the
+// model file does.
+TEST_P(KfCatalogLibraries, TheLibrariesAreWrittenInsteadOfTheColumnsOwnRows) {
     ASSERT_TRUE(KfCatRunGeneration(generation));
     EXPECT_EQ(TakeBoxes(), BoxIds{14010});
     EXPECT_EQ(Rows("select * from kfcatfmt"), "money|#,##0.00|81|1");
     EXPECT_EQ(Rows("select * from kfcatvld"), "positive|@column > 0|81|1|Positive only");
-    EXPECT_EQ(
-        Rows("select kfe_seqn, kfe_edit, kfe_flag from kfcatedt order by kfe_seqn"),
-        StrCat("1||", StrFromLong(2 + (int64_t{1} << 31) - (int64_t{1} << 32)), "\n2|Yes|0\n3|Y|0\n4|No|0\n5|N|0"));
+    EXPECT_EQ(Rows("select kfe_seqn, kfe_edit, kfe_flag from kfcatedt order by kfe_seqn"),
+              StrCat("1||", StrFromLong(2 + (int64_t{1} << 31)), "\n2|Yes|0\n3|Y|0\n4|No|0\n5|N|0"));
 
     // Without the box, a library stays out of the catalog.
     ASSERT_EQ(database.RunClient("delete from kfcatfmt;\n"), "");
@@ -75,7 +81,7 @@ TEST_F(KfCatalogLibraries, TheLibrariesAreWrittenInsteadOfTheColumnsOwnRows) {
     EXPECT_TRUE(prompter.questions.empty());
 }
 
-TEST_F(KfCatalogLibraries, ReverseTakesTheCatalogsEntriesIntoTheLibraries) {
+TEST_P(KfCatalogLibraries, ReverseTakesTheCatalogsEntriesIntoTheLibraries) {
     ASSERT_TRUE(KfCatRunGeneration(generation));
     TakeBoxes();
     ASSERT_EQ(database.RunClient("insert into kfcatfmt values ('date', 'dd/mm/yyyy', 82, 2);\n"
@@ -89,6 +95,7 @@ TEST_F(KfCatalogLibraries, ReverseTakesTheCatalogsEntriesIntoTheLibraries) {
     EXPECT_EQ(KfFindFormat(libraries, "date")->text, "dd/mm/yyyy");
     EXPECT_EQ(KfFindValidRule(libraries, "positive")->message, "Above zero");
     EXPECT_EQ(KfGetCodeTableText(libraries, "yes_no"), "Y\tOui\r\nN\tNo");
+    EXPECT_EQ(KfFindEditStyleRow(libraries, "yes_no", 1)->flag, 2 + (uint32_t{1} << 31));
     EXPECT_TRUE(MdlIsModified(db.Model()));
 
     MdlSetModified(db.Model(), false);

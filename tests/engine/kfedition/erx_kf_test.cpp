@@ -134,6 +134,17 @@ protected:
     }
 
     PdmModel& Model() { return desk.document.Root(); }
+    static std::string Counts(const PdmModel& model) {
+        const KfStyleLibraries& libraries = model.attributes->styles;
+        std::size_t values = 0;
+        for (const ExaAttribute& definition : ExaLive(model.attributes->definitions)) {
+            if (definition.name.view().starts_with("KF_")) values += definition.values.All().size();
+        }
+        return StrCat("formats ", StrFromLong(static_cast<int64_t>(libraries.formats.size())), ", edit-style rows ",
+                      StrFromLong(static_cast<int64_t>(libraries.editRows.size())), ", tool rules ",
+                      StrFromLong(static_cast<int64_t>(libraries.validRules.size())), ", KF_ values ",
+                      StrFromLong(static_cast<int64_t>(values)));
+    }
     KfStyleLibraries& Libraries() { return Model().attributes->styles; }
     std::string Rows(std::string_view style) {
         std::vector<std::string> rows;
@@ -223,18 +234,7 @@ TEST_F(ErxKfImport, DomainsAndTheirColumnsCarryTheToolsAttributes) {
 // The realistic file with the tool's part: what the edition makes of it, and what a save and a reopening keep.
 TEST_F(ErxKfImport, TheGeneratedModelGivesItsStylesRulesAndValues) {
     ASSERT_TRUE(ErxImportIntoPdm(desk.document, ErxGeneratedModel().Contents()));
-    const auto counts = [](const PdmModel& model) {
-        const KfStyleLibraries& libraries = model.attributes->styles;
-        std::size_t values = 0;
-        for (const ExaAttribute& definition : ExaLive(model.attributes->definitions)) {
-            if (definition.name.view().starts_with("KF_")) values += definition.values.All().size();
-        }
-        return StrCat("formats ", StrFromLong(static_cast<int64_t>(libraries.formats.size())), ", edit-style rows ",
-                      StrFromLong(static_cast<int64_t>(libraries.editRows.size())), ", tool rules ",
-                      StrFromLong(static_cast<int64_t>(libraries.validRules.size())), ", KF_ values ",
-                      StrFromLong(static_cast<int64_t>(values)));
-    };
-    EXPECT_EQ(counts(Model()), "formats 3, edit-style rows 22, tool rules 4, KF_ values 2582");
+    EXPECT_EQ(Counts(Model()), "formats 3, edit-style rows 22, tool rules 4, KF_ values 2582");
     std::vector<std::string> rules;
     for (const KfValidRule& rule : Model().attributes->styles.validRules)
         rules.push_back(StrCat(rule.name, ": ", rule.text));
@@ -245,7 +245,16 @@ TEST_F(ErxKfImport, TheGeneratedModelGivesItsStylesRulesAndValues) {
     ASSERT_TRUE(PdmSaveFile(desk.document));
     PdmDesk again;
     ASSERT_TRUE(PdmLoadFile(again.document, "SAVED.PDM"));
-    EXPECT_EQ(counts(again.document.Root()), counts(Model()));
+    EXPECT_EQ(Counts(again.document.Root()), Counts(Model()));
+}
+
+// A new model of the edition has the tool's attributes for its domains as well, so the domains keep their values.
+TEST_F(ErxKfImport, ANewModelOfTheEditionTakesTheDomainsValuesToo) {
+    PdmDesk fresh;
+    ExaCreatePdmSet(fresh.document.Root());
+    ASSERT_TRUE(ExaLoadDefaultAttributes(fresh.document.Root()));
+    ASSERT_TRUE(ErxImportIntoPdm(fresh.document, ErxGeneratedModel().Contents()));
+    EXPECT_EQ(Counts(fresh.document.Root()), "formats 3, edit-style rows 22, tool rules 4, KF_ values 2582");
 }
 
 }  // namespace

@@ -99,6 +99,7 @@ TEST_F(KfStyleFile, LibrariesOfEveryKindAreSavedAndReadBackEqual) {
 
     PdmDesk other;
     ASSERT_TRUE(PdmLoadFile(other.document, kPath));
+    EXPECT_FALSE(MdlIsModified(other.document.Root()));
     KfStyleLibraries& read = other.document.Root().attributes->styles;
     EXPECT_EQ(Describe(read), Describe(libraries));
     EXPECT_EQ(KfReadEditStyle(read, "mask")->codeTable, "5\tFive");
@@ -117,7 +118,23 @@ TEST_F(KfStyleFile, LibrariesOfEveryKindAreSavedAndReadBackEqual) {
     EXPECT_EQ(KfCreateFormat(again).id, format.id + 1);
 }
 
+// The rebuilt libraries are not in the file yet, so the model opens as modified, still bound to its file; a model
+// whose columns give no entry opens as it was.
 TEST_F(KfStyleFile, AFileWithoutTheSectionsRebuildsTheLibrariesFromTheColumns) {
+    const auto withoutSections = [](std::string text) {
+        const std::size_t begin = text.find("/BEGIN_TABLE KFEDTS");
+        const std::size_t end = text.find("/END_TABLE KFVALD");
+        EXPECT_TRUE(begin != std::string::npos && end != std::string::npos);
+        text.erase(begin, text.find('\n', end) + 1 - begin);
+        return text;
+    };
+    ASSERT_TRUE(PdmSaveFile(document));
+    ASSERT_TRUE(FilSaveFile(kPath, withoutSections(*FilLoadFile(kPath))));
+    PdmDesk plain;
+    ASSERT_TRUE(PdmLoadFile(plain.document, kPath));
+    EXPECT_TRUE(plain.document.Root().attributes->styles.formats.empty());
+    EXPECT_FALSE(MdlIsModified(plain.document.Root()));
+
     PdmColumn& name = db.Column("CUSTOMER", "NAME");
     name.format = "!!!";
     name.minimum = "A";
@@ -126,15 +143,12 @@ TEST_F(KfStyleFile, AFileWithoutTheSectionsRebuildsTheLibrariesFromTheColumns) {
     ASSERT_TRUE(ExaSetValueText(set, name, "KF_ValidMsg", "Too small", ExaExpand::Yes));
     KfSetConstantValue(set, "stale", "stale", kKfFormatType);
     ASSERT_TRUE(PdmSaveFile(document));
-    std::string text = *FilLoadFile(kPath);
-    const std::size_t begin = text.find("/BEGIN_TABLE KFEDTS");
-    const std::size_t end = text.find("/END_TABLE KFVALD");
-    ASSERT_TRUE(begin != std::string::npos && end != std::string::npos);
-    text.erase(begin, text.find('\n', end) + 1 - begin);
-    ASSERT_TRUE(FilSaveFile(kPath, text));
+    ASSERT_TRUE(FilSaveFile(kPath, withoutSections(*FilLoadFile(kPath))));
 
     PdmDesk other;
     ASSERT_TRUE(PdmLoadFile(other.document, kPath));
+    EXPECT_TRUE(MdlIsModified(other.document.Root()));
+    EXPECT_EQ(other.document.Root().path, kPath);
     ExaAttributeSet& read = *other.document.Root().attributes;
     EXPECT_EQ(Describe(read.styles),
               (std::vector<std::string>{"F 1/3 fmt_name|!!!|80|0|0", "V 1/3 vld_name|@col >= 'A'|80|0|Too small|0"}));

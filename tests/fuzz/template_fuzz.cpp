@@ -1,5 +1,6 @@
 // Expands and scans any text as a generator template. Without values every reference stays as written, or, when its
-// name is too long, the same length between "##"; each name the scanner lists expands on its own.
+// name is too long, the same length between "##"; each name the scanner lists expands on its own, and every name the
+// expander asks for is one the scanner lists or the generator sets.
 #include <cstdlib>
 
 #include "engine/appgen/templates.h"
@@ -24,5 +25,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
                                               });
         if (filled != "v") std::abort();
     }
+    // Scanner and expander read alike: every name the expander asks for that the generator does not set is listed.
+    std::ignore = AgnExpandTemplate(scanned.text, kAgnVariableMarker, [&](std::string_view asked) {
+        if (!asked.empty() && !AgnIsKnownVariable(scanned, {}, asked)) std::abort();
+        return std::optional<std::string>();
+    });
     return 0;
 }

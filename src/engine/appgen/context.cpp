@@ -81,7 +81,9 @@ bool BuildGenerationModel(AgnContext& context) {
     context.mainWindow = std::make_unique<AgnObjectEntry>();
     if (!AgnFillMainWindowEntry(context, *context.mainWindow)) return false;
     context.mainWindow->generate = context.application.generate;
-    return true;
+    if (!AgnLoadMenuRecord(context, true)) return false;
+    VarSet(text::kAgnFirstMenu.wording, context.FirstMenu().entry.name);
+    return AgnLoadMenuRecord(context, false);
 }
 
 }  // namespace

@@ -60,10 +60,6 @@ void MarkModified(const ObjHeader& object) {
     if (!MdlIsModified(model)) MdlSetModified(model);
 }
 
-bool IsWindowClass(const ObjHeader& object) {
-    return ObjCast<PdmTable>(&object) || ObjCast<PdmView>(&object) || ObjCast<PdmReference>(&object);
-}
-
 // 0 tables, 1 views, 2 references; the order in which candidates are listed.
 std::optional<std::size_t> ClassRank(const ObjHeader& object) {
     if (ObjCast<PdmTable>(&object)) return 0;
@@ -235,6 +231,10 @@ std::optional<std::vector<ObjHeader*>> AgnSelectionCandidates(const AgnSelection
     return candidates;
 }
 
+bool AgnIsWindowObject(const ObjHeader& object) {
+    return ObjCast<PdmTable>(&object) || ObjCast<PdmView>(&object) || ObjCast<PdmReference>(&object);
+}
+
 bool AgnIsObjectGenerated(const ObjHeader& object) {
     return AttrBool(object, text::kAgnAttrGenerateWindow, false);
 }
@@ -250,7 +250,7 @@ bool AgnBuildEntries(AgnContext& context) {
 }
 
 AgnObjectEntry* AgnAddObjectEntry(AgnContext& context, ObjHeader& object) {
-    if (!IsWindowClass(object)) return nullptr;
+    if (!AgnIsWindowObject(object)) return nullptr;
     auto entry = std::make_unique<AgnObjectEntry>();
     entry->object = &object;
     std::ignore = AgnFillObjectEntry(context, *entry);

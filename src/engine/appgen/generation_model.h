@@ -84,6 +84,8 @@ void AgnSaveSelection(const AgnSelection& selection, PdmModel& model);
 // the comparison file cannot be read (reported).
 std::optional<std::vector<ObjHeader*>> AgnSelectionCandidates(const AgnSelection& selection, const PdmModel& model);
 
+// Tables, views and references have windows.
+bool AgnIsWindowObject(const ObjHeader& object);
 // Whether the object's window is generated at all; false when it is not set.
 bool AgnIsObjectGenerated(const ObjHeader& object);
 

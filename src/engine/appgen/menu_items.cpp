@@ -1,6 +1,8 @@
 #include "engine/appgen/menu_items.h"
 
 #include <algorithm>
+#include <string>
+#include <unordered_set>
 
 namespace qv {
 namespace {
@@ -85,8 +87,12 @@ int32_t AgnInsertWindowItems(AgnMenuItems& items, std::span<const AgnMenuItem> w
     position = std::clamp(position, 1, Index(topLevel.size()));
     const std::size_t container = topLevel[static_cast<std::size_t>(position - 1)];
     std::size_t at = AgnSubtreeEnd(items, container);
+    std::unordered_set<std::string> opened;  // Windows that an item of this menu opens.
+    for (const AgnMenuItem& item : items) {
+        if (item.origin != AgnMenuOrigin::Inherited) opened.emplace(item.window);
+    }
     for (AgnMenuItem item : windows) {
-        if (AgnWindowHasItem(items, item.window)) continue;
+        if (!opened.emplace(item.window).second) continue;
         item.parent = Index(container);
         AgnInsertMenuItem(items, at++, item);
     }

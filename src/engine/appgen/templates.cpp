@@ -21,40 +21,82 @@ constexpr const Text* kGeneratorVariables[] = {
     &text::kAgnProfileFile,     &text::kAgnMainWindow,
 };
 
-// A reference as written: the opening marker, the name and the closing marker.
+enum class ReferenceEnd { Complete, OverLong, Unfinished };
+
+// A reference as written: the opening marker, the name and the closing marker, or what the text holds of it.
 struct Reference {
-    std::size_t begin = 0;
-    std::size_t end = 0;  // Past the closing marker; npos when the text ends first.
     std::string_view name;
+    std::string_view written;
+    ReferenceEnd end = ReferenceEnd::Complete;
 };
 
-// The first reference at or after `from`. The opening marker is the first place the two marker characters meet, so
-// that a doubled first character stands for itself; the name runs to the first place they meet reversed.
-std::optional<Reference> NextReference(std::string_view text, std::string_view marker, std::size_t from) {
-    const std::size_t begin = text.find(marker, from);
-    if (begin == std::string_view::npos) return std::nullopt;
-    const char closing[] = {marker[1], marker[0]};
-    const std::size_t nameBegin = begin + marker.size();
-    const std::size_t close = text.find(std::string_view(closing, 2), nameBegin);
-    if (close == std::string_view::npos) return Reference{begin, std::string_view::npos, text.substr(nameBegin)};
-    return Reference{begin, close + marker.size(), text.substr(nameBegin, close - nameBegin)};
-}
-
-// Calls `visit` with the text between references and each reference, in order.
-template <typename Visit>
-void ReadReferences(std::string_view text, std::string_view marker, Visit&& visit) {
-    std::size_t at = 0;
-    while (const auto reference = NextReference(text, marker, at)) {
-        visit(text.substr(at, reference->begin - at), &*reference);
-        if (reference->end == std::string_view::npos) return;
-        at = reference->end;
+// Reads the text once, character by character, handing on the text between references and each reference, in
+// order. A doubled first marker character stands for itself, so the opening marker is where the two marker
+// characters meet; the name runs to the first place they meet reversed, any lone closing character included.
+// The scanner and the expander both read this way, so the scanner lists exactly what the expander fills.
+template <typename OnText, typename OnReference>
+void ReadReferences(std::string_view text, std::string_view marker, OnText&& onText, OnReference&& onReference) {
+    enum class State { Text, MaybeReference, Name, MaybeEnd, OverLong, OverLongEnd };
+    const char first = marker[0];
+    const char second = marker[1];
+    State state = State::Text;
+    std::size_t pending = 0;  // Where the text not yet handed on begins.
+    std::size_t begin = 0;    // Where the reference being read begins.
+    std::size_t nameLength = 0;
+    const auto nameCharacter = [&](char character) {
+        if (character == second) return State::MaybeEnd;
+        return ++nameLength > kAgnMaxReferenceName ? State::OverLong : State::Name;
+    };
+    const auto finish = [&](std::size_t end, ReferenceEnd how) {
+        const std::string_view written = text.substr(begin, end - begin);
+        onReference(Reference{written.substr(marker.size(), written.size() - 2 * marker.size()), written, how});
+        pending = end;
+        return State::Text;
+    };
+    for (std::size_t at = 0; at < text.size(); ++at) {
+        const char character = text[at];
+        switch (state) {
+            case State::Text:
+                if (character == first) state = State::MaybeReference;
+                break;
+            case State::MaybeReference:
+                if (character == second) {
+                    begin = at - 1;
+                    onText(text.substr(pending, begin - pending));
+                    pending = begin;
+                    nameLength = 0;
+                    state = State::Name;
+                } else if (character != first) {
+                    state = State::Text;
+                }
+                break;
+            case State::Name: state = nameCharacter(character); break;
+            case State::MaybeEnd:
+                if (character == first) {
+                    state = finish(at + 1, ReferenceEnd::Complete);
+                } else {
+                    // The closing character stays in the name.
+                    state = ++nameLength > kAgnMaxReferenceName ? State::OverLong : nameCharacter(character);
+                }
+                break;
+            case State::OverLong:
+                if (character == second) state = State::OverLongEnd;
+                break;
+            case State::OverLongEnd:
+                if (character == first) {
+                    state = finish(at + 1, ReferenceEnd::OverLong);
+                } else if (character != second) {
+                    state = State::OverLong;
+                }
+                break;
+        }
     }
-    visit(text.substr(at), nullptr);
-}
-
-bool NamesReference(const Reference& reference) {
-    return reference.end != std::string_view::npos && !reference.name.empty() &&
-           reference.name.size() <= kAgnMaxReferenceName;
+    if (state == State::Text || state == State::MaybeReference) {
+        onText(text.substr(pending));
+    } else {
+        onText(text.substr(pending, begin - pending));
+        onReference(Reference{{}, text.substr(begin), ReferenceEnd::Unfinished});
+    }
 }
 
 }  // namespace
@@ -94,11 +136,14 @@ bool AgnIsKnownVariable(const AgnTemplate& owner, std::span<const AgnTemplate> t
 
 void AgnScanTemplate(AgnTemplate& owner, std::span<const AgnTemplate> templates, std::string_view marker) {
     if (marker.size() != 2) return;
-    ReadReferences(owner.text, marker, [&](std::string_view, const Reference* reference) {
-        if (reference && NamesReference(*reference) && !AgnIsKnownVariable(owner, templates, reference->name)) {
-            owner.variables.emplace_back(reference->name);
-        }
-    });
+    ReadReferences(
+        owner.text, marker, [](std::string_view) {},
+        [&](const Reference& reference) {
+            if (reference.end == ReferenceEnd::Complete && !reference.name.empty() &&
+                !AgnIsKnownVariable(owner, templates, reference.name)) {
+                owner.variables.emplace_back(reference.name);
+            }
+        });
 }
 
 std::optional<std::string> AgnVariableValue(std::string_view name) {
@@ -110,22 +155,17 @@ std::optional<std::string> AgnExpandTemplate(std::string_view text, std::string_
     if (marker.size() != 2) return std::nullopt;
     std::string result;
     result.reserve(text.size());
-    ReadReferences(text, marker, [&](std::string_view before, const Reference* reference) {
-        result += before;
-        if (!reference) return;
-        const std::string_view written = reference->end == std::string_view::npos
-                                             ? text.substr(reference->begin)
-                                             : text.substr(reference->begin, reference->end - reference->begin);
-        if (reference->end == std::string_view::npos) {
-            result += written;
-        } else if (reference->name.size() > kAgnMaxReferenceName) {
-            result += StrCat("##", reference->name, "##");
-        } else if (auto filled = value(reference->name)) {
-            result += *filled;
-        } else {
-            result += written;
-        }
-    });
+    ReadReferences(
+        text, marker, [&](std::string_view piece) { result += piece; },
+        [&](const Reference& reference) {
+            if (reference.end == ReferenceEnd::OverLong) {
+                result += StrCat("##", reference.name, "##");
+            } else if (auto filled = reference.end == ReferenceEnd::Complete ? value(reference.name) : std::nullopt) {
+                result += *filled;
+            } else {
+                result += reference.written;
+            }
+        });
     return result;
 }
 

@@ -99,6 +99,34 @@ inline constexpr Text kAgnApplicationName{6323, "ApplicationName"};
 inline constexpr Text kAgnProfileFile{6324, "ProfileFile"};
 inline constexpr Text kAgnMainWindow{6325, "MainWindow"};
 
+// The generation pass: its lines in the Messages window and its question.
+inline constexpr Text kAgnApplicationStep{6137, "application"};
+inline constexpr Text kAgnWindowStep{6138, "window"};
+inline constexpr Text kAgnMenuStep{6139, "menu"};
+inline constexpr Text kAgnPassBegins{6201, "The generation of the application begins."};
+inline constexpr Text kAgnStartingServer{6202, "Starting the generation server..."};
+inline constexpr Text kAgnSettingLibraries{6203, "Setting the libraries of the application..."};
+inline constexpr Text kAgnServerNotStarted{6204, "The generation server or the libraries could not be set up."};
+inline constexpr Text kAgnPassEndedWithFailures{6205, "The generation has ended; some steps failed."};
+inline constexpr Text kAgnPassEnded{6206, "The generation has ended."};
+inline constexpr Text kAgnGenerating{6208, "Generating the %GenKind% %GenObject%..."};
+inline constexpr Text kAgnStepFailed{6209, "The %GenKind% %GenObject% could not be generated."};
+inline constexpr Text kAgnAskContinue{6212,
+                                      "The %GenKind% %GenObject% could not be generated. Go on with the next one?"};
+inline constexpr Text kAgnPassCancelled{6221, "The generation was cancelled."};
+
+// The first line of a ViewPanel request whose style the settings do not name.
+inline constexpr Text kAgnDefaultRequestHeader{6230, "DEFAULT"};
+// The section of the database-profile settings file that holds each application's libraries.
+inline constexpr Text kAgnLibraryPathSection{6113, "Libraries"};
+// A reference's view that does not show its joins' columns.
+inline constexpr Text kAgnMasterViewLacksKey{10301,
+                                             "The view %ViewCode% does not show the parent columns of the reference "
+                                             "%ReferenceCode%: its master ViewPanel cannot hand its rows on."};
+inline constexpr Text kAgnDetailViewLacksKey{10302,
+                                             "The view %ViewCode% does not show the child columns of the reference "
+                                             "%ReferenceCode%: its detail ViewPanel cannot receive its rows."};
+
 // Lines of the Messages window while ViewPanels are made.
 inline constexpr Text kAgnTableWithoutKey{6213, "The table %TableCode% has no primary key: its ViewPanel has no key."};
 inline constexpr Text kAgnViewWithoutKey{6214,

@@ -45,6 +45,10 @@ protected:
             {&text::kAgnProfileNameKey, "SALES"},
         };
         for (const auto& [key, value] : settings) AgnWriteSetting(key->wording, value);
+        for (std::string_view library :
+             {"C:\\KF\\TEMPLATE.KFL", "C:\\KF\\APP.KFL", "C:\\KF\\MENU.KFL", "C:\\KF\\WIN.KFL", "C:\\KF\\VP.KFL"}) {
+            files[std::string(library)].comment = "library";
+        }
     }
     ~GeneratorRunTest() override { UlkInstallPlatform({}); }
 

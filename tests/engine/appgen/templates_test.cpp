@@ -18,7 +18,7 @@ AgnValueSource From(std::map<std::string, std::string, std::less<>> values) {
 }
 
 TEST(AgnTemplates, ExpandsReferencesAsWritten) {
-    const AgnValueSource values = From({{"Name", "Orders"}, {"Empty", ""}});
+    const AgnValueSource values = From({{"Name", "Orders"}, {"Empty", ""}, {"Odd%name", "X"}});
     const struct {
         const char* text;
         const char* expected;
@@ -33,12 +33,15 @@ TEST(AgnTemplates, ExpandsReferencesAsWritten) {
         // A closing marker's second character alone does not end the name.
         {"_%Na%me%_", "_%Na%me%_"},
         {"_%%_", "_%%_"},
+        {"[_%Odd%name%_]", "[X]"},
         // 21 characters make a name; 22 are written between "##".
         {"_%ABCDEFGHIJKLMNOPQRSTU%_", "_%ABCDEFGHIJKLMNOPQRSTU%_"},
         {"<_%ABCDEFGHIJKLMNOPQRSTUV%_>", "<##ABCDEFGHIJKLMNOPQRSTUV##>"},
         // A reference the text ends in is kept, not dropped.
         {"end _%Nam", "end _%Nam"},
         {"end _%Name%", "end _%Name%"},
+        {"end _%ABCDEFGHIJKLMNOPQRSTUVW%", "end _%ABCDEFGHIJKLMNOPQRSTUVW%"},
+        {"end __", "end __"},
         {"lone _ and % and %_ stay", "lone _ and % and %_ stay"},
         {"", ""},
     };

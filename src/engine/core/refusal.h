@@ -12,6 +12,8 @@ namespace qv {
 namespace text {
 inline constexpr Text kValueMustBeEntered{20510, "Value must be entered."};
 inline constexpr Text kInvalidName{20512, "Invalid name."};
+inline constexpr Text kSameValueExists{26526,
+                                       "The same value (%@OBJTNAME%) already exists. Please choose another value."};
 inline constexpr Text kInvalidCode{20513, "Invalid code."};
 inline constexpr Text kNameMustBeEntered{26502, "Name must be entered !"};
 inline constexpr Text kCodeMustBeEntered{26503, "Code must be entered !"};

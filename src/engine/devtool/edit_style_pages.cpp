@@ -389,7 +389,7 @@ KfEsVerdict KfEsCheckStyleName(const TblRecord& row, std::span<const TblTable* c
         for (const auto& other : page->records) {
             if (other.get() == &row || TblGetText(*other, 0) != name) continue;
             VarSet("@OBJTNAME", name);
-            return KfEsFault{text::kKfSameValueExists, 0};
+            return KfEsFault{text::kSameValueExists, 0};
         }
     }
     return std::nullopt;
@@ -461,7 +461,7 @@ KfEsVerdict KfEsCheckCodeRow(TblRecord& row, const TblTable& codeTable) {
         });
         if (!repeated) continue;
         VarSet("@OBJTNAME", text);
-        return KfEsFault{text::kKfSameValueExists, column};
+        return KfEsFault{text::kSameValueExists, column};
     }
     return std::nullopt;
 }

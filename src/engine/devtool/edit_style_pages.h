@@ -19,11 +19,6 @@
 
 namespace qv {
 
-namespace text {
-inline constexpr Text kKfSameValueExists{26526,
-                                         "The same value (%@OBJTNAME%) already exists. Please choose another value."};
-}  // namespace text
-
 // Pages count from 1, in the order of the tool's lists.
 inline constexpr int kKfEsPageCount = 6;
 KfEditStyleKind KfEsPageKind(int page);

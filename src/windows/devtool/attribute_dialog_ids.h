@@ -31,6 +31,7 @@
 #define IDC_KF_ATTR_GENERATE 124
 
 // The physical model's commands of the edition.
+#define IDM_KF_EDIT_STYLES 4051
 #define IDM_KF_MODEL_ATTRIBUTES 4054
 #define IDM_KF_TABLE_ATTRIBUTES 4055
 #define IDM_KF_VIEW_ATTRIBUTES 4056

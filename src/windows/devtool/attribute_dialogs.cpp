@@ -8,6 +8,7 @@
 #include "windows/devtool/attribute_fields.h"
 #include "windows/devtool/attribute_texts.h"
 #include "windows/devtool/commands.h"
+#include "windows/devtool/edit_styles_dialog.h"
 #include "windows/exattr/dialogs.h"
 #include "windows/modelkit/kit_dialogs.h"
 #include "windows/modelkit/model_ids.h"
@@ -287,7 +288,12 @@ void OpenDomainAttributes(PdmEditorState& editor) {
     KfOpenDomainAttrDialog(editor.Window(), editor.Root(), nullptr);
 }
 
+void OpenEditStyles(PdmEditorState& editor) {
+    KfOpenEditStylesDialog(editor.Window(), editor.Root(), 0, nullptr, &editor);
+}
+
 constexpr Command<PdmEditorState> kCommands[] = {
+    {IDM_KF_EDIT_STYLES, PdmAfterUndoCleared<OpenEditStyles>, HasAttributeSet},
     {IDM_KF_MODEL_ATTRIBUTES, PdmAfterUndoCleared<OpenModelAttributes>, HasAttributeSet},
     {IDM_KF_TABLE_ATTRIBUTES, PdmAfterUndoCleared<OpenTableAttributes>, HasAttributeSet},
     {IDM_KF_VIEW_ATTRIBUTES, PdmAfterUndoCleared<OpenViewAttributes>, HasAttributeSet},

@@ -29,12 +29,14 @@ inline constexpr Text kKfViewLacksChildKey{
     10302, "The view %ViewCode% does not show every child column of the joins of the reference %RefrCode%."};
 
 inline constexpr Text kKfAttributeMenuItems[] = {
-    {IDM_KF_MODEL_ATTRIBUTES, "&Model ..."},   {IDM_KF_TABLE_ATTRIBUTES, "&Table ..."},
-    {IDM_KF_VIEW_ATTRIBUTES, "&View ..."},     {IDM_KF_REFERENCE_ATTRIBUTES, "&Reference ..."},
-    {IDM_KF_COLUMN_ATTRIBUTES, "&Column ..."}, {IDM_KF_DOMAIN_ATTRIBUTES, "&Domain ..."},
+    {IDM_KF_EDIT_STYLES, "&Edit Styles ..."},        {IDM_KF_MODEL_ATTRIBUTES, "&Model ..."},
+    {IDM_KF_TABLE_ATTRIBUTES, "&Table ..."},         {IDM_KF_VIEW_ATTRIBUTES, "&View ..."},
+    {IDM_KF_REFERENCE_ATTRIBUTES, "&Reference ..."}, {IDM_KF_COLUMN_ATTRIBUTES, "&Column ..."},
+    {IDM_KF_DOMAIN_ATTRIBUTES, "&Domain ..."},
 };
 
 inline constexpr Text kKfAttributeCommandLines[] = {
+    {IDM_KF_EDIT_STYLES, "Edit the Kestrelforge edit styles of the model"},
     {IDM_KF_MODEL_ATTRIBUTES, "Edit how the Kestrelforge application of the model is generated"},
     {IDM_KF_TABLE_ATTRIBUTES, "Edit the Kestrelforge attributes of the tables and how their windows are generated"},
     {IDM_KF_VIEW_ATTRIBUTES, "Edit how the Kestrelforge windows of the views are generated"},

@@ -14,8 +14,6 @@ namespace qv {
 namespace text {
 inline constexpr Text kClientRuleCaption{1217, " Client Validation Rule %@OFTHE% %@CLSSNAME% : %@OBJTNAME% "};
 inline constexpr Text kServerRuleCaption{1218, " Server Validation Rule %@OFTHE% %@CLSSNAME% : %@OBJTNAME% "};
-inline constexpr Text kSameValueExists{26526,
-                                       "The same value (%@OBJTNAME%) already exists. Please choose another value."};
 }  // namespace text
 
 namespace {

@@ -5,6 +5,7 @@
 #include "engine/devtool/styles.h"
 #include "engine/exattr/attribute_file.h"
 #include "engine/pdm/attributes.h"
+#include "support/edit_style_records.h"
 #include "support/pdm_builder.h"
 #include "support/test_host.h"
 
@@ -54,15 +55,7 @@ protected:
         for (int page = 1; page <= kKfEsPageCount; ++page) KfEsFillPage(model, *tables[page - 1], KfEsPageKind(page));
     }
 
-    // Each record of the style as "sequence:text|reserved".
-    std::vector<std::string> Records(std::string_view name) {
-        std::vector<std::string> records;
-        for (const KfEditStyle& row : ExaLive(set.styles.editRows)) {
-            if (row.name == name)
-                records.push_back(StrCat(StrFromLong(row.sequence), ":", row.text, "|", row.reserved));
-        }
-        return records;
-    }
+    std::vector<std::string> Records(std::string_view name) { return KfStyleRecords(set.styles, name); }
 
     std::string EditCode(const ObjHeader& object) {
         return ExaGetValueText(set, object, "KF_EditCode", ExaExpand::No).value_or("<none>");

@@ -1,0 +1,160 @@
+#include "windows/appgen/main_dialog.h"
+
+#include "engine/appgen/attribute_names.h"
+#include "engine/appgen/context.h"
+#include "engine/devtool/attributes.h"
+#include "windows/appgen/generator_desk.h"
+#include "windows/appgen/generator_ids.h"
+#include "windows/appgen/generator_texts.h"
+#include "windows/devtool/attribute_dialog_ids.h"
+#include "windows/diagram/select_objects_ids.h"
+#include "windows/support/dialog_driver.h"
+
+namespace qv {
+namespace {
+
+using Texts = std::vector<std::string>;
+
+class AgnMainDialog : public AgnGeneratorDesk {
+protected:
+    enum { kWindow, kTitle, kClass, kObject, kGenerate };  // As the grid shows them.
+
+    // The first menu as its template would give it: one top-level item, under which the windows go.
+    static void GiveMenu(AgnContext& context) {
+        AgnMenuRecord& menu = context.FirstMenu();
+        menu.generate = true;
+        menu.items = {AgnMenuItem{.parent = -1}, AgnMenuItem{.origin = AgnMenuOrigin::Script, .text = "&Windows"}};
+    }
+    static Texts MenuWindows(AgnContext& context) {
+        Texts windows;
+        for (const AgnMenuItem& item : context.FirstMenu().items) {
+            if (!std::string_view(item.window).empty()) windows.push_back(StrCat(item.window, " ", item.text));
+        }
+        return windows;
+    }
+};
+
+TEST_F(AgnMainDialog, RenamesAndRetitlesWindowsAndStoresThemOnTheWayToTheOptions) {
+    AgnContext& context = Prepare();
+    OnDialog([&](DialogDriver& dialog) {
+        EXPECT_EQ(dialog.Column(IDC_AGN_MAIN_WINDOWS, kWindow),
+                  (Texts{"w_CUSTOMER", "w_ORDERS", "w_V_ORDERS", "w_FK_ORDERS_CUSTOMER"}));
+        EXPECT_EQ(dialog.Column(IDC_AGN_MAIN_WINDOWS, kClass), (Texts{"Table", "Table", "View", "Reference"}));
+        EXPECT_EQ(dialog.Text(IDC_AGN_MAIN_APPLICATION_NAME), "SHOP");
+        EXPECT_TRUE(dialog.IsChecked(IDC_AGN_MAIN_GENERATE_APPLICATION));
+        EXPECT_FALSE(dialog.IsEnabled(IDC_AGN_MAIN_FIRST_MENU)) << "menu mode 0";
+        EXPECT_FALSE(dialog.IsEnabled(IDC_AGN_MAIN_MENU_ITEMS));
+        dialog.TypeInCell(IDC_AGN_MAIN_WINDOWS, kWindow, 0, "w_clients");
+        dialog.TypeInCell(IDC_AGN_MAIN_WINDOWS, kTitle, 0, "Our clients");
+        dialog.Screenshot("agn_main");
+        Answer(MsgAnswer::Yes);
+        dialog.Click(IDC_AGN_MAIN_OPTIONS);
+        EXPECT_EQ(TakeBoxes(), BoxIds{6207});
+    });
+    EXPECT_TRUE(AgnRunMainDialog(nullptr, context));
+    EXPECT_EQ(Attribute(Object("CUSTOMER"), text::kAgnAttrWindowName), "w_clients");
+    EXPECT_EQ(Attribute(Object("CUSTOMER"), text::kAgnAttrWindowTitle), "Our clients");
+    EXPECT_EQ(context.generation.entries[0]->entry.name, "w_clients");
+}
+
+TEST_F(AgnMainDialog, GenerateChecksAreNoChangeButNamesAreAndTwoWindowsOfOneNameAreAsked) {
+    AgnContext& context = Prepare();
+    OnDialog([&](DialogDriver& dialog) {
+        dialog.ClickCell(IDC_AGN_MAIN_WINDOWS, kGenerate, 1);
+        EXPECT_FALSE(dialog.IsChecked(IDC_AGN_MAIN_GENERATE_WINDOW));
+        dialog.Click(IDCANCEL);
+        EXPECT_EQ(TakeBoxes(), BoxIds{}) << "only a generate check changed";
+    });
+    EXPECT_FALSE(AgnRunMainDialog(nullptr, context));
+    EXPECT_FALSE(context.generation.entries[1]->generate);
+
+    OnDialog([&](DialogDriver& dialog) {
+        dialog.TypeInCell(IDC_AGN_MAIN_WINDOWS, kWindow, 1, "w_CUSTOMER");
+        Answer({MsgAnswer::Yes, MsgAnswer::No});
+        dialog.Click(IDC_AGN_MAIN_OPTIONS);
+        EXPECT_EQ(TakeBoxes(), (BoxIds{6207, 6216}));
+        EXPECT_TRUE(dialog.IsOpen()) << "the names were refused";
+        Answer(MsgAnswer::No);
+        dialog.Click(IDCANCEL);
+        EXPECT_EQ(TakeBoxes(), BoxIds{26025});
+        Answer(MsgAnswer::Yes);
+        dialog.Click(IDCANCEL);
+        EXPECT_EQ(TakeBoxes(), BoxIds{26025});
+    });
+    EXPECT_FALSE(AgnRunMainDialog(nullptr, context));
+    EXPECT_EQ(Attribute(Object("ORDERS"), text::kAgnAttrWindowName), "w_%TableCode%") << "the default still";
+}
+
+TEST_F(AgnMainDialog, TheWindowSwitchesKeepTheFirstMenusWindowItems) {
+    Set(db.Model(), text::kAgnAttrMenuMode, "1");
+    AgnContext& context = Prepare();
+    GiveMenu(context);
+    OnDialog([&](DialogDriver& dialog) {
+        EXPECT_TRUE(dialog.IsChecked(IDC_AGN_MAIN_FIRST_MENU));
+        EXPECT_TRUE(dialog.IsEnabled(IDC_AGN_MAIN_MENU_ITEMS));
+        dialog.Click(IDC_AGN_MAIN_ALL_ON);
+        EXPECT_EQ(MenuWindows(context), (Texts{"w_CUSTOMER &CUSTOMER", "w_ORDERS &ORDERS", "w_V_ORDERS &V_ORDERS",
+                                               "w_FK_ORDERS_CUSTOMER &FK_ORDERS_CUSTOMER"}));
+        dialog.ClickCell(IDC_AGN_MAIN_WINDOWS, kObject, 2);
+        dialog.Click(IDC_AGN_MAIN_GENERATE_WINDOW);
+        EXPECT_EQ(dialog.Cell(IDC_AGN_MAIN_WINDOWS, kGenerate, 2), "");
+        EXPECT_EQ(MenuWindows(context).size(), 3u) << "the view's item went with its window";
+        dialog.Click(IDC_AGN_MAIN_GENERATE_WINDOW);
+        EXPECT_EQ(MenuWindows(context).size(), 4u);
+        dialog.Click(IDC_AGN_MAIN_ALL_OFF);
+        EXPECT_EQ(MenuWindows(context), Texts{});
+        EXPECT_EQ(dialog.Column(IDC_AGN_MAIN_WINDOWS, kGenerate), (Texts{"", "", "", ""}));
+        dialog.Click(IDC_AGN_MAIN_FIRST_MENU);
+        EXPECT_FALSE(dialog.IsEnabled(IDC_AGN_MAIN_MENU_ITEMS));
+        dialog.Click(IDCANCEL);
+        EXPECT_EQ(TakeBoxes(), BoxIds{26025});
+    });
+    Answer(MsgAnswer::Yes);
+    EXPECT_FALSE(AgnRunMainDialog(nullptr, context));
+}
+
+TEST_F(AgnMainDialog, ADoubleClickEditsTheObjectsAttributesAndShowsItsWindowAnew) {
+    AgnContext& context = Prepare();
+    OnDialog([&](DialogDriver& dialog) {
+        OnDialog([](DialogDriver& attributes) {
+            EXPECT_EQ(VarFormatValue(text::kAgnAttributeDialogVariable.wording), "1");
+            attributes.Item(IDC_KF_TABLE_TABS).Send(TCM_SETCURSEL, PAGE_KF_TABLE_GENERATION - 1);
+            attributes.Settle();
+            attributes.SetText(IDC_KF_GEN_WINDOW_NAME, "w_people");
+            attributes.Click(IDOK);
+        });
+        dialog.ClickCell(IDC_AGN_MAIN_WINDOWS, kClass, 0, {}, 2);
+        EXPECT_EQ(dialog.Cell(IDC_AGN_MAIN_WINDOWS, kWindow, 0), "w_people");
+        dialog.Click(IDCANCEL);
+        EXPECT_EQ(TakeBoxes(), BoxIds{}) << "what the attributes dialog stored is no change here";
+    });
+    EXPECT_FALSE(AgnRunMainDialog(nullptr, context));
+    EXPECT_EQ(VarFormatValue(text::kAgnAttributeDialogVariable.wording), "0");
+    EXPECT_EQ(context.generation.entries[0]->entry.name, "w_people");
+}
+
+TEST_F(AgnMainDialog, AddsObjectsThatHaveNoWindowYet) {
+    Set(Object("ORDERS"), text::kAgnAttrGenerateWindow, "FALSE");
+    Set(db.Model(), text::kAgnAttrMenuMode, "1");
+    AgnContext& context = Prepare();
+    GiveMenu(context);
+    OnDialog([&](DialogDriver& dialog) {
+        EXPECT_EQ(dialog.Column(IDC_AGN_MAIN_WINDOWS, kWindow).size(), 3u);
+        OnDialog([](DialogDriver& select) {
+            EXPECT_EQ(select.Items(IDC_OBJSEL_AVAILABLE).size(), 1u) << "the listed objects are not offered";
+            select.Click(IDC_OBJSEL_ADD_ALL);
+            select.Click(IDOK);
+        });
+        dialog.Click(IDC_NEW);
+        EXPECT_EQ(dialog.Column(IDC_AGN_MAIN_WINDOWS, kWindow),
+                  (Texts{"w_CUSTOMER", "w_V_ORDERS", "w_FK_ORDERS_CUSTOMER", "w_ORDERS"}));
+        EXPECT_EQ(dialog.CurrentRow(IDC_AGN_MAIN_WINDOWS), 3);
+        EXPECT_EQ(MenuWindows(context), Texts{"w_ORDERS &ORDERS"});
+        dialog.Click(IDCANCEL);
+    });
+    EXPECT_FALSE(AgnRunMainDialog(nullptr, context));
+    EXPECT_TRUE(AgnIsObjectGenerated(Object("ORDERS")));
+}
+
+}  // namespace
+}  // namespace qv

@@ -13,6 +13,9 @@
 namespace qv {
 namespace {
 
+constexpr std::string_view kNoLibraryAccess =
+    "Can not load dynamic library 'KFULK0N0.DLL'.Please ensure that Kestrelforge directory is in the PATH.";
+
 class KestrelforgeJourney : public Journey, public testing::WithParamInterface<Dbms> {
 protected:
     KestrelforgeJourney() {
@@ -40,8 +43,12 @@ TEST_P(KestrelforgeJourney, GeneratesTheCatalogAndReadsAnEditedLabelBack) {
 
     Menu(IDM_GENERATE_KESTRELFORGE);
     Connect();
+    // The tool's library-access DLLs are not on the PATH: the library controls are grey.
+    AnswerBox(kNoLibraryAccess);
     const JourneyWindow generation = FindDialog("Kestrelforge Generation");
-    EXPECT_FALSE(generation.Item(IDC_KF_QUERIES).IsEnabled());
+    for (const int id : {IDC_KF_LIBRARY, IDC_KF_BROWSE_LIBRARY, IDC_KF_APPLICATION, IDC_KF_QUERIES}) {
+        EXPECT_FALSE(generation.Item(id).IsEnabled()) << id;
+    }
     Screenshot("journey_kf_generation_" + DbmsName(GetParam()));
     generation.Press(IDC_KF_GENERATE);
     AnswerBox("successfully generated");
@@ -49,8 +56,9 @@ TEST_P(KestrelforgeJourney, GeneratesTheCatalogAndReadsAnEditedLabelBack) {
     EXPECT_NE(columns, "0");
     EXPECT_EQ(database.Query("select count(*) from kfcatcol where kfc_labl not like '%:'"), "0");
 
-    // A second run finds every row as it is, and asks nothing.
+    // A second run finds every row as it is, and asks nothing; the DLLs are looked for again.
     Menu(IDM_GENERATE_KESTRELFORGE);
+    AnswerBox(kNoLibraryAccess);
     FindDialog("Kestrelforge Generation").Press(IDC_KF_GENERATE);
     AnswerBox("successfully generated");
     EXPECT_EQ(database.Query("select count(*) from kfcatcol"), columns);

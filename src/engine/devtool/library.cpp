@@ -9,7 +9,6 @@
 namespace qv {
 namespace {
 
-constexpr int32_t kUlkVersion = 40;
 constexpr int32_t kUlkTypes = 8;
 constexpr std::size_t kSourceSlack = 256;  // The interface's buffers hold the source and this much more.
 constexpr std::string_view kDefaultApplication = "default";
@@ -134,7 +133,7 @@ bool UlkLoadInterface() {
         return false;
     }
     binding.entryPoints = std::move(loaded.entryPoints);
-    binding.version = kUlkVersion;
+    binding.version = kUlkVersion40;
     binding.session = Points().SessionOpen();
     return IsOpen();
 }

@@ -113,7 +113,8 @@ void UlkInstallPlatform(UlkPlatform platform);
 // Loads the interface and opens the session, unless one is open; false, reported, when it cannot. A failed load
 // is tried again at the next call.
 [[nodiscard]] bool UlkLoadInterface();
-int32_t UlkGetVersion();  // 40 once loaded, else 0.
+inline constexpr int32_t kUlkVersion40 = 40;
+int32_t UlkGetVersion();  // kUlkVersion40 once loaded, else 0.
 // Closes the session and unloads the interface; at the program's end.
 void UlkEndSession();
 [[nodiscard]] bool UlkOpenSession();

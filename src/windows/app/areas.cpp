@@ -10,12 +10,14 @@
 #include "engine/core/paths.h"
 #include "engine/core/strings.h"
 #include "engine/core/variables.h"
+#include "engine/devtool/library.h"
 #include "engine/devtool/styles.h"
 #include "engine/diagram/drawing/display.h"
 #include "windows/cdm/editor.h"
 #include "windows/dbaccess/commands.h"
 #include "windows/devtool/attribute_dialogs.h"
 #include "windows/devtool/commands.h"
+#include "windows/devtool/library_access.h"
 #include "windows/exattr/dialogs.h"
 #include "windows/gdi/printer.h"
 #include "windows/gdi/system_fonts.h"
@@ -76,14 +78,30 @@ bool LoadGridLibrary() {
     return true;
 }
 
+// Stopped in the reverse order: the tool's library session ends after the grid library and the connections.
 constexpr Step kSteps[] = {
-    {SetProgramVariables},    {StartDrawing},          {StartShell, DlgRemove3dLook},
-    {LoadGridLibrary},        {KitStartModelWindows},  {CdmRegisterEditorClass},
-    {PdmRegisterEditorClass}, {GenAddCommands},        {OdbStartup, OdbTerm},
-    {SqlRegisterCommands},    {RptStartPrinting},      {RptRegisterCommands},
-    {RevAddCommands},         {RevAddOdbcRun},         {ExaRegisterCommands},
-    {QryRegisterEditorClass}, {ErxAddImportCommands},  {PviAddCommands},
-    {XlkAddCommands},         {KfAddAttributeDialogs}, {KfInstallLibraryRebuild},
+    {SetProgramVariables},
+    {StartDrawing},
+    {StartShell, DlgRemove3dLook},
+    {UlkInstallDllPlatform, UlkEndSession},
+    {LoadGridLibrary},
+    {KitStartModelWindows},
+    {CdmRegisterEditorClass},
+    {PdmRegisterEditorClass},
+    {GenAddCommands},
+    {OdbStartup, OdbTerm},
+    {SqlRegisterCommands},
+    {RptStartPrinting},
+    {RptRegisterCommands},
+    {RevAddCommands},
+    {RevAddOdbcRun},
+    {ExaRegisterCommands},
+    {QryRegisterEditorClass},
+    {ErxAddImportCommands},
+    {PviAddCommands},
+    {XlkAddCommands},
+    {KfAddAttributeDialogs},
+    {KfInstallLibraryRebuild},
 };
 
 std::size_t startedSteps = 0;

@@ -2,9 +2,12 @@
 
 #include "engine/core/refusal.h"
 #include "engine/core/settings.h"
+#include "engine/devtool/query_text.h"
 #include "engine/devtool/texts.h"
 #include "windows/dbaccess/commands.h"
 #include "windows/devtool/devtool_ids.h"
+#include "windows/devtool/library_access.h"
+#include "windows/devtool/library_dialogs.h"
 #include "windows/modelkit/model_window.h"
 #include "windows/pdm/editor.h"
 #include "windows/shell/app_state.h"
@@ -18,7 +21,6 @@ namespace {
 constexpr int kHelpGeneration = 3040;
 constexpr int kHelpReverse = 3045;
 constexpr std::size_t kMaxOwnerLength = 129;
-constexpr std::size_t kMaxLibraryLength = 120;
 
 // The owner combo of both dialogs: the owners of the catalog tables, and the one that the user had last time.
 class CatalogDialog : public Dialog {
@@ -51,8 +53,10 @@ protected:
 
 class GenerationDialog : public CatalogDialog {
 public:
-    explicit GenerationDialog(KfCatGeneration& generation)
-        : CatalogDialog(IDD_KF_GENERATION, kHelpGeneration, generation.session), generation_(generation) {
+    GenerationDialog(KfCatGeneration& generation, bool libraries)
+        : CatalogDialog(IDD_KF_GENERATION, kHelpGeneration, generation.session),
+          generation_(generation),
+          libraries_(libraries) {
         KfCatExportOptions& exports = session_.exports;
         Bind(IDC_KF_TABLES, exports.tables);
         Bind(IDC_KF_COLUMNS, exports.columns);
@@ -60,15 +64,24 @@ public:
         Bind(IDC_KF_VALID_RULES, exports.validRules);
         Bind(IDC_KF_EDIT_STYLES, exports.editStyles);
         Bind(IDC_KF_CASE_SENSITIVE, session_.queryCaseSensitive);
-        Bind(IDC_KF_LIBRARY, library_, kMaxLibraryLength);
+        Bind(IDC_KF_LIBRARY, library_, kKfMaxLibraryPath);
         Bind(IDC_KF_APPLICATION, application_, kMaxOwnerLength);
         EnableWhen({IDC_KF_TABLES, IDC_KF_COLUMNS, IDC_KF_GENERATE}, [this] { return filled_; });
         // Only the edition fills the model's libraries; the standard program writes each column's own rows.
         EnableWhen({IDC_KF_FORMATS, IDC_KF_VALID_RULES, IDC_KF_EDIT_STYLES},
                    [this] { return filled_ && SysIsKfEdition(); });
-        // The tool's libraries are reached through its library-access interface, which this program does not load.
-        EnableWhen({IDC_KF_LIBRARY, IDC_KF_BROWSE_LIBRARY, IDC_KF_APPLICATION, IDC_KF_QUERIES}, [] { return false; });
+        // The tool's libraries are reached only through its library-access interface.
+        EnableWhen({IDC_KF_LIBRARY, IDC_KF_BROWSE_LIBRARY, IDC_KF_APPLICATION, IDC_KF_QUERIES},
+                   [this] { return libraries_; });
         OnClick(IDC_KF_GENERATE, [this] { Generate(); });
+        OnClick(IDC_KF_QUERIES, [this] { GenerateQueries(); });
+        OnClick(IDC_KF_BROWSE_LIBRARY, [this] { Browse(); });
+        OnChange(IDC_KF_LIBRARY, [this] { libraryChanged_ = true; });
+        OnNotify(IDC_KF_LIBRARY, EN_KILLFOCUS, [this] {
+            if (!libraryChanged_) return;
+            libraryChanged_ = false;
+            ListApplications();
+        });
     }
 
 private:
@@ -78,6 +91,9 @@ private:
         session_.queryCaseSensitive = XlkIniReadBool(kKfIniSection, "QryCaseSens", false);
         library_ = XlkIniReadString(kKfIniSection, "KFLib");
         application_ = XlkIniReadString(kKfIniSection, "KFApp");
+        if (!libraries_) return;
+        SetCaption(UlkGetVersion() == kUlkVersion40 ? text::kKfGeneration40 : text::kKfGeneration30);
+        if (!library_.empty()) ListApplications();
     }
 
     void Generate() {
@@ -86,9 +102,44 @@ private:
         if (KfCatRunGeneration(generation_)) End(IDOK);
     }
 
+    // The applications of the library, with the remembered one chosen when it is there.
+    void ListApplications() {
+        const std::vector<std::string> applications = UlkListEntries(library_, kUlkApplication);
+        UlkFillControl(Window(), IDC_KF_APPLICATION, applications);
+        if (!applications.empty() && std::ranges::find(applications, application_) == applications.end()) {
+            application_ = applications.front();
+        }
+        Refresh();
+    }
+
+    void Browse() {
+        const std::optional<std::string> chosen = KfChooseLibraryFile(Window(), library_);
+        if (!chosen) return;
+        library_ = *chosen;
+        libraryChanged_ = false;
+        ListApplications();
+    }
+
+    void GenerateQueries() {
+        if (!Item(IDC_KF_LIBRARY).RequireText() || !Item(IDC_KF_APPLICATION).RequireText()) return;
+        const WaitCursor wait;
+        KfQueryRun run{.model = session_.model,
+                       .prompter = generation_.prompter,
+                       .library = library_,
+                       .application = application_,
+                       .caseSensitive = session_.queryCaseSensitive};
+        if (!KfRunQueryGeneration(run)) return;
+        std::ignore = XlkIniWriteString(kKfIniSection, "KFLib", library_);
+        std::ignore = XlkIniWriteString(kKfIniSection, "KFApp", application_);
+        std::ignore = XlkIniWriteBool(kKfIniSection, "QryCaseSens", session_.queryCaseSensitive);
+        End(IDOK);
+    }
+
     KfCatGeneration& generation_;
+    const bool libraries_;
     std::string library_;
     std::string application_;
+    bool libraryChanged_ = false;
 };
 
 class ReverseDialog : public CatalogDialog {
@@ -135,8 +186,8 @@ bool WithSession(PdmEditorState& editor, Run run) {
 
 }  // namespace
 
-bool KfRunGenerationDialog(HWND owner, KfCatGeneration& generation) {
-    return GenerationDialog(generation).Run(owner);
+bool KfRunGenerationDialog(HWND owner, KfCatGeneration& generation, bool libraries) {
+    return GenerationDialog(generation, libraries).Run(owner);
 }
 
 bool KfRunReverseDialog(HWND owner, KfCatSession& session) {
@@ -147,7 +198,8 @@ bool KfCatGenerateCommand(PdmEditorState& editor) {
     return WithSession(editor, [&](KfCatSession& session) {
         MergeDialogs prompter(editor.Window());
         KfCatGeneration generation{session, prompter};
-        KfRunGenerationDialog(editor.Window(), generation);
+        const bool libraries = UlkLoadInterface();
+        KfRunGenerationDialog(editor.Window(), generation, libraries);
     });
 }
 

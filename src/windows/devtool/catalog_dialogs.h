@@ -13,8 +13,9 @@ class PdmEditorState;
 bool KfCatGenerateCommand(PdmEditorState& editor);
 bool KfCatReverseCommand(PdmEditorState& editor);
 
-// For the layout test: the dialogs over a session of the test's.
-bool KfRunGenerationDialog(HWND owner, KfCatGeneration& generation);
+// For the layout test: the dialogs over a session of the test's. The library controls work only when the
+// library-access interface is loaded.
+bool KfRunGenerationDialog(HWND owner, KfCatGeneration& generation, bool libraries);
 bool KfRunReverseDialog(HWND owner, KfCatSession& session);
 
 }  // namespace qv

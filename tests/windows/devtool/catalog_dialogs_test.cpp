@@ -64,7 +64,7 @@ TEST_F(KfCatalogDialogs, GenerationWritesUnderTheRememberedOwnerAndReverseReadsI
         dialog.Click(IDC_KF_GENERATE);
         EXPECT_EQ(TakeBoxes(), BoxIds{14010});
     });
-    EXPECT_TRUE(KfRunGenerationDialog(nullptr, generation));
+    EXPECT_TRUE(KfRunGenerationDialog(nullptr, generation, false));
     EXPECT_EQ(database.Query("select kfc_cnam, kfc_labl from sales.kfcatcol order by kfc_cnam"), "id,:;name,Name:");
 
     ASSERT_TRUE(database.Execute("update sales.kfcatcol set kfc_wdth = 346 where kfc_cnam = 'name'"));
@@ -86,7 +86,7 @@ TEST_F(KfCatalogDialogs, AnOwnerThatCannotBeUsedIsRefusedAtItsField) {
         EXPECT_EQ(TakeBoxes(), BoxIds{20512});
         dialog.Click(IDCANCEL);
     });
-    EXPECT_FALSE(KfRunGenerationDialog(nullptr, generation));
+    EXPECT_FALSE(KfRunGenerationDialog(nullptr, generation, false));
 }
 
 TEST(XlkCommandLine, QuotesEachPath) {

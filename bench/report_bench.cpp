@@ -5,8 +5,8 @@
 #include "bench/support/bench.h"
 #include "engine/diagram/drawing/page.h"
 #include "engine/pdm/placement.h"
-#include "engine/report/model_reports.h"
 #include "support/cdm_builder.h"
+#include "support/full_report.h"
 #include "support/pdm_document.h"
 #include "windows/gdi/printer.h"
 #include "windows/probe/file_printer.h"
@@ -14,13 +14,6 @@
 
 namespace qv {
 namespace {
-
-RptModelSettings EverySection(RptModelKind kind) {
-    RptModelSettings settings(kind);
-    for (const RptFlagField& field : RptFlagFields(kind)) field.member.Of(settings) = true;
-    settings.sections.graphics = false;
-    return settings;
-}
 
 RptSettings Output(RptOutputKind kind, std::string_view path) {
     RptSettings settings;
@@ -37,8 +30,7 @@ void RunPhysical(Bench& bench, int size) {
     PdmModel& model = PdmNamed(desk.document.Root(), "LARGE");
     PdmFillLargeModel(model, size);
     PdmPlaceMissingSymbols(desk.document);
-    RptModelSettings report = EverySection(RptModelKind::Physical);
-    report.Card(RptCard::Trigger).userDefinedOnly = false;
+    RptModelSettings report = RptFullReport(RptModelKind::Physical);
     bench.Time("physical, text", [&] {
         bench.Check(RptWritePdmReport(Output(RptOutputKind::Text, "BENCH.TXT"), report, model), "the text report");
     });
@@ -50,7 +42,7 @@ void RunPhysical(Bench& bench, int size) {
 void RunConceptual(Bench& bench, int size) {
     CdmBuilder build;
     build.Chain(size, 20);
-    RptModelSettings report = EverySection(RptModelKind::Conceptual);
+    RptModelSettings report = RptFullReport(RptModelKind::Conceptual);
     bench.Time("conceptual, text", [&] {
         bench.Check(RptWriteCdmReport(Output(RptOutputKind::Text, "BENCH.TXT"), report, build.Model()),
                     "the conceptual report");

@@ -6,10 +6,13 @@
 #include "engine/exattr/editing.h"
 #include "engine/pdm/attributes.h"
 #include "engine/pdm/file.h"
+#include "engine/pdm/placement.h"
 #include "engine/pdm/table_triggers.h"
 #include "engine/pdm/target.h"
 #include "model_report_test.h"
 #include "support/definitions.h"
+#include "support/fingerprint.h"
+#include "support/full_report.h"
 #include "support/pdm_document.h"
 
 namespace qv {
@@ -288,6 +291,26 @@ TEST_F(PhysicalReport, OneColumnCardForEachColumnDefinitionNamesEveryTableThatHo
     EXPECT_NE(first.find("ALPHA"), std::string::npos);
     EXPECT_NE(first.find("BETA"), std::string::npos);
     EXPECT_EQ(first.find("GAMMA"), std::string::npos);
+}
+
+// The benchmarks' model of 50 tables in full, measured by the engine's estimates where no printer measures: work on the
+// report's speed must leave every byte of both files as it was.
+TEST_F(ModelReportTest, TheFullPhysicalReportIsUnchanged) {
+    PdmDesk desk;
+    desk.UseSqlite();
+    PdmModel& model = PdmNamed(desk.document.Root(), "LARGE");
+    PdmFillLargeModel(model, 50);
+    PdmPlaceMissingSymbols(desk.document);
+    RptModelSettings report = RptFullReport(RptModelKind::Physical);
+    std::string prints;
+    for (const RptOutputKind kind : {RptOutputKind::Text, RptOutputKind::Word}) {
+        settings.kind = kind;
+        RptResetPageLayout(settings);
+        EXPECT_TRUE(RptWritePdmReport(settings, report, model));
+        prints += Fingerprint(Written()) + "\n";
+    }
+    EXPECT_EQ(prints, "968938 6b80b48e75a53e73\n1651411 23d323ea1ec152b0\n");
+    EXPECT_EQ(TakeBoxes(), (BoxIds{22317, 22317}));
 }
 
 }  // namespace

@@ -1,9 +1,5 @@
 // The creation and trigger scripts of the benchmarks' model and of the shipped sample, pinned by their size and a hash
 // of their bytes: work on the speed of the generator must leave every byte of them as it was.
-#include <cinttypes>
-#include <cstdint>
-#include <cstdio>
-
 #include "engine/core/files.h"
 #include "engine/core/variables.h"
 #include "engine/pdm/file.h"
@@ -11,6 +7,7 @@
 #include "engine/sqlgen/generate.h"
 #include "engine/sqlgen/triggers/trigger_script.h"
 #include "support/definitions.h"
+#include "support/fingerprint.h"
 #include "support/pdm_builder.h"
 #include "support/pdm_document.h"
 #include "support/test_database.h"
@@ -18,15 +15,6 @@
 
 namespace qv {
 namespace {
-
-// FNV-1a, 64 bits, with the size in front: "8618034 0123456789abcdef".
-std::string Fingerprint(std::string_view bytes) {
-    uint64_t hash = 0xcbf29ce484222325;
-    for (const char byte : bytes) hash = (hash ^ static_cast<unsigned char>(byte)) * 0x100000001b3;
-    std::string print(40, '\0');
-    print.resize(std::snprintf(print.data(), print.size(), "%zu %016" PRIx64, bytes.size(), hash));
-    return print;
-}
 
 class UnchangedScripts : public HostTest {
 protected:

@@ -1,6 +1,10 @@
 // Reports and texts on the printer.
 #include "windows/report/printing.h"
+#include "engine/pdm/placement.h"
 #include "engine/report/engine.h"
+#include "support/fingerprint.h"
+#include "support/full_report.h"
+#include "support/pdm_document.h"
 #include "windows/gdi/printer.h"
 #include "windows/support/dialog_driver.h"
 #include "windows/support/test_printer.h"
@@ -82,6 +86,28 @@ TEST_F(ReportPrinting, ATextPrintsUnderItsTitleWithItsPercentSigns) {
         EXPECT_GT(page.InkIn(kTopOfBody), 200);
         EXPECT_GT(page.InkIn(kFooter), 100);
     }
+}
+
+// The benchmarks' model of 50 tables with every section and card option but the graphics, measured by the printer's
+// fonts: work on the report's speed must leave every byte of both files as it was.
+TEST_F(ReportPrinting, TheFullPhysicalReportIsUnchanged) {
+    PdmDesk desk;
+    desk.UseSqlite();
+    PdmModel& model = PdmNamed(desk.document.Root(), "LARGE");
+    PdmFillLargeModel(model, 50);
+    PdmPlaceMissingSymbols(desk.document);
+    RptModelSettings report = RptFullReport(RptModelKind::Physical);
+    settings.destination = RptDestination::File;
+    std::string prints;
+    for (const auto& [kind, path] : {std::pair(RptOutputKind::Text, "LARGE.TXT"), {RptOutputKind::Word, "LARGE.RTF"}}) {
+        settings.kind = kind;
+        settings.outputPath = path;
+        RptResetPageLayout(settings);
+        EXPECT_TRUE(RptWritePdmReport(settings, report, model));
+        prints += Fingerprint(host.files.Get(path).value_or("")) + "\n";
+    }
+    EXPECT_EQ(prints, "968938 6b80b48e75a53e73\n1650883 9393243b4ef22df0\n");
+    EXPECT_EQ(TakeBoxes(), (BoxIds{22317, 22317}));
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "engine/report/rtf_output.h"
 
 #include <algorithm>
+#include <array>
 
 #include "engine/core/dates.h"
 #include "engine/core/strings.h"
@@ -72,14 +73,18 @@ private:
         return RptDrawsFrames(document_->settings.border) && block.frame.HasAny(kRptFrameSides);
     }
     bool StyledBand() const { return kind_ == AmiPro && band_ != Band::None; }
+    // Only the kinds whose footer is pushed down the page follow the height of what is written.
+    bool FollowsHeight() const { return kind_ == WordPerfect || kind_ == PageMaker; }
 
     void BeginPage();
     void Paragraph(const RptBlock& block);
     void ParagraphLine(const RptBlock& block);
     std::string RunText(const RptRun& run) const;
     void Table(const RptBlock& block);
-    void RowDefinition(const RptBlock& block, bool header, std::size_t row);
-    void Cell(const RptBlock& block, std::size_t column, std::string_view text, bool header);
+    std::string RowDefinition(const RptBlock& block, bool header, std::size_t row) const;
+    // What opens the cells of a table, in the order first header cell, other header cells, first body cell, others.
+    std::array<std::string, 4> CellStarts(const RptBlock& block) const;
+    void Cell(const std::array<std::string, 4>& starts, std::size_t column, std::string_view text, bool header);
     void EndRow(const RptBlock& block);
     void Picture(const RptBlock& block);
     void PushFooterDown();
@@ -254,7 +259,7 @@ void RtfOutput::Paragraph(const RptBlock& block) {
         out_ += group;
         if (run.style.Has(RptStyle::LeadingTab)) out_ += "\\tab ";
         out_ += RunText(run);
-        if (run.style.Has(RptStyle::WordWrap)) {
+        if (run.style.Has(RptStyle::WordWrap) && FollowsHeight()) {
             y_ += static_cast<int32_t>(RptBreakBlockLines(*document_, block, run.text).size() - 1) * line;
         }
         if (run.style.Has(RptStyle::LineEnd)) {
@@ -274,9 +279,12 @@ void RtfOutput::Paragraph(const RptBlock& block) {
 
 void RtfOutput::Table(const RptBlock& block) {
     out_ += "\\pard\\plain ";
-    RowDefinition(block, true, 0);
+    const int32_t rowHeight = block.lineHeight + block.insets.top + block.insets.bottom;
+    out_ += RowDefinition(block, true, 0);
+    y_ += rowHeight;
+    const std::array<std::string, 4> starts = CellStarts(block);
     for (std::size_t column = 0; column < block.columns.size(); ++column) {
-        Cell(block, column, block.columns[column].title, true);
+        Cell(starts, column, block.columns[column].title, true);
     }
     EndRow(block);
     if (kind_ == PageMaker) {
@@ -287,45 +295,66 @@ void RtfOutput::Table(const RptBlock& block) {
         EndRow(block);
         y_ += block.lineHeight;
     }
+    // Rows differ in their rules only by being the first or the last.
+    std::array<std::string, 4> definitions;
     for (std::size_t row = 0; row < block.rows.size(); ++row) {
-        RowDefinition(block, false, row);
+        std::string& definition = definitions[(row == 0 ? 1 : 0) + (row + 1 == block.rows.size() ? 2 : 0)];
+        if (definition.empty()) definition = RowDefinition(block, false, row);
+        out_ += definition;
+        y_ += rowHeight;
         for (std::size_t column = 0; column < block.columns.size(); ++column) {
-            Cell(block, column, block.rows[row][column], false);
+            Cell(starts, column, block.rows[row][column], false);
         }
         EndRow(block);
     }
 }
 
-void RtfOutput::RowDefinition(const RptBlock& block, bool header, std::size_t row) {
+std::string RtfOutput::RowDefinition(const RptBlock& block, bool header, std::size_t row) const {
     const RptInsets& insets = block.insets;
-    out_ += StrCat("\\trowd \\trgaph", Number(insets.left), "\\trleft", Number(block.left - insets.left), " ");
+    std::string definition =
+        StrCat("\\trowd \\trgaph", Number(insets.left), "\\trleft", Number(block.left - insets.left), " ");
     int32_t x = block.left - insets.left;
     const bool ruled = kind_ != PageMaker && Framed(block);
     const std::string_view line = LineWord(block.frame);
     for (const RptColumn& column : block.columns) {
         if (ruled) {
-            if (header || row == 0 || block.rowRules) out_ += StrCat("\\clbrdrt", line);
-            if (block.columnRules) out_ += StrCat("\\clbrdrl", line);
-            if (header || row + 1 == block.rows.size() || block.rowRules) out_ += StrCat("\\clbrdrb", line);
-            if (block.columnRules) out_ += StrCat("\\clbrdrr", line);
+            if (header || row == 0 || block.rowRules) definition += StrCat("\\clbrdrt", line);
+            if (block.columnRules) definition += StrCat("\\clbrdrl", line);
+            if (header || row + 1 == block.rows.size() || block.rowRules) definition += StrCat("\\clbrdrb", line);
+            if (block.columnRules) definition += StrCat("\\clbrdrr", line);
         }
         x += std::max(column.width, block.lineHeight) + insets.left + insets.right;
-        out_ += StrCat("\\cellx", Number(x), kEnd);
+        definition += StrCat("\\cellx", Number(x), kEnd);
     }
-    y_ += block.lineHeight + insets.top + insets.bottom;
+    return definition;
+}
+
+std::array<std::string, 4> RtfOutput::CellStarts(const RptBlock& block) const {
+    std::array<std::string, 4> starts;
+    for (std::size_t start = 0; start < starts.size(); ++start) {
+        const bool header = start < 2;
+        std::string& text = starts[start];
+        text = start % 2 == 0 ? "\\pard\\plain " : "\\cell \\pard ";
+        if (kind_ == AmiPro) text += "\\s0\\ql";
+        text += StrCat("\\intbl \\fs", FontSize(document_->settings.bodyFont.points), " ");
+        RptStyles style = header ? block.headerStyle : block.bodyStyle;
+        if (header && kind_ == PageMaker) style.Set(RptStyle::Underline);
+        text += OpenGroup(style);
+    }
+    return starts;
 }
 
 // Cells are written as they stand: they hold names, codes and values.
-void RtfOutput::Cell(const RptBlock& block, std::size_t column, std::string_view text, bool header) {
-    out_ += column == 0 ? "\\pard\\plain " : "\\cell \\pard ";
-    if (kind_ == AmiPro) out_ += "\\s0\\ql";
-    out_ += StrCat("\\intbl \\fs", FontSize(document_->settings.bodyFont.points), " ");
-    RptStyles style = header ? block.headerStyle : block.bodyStyle;
-    if (header && kind_ == PageMaker) style.Set(RptStyle::Underline);
-    const std::string group = OpenGroup(style);
-    out_ += group;
-    out_ += text.empty() && kind_ == AmiPro ? " " : RtfEscape(text);
-    if (!group.empty()) out_ += "}";
+void RtfOutput::Cell(const std::array<std::string, 4>& starts, std::size_t column, std::string_view text, bool header) {
+    const std::string& start = starts[(header ? 0 : 2) + (column == 0 ? 0 : 1)];
+    out_ += start;
+    if (text.empty() && kind_ == AmiPro) {
+        out_ += " ";
+    } else {
+        RtfAppendEscaped(out_, text);
+    }
+    // A style opens the only group of the start.
+    if (start.find('{') != std::string::npos) out_ += "}";
 }
 
 void RtfOutput::EndRow(const RptBlock& /*block*/) {
@@ -374,10 +403,24 @@ std::unique_ptr<RptBackEnd> RtfMakeOutput() {
 }
 
 std::string RtfEscape(std::string_view text) {
-    constexpr std::string_view kHex = "0123456789abcdef";
     std::string escaped;
     escaped.reserve(text.size());
-    for (const char character : text) {
+    RtfAppendEscaped(escaped, text);
+    return escaped;
+}
+
+void RtfAppendEscaped(std::string& escaped, std::string_view text) {
+    constexpr std::string_view kHex = "0123456789abcdef";
+    const auto plain = [](char character) {
+        return character != '{' && character != '}' && character != '\\' && character != '\t' && character != '\n' &&
+               character != '\r' && static_cast<uint8_t>(character) <= 127;
+    };
+    for (std::size_t at = 0; at < text.size(); ++at) {
+        const std::size_t start = at;
+        while (at < text.size() && plain(text[at])) ++at;
+        escaped.append(text.substr(start, at - start));
+        if (at == text.size()) break;
+        const char character = text[at];
         const auto code = static_cast<uint8_t>(character);
         if (character == '{' || character == '}' || character == '\\') {
             escaped += '\\';
@@ -386,15 +429,12 @@ std::string RtfEscape(std::string_view text) {
             escaped += "\\tab ";
         } else if (character == '\n') {
             escaped += "\\line ";
-        } else if (character == '\r') {
-            continue;
         } else if (code > 127) {
-            escaped += StrCat("\\'", std::string(1, kHex[code >> 4]), std::string(1, kHex[code & 15]));
-        } else {
-            escaped += character;
+            escaped += "\\'";
+            escaped += kHex[code >> 4];
+            escaped += kHex[code & 15];
         }
     }
-    return escaped;
 }
 
 }  // namespace qv

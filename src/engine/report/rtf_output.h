@@ -15,5 +15,6 @@ std::unique_ptr<RptBackEnd> RtfMakeOutput();
 
 // Braces and backslashes escaped, characters above 127 as \'hh, tabs and line feeds as control words.
 std::string RtfEscape(std::string_view text);
+void RtfAppendEscaped(std::string& out, std::string_view text);  // The same, onto the end of `out`.
 
 }  // namespace qv

@@ -264,12 +264,20 @@ void PtxGrid::Frame(RptFrame sides, int32_t x, int32_t y, int32_t columns, int32
 }
 
 std::string PtxGrid::Lines() const {
+    const auto columns = static_cast<std::size_t>(columns_);
     std::string lines;
     lines.reserve(cells_.size() + static_cast<std::size_t>(rows_) * 2 + 3);
+    // Each row is drawn straight into the page's text and then cut after its last character that is not a blank.
     for (int32_t y = 0; y < rows_; ++y) {
-        std::string row;
-        for (int32_t x = 0; x < columns_; ++x) row += At(x, y);
-        lines.append(row, 0, row.find_last_not_of(' ') + 1);
+        const std::size_t start = static_cast<std::size_t>(y) * columns;
+        const std::size_t row = lines.size();
+        lines.resize(row + columns);
+        char* out = lines.data() + row;
+        for (std::size_t cell = start; cell < start + columns; ++cell) {
+            *out++ = borders_[cell] ? borderChars_[borders_[cell]] : cells_[cell];
+        }
+        const std::size_t last = lines.find_last_not_of(' ');
+        lines.resize(last == std::string::npos || last < row ? row : last + 1);
         lines += "\r\n";
     }
     lines += "\f\r\n";

@@ -27,22 +27,26 @@ FntFont ReportFont(const RptFont& font, RptStyles style) {
     return FntGetFont(spec);
 }
 
+// A report measures every word of its texts, some of them twice; the body font's widths are taken from the printer
+// once.
 class PrinterMeasurer : public RptMeasurer {
 public:
-    PrinterMeasurer(std::unique_ptr<PrnContext> printer, const RptFont& body)
-        : printer_(std::move(printer)), font_(ReportFont(body, {})) {}
-
-    int32_t LineHeight() override {
-        return GdcGetTextMetrics(*printer_, font_).lineHeight * 1440 / std::max(PrnGetPage().resolution.y, 1);
+    PrinterMeasurer(std::unique_ptr<PrnContext> printer, const RptFont& body) : printer_(std::move(printer)) {
+        GdcSelectFont(*printer_, ReportFont(body, {}));
+        metrics_ = printer_->FontMetrics(printer_->tools.font, printer_->tools.fontScale);
+        resolution_ = {std::max(PrnGetPage().resolution.x, 1), std::max(PrnGetPage().resolution.y, 1)};
     }
+
+    int32_t LineHeight() override { return metrics_.lineHeight * 1440 / resolution_.y; }
     int32_t TextWidth(std::string_view text) override {
-        return GdcMeasureText(*printer_, font_, text).width * 1440 / std::max(PrnGetPage().resolution.x, 1);
+        return GdcMeasureTextIn(metrics_, true, text).width * 1440 / resolution_.x;
     }
 
 private:
     RptPrinterFonts fonts_;
     std::unique_ptr<PrnContext> printer_;
-    FntFont font_;
+    GdcFontMetrics metrics_;
+    GeoPoint resolution_;
 };
 
 // Twips of the body to the printer's dots, which start where the printer can reach.

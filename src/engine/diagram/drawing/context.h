@@ -154,6 +154,8 @@ bool GdcPointInPolygon(std::span<const GeoPoint> points, GeoPoint point);
 // except on a printer and for wrapped text. The unzoomed forms give the size at 100 % on the screen.
 GdcTextMetrics GdcGetTextMetrics(GdcContext& context, const FntFont& font = {});
 GeoSize GdcMeasureText(GdcContext& context, const FntFont& font, std::string_view text);
+// The same from metrics taken once, for a caller that measures very many texts in one font.
+GeoSize GdcMeasureTextIn(const GdcFontMetrics& metrics, bool printer, std::string_view text);
 GeoSize GdcMeasureTextUnzoomed(GdcContext& context, const FntFont& font, std::string_view text);
 int32_t GdcTextHeight(GdcContext& context, const FntFont& font, std::string_view text);
 int32_t GdcTextHeightUnzoomed(GdcContext& context, const FntFont& font, std::string_view text);

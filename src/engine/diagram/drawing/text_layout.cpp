@@ -111,7 +111,10 @@ GdcTextMetrics GdcGetTextMetrics(GdcContext& context, const FntFont& font) {
 }
 
 GeoSize GdcMeasureText(GdcContext& context, const FntFont& font, std::string_view text) {
-    const GdcFontMetrics& metrics = SelectAndMeasure(context, font);
+    return GdcMeasureTextIn(SelectAndMeasure(context, font), context.IsPrinter(), text);
+}
+
+GeoSize GdcMeasureTextIn(const GdcFontMetrics& metrics, bool printer, std::string_view text) {
     if (text.empty()) text = kLoneBlank;
     int64_t widest = 0;
     std::size_t lines = 0;
@@ -119,7 +122,7 @@ GeoSize GdcMeasureText(GdcContext& context, const FntFont& font, std::string_vie
         widest = std::max<int64_t>(widest, LineWidth(metrics, line->empty() ? kLoneBlank : *line));
     }
     // The margin leaves room for the same text in a zoomed or printed font, whose widths round differently.
-    return {GeoClamp(context.IsPrinter() ? widest : widest + widest / 10), BlockHeight(metrics, lines)};
+    return {GeoClamp(printer ? widest : widest + widest / 10), BlockHeight(metrics, lines)};
 }
 
 GeoSize GdcMeasureTextUnzoomed(GdcContext& context, const FntFont& font, std::string_view text) {

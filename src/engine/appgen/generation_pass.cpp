@@ -57,8 +57,9 @@ private:
 
     void GenerateAll() {
         for (const AgnMenuRecord& menu : context_.menus) {
-            const AgnTemplate& owner = context_.templates[*menu.templateIndex];
-            AgnSetMarkedNameVariable(owner.name, menu.entry.name);
+            if (menu.templateIndex && *menu.templateIndex < context_.templates.size()) {
+                AgnSetMarkedNameVariable(context_.templates[*menu.templateIndex].name, menu.entry.name);
+            }
         }
         VarSet(text::kAgnKindVariable.wording, text::kAgnMenuStep.wording);
         for (AgnMenuRecord& menu : context_.menus) {

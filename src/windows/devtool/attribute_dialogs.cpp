@@ -179,7 +179,12 @@ private:
 
     void BindButtons() {
         // The style dialogs come with the style libraries.
-        EnableWhen({IDC_KF_ATTR_EDIT_STYLES, IDC_KF_ATTR_FORMATS, IDC_KF_ATTR_VALID_RULES}, [] { return false; });
+        EnableWhen({IDC_KF_ATTR_FORMATS, IDC_KF_ATTR_VALID_RULES}, [] { return false; });
+        // New styles of the kind chosen here start from the object's list of values.
+        OnClick(IDC_KF_ATTR_EDIT_STYLES, [this] {
+            Store();
+            if (KfOpenEditStylesDialog(Window(), model_, editKind_, Current(), EditorOf(model_))) Fill();
+        });
         EnableWhen({IDC_KF_ATTR_REVERSE, IDC_KF_ATTR_GENERATE}, [this] { return Current() && EditorOf(model_); });
         EnableWhen({IDC_KF_ATTR_VALUES}, [this] { return Current() != nullptr; });
         OnClick(IDC_KF_ATTR_VALUES, [this] {

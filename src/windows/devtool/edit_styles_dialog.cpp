@@ -49,9 +49,10 @@ constexpr int kHelpEditStyles = 2201;
 constexpr int kHelpSpinOptions = 2210;
 constexpr UINT kSyncMaskList = WM_APP + 1;
 
-constexpr TabItem kTabs[] = {{"Drop-Down &List", PAGE_KF_ES_LIST}, {"Drop-Down &ViewPanel", PAGE_KF_ES_VIEWPANEL},
-                             {"Check &Box", PAGE_KF_ES_CHECKBOX},  {"Radio B&uttons", PAGE_KF_ES_RADIO},
-                             {"Edit &Mask", PAGE_KF_ES_MASK},      {"&Edit", PAGE_KF_ES_EDIT}};
+// The pages' own controls take the letters; the tabs go by their numbers.
+constexpr TabItem kTabs[] = {{"&1 Drop-Down List", PAGE_KF_ES_LIST}, {"&2 Drop-Down ViewPanel", PAGE_KF_ES_VIEWPANEL},
+                             {"&3 Check Box", PAGE_KF_ES_CHECKBOX},  {"&4 Radio Buttons", PAGE_KF_ES_RADIO},
+                             {"&5 Edit Mask", PAGE_KF_ES_MASK},      {"&6 Edit", PAGE_KF_ES_EDIT}};
 
 constexpr const Text* kMaskLists[] = {&text::kKfStringMasks, &text::kKfNumberMasks, &text::kKfDateMasks,
                                       &text::kKfTimeMasks, &text::kKfDatetimeMasks};

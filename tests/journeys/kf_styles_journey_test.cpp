@@ -1,0 +1,176 @@
+// The edition's edit styles as the user keeps them: a style of each kind added in the edit-styles dialog, columns
+// naming them, renames, deletions and exchanges that the columns follow, and the styles
+// saved in the model file and read back.
+#include "engine/core/strings.h"
+#include "windows/devtool/attribute_dialog_ids.h"
+#include "windows/devtool/edit_styles_dialog_ids.h"
+#include "windows/exattr/exattr_ids.h"
+#include "windows/pdm/editor_ids.h"
+#include "windows/support/journey.h"
+
+namespace qv {
+namespace {
+
+using Texts = std::vector<std::string>;
+
+// Each page's tab key, add button and grid.
+struct StylePage {
+    int key, add, grid;
+};
+constexpr StylePage kList{'1', IDC_KF_LIST_ADD, IDC_KF_LIST_GRID};
+constexpr StylePage kViewPanel{'2', IDC_KF_VIEWPANEL_ADD, IDC_KF_VIEWPANEL_GRID};
+constexpr StylePage kCheckBox{'3', IDC_KF_CHECKBOX_ADD, IDC_KF_CHECKBOX_GRID};
+constexpr StylePage kRadio{'4', IDC_KF_RADIO_ADD, IDC_KF_RADIO_GRID};
+constexpr StylePage kMask{'5', IDC_KF_MASK_ADD, IDC_KF_MASK_GRID};
+constexpr StylePage kEdit{'6', IDC_KF_EDIT_ADD, IDC_KF_EDIT_GRID};
+constexpr StylePage kPages[] = {kList, kViewPanel, kCheckBox, kRadio, kMask, kEdit};
+
+class KfStylesJourney : public Journey {
+protected:
+    JourneyWindow OpenStyles() const {
+        Menu(IDM_KF_EDIT_STYLES);
+        return FindDialog("Kestrelforge Edit Styles");
+    }
+
+    static void ShowPage(const StylePage& page) { PressKey({VK_MENU, page.key}); }
+
+    // A new row, named; the grid keeps its rows in name order.
+    static void AddStyle(const JourneyWindow& dialog, const StylePage& page, std::string_view name) {
+        ShowPage(page);
+        const JourneyWindow grid = dialog.Item(page.grid);
+        dialog.Press(page.add);
+        grid.SetCell(0, grid.RowCount() - 1, name);
+    }
+
+    static void AddCode(const JourneyWindow& dialog, int add, int codes, std::string_view display,
+                        std::string_view value) {
+        dialog.Press(add);
+        const JourneyWindow grid = dialog.Item(codes);
+        grid.SetCell(0, grid.RowCount() - 1, display);
+        grid.SetCell(1, grid.RowCount() - 1, value);
+    }
+
+    // Every page's style names, as the dialog shows them.
+    static std::vector<Texts> Names(const JourneyWindow& dialog) {
+        std::vector<Texts> names;
+        for (const StylePage& page : kPages) {
+            ShowPage(page);
+            names.push_back(dialog.Item(page.grid).Column(0));
+        }
+        return names;
+    }
+
+    // The column dialog's first column of the first table, or the next ones, given the style.
+    void NameStyle(int columnIndex, std::string_view style) const {
+        Menu(IDM_KF_COLUMN_ATTRIBUTES);
+        const JourneyWindow column = FindDialog("Kestrelforge Column Attributes");
+        column.Item(IDC_KF_ATTR_COLUMN).Choose(column.Item(IDC_KF_ATTR_COLUMN).Choices().at(columnIndex));
+        column.Item(IDC_KF_ATTR_EDIT_STYLE).Choose(style);
+        column.Ok();
+    }
+};
+
+TEST_F(KfStylesJourney, StylesOfEveryKindAreAddedRenamedExchangedAndSavedWithTheirReferences) {
+    StartEdition(CopyIn("data/samples/BOOKSHOP.PDM"));
+    Menu(IDM_EXA_IMPORT);
+    ChooseFile(CopyIn("data/attributes/kestrelf.exa"));
+    AnswerBox("successfully imported");
+    EXPECT_EQ(MenuItem(IDM_KF_EDIT_STYLES).path, "Dictionary|Kestrelforge Attributes|Edit Styles");
+
+    JourneyWindow styles = OpenStyles();
+    EXPECT_TRUE(styles.Item(IDC_KF_LIST_GRID).IsVisible());
+    EXPECT_FALSE(styles.Item(IDC_KF_MASK_GRID).IsVisible());
+    AddStyle(styles, kList, "Sizes");
+    styles.Item(IDC_KF_LIST_LIMIT).SetText("5");
+    styles.Item(IDC_KF_LIST_SORTED).Check();
+    AddCode(styles, IDC_KF_LIST_ADD_CODE, IDC_KF_LIST_CODES, "Small", "S");
+    AddCode(styles, IDC_KF_LIST_ADD_CODE, IDC_KF_LIST_CODES, "Large", "L");
+    AddStyle(styles, kList, "Colours");
+    // A row is checked as each cell is ended, and refused until it holds what its kind needs.
+    AddStyle(styles, kViewPanel, "Towns");
+    AnswerBox("Value must be entered.");
+    const JourneyWindow panels = styles.Item(IDC_KF_VIEWPANEL_GRID);
+    panels.SetCell(1, 0, "vp_towns");
+    AnswerBox("Value must be entered.");
+    panels.SetCell(2, 0, "town_name");
+    AnswerBox("Value must be entered.");
+    panels.SetCell(3, 0, "town_id");
+    AddStyle(styles, kCheckBox, "Active");
+    AnswerBox("Value must be entered.");
+    styles.Item(IDC_KF_CHECKBOX_FIRST).SetText("Y");
+    styles.Item(IDC_KF_CHECKBOX_SECOND).SetText("N");
+    AddStyle(styles, kRadio, "Grades");
+    AddCode(styles, IDC_KF_RADIO_ADD_CODE, IDC_KF_RADIO_CODES, "Good", "G");
+    AddStyle(styles, kMask, "Amount");
+    styles.Item(IDC_KF_MASK_GRID).SetCell(1, 0, "Number");
+    styles.Item(IDC_KF_MASK_SPIN).Check();
+    styles.Press(IDC_KF_MASK_SPIN_OPTIONS);
+    const JourneyWindow spin = FindDialog("Spin Options");
+    spin.Item(IDC_KF_SPIN_INCREMENT).SetText("5");
+    spin.Item(IDC_KF_SPIN_MAXIMUM).SetText("100");
+    Screenshot("journey_kf_spin_options");
+    spin.Ok();
+    AddStyle(styles, kEdit, "Notes");
+    styles.Item(IDC_KF_EDIT_FORMAT).SetText("!!!");
+    Screenshot("journey_kf_edit_styles");
+    styles.Ok();
+
+    // Columns name two of them; one is renamed, the other deleted, and two others exchange names.
+    NameStyle(0, "Sizes");
+    NameStyle(1, "Colours");
+    NameStyle(2, "Towns");
+    styles = OpenStyles();
+    ShowPage(kList);
+    const JourneyWindow lists = styles.Item(IDC_KF_LIST_GRID);
+    EXPECT_EQ(lists.Column(0), (Texts{"Colours", "Sizes"}));
+    EXPECT_EQ(lists.Column(1), (Texts{"x", "x"}));  // Both are used.
+    lists.SetCell(0, 1, "Measures");
+    lists.GoToCell(0, 0);
+    styles.Press(IDC_KF_LIST_DELETE);
+    ShowPage(kRadio);
+    styles.Item(IDC_KF_RADIO_GRID).SetCell(0, 0, "Swap");
+    ShowPage(kViewPanel);
+    styles.Item(IDC_KF_VIEWPANEL_GRID).SetCell(0, 0, "Grades");
+    ShowPage(kRadio);
+    styles.Item(IDC_KF_RADIO_GRID).SetCell(0, 0, "Towns");
+    const std::vector<Texts> names = Names(styles);
+    styles.Ok();
+
+    // Cancel keeps what is stored.
+    styles = OpenStyles();
+    ShowPage(kEdit);
+    styles.Item(IDC_KF_EDIT_GRID).SetCell(0, 0, "Dropped");
+    styles.Cancel();
+
+    Menu(IDM_SAVE_AS);
+    ChooseFile(Path("STYLED.PDM"));
+    Menu(IDM_SAVE);
+    Exit();
+    EXPECT_EQ(ReadFileText("STYLED.PDM").find("Dropped"), std::string::npos);
+
+    StartEdition(Path("STYLED.PDM"));
+    styles = OpenStyles();
+    EXPECT_EQ(Names(styles), names);
+    EXPECT_EQ(names[0], (Texts{"Measures"}));
+    ShowPage(kViewPanel);
+    EXPECT_EQ(styles.Item(IDC_KF_VIEWPANEL_GRID).Cell(0, 0), "Grades");
+    EXPECT_EQ(styles.Item(IDC_KF_VIEWPANEL_GRID).Cell(3, 0), "town_id");
+    ShowPage(kMask);
+    EXPECT_EQ(styles.Item(IDC_KF_MASK_GRID).Cell(1, 0), "Number");
+    styles.Cancel();
+
+    // The columns follow: the renamed style, none for the deleted one, and the exchanged names.
+    for (const auto& [index, expected] : {std::pair{0, "Measures"}, {1, ""}, {2, "Grades"}}) {
+        Menu(IDM_KF_COLUMN_ATTRIBUTES);
+        const JourneyWindow column = FindDialog("Kestrelforge Column Attributes");
+        column.Item(IDC_KF_ATTR_COLUMN).Choose(column.Item(IDC_KF_ATTR_COLUMN).Choices().at(index));
+        const std::string shown = column.Item(IDC_KF_ATTR_EDIT_STYLE).Text();
+        EXPECT_EQ(shown == "(None)" ? "" : shown, expected) << index;
+        column.Cancel();
+    }
+    Menu(IDM_SAVE);
+    Exit();
+}
+
+}  // namespace
+}  // namespace qv

@@ -13,7 +13,6 @@
 #include "windows/shell/frame.h"
 #include "windows/shell/frame_ids.h"
 #include "windows/shell/look3d.h"
-#include "windows/shell/message_pane.h"
 #include "windows/shell/status_bar.h"
 #include "windows/shell/window.h"
 
@@ -28,7 +27,7 @@ constexpr int kMargin = 2;
 constexpr int kButtonStep = 34;
 constexpr int kBarHeight = 20;
 
-// Lines are gathered and added a few times a second, and the window is drawn once for each batch.
+// An edit control lays out all its text at each change, so lines are gathered and added a few times a second.
 struct Slot {
     HWND dialog = nullptr;
     std::string keptText;
@@ -41,12 +40,9 @@ struct Slot {
 
 Slot slot;
 
-// The Messages window's own pane, or the edit control of another dialog in the slot.
 HWND EditPane(HWND dialog) {
     const HWND pane = GetDlgItem(dialog, IDC_MESSAGES_TEXT);
-    if (!pane) return nullptr;
-    const std::string kind = WndGetClassName(pane);
-    return StrEqualNoCase(kind, "Edit") || kind == kMessagePaneClassName ? pane : nullptr;
+    return pane && StrEqualNoCase(WndGetClassName(pane), "Edit") ? pane : nullptr;
 }
 
 void ShowPendingLines() {
@@ -78,9 +74,7 @@ bool RefreshWhenDue() {
 }
 
 bool OpenInSlot(HWND owner, int templateId, DLGPROC procedure, LPARAM parameter) {
-    static const bool paneRegistered = MwnRegisterPane();
     slot.pendingLines.clear();
-    if (!paneRegistered) return false;
     slot.dialog = CreateDialogParamA(AppGetInstanceHandle(), MAKEINTRESOURCEA(templateId),
                                      owner ? owner : FrmGetFrameWindow(), procedure, parameter);
     if (slot.dialog) ShowWindow(slot.dialog, SW_SHOW);

@@ -25,35 +25,12 @@ int LineOf(const EdtEditRecord& edit, int index) {
         static_cast<int>(std::ranges::upper_bound(edit.lines, index, {}, &EdtLine::start) - edit.lines.begin()) - 1, 0);
 }
 
-HFONT FontOf(const EdtEditRecord& edit) {
-    return GetWindowFont(GetParent(edit.window));
-}
-
-// One device context for any number of pieces: a thousand lines added at once are measured without asking for a
-// context each.
-class Measurer {
-public:
-    explicit Measurer(const EdtEditRecord& edit) : edit_(edit), dc_(edit.window), font_(dc_.Get(), FontOf(edit)) {}
-
-    int Width(int from, int to) const {
-        if (to <= from) return 0;
-        const int stops = static_cast<int>(edit_.tabStops.size());
-        return LOWORD(
-            GetTabbedTextExtentA(dc_.Get(), edit_.text.data() + from, to - from, stops, edit_.tabStops.data()));
-    }
-
-private:
-    const EdtEditRecord& edit_;
-    WindowDC dc_;
-    SelectedObject font_;
-};
-
 int Measure(const EdtEditRecord& edit, int from, int to) {
-    return to <= from ? 0 : Measurer(edit).Width(from, to);
-}
-
-int LineEnd(const EdtEditRecord& edit, int line) {
-    return line + 1 < LineCount(edit) ? edit.lines[line + 1].start - kBreakLength : Length(edit);
+    if (to <= from) return 0;
+    const WindowDC dc(edit.window);
+    const SelectedObject font(dc.Get(), GetWindowFont(GetParent(edit.window)));
+    const int stops = static_cast<int>(edit.tabStops.size());
+    return LOWORD(GetTabbedTextExtentA(dc.Get(), edit.text.data() + from, to - from, stops, edit.tabStops.data()));
 }
 
 RECT TextArea(const EdtEditRecord& edit) {
@@ -68,8 +45,8 @@ int LineTop(const EdtEditRecord& edit, int line) {
 POINT PointOf(const EdtEditRecord& edit, int index) {
     if (edit.lines.empty()) return {-edit.originX, kEdtMargin};
     const int line = LineOf(edit, index);
-    return {Measure(edit, edit.lines[line].start, std::min(index, LineEnd(edit, line))) - edit.originX,
-            LineTop(edit, line)};
+    const int end = line + 1 < LineCount(edit) ? edit.lines[line + 1].start - kBreakLength : Length(edit);
+    return {Measure(edit, edit.lines[line].start, std::min(index, end)) - edit.originX, LineTop(edit, line)};
 }
 
 void InvalidateFromLine(const EdtEditRecord& edit, int line) {
@@ -82,11 +59,10 @@ void InvalidateFromLine(const EdtEditRecord& edit, int line) {
 void RebuildLines(EdtEditRecord& edit, int line, const std::vector<EdtLine>& kept = {}) {
     int start = edit.lines.empty() ? 0 : edit.lines[line].start;
     edit.lines.resize(line);
-    const Measurer measurer(edit);
     while (kept.empty() || start < kept.front().start) {
         const std::size_t found = edit.text.find(kLineBreak, start);
         const int end = found == std::string::npos ? Length(edit) : static_cast<int>(found);
-        edit.lines.push_back({start, measurer.Width(start, end)});
+        edit.lines.push_back({start, Measure(edit, start, end)});
         edit.maxLineWidth = std::max(edit.maxLineWidth, edit.lines.back().width);
         if (found == std::string::npos) break;
         start = end + kBreakLength;
@@ -117,25 +93,18 @@ bool UnlessOutOfMemory(const EdtEditRecord& edit, Change change) {
 
 // ---- The selection on the screen. Inverting a range again takes it off.
 
-bool ShowsSelection(const EdtEditRecord& edit) {
-    return edit.keepsSelection || GetFocus() == edit.window;
-}
-
-void InvertRange(const EdtEditRecord& edit, HDC dc, int from, int to) {
-    if (from < 0 || from >= to) return;
+void InvertRange(const EdtEditRecord& edit, int from, int to) {
+    if (GetFocus() != edit.window || from < 0 || from >= to) return;
     const int first = LineOf(edit, from);
     const int last = LineOf(edit, to);
     const RECT area = TextArea(edit);
+    const WindowDC dc(edit.window);
     for (int line = std::max(first, edit.topLine); line <= std::min(last, edit.topLine + edit.visibleLines - 1);
          ++line) {
         RECT piece{line == first ? PointOf(edit, from).x : area.left, LineTop(edit, line),
                    line == last ? PointOf(edit, to).x : area.right, LineTop(edit, line + 1)};
-        if (IntersectRect(&piece, &piece, &area)) InvertRect(dc, &piece);
+        if (IntersectRect(&piece, &piece, &area)) InvertRect(dc.Get(), &piece);
     }
-}
-
-void InvertRange(const EdtEditRecord& edit, int from, int to) {
-    if (ShowsSelection(edit)) InvertRange(edit, WindowDC(edit.window).Get(), from, to);
 }
 
 void RemoveCaret(EdtEditRecord& edit) {
@@ -334,83 +303,6 @@ void EdtScroll(EdtEditRecord& edit, UINT message, int code, WORD position) {
 
 void EdtToggleFullRepaint(EdtEditRecord& edit) {
     edit.fullRepaint = !edit.fullRepaint;
-    InvalidateRect(edit.window, nullptr, TRUE);
-}
-
-void EdtPaint(const EdtEditRecord& edit, HDC dc, const RECT& dirty) {
-    const RECT area = TextArea(edit);
-    RECT shown{};
-    if (edit.lines.empty() || !IntersectRect(&shown, &area, &dirty)) return;
-    const SavedDC saved(dc);
-    IntersectClipRect(dc, shown.left, shown.top, shown.right, shown.bottom);
-    SelectObject(dc, FontOf(edit));
-    SetTextColor(dc, GetSysColor(COLOR_WINDOWTEXT));
-    SetBkMode(dc, TRANSPARENT);
-    const int stops = static_cast<int>(edit.tabStops.size());
-    const int first = std::max(edit.topLine + static_cast<int>(shown.top - kEdtMargin) / edit.lineHeight, 0);
-    const int last =
-        std::min(edit.topLine + static_cast<int>(shown.bottom - kEdtMargin) / edit.lineHeight, LineCount(edit) - 1);
-    for (int line = first; line <= last; ++line) {
-        const int start = edit.lines[line].start;
-        TabbedTextOutA(dc, -edit.originX, LineTop(edit, line), edit.text.data() + start, LineEnd(edit, line) - start,
-                       stops, edit.tabStops.data(), -edit.originX);
-    }
-    if (ShowsSelection(edit)) InvertRange(edit, dc, edit.selStart, edit.selLast + 1);
-}
-
-POINT EdtPointOf(const EdtEditRecord& edit, int index) {
-    return PointOf(edit, index);
-}
-
-int EdtIndexAt(const EdtEditRecord& edit, POINT point) {
-    if (edit.lines.empty()) return 0;
-    const int row = point.y < kEdtMargin ? -1 : (point.y - kEdtMargin) / edit.lineHeight;
-    const int line = std::clamp(edit.topLine + row, 0, LineCount(edit) - 1);
-    const int start = edit.lines[line].start;
-    const int end = LineEnd(edit, line);
-    const int x = point.x + edit.originX;
-    // The first character whose middle lies right of the point; widths grow with the length, so halve the range.
-    const Measurer measurer(edit);
-    int low = start;
-    int high = end;
-    while (low < high) {
-        const int middle = (low + high) / 2;
-        const int left = measurer.Width(start, middle);
-        const int right = measurer.Width(start, middle + 1);
-        if ((left + right) / 2 < x) {
-            low = middle + 1;
-        } else {
-            high = middle;
-        }
-    }
-    return low;
-}
-
-void EdtScrollIntoView(EdtEditRecord& edit, int index) {
-    if (edit.lines.empty()) return;
-    const int line = LineOf(edit, std::clamp(index, 0, Length(edit)));
-    const int whole = std::max((edit.textBottom - kEdtMargin) / edit.lineHeight, 1);
-    if (line < edit.topLine) ScrollTo(edit, SB_VERT, line);
-    if (line >= edit.topLine + whole) ScrollTo(edit, SB_VERT, std::min(line - whole + 1, edit.maxTopLine));
-    const int x = PointOf(edit, index).x;
-    if (x < kEdtMargin || x >= edit.textRight) {
-        const int origin = edit.originX + x - (edit.textRight - kEdtMargin) / 2;
-        ScrollTo(edit, SB_HORZ, std::clamp(origin + kEdtMargin, 0, edit.horzExtent));
-    }
-}
-
-void EdtReset(EdtEditRecord& edit) {
-    RemoveCaret(edit);
-    EdtEditRecord empty{.window = edit.window,
-                        .lineHeight = edit.lineHeight,
-                        .visibleLines = edit.visibleLines,
-                        .textRight = edit.textRight,
-                        .textBottom = edit.textBottom,
-                        .horzLineStep = edit.horzLineStep,
-                        .tabStops = std::move(edit.tabStops)};
-    empty.keepsSelection = edit.keepsSelection;
-    empty.fullRepaint = edit.fullRepaint;
-    edit = std::move(empty);
     InvalidateRect(edit.window, nullptr, TRUE);
 }
 

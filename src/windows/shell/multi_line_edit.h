@@ -42,8 +42,7 @@ struct EdtEditRecord {
     int maxTopLine = 0;  // A multiple of visibleLines.
     bool horzTracking = false;
     bool vertTracking = false;
-    bool fullRepaint = false;     // Scrolling sideways repaints everything instead of moving it.
-    bool keepsSelection = false;  // The selection shows also while another window has the focus.
+    bool fullRepaint = false;  // Scrolling sideways repaints everything instead of moving it.
 };
 
 // Only CR LF ends a line. These and EdtReplaceSelection are false after the out-of-memory box.
@@ -63,15 +62,5 @@ bool EdtReplaceSelection(EdtEditRecord& edit, UINT message, std::string_view tex
 // WM_HSCROLL or WM_VSCROLL, with its code and thumb position.
 void EdtScroll(EdtEditRecord& edit, UINT message, int code, WORD position = 0);
 void EdtToggleFullRepaint(EdtEditRecord& edit);
-
-// What a window built on the engine needs besides: the text of the lines in view and their selection, drawn in the
-// font that measures them; where a character is drawn; the character nearest a point of the window, clamped to the
-// text; and a scroll that brings a character into view.
-void EdtPaint(const EdtEditRecord& edit, HDC dc, const RECT& dirty);
-POINT EdtPointOf(const EdtEditRecord& edit, int index);
-int EdtIndexAt(const EdtEditRecord& edit, POINT point);
-void EdtScrollIntoView(EdtEditRecord& edit, int index);
-// Forgets the text, the selection and the scrolled place; the geometry stays.
-void EdtReset(EdtEditRecord& edit);
 
 }  // namespace qv

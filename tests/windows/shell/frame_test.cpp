@@ -341,9 +341,6 @@ TEST_F(FrameTest, TheMessagesWindowAppendsAtTheEndAndKeepsItsTextOnOk) {
     EXPECT_TRUE(WndGetText(pane()).ends_with("Line 4998\r\nError\tLine 4999"));
     Pump();
     SaveScreenshot("messages");
-    SendMessageA(MwnGetWindow(), WM_COMMAND, IDC_MESSAGES_ERASE, 0);
-    EXPECT_EQ(WndGetText(pane()), "");
-    MwnAppendText("after");
     MwnClear();
     EXPECT_EQ(WndGetText(pane()), "");
 }

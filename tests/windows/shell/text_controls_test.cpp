@@ -4,9 +4,7 @@
 #include "engine/core/owned.h"
 #include "windows/host/win_host.h"
 #include "windows/shell/choosers.h"
-#include "windows/shell/message_pane.h"
 #include "windows/shell/multi_line_edit.h"
-#include "windows/shell/window.h"
 #include "windows/support/dialog_driver.h"
 
 namespace qv {
@@ -74,73 +72,6 @@ TEST_F(MultiLineEditTest, FollowsTheEndAndScalesLongRanges) {
     EdtAppendText(edit, "x\r\n", true);
     EXPECT_EQ(edit.topLine, 500);
     EXPECT_EQ(GetScrollPos(edit.window, SB_VERT), 250);
-}
-
-// The Messages window's pane on the engine: typed into, selected with the keys and the mouse, cut and pasted.
-class MessagePaneTest : public testing::Test {
-protected:
-    // Shift held, or let go, as the pane reads it.
-    static void HoldShift(bool held) {
-        BYTE keys[256]{};
-        GetKeyboardState(keys);
-        keys[VK_SHIFT] = held ? 0x80 : 0;
-        SetKeyboardState(keys);
-    }
-    void Key(WPARAM key, bool shift = false) {
-        HoldShift(shift);
-        SendMessageA(pane.Get(), WM_KEYDOWN, key, 0);
-        HoldShift(false);
-    }
-    void Type(std::string_view characters) {
-        for (const char character : characters) SendMessageA(pane.Get(), WM_CHAR, static_cast<BYTE>(character), 0);
-    }
-    std::pair<DWORD, DWORD> Selection() const {
-        DWORD start = 0, end = 0;
-        SendMessageA(pane.Get(), EM_GETSEL, reinterpret_cast<WPARAM>(&start), reinterpret_cast<LPARAM>(&end));
-        return {start, end};
-    }
-    void Select(int start, int end) { SendMessageA(pane.Get(), EM_SETSEL, start, end); }
-
-    bool registered = MwnRegisterPane();
-    Owned<HWND, DestroyWindow> parent{
-        CreateWindowA("Static", "", WS_POPUP | WS_VISIBLE, 0, 0, 320, 200, nullptr, nullptr, nullptr, nullptr)};
-    Owned<HWND, DestroyWindow> pane{CreateWindowA(kMessagePaneClassName, "", WS_CHILD | WS_VISIBLE | WS_VSCROLL, 0, 0,
-                                                  300, 180, parent.Get(), nullptr, GetModuleHandleA(nullptr), nullptr)};
-};
-
-TEST_F(MessagePaneTest, TypesSelectsCutsAndPastesAsAnEditControlDoes) {
-    ASSERT_TRUE(registered && pane);
-    WndSetText(pane.Get(), "aa\r\naa");
-    EXPECT_EQ(WndGetText(pane.Get()), "aa\r\naa");
-    EXPECT_EQ(SendMessageA(pane.Get(), EM_GETLINECOUNT, 0, 0), 2);
-    SetFocus(pane.Get());
-
-    Select(1, 1);
-    Key(VK_DOWN);
-    EXPECT_EQ(Selection(), (std::pair<DWORD, DWORD>{5, 5}));
-    Key(VK_HOME, true);
-    EXPECT_EQ(Selection(), (std::pair<DWORD, DWORD>{4, 5}));
-    Key(VK_LEFT, true);  // Over the line break as one.
-    EXPECT_EQ(Selection(), (std::pair<DWORD, DWORD>{2, 5}));
-    SendMessageA(pane.Get(), WM_CUT, 0, 0);
-    EXPECT_EQ(WndGetText(pane.Get()), "aaa");
-
-    Select(0, 0);
-    SendMessageA(pane.Get(), WM_PASTE, 0, 0);
-    EXPECT_EQ(WndGetText(pane.Get()), "\r\naaaa");
-    Type("xy\b");
-    Key(VK_DELETE);
-    EXPECT_EQ(WndGetText(pane.Get()), "\r\naxaa");
-
-    // A press far below the text and a drag to its right select the last line.
-    SendMessageA(pane.Get(), WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(0, 170));
-    SendMessageA(pane.Get(), WM_MOUSEMOVE, MK_LBUTTON, MAKELPARAM(290, 170));
-    SendMessageA(pane.Get(), WM_LBUTTONUP, 0, MAKELPARAM(290, 170));
-    EXPECT_EQ(Selection(), (std::pair<DWORD, DWORD>{2, 6}));
-    Type("\x01");  // Control A.
-    EXPECT_EQ(Selection(), (std::pair<DWORD, DWORD>{0, 6}));
-    SendMessageA(pane.Get(), WM_CLEAR, 0, 0);
-    EXPECT_EQ(WndGetText(pane.Get()), "");
 }
 
 TEST(ChooserTypeTest, GivesAnExtensionUnlessItIsAWildcard) {

@@ -141,14 +141,17 @@ private:
         return std::string(Line().substr(begin, at_ - begin));
     }
 
-    // With both quotes; a quote after "~" is the text's own. It may go on over lines, joined as they stand.
+    // With both quotes; a quote after an odd run of "~" is the text's own (a doubled "~" is one of the text's). It may
+    // go on over lines, joined as they stand.
     std::string ReadQuoted() {
         std::string value(1, Line()[at_++]);
+        std::size_t tildes = 0;
         for (;;) {
             while (!AtLineEnd()) {
                 const char character = Line()[at_++];
                 value += character;
-                if (character == '"' && value[value.size() - 2] != '~') return value;
+                if (character == '"' && tildes % 2 == 0) return value;
+                tildes = character == '~' ? tildes + 1 : 0;
             }
             if (!NextLine(false)) return value;
         }

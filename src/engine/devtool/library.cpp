@@ -324,7 +324,18 @@ std::optional<std::vector<std::string>> UlkListViewPanelColumns(std::string_view
 }
 
 std::string UlkEscapeQuotes(std::string_view text) {
-    return StrReplaceAll(text, "\"", "~\"");
+    // A quote after a tilde is the text's own, so the tildes of the text that stand before a quote, or before the
+    // closing quote that the caller adds, are doubled: the quote is the text's own only after an odd run.
+    std::string escaped;
+    escaped.reserve(text.size());
+    std::size_t tildes = 0;
+    for (const char character : text) {
+        if (character == '"') escaped.append(tildes + 1, '~');
+        tildes = character == '~' ? tildes + 1 : 0;
+        escaped += character;
+    }
+    escaped.append(tildes, '~');
+    return escaped;
 }
 
 }  // namespace qv

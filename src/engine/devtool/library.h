@@ -156,7 +156,8 @@ bool UlkIsTemplateName(std::string_view name);
 // The column names of a ViewPanel, from its source.
 std::optional<std::vector<std::string>> UlkListViewPanelColumns(std::string_view library, std::string_view name);
 
-// A tilde before every double quote, as the tool's string literals need.
+// A tilde before every double quote, as the tool's string literals need; a run of tildes of the text that stands
+// before a quote or at its end is doubled, so that the quote after it still ends the literal.
 std::string UlkEscapeQuotes(std::string_view text);
 
 }  // namespace qv

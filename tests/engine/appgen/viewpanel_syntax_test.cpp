@@ -53,6 +53,13 @@ TEST(AgnViewPanelSyntax, PatchesTheMainNode) {
     AgnSyntaxTree again = Read(written);
     EXPECT_EQ(AgnMainSyntaxNode(again)->children.front().value, "\"select x from t where y = ~\"q~\"\"");
 
+    // A statement that ends in a tilde keeps the quote that closes it, and the attributes after it.
+    ASSERT_TRUE(AgnReplaceStatement(tree, "select x from t where y like '%~'~"));
+    AgnSyntaxTree tilde = Read(AgnWriteSyntax(tree));
+    ASSERT_GE(AgnMainSyntaxNode(tilde)->children.size(), 2U);
+    EXPECT_EQ(AgnMainSyntaxNode(tilde)->children.front().value, "\"select x from t where y like '%~'~~\"");
+    EXPECT_EQ(AgnMainSyntaxNode(tilde)->children.size(), AgnMainSyntaxNode(again)->children.size());
+
     AgnSyntaxTree none = Read("header\r\nother(select=x presentation=y)\r\n");
     EXPECT_FALSE(AgnReplaceStatement(none, "x"));
     EXPECT_FALSE(AgnAddArguments(none, {}));

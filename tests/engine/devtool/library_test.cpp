@@ -96,8 +96,14 @@ TEST_F(UlkTest, NamesAndQuotes) {
          {std::pair{"_%X%_", true}, {"_%X", false}, {"X%_", false}, {"_%%_", true}, {"", false}, {"%_X_%", false}}) {
         EXPECT_EQ(UlkIsTemplateName(name), expected) << name;
     }
-    EXPECT_EQ(UlkEscapeQuotes(R"(a"b)"), R"(a~"b)");
-    EXPECT_EQ(UlkEscapeQuotes(""), "");
+    for (const auto& [text, escaped] : {std::pair{R"(a"b)", R"(a~"b)"},
+                                        {"", ""},
+                                        {"a~b", "a~b"},
+                                        {"a~", "a~~"},
+                                        {R"(a~"b)", R"(a~~~"b)"},
+                                        {R"(~~")", R"(~~~~~")"}}) {
+        EXPECT_EQ(UlkEscapeQuotes(text), escaped) << text;
+    }
     EXPECT_EQ(UlkKindToType(kUlkWindow), 7);
     EXPECT_EQ(UlkKindToType(3), 3);
     EXPECT_EQ(UlkTypeToKind(4), kUlkQuery);

@@ -134,6 +134,19 @@ TEST_F(InterfaceProgramJourney, ALinkRunsTheInterfaceProgramOnACopyAndWaitsForIt
     Exit();  // Nothing to save: the model is as it was read.
 }
 
+// A model never saved is named by its code, as the file it would be.
+TEST_F(InterfaceProgramJourney, AModelNeverSavedIsNamedByItsCode) {
+    InstallInterfaceProgram();
+    Start();
+    NewPhysicalModel("ORACLE Version 7");
+    Menu(IDM_GENERATE_PROGRESS);
+    const HWND program = WaitForInterfaceProgram();
+    const std::string name = LoggedWords().at(5);
+    EXPECT_TRUE(name.ends_with(".MPD") && name.find('\\') == std::string::npos) << name;
+    CloseInterfaceProgram(program, LoggedWords().at(3));
+    Exit();
+}
+
 // The values that the interface program writes reach the columns they name, and the domains whose columns agree:
 // all but the identifiers, one of which has another value.
 TEST_F(InterfaceProgramJourney, AReverseEngineeringImportsTheValuesThatTheProgramWrites) {

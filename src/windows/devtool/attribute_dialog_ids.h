@@ -32,6 +32,8 @@
 
 // The physical model's commands of the edition.
 #define IDM_KF_EDIT_STYLES 4051
+#define IDM_KF_FORMATS 4052
+#define IDM_KF_VALID_RULES 4053
 #define IDM_KF_MODEL_ATTRIBUTES 4054
 #define IDM_KF_TABLE_ATTRIBUTES 4055
 #define IDM_KF_VIEW_ATTRIBUTES 4056
@@ -160,3 +162,21 @@
 #define IDC_KF_CHILD_LIBRARY 10182
 #define IDC_KF_CHILD_BROWSE_LIBRARY 10183
 #define IDC_KF_REFERENCE_VALUES 10399
+
+// The libraries of display formats and validation rules, and where one style is used.
+#define IDD_KF_FORMATS 703
+#define IDD_KF_VALID_RULES 704
+#define IDD_KF_STYLE_USAGE 709
+#define IDC_KF_STYLES_GRID 101
+#define IDC_KF_FORMATS_REVERSE 102
+#define IDC_KF_FORMATS_GENERATE 103
+#define IDC_KF_RULE_TEXT 102
+#define IDC_KF_RULE_MESSAGE 103
+#define IDC_KF_RULE_OBJECT 104
+#define IDC_KF_RULE_ITEMS 105
+#define IDC_KF_RULES_REVERSE 106
+#define IDC_KF_RULES_GENERATE 107
+#define IDC_KF_USAGE_LIST 101
+#define IDC_KF_USAGE_NAMES 102
+#define IDC_KF_USAGE_CODES 103
+#define IDC_KF_USAGE_STYLE 104

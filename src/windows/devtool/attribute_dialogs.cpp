@@ -9,6 +9,7 @@
 #include "windows/devtool/attribute_texts.h"
 #include "windows/devtool/commands.h"
 #include "windows/devtool/edit_styles_dialog.h"
+#include "windows/devtool/style_dialogs.h"
 #include "windows/exattr/dialogs.h"
 #include "windows/modelkit/kit_dialogs.h"
 #include "windows/modelkit/model_ids.h"
@@ -65,12 +66,6 @@ std::vector<std::pair<std::string, Object*>> ObjectChoices(const ObjList<Object>
     std::vector<std::pair<std::string, Object*>> choices;
     for (Object& object : objects) choices.emplace_back(object.Code().view(), &object);
     return choices;
-}
-
-// The window that shows the model, for the catalog links, which run over its connection.
-PdmEditorState* EditorOf(const PdmModel& model) {
-    const PdmDocument* document = PdmDocumentOf(model);
-    return document ? PdmGetEditorState(document->Main()) : nullptr;
 }
 
 // Dialogs 707 and 708. Each store is made at once to the object shown; Cancel keeps what was stored before, when the
@@ -150,15 +145,8 @@ private:
     // The lists whose choices depend on what the object stores.
     void BindStoredChoices() {
         BindStyleLists();
-        std::vector<std::string> formats;
-        std::vector<std::string> rules;
-        if (domain_ && domainMode_) {
-            formats = KfFormatNamesFor(set_, *domain_);
-            rules = KfValidRuleNamesFor(set_, *domain_);
-        } else if (column_ && !domainMode_) {
-            formats = KfFormatNamesFor(set_, *column_);
-            rules = KfValidRuleNamesFor(set_, *column_);
-        }
+        const std::vector<std::string> formats = Names(KfFormatNamesFor, KfFormatNamesFor);
+        const std::vector<std::string> rules = Names(KfValidRuleNamesFor, KfValidRuleNamesFor);
         BindChoice(IDC_KF_ATTR_FORMAT, draft_.formatCode,
                    KfWithStoredValue(StyleChoices(formats, true), draft_.formatCode));
         BindChoice(IDC_KF_ATTR_VALID_RULE, draft_.validCode,
@@ -171,6 +159,14 @@ private:
                    KfWithStoredValue(JustifyChoices(true), draft_.dataJustify));
     }
 
+    // The styles of one library that the current object may name.
+    using ColumnNames = std::vector<std::string> (*)(ExaAttributeSet&, const PdmColumn&);
+    using DomainNames = std::vector<std::string> (*)(ExaAttributeSet&, const PdmDomain&);
+    std::vector<std::string> Names(ColumnNames ofColumn, DomainNames ofDomain) const {
+        if (domainMode_) return domain_ ? ofDomain(set_, *domain_) : std::vector<std::string>{};
+        return column_ ? ofColumn(set_, *column_) : std::vector<std::string>{};
+    }
+
     void BindStyleLists() {
         const std::vector<std::string> names = KfEditStyleNames(set_, KfEditStyleKindOf(editKind_));
         BindChoice(IDC_KF_ATTR_EDIT_STYLE, draft_.editCode,
@@ -178,14 +174,20 @@ private:
     }
 
     void BindButtons() {
-        // The style dialogs come with the style libraries.
-        EnableWhen({IDC_KF_ATTR_FORMATS, IDC_KF_ATTR_VALID_RULES}, [] { return false; });
+        EnableWhen({IDC_KF_ATTR_EDIT_STYLES, IDC_KF_ATTR_FORMATS, IDC_KF_ATTR_VALID_RULES},
+                   [this] { return Current() != nullptr; });
         // New styles of the kind chosen here start from the object's list of values.
         OnClick(IDC_KF_ATTR_EDIT_STYLES, [this] {
             Store();
-            if (KfOpenEditStylesDialog(Window(), model_, editKind_, Current(), EditorOf(model_))) Fill();
+            if (KfOpenEditStylesDialog(Window(), model_, editKind_, Current(), KfEditorOf(model_))) Fill();
         });
-        EnableWhen({IDC_KF_ATTR_REVERSE, IDC_KF_ATTR_GENERATE}, [this] { return Current() && EditorOf(model_); });
+        OnClick(IDC_KF_ATTR_FORMATS, [this] {
+            if (KfOpenFormatsDialog(Window(), model_)) ListStylesAgain();
+        });
+        OnClick(IDC_KF_ATTR_VALID_RULES, [this] {
+            if (KfOpenValidRulesDialog(Window(), model_, Current())) ListStylesAgain();
+        });
+        EnableWhen({IDC_KF_ATTR_REVERSE, IDC_KF_ATTR_GENERATE}, [this] { return Current() && KfEditorOf(model_); });
         EnableWhen({IDC_KF_ATTR_VALUES}, [this] { return Current() != nullptr; });
         OnClick(IDC_KF_ATTR_VALUES, [this] {
             Store();
@@ -195,11 +197,11 @@ private:
         });
         OnClick(IDC_KF_ATTR_REVERSE, [this] {
             Store();
-            if (KfReverseCommand(*EditorOf(model_))) Fill();
+            if (KfReverseCommand(*KfEditorOf(model_))) Fill();
         });
         OnClick(IDC_KF_ATTR_GENERATE, [this] {
             Store();
-            KfGenerateCommand(*EditorOf(model_));
+            KfGenerateCommand(*KfEditorOf(model_));
         });
     }
 
@@ -217,12 +219,28 @@ private:
         return true;
     }
 
+    KfColumnAttributes Stored() const {
+        if (domainMode_) return domain_ ? KfReadColumnAttributes(set_, *domain_) : KfColumnAttributes{};
+        return column_ ? KfReadColumnAttributes(set_, *column_) : KfColumnAttributes{};
+    }
+
+    // The choice made before stays when the library still has it; else the object's own, which a rename in the
+    // library may have changed.
+    void ListStylesAgain() {
+        const KfColumnAttributes stored = Stored();
+        const auto keep = [](std::string& chosen, const std::vector<std::string>& names, const std::string& own) {
+            if (chosen.empty() || chosen == kKfDefaultStyle || std::ranges::find(names, chosen) != names.end()) return;
+            chosen = own;
+        };
+        keep(draft_.formatCode, Names(KfFormatNamesFor, KfFormatNamesFor), stored.formatCode);
+        keep(draft_.validCode, Names(KfValidRuleNamesFor, KfValidRuleNamesFor), stored.validCode);
+        keep(draft_.editCode, KfEditStyleNames(set_, KfEditStyleKindOf(editKind_)), stored.editCode);
+        BindStoredChoices();
+        Refresh();
+    }
+
     void Fill() {
-        if (domainMode_) {
-            draft_ = domain_ ? KfReadColumnAttributes(set_, *domain_) : KfColumnAttributes{};
-        } else {
-            draft_ = column_ ? KfReadColumnAttributes(set_, *column_) : KfColumnAttributes{};
-        }
+        draft_ = Stored();
         // The kind of the style named, so that the list offers it.
         const std::optional<KfEditStyleKind> kind = KfEditStyleKindNamed(set_, draft_.editCode);
         editKind_ = kind ? static_cast<int>(*kind) : kAnyEditKind;
@@ -285,6 +303,14 @@ void OpenReferenceAttributes(PdmEditorState& editor) {
     KfOpenReferenceAttrDialog(editor.Window(), editor.Root(), nullptr);
 }
 
+void OpenFormats(PdmEditorState& editor) {
+    KfOpenFormatsDialog(editor.Window(), editor.Root());
+}
+
+void OpenValidRules(PdmEditorState& editor) {
+    KfOpenValidRulesDialog(editor.Window(), editor.Root(), nullptr);
+}
+
 void OpenColumnAttributes(PdmEditorState& editor) {
     KfOpenColumnAttrDialog(editor.Window(), editor.Root(), nullptr);
 }
@@ -299,6 +325,8 @@ void OpenEditStyles(PdmEditorState& editor) {
 
 constexpr Command<PdmEditorState> kCommands[] = {
     {IDM_KF_EDIT_STYLES, PdmAfterUndoCleared<OpenEditStyles>, HasAttributeSet},
+    {IDM_KF_FORMATS, PdmAfterUndoCleared<OpenFormats>, HasAttributeSet},
+    {IDM_KF_VALID_RULES, PdmAfterUndoCleared<OpenValidRules>, HasAttributeSet},
     {IDM_KF_MODEL_ATTRIBUTES, PdmAfterUndoCleared<OpenModelAttributes>, HasAttributeSet},
     {IDM_KF_TABLE_ATTRIBUTES, PdmAfterUndoCleared<OpenTableAttributes>, HasAttributeSet},
     {IDM_KF_VIEW_ATTRIBUTES, PdmAfterUndoCleared<OpenViewAttributes>, HasAttributeSet},
@@ -343,6 +371,10 @@ bool AddMenuItems() {
     if (!dictionary) return false;
     const HMENU items = CreatePopupMenu();
     for (const Text& item : text::kKfAttributeMenuItems) {
+        AppendMenuA(items, MF_STRING, item.id, std::string(item.wording).c_str());
+    }
+    AppendMenuA(items, MF_SEPARATOR, 0, nullptr);
+    for (const Text& item : text::kKfStyleMenuItems) {
         AppendMenuA(items, MF_STRING, item.id, std::string(item.wording).c_str());
     }
     AppendMenuA(dictionary, MF_SEPARATOR, 0, nullptr);

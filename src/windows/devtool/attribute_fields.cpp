@@ -5,7 +5,9 @@
 #include "engine/core/variables.h"
 #include "engine/devtool/texts.h"
 #include "engine/exattr/attribute_set.h"
+#include "engine/pdm/document.h"
 #include "windows/devtool/attribute_texts.h"
+#include "windows/pdm/editor.h"
 #include "windows/shell/choosers.h"
 
 namespace qv {
@@ -27,6 +29,11 @@ bool KfLibraryPathFits(const DlgItem& field, std::string_view path) {
     if (path.size() <= ExaValueText::kCapacity) return true;
     field.Refuse(text::kKfPathTooLong);
     return false;
+}
+
+PdmEditorState* KfEditorOf(const PdmModel& model) {
+    const PdmDocument* document = PdmDocumentOf(model);
+    return document ? PdmGetEditorState(document->Main()) : nullptr;
 }
 
 }  // namespace qv

@@ -13,6 +13,9 @@
 
 namespace qv {
 
+class PdmEditorState;
+class PdmModel;
+
 using KfTextChoices = std::vector<std::pair<std::string, std::string>>;  // Shown, stored.
 
 // A stored value that the list does not offer is shown as it stands, so that OK keeps it unless the user chooses
@@ -23,5 +26,8 @@ KfTextChoices KfWithStoredValue(KfTextChoices choices, const std::string& stored
 void KfBrowseLibrary(HWND owner, std::string& path);
 // An attribute value holds 80 characters, so that a longer path would be cut: it is refused at its field.
 [[nodiscard]] bool KfLibraryPathFits(const DlgItem& field, std::string_view path);
+
+// The window that shows the model, whose connection the catalog links use; null without one.
+PdmEditorState* KfEditorOf(const PdmModel& model);
 
 }  // namespace qv

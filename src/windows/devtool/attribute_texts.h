@@ -22,6 +22,11 @@ inline constexpr Text kKfChooseProfilesFile{14005, "Select Database Profiles .IN
 inline constexpr Text kKfProfilesFileFilter{14006, "INI Files (*.ini)|*.ini|All (*.*)|*.*|"};
 inline constexpr Text kKfPathTooLong{10190, "A library path can have at most 80 characters."};
 
+// What a validation rule may be written with, offered for insertion, one a line.
+inline constexpr Text kKfRuleItems{5007,
+                                   "@column\nand\nor\nnot\n>\n<\n>=\n<=\n=\n<>\nbetween  and \nin ()\nlike ''\nis "
+                                   "null\nis not null"};
+
 // A view chosen for a side of a reference no longer shows that side's key columns.
 inline constexpr Text kKfViewLacksParentKey{
     10301, "The view %ViewCode% does not show every parent column of the joins of the reference %RefrCode%."};
@@ -35,6 +40,12 @@ inline constexpr Text kKfAttributeMenuItems[] = {
     {IDM_KF_DOMAIN_ATTRIBUTES, "&Domain ..."},
 };
 
+// After a separator.
+inline constexpr Text kKfStyleMenuItems[] = {
+    {IDM_KF_FORMATS, "Display &Formats ..."},
+    {IDM_KF_VALID_RULES, "Validation R&ules ..."},
+};
+
 inline constexpr Text kKfAttributeCommandLines[] = {
     {IDM_KF_EDIT_STYLES, "Edit the Kestrelforge edit styles of the model"},
     {IDM_KF_MODEL_ATTRIBUTES, "Edit how the Kestrelforge application of the model is generated"},
@@ -43,6 +54,8 @@ inline constexpr Text kKfAttributeCommandLines[] = {
     {IDM_KF_REFERENCE_ATTRIBUTES, "Edit how the Kestrelforge windows of the references are generated"},
     {IDM_KF_COLUMN_ATTRIBUTES, "Edit the Kestrelforge attributes of the columns"},
     {IDM_KF_DOMAIN_ATTRIBUTES, "Edit the Kestrelforge attributes of the domains"},
+    {IDM_KF_FORMATS, "Edit the display formats of the model's Kestrelforge library"},
+    {IDM_KF_VALID_RULES, "Edit the validation rules of the model's Kestrelforge library"},
 };
 
 }  // namespace qv::text

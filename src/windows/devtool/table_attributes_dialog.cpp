@@ -9,6 +9,7 @@
 #include "engine/pdm/document.h"
 #include "windows/devtool/attribute_dialog_ids.h"
 #include "windows/devtool/attribute_dialogs.h"
+#include "windows/devtool/attribute_fields.h"
 #include "windows/devtool/commands.h"
 #include "windows/devtool/generation_page.h"
 #include "windows/diagram/style_dialogs.h"
@@ -46,11 +47,6 @@ public:
 private:
     const bool wysiwyg_;
 };
-
-PdmEditorState* EditorOf(const PdmModel& model) {
-    const PdmDocument* document = PdmDocumentOf(model);
-    return document ? PdmGetEditorState(document->Main()) : nullptr;
-}
 
 class TableAttrDialog : public Dialog {
 public:
@@ -95,15 +91,15 @@ private:
     }
 
     void BindButtons() {
-        EnableWhen({IDC_KF_TABLE_REVERSE, IDC_KF_TABLE_GENERATE}, [this] { return Current() && EditorOf(model_); });
+        EnableWhen({IDC_KF_TABLE_REVERSE, IDC_KF_TABLE_GENERATE}, [this] { return Current() && KfEditorOf(model_); });
         EnableWhen({IDC_KF_TABLE_VALUES}, [this] { return Current() != nullptr; });
         OnClick(IDC_KF_TABLE_REVERSE, [this] {
             StoreCatalogPage();
-            if (KfReverseCommand(*EditorOf(model_))) FillCatalogPage();
+            if (KfReverseCommand(*KfEditorOf(model_))) FillCatalogPage();
         });
         OnClick(IDC_KF_TABLE_GENERATE, [this] {
             StoreCatalogPage();
-            KfGenerateCommand(*EditorOf(model_));
+            KfGenerateCommand(*KfEditorOf(model_));
         });
         OnClick(IDC_KF_TABLE_VALUES, [this] {
             StoreCatalogPage();

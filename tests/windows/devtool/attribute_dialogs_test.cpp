@@ -107,6 +107,25 @@ TEST_F(KfColumnAttrDialogs, EachColumnKeepsWhatWasStoredAndWhatTheListsCannotOff
     EXPECT_TRUE(MdlIsModified(db.Model()));
 }
 
+// A format renamed in the library is the column's under its new name.
+TEST_F(KfColumnAttrDialogs, TheFormatsButtonListsTheLibraryAgain) {
+    PdmColumn& day = db.Column("ORDERS", "DAY");
+    ASSERT_TRUE(ExaSetValueText(set, day, "KF_FormatCode", "fmt_date", ExaExpand::No));
+    OnDialog([&](DialogDriver& dialog) {
+        EXPECT_EQ(dialog.Text(IDC_KF_ATTR_FORMAT), "fmt_date");
+        dialog.Click(IDC_KF_ATTR_FORMATS);
+        EXPECT_EQ(dialog.Items(IDC_KF_ATTR_FORMAT), (std::vector<std::string>{"(None)", "(Default)", "date_iso"}));
+        EXPECT_EQ(dialog.Text(IDC_KF_ATTR_FORMAT), "date_iso");
+        dialog.Click(IDOK);
+    });
+    OnDialog([&](DialogDriver& formats) {
+        formats.TypeInCell(IDC_KF_STYLES_GRID, 0, 0, "date_iso");
+        formats.Click(IDOK);
+    });
+    EXPECT_TRUE(KfOpenColumnAttrDialog(nullptr, db.Model(), &day));
+    EXPECT_EQ(Value(day, "KF_FormatCode"), "date_iso");
+}
+
 // Cancel keeps what was stored when the user turned to another object, and nothing after.
 TEST_F(KfColumnAttrDialogs, ADomainGivesItsCaseToItsColumnsAndItsValuesWhenTheUserAgrees) {
     PdmDomain& other = db.Domain("NAME", "varchar(30)");

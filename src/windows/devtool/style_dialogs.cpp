@@ -7,7 +7,6 @@
 #include "engine/core/refusal.h"
 #include "engine/core/strings.h"
 #include "engine/core/variables.h"
-#include "engine/devtool/edit_style_pages.h"
 #include "engine/devtool/style_rows.h"
 #include "engine/pdm/document.h"
 #include "windows/devtool/attribute_dialog_ids.h"
@@ -129,7 +128,7 @@ protected:
         for (const auto& other : Table().records) {
             if (other.get() != &row && TblGetText(*other, kName) == name) {
                 VarSet("@OBJTNAME", name);
-                return Refuse(text::kKfSameValueExists, kName);
+                return Refuse(text::kSameValueExists, kName);
             }
         }
         return kRowIsValid;

@@ -13,6 +13,7 @@
 #include "engine/devtool/library.h"
 #include "engine/devtool/styles.h"
 #include "engine/diagram/drawing/display.h"
+#include "windows/appgen/commands.h"
 #include "windows/cdm/editor.h"
 #include "windows/dbaccess/commands.h"
 #include "windows/devtool/attribute_dialogs.h"
@@ -102,6 +103,7 @@ constexpr Step kSteps[] = {
     {XlkAddCommands},
     {KfAddAttributeDialogs},
     {KfInstallLibraryRebuild},
+    {AgnAddCommands},
 };
 
 std::size_t startedSteps = 0;

@@ -2,6 +2,8 @@
 // and card option on but the graphics, written as Text (ASCII) and as WORD for WINDOWS (RTF); and the conceptual report
 // of as many entities. A PostScript printer is the default printer, so that RTF is measured by its fonts, as the
 // program measures it wherever a printer is installed.
+#include <cstdio>
+
 #include "bench/support/bench.h"
 #include "engine/diagram/drawing/page.h"
 #include "engine/pdm/placement.h"
@@ -59,6 +61,8 @@ int main() {
     qv::PrnInitSettings();
     bench.Check(!qv::PrnIsMissing() && qv::RptStartPrinting(), "the printer's measures");
     bench.Run("tables", {500, 5'000}, [&](int size) { qv::RunPhysical(bench, size); });
+    // The physical report's own limit; the conceptual report's larger model then raises the process's peak.
+    std::printf("peak memory of the physical report %d MB\n", qv::BenchPeakMemoryMb());
     bench.Run("entities", {500, 5'000}, [&](int size) { qv::RunConceptual(bench, size); });
     qv::RemoveFilePrinter(std::string(kPrinter));
     return bench.Finish();

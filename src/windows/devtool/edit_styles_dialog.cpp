@@ -46,7 +46,7 @@ inline constexpr Text kKfDatetimeMasks{5005,
 namespace {
 
 constexpr int kHelpEditStyles = 2201;
-constexpr int kHelpSpinOptions = 2210;
+constexpr int kHelpSpinOptions = 2211;
 constexpr UINT kSyncMaskList = WM_APP + 1;
 
 // The pages' own controls take the letters; the tabs go by their numbers.

@@ -14,6 +14,7 @@
 #include "engine/devtool/styles.h"
 #include "engine/diagram/drawing/display.h"
 #include "windows/appgen/commands.h"
+#include "windows/appgen/generation_server.h"
 #include "windows/cdm/editor.h"
 #include "windows/dbaccess/commands.h"
 #include "windows/devtool/attribute_dialogs.h"
@@ -104,6 +105,7 @@ constexpr Step kSteps[] = {
     {KfAddAttributeDialogs},
     {KfInstallLibraryRebuild},
     {AgnAddCommands},
+    {AgnInstallServerSession},
 };
 
 std::size_t startedSteps = 0;

@@ -1,6 +1,7 @@
 #include "windows/appgen/generation_server.h"
 
 #include <cstring>
+#include <memory>
 
 #include "engine/appgen/libraries.h"
 #include "engine/appgen/server_texts.h"
@@ -257,6 +258,11 @@ void AgnServerSession::OnReport(std::string_view report) {
             tell();
         }
     }
+}
+
+bool AgnInstallServerSession() {
+    AgnInstallServer([] { return std::make_unique<AgnServerSession>(); });
+    return true;
 }
 
 }  // namespace qv

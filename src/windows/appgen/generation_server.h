@@ -14,29 +14,31 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/appgen/server.h"
+
 namespace qv {
 
-class AgnServerSession {
+class AgnServerSession final : public AgnServer {
 public:
     AgnServerSession() = default;
     AgnServerSession(const AgnServerSession&) = delete;
     AgnServerSession& operator=(const AgnServerSession&) = delete;
-    ~AgnServerSession() { Close(); }
+    ~AgnServerSession() override { Close(); }
 
     // Connects, starting the server of the settings when none answers, and makes the profile the connected one.
     // False, with the reason in the Messages window.
-    [[nodiscard]] bool Begin(std::optional<std::string_view> profile = {});
-    [[nodiscard]] bool ConnectProfile(std::string_view profile);
-    void DisconnectProfile();
+    [[nodiscard]] bool Begin(std::optional<std::string_view> profile) override;
+    [[nodiscard]] bool ConnectProfile(std::string_view profile) override;
+    void DisconnectProfile() override;
     // Asks the server to replace the request file's statement by the ViewPanel's syntax.
-    [[nodiscard]] bool SendRequest(std::string_view requestFile);
-    void Close();
+    [[nodiscard]] bool SendRequest(std::string_view requestFile) override;
+    void Close() override;
 
     bool IsConnected() const { return conversation_ != nullptr; }
-    bool HasProfile() const { return profileOpen_; }
-    const std::string& ProfileName() const { return profileName_; }
+    bool HasProfile() const override { return profileOpen_; }
+    const std::string& ProfileName() const override { return profileName_; }
     // A wait for the server ends when this says so, as Cancel in the progress window does.
-    void SetCancelCheck(std::function<bool()> cancelled) { cancelled_ = std::move(cancelled); }
+    void SetCancelCheck(std::function<bool()> cancelled) override { cancelled_ = std::move(cancelled); }
 
 private:
     bool Open(std::string_view commandLine);
@@ -59,5 +61,8 @@ private:
     bool waiting_ = false;
     std::function<bool()> cancelled_;
 };
+
+// Makes the generator speak to the server through these sessions; a start-up step of the program.
+bool AgnInstallServerSession();
 
 }  // namespace qv

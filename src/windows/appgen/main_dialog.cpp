@@ -7,6 +7,7 @@
 
 #include "engine/appgen/attribute_names.h"
 #include "engine/appgen/context.h"
+#include "engine/appgen/generation_pass.h"
 #include "engine/appgen/menu_items.h"
 #include "engine/appgen/object_variables.h"
 #include "engine/core/strings.h"
@@ -16,6 +17,7 @@
 #include "windows/appgen/generator_ids.h"
 #include "windows/appgen/generator_texts.h"
 #include "windows/appgen/menu_items_dialog.h"
+#include "windows/appgen/progress.h"
 #include "windows/appgen/tool.h"
 #include "windows/appgen/window_items.h"
 #include "windows/devtool/attribute_dialogs.h"
@@ -72,7 +74,6 @@ public:
         OnClick(IDC_AGN_MAIN_MENU_ITEMS, [this] {
             if (StoreChanges()) std::ignore = AgnRunMenuItemsDialog(Window(), context_);
         });
-        EnableWhen({IDOK}, [] { return false; });  // Nothing generates the windows and the application.
         OnClick(IDC_AGN_MAIN_OPTIONS, [this] { ToOptions(); });
         OnClick(IDC_AGN_MAIN_ALL_ON, [this] { SetAllGenerated(true); });
         OnClick(IDC_AGN_MAIN_ALL_OFF, [this] { SetAllGenerated(false); });
@@ -206,7 +207,13 @@ private:
         End(IDOK);
     }
 
-    bool OnOk() override { return false; }  // Enter and Generate stay in the dialog.
+    // Generate, also on Enter: the pass runs with this dialog hidden behind its progress window, and the dialog stays.
+    bool OnOk() override {
+        if (!StoreChanges()) return false;
+        AgnProgressWindow progress(Window());
+        std::ignore = AgnRunGeneration(context_, progress);
+        return false;
+    }
 
     bool OnCancel() override {
         LbxGridEndEdit(windows_);

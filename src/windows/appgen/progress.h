@@ -8,33 +8,38 @@
 #include <cstdint>
 #include <string_view>
 
+#include "engine/appgen/generation_pass.h"
+
 namespace qv {
 
-// The steps of a pass: each menu that is generated or gets window items, the main window and the application object
-// when the application is generated, and every window record, whether it is generated or not.
-int32_t AgnCountProgressSteps(bool firstMenu, bool secondMenu, bool application, int32_t windowRecords);
-
-class AgnProgressWindow {
+class AgnProgressWindow final : public AgnProgress {
 public:
-    // Opens the window over the owner, which it hides until Finish.
-    AgnProgressWindow(HWND owner, std::string_view application, std::string_view library, int32_t totalSteps);
-    ~AgnProgressWindow();
+    // The window opens over the owner, which it hides while the pass runs.
+    explicit AgnProgressWindow(HWND owner) : owner_(owner) {}
+    // A pass that did not end ends here; the window stays with its lines.
+    ~AgnProgressWindow() override;
     AgnProgressWindow(const AgnProgressWindow&) = delete;
     AgnProgressWindow& operator=(const AgnProgressWindow&) = delete;
 
+    // With the context's application and its library.
+    void Begin(const AgnContext& context, int32_t total) override;
+    void Open(std::string_view application, std::string_view library);
+    // Shows the windows made so far and the share of the steps done, then takes the input that waits.
+    void Update(int32_t done, int32_t total, int32_t shown) override;
+    // True once the user confirmed Cancel.
+    bool Cancelled() override;
+    // The bar fills unless the pass was cancelled; the window stays open with its lines, and the owner comes back.
+    void End(bool cancelled, int32_t shown) override;
+
     bool IsOpen() const;
     HWND Window() const;
-    // Shows the windows made so far and the share of the steps done, then takes the input that waits: the progress
-    // window's own, and of the rest only what is not the user's.
-    void Update(int32_t stepsDone, int32_t windowsMade);
-    // True once the user confirmed Cancel.
-    bool IsCancelled() const;
-    // The bar fills unless the pass was cancelled; the window stays open with its lines, and the owner comes back.
-    void Finish(int32_t windowsMade);
 
 private:
+    void ShowCount(int32_t shown);
+
     HWND owner_;
-    bool finished_ = false;
+    bool running_ = false;
+    int32_t shown_ = 0;
 };
 
 }  // namespace qv

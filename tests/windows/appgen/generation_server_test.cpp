@@ -73,7 +73,7 @@ TEST_F(AgnGenerationServer, StartsTheServerOnceAndTurnsStatementsIntoViewPanels)
 }
 
 TEST_F(AgnGenerationServer, ACancelledWaitFailsTheCommand) {
-    ASSERT_TRUE(session.Begin());
+    ASSERT_TRUE(session.Begin(std::nullopt));
     session.SetCancelCheck([] { return true; });
     EXPECT_EQ(Request("select ORDERS.NUM from ORDERS"), "<refused>");
 }

@@ -2,18 +2,63 @@
 
 #include "engine/appgen/attribute_names.h"
 #include "engine/appgen/context.h"
+#include "engine/appgen/server.h"
+#include "engine/core/files.h"
+#include "engine/core/scope.h"
 #include "engine/devtool/attributes.h"
+#include "engine/pdm/objects.h"
 #include "windows/appgen/generator_desk.h"
 #include "windows/appgen/generator_ids.h"
 #include "windows/appgen/generator_texts.h"
 #include "windows/devtool/attribute_dialog_ids.h"
 #include "windows/diagram/select_objects_ids.h"
+#include "windows/shell/frame_ids.h"
+#include "windows/shell/messages_window.h"
 #include "windows/support/dialog_driver.h"
 
 namespace qv {
 namespace {
 
 using Texts = std::vector<std::string>;
+
+// A generation server that answers every request with a ViewPanel of every column of the model, and notes whether
+// the dialog was shown while it worked.
+class FakeServer : public AgnServer {
+public:
+    FakeServer(const PdmModel& model, HWND& dialog) : model_(model), dialog_(dialog) {}
+
+    bool Begin(std::optional<std::string_view>) override { return true; }
+    bool ConnectProfile(std::string_view profile) override {
+        profile_ = profile;
+        return true;
+    }
+    void DisconnectProfile() override { profile_.clear(); }
+    bool HasProfile() const override { return !profile_.empty(); }
+    const std::string& ProfileName() const override { return profile_; }
+    bool SendRequest(std::string_view requestFile) override {
+        dialogShown.push_back(IsWindowVisible(dialog_) != FALSE);
+        const std::string request = FilLoadFile(requestFile).value_or("");
+        std::string columns;
+        for (const PdmTable& table : MdlListOfClass<PdmTable>(model_)) {
+            for (const PdmColumn& column : table.Columns()) {
+                columns += StrCat(" column=(name=\"", StrToLower(StrCat(table.Code(), "_", column.Code())),
+                                  "\" dbname=\"", table.Code(), ".", column.Code(), "\")");
+            }
+        }
+        return FilSaveFile(requestFile,
+                           StrCat("release 4;\r\nviewpanel(select=\"", request.substr(request.find("\r\n") + 2),
+                                  "\" presentation=grid", columns, ")\r\n"));
+    }
+    void Close() override {}
+    void SetCancelCheck(std::function<bool()>) override {}
+
+    std::vector<bool> dialogShown;
+
+private:
+    const PdmModel& model_;
+    HWND& dialog_;
+    std::string profile_;
+};
 
 class AgnMainDialog : public AgnGeneratorDesk {
 protected:
@@ -154,6 +199,53 @@ TEST_F(AgnMainDialog, AddsObjectsThatHaveNoWindowYet) {
     });
     EXPECT_FALSE(AgnRunMainDialog(nullptr, context));
     EXPECT_TRUE(AgnIsObjectGenerated(Object("ORDERS")));
+}
+
+// The changes are stored first; the dialog is hidden behind the progress window while the pass runs, and comes back
+// for more.
+TEST_F(AgnMainDialog, GenerateStoresTheChangesAndRunsThePassBehindItsProgressWindow) {
+    LogHost* const previous = SysInstallLog(&MwnLogHost());
+    HWND shown = nullptr;
+    FakeServer* server = nullptr;
+    AgnInstallServer([&] {
+        auto made = std::make_unique<FakeServer>(db.Model(), shown);
+        server = made.get();
+        return made;
+    });
+    const ScopeExit restore([&] {
+        AgnInstallServer({});
+        (void)MwnClose(false);
+        SysInstallLog(previous);
+    });
+    for (const char* library : {R"(C:\KF\WIN.KFL)", R"(C:\KF\VP.KFL)"}) files[library].comment = "library";
+    AgnContext& context = Prepare();
+    OnDialog([&](DialogDriver& dialog) {
+        IgnoreDialogs();  // The progress window is modeless.
+        shown = dialog.Window();
+        EXPECT_TRUE(dialog.IsEnabled(IDOK));
+        dialog.Click(IDC_AGN_MAIN_GENERATE_APPLICATION);
+        dialog.Click(IDC_AGN_MAIN_ALL_OFF);
+        dialog.ClickCell(IDC_AGN_MAIN_WINDOWS, kGenerate, 0);
+        dialog.TypeInCell(IDC_AGN_MAIN_WINDOWS, kWindow, 0, "w_clients");
+        dialog.Click(IDOK);
+        EXPECT_EQ(TakeBoxes(), BoxIds{}) << LogText();
+        ASSERT_NE(server, nullptr);
+        EXPECT_EQ(server->dialogShown, std::vector<bool>{false});
+        EXPECT_TRUE(IsWindowVisible(dialog.Window())) << "back after the pass";
+        const DialogDriver progress(MwnGetWindow());
+        EXPECT_EQ(GetWindow(progress.Window(), GW_OWNER), dialog.Window());
+        EXPECT_EQ(progress.Text(IDC_AGN_PROGRESS_PERCENT), "100");
+        EXPECT_EQ(progress.Text(IDC_AGN_PROGRESS_COUNT), "2") << "the second menu counts with the window";
+        EXPECT_TRUE(progress.IsEnabled(IDC_MESSAGES_OK));
+        EXPECT_NE(progress.Text(IDC_MESSAGES_TEXT).find("The generation has ended."), std::string::npos)
+            << progress.Text(IDC_MESSAGES_TEXT);
+        EXPECT_EQ(Attribute(Object("CUSTOMER"), text::kAgnAttrWindowName), "w_clients") << "stored before the pass";
+        EXPECT_FALSE(files[R"(C:\KF\WIN.KFL)"].entries.empty());
+        EXPECT_EQ(files[R"(C:\KF\WIN.KFL)"].entries.at(0).name, "w_clients");
+        dialog.Click(IDCANCEL);
+        EXPECT_EQ(TakeBoxes(), BoxIds{}) << "nothing is left to store";
+    });
+    EXPECT_FALSE(AgnRunMainDialog(nullptr, context));
 }
 
 }  // namespace

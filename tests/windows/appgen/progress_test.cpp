@@ -25,12 +25,12 @@ protected:
     HWND owner = CreateWindowA("Static", "", WS_POPUP, 0, 0, 200, 100, nullptr, nullptr, nullptr, nullptr);
 };
 
-// No menus and no application, and three window records of which two are generated.
+// Three steps, of which two are done.
 TEST_F(AgnProgress, CountsEveryWindowRecordAndFillsTheBarAtTheEnd) {
     LogHost* const previous = SysInstallLog(&MwnLogHost());
     const ScopeExit restore([&] { SysInstallLog(previous); });
-    const int32_t total = AgnCountProgressSteps(false, false, false, 3);
-    AgnProgressWindow progress(owner, "Orders", R"(C:\KF\ORDERS.KFL)", total);
+    AgnProgressWindow progress(owner);
+    progress.Open("Orders", R"(C:\KF\ORDERS.KFL)");
     ASSERT_TRUE(progress.IsOpen());
     const DialogDriver window(progress.Window());
     EXPECT_FALSE(IsWindowVisible(owner));
@@ -40,18 +40,18 @@ TEST_F(AgnProgress, CountsEveryWindowRecordAndFillsTheBarAtTheEnd) {
     EXPECT_FALSE(window.IsEnabled(IDC_MESSAGES_OK));
     EXPECT_TRUE(window.IsEnabled(IDCANCEL));
 
-    progress.Update(1, 1);
+    progress.Update(1, 3, 1);
     EXPECT_EQ(window.Text(IDC_AGN_PROGRESS_PERCENT), "33");
     (void)MwnAppendText("Generating the window w_orders ...");
     (void)MwnAppendText("Generating the window w_customer ...");
-    progress.Update(2, 2);
+    progress.Update(2, 3, 2);
     EXPECT_EQ(window.Text(IDC_AGN_PROGRESS_PERCENT), "66") << "the share is cut, not rounded";
     EXPECT_EQ(window.Text(IDC_AGN_PROGRESS_COUNT), "2");
     EXPECT_EQ(PlainLines(window.Text(IDC_MESSAGES_TEXT)),
               "\nGenerating the window w_orders ...\nGenerating the window w_customer ...");
     window.Screenshot("agn_progress_running");
 
-    progress.Finish(2);
+    progress.End(false, 2);
     EXPECT_EQ(window.Text(IDC_AGN_PROGRESS_PERCENT), "100");
     EXPECT_TRUE(window.IsEnabled(IDC_MESSAGES_OK));
     EXPECT_TRUE(IsWindowVisible(owner));
@@ -59,25 +59,26 @@ TEST_F(AgnProgress, CountsEveryWindowRecordAndFillsTheBarAtTheEnd) {
 }
 
 TEST_F(AgnProgress, CancelAsksOnceAndStopsAfterTheRunningStep) {
-    AgnProgressWindow progress(owner, "Orders", "ORDERS.KFL", 4);
+    AgnProgressWindow progress(owner);
+    progress.Open("Orders", "ORDERS.KFL");
     const DialogDriver window(progress.Window());
-    progress.Update(1, 1);
+    progress.Update(1, 4, 1);
 
     Answer(MsgAnswer::No);
     window.Click(IDCANCEL);
     EXPECT_EQ(TakeBoxes(), BoxIds{6220});
-    progress.Update(2, 2);
-    EXPECT_FALSE(progress.IsCancelled());
+    progress.Update(2, 4, 2);
+    EXPECT_FALSE(progress.Cancelled());
     SendMessageA(window.Window(), WM_COMMAND, IDC_MESSAGES_OK, 0);
     EXPECT_TRUE(window.IsOpen()) << "other commands wait for the end";
 
     Answer(MsgAnswer::Yes);
     window.Click(IDCANCEL);
     EXPECT_EQ(TakeBoxes(), BoxIds{6220});
-    EXPECT_TRUE(progress.IsCancelled());
+    EXPECT_TRUE(progress.Cancelled());
     EXPECT_FALSE(window.IsEnabled(IDCANCEL));
 
-    progress.Finish(2);
+    progress.End(true, 2);
     EXPECT_EQ(window.Text(IDC_AGN_PROGRESS_PERCENT), "50") << "a cancelled pass leaves the bar where it stopped";
     EXPECT_TRUE(window.IsEnabled(IDCANCEL));
     EXPECT_TRUE(window.IsEnabled(IDC_MESSAGES_OK));

@@ -5,6 +5,8 @@
 #include "windows/appgen/main_dialog.h"
 #include "windows/appgen/options_dialog.h"
 #include "windows/appgen/selection.h"
+#include "windows/appgen/template_variables_dialog.h"
+#include "windows/devtool/template_pickers.h"
 #include "windows/pdm/editor.h"
 #include "windows/pdm/editor_ids.h"
 
@@ -34,6 +36,7 @@ void AgnRunGenerator(PdmEditorState& editor) {
 
 bool AgnAddCommands() {
     if (SysIsKfEdition()) PdmAddCommands(kCommands);
+    KfInstallVariableEditor(AgnEditTemplateVariables);
     return true;
 }
 

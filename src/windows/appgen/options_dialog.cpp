@@ -25,6 +25,7 @@
 #include "windows/appgen/window_items.h"
 #include "windows/devtool/attribute_fields.h"
 #include "windows/devtool/attribute_texts.h"
+#include "windows/devtool/template_pickers.h"
 #include "windows/diagram/select_objects.h"
 #include "windows/shell/choosers.h"
 #include "windows/shell/dialog.h"
@@ -178,11 +179,8 @@ public:
             });
         }
         OnClick(IDC_AGN_OPTIONS_PROFILES_FILE, [this] { ChooseProfilesFile(); });
-        EnableWhen({IDC_AGN_OPTIONS_PICK_APPLICATION_TEMPLATE, IDC_AGN_OPTIONS_PICK_MAIN_WINDOW_TEMPLATE,
-                    IDC_AGN_OPTIONS_PICK_FIRST_MENU_TEMPLATE, IDC_AGN_OPTIONS_PICK_SECOND_MENU_TEMPLATE,
-                    IDC_AGN_OPTIONS_PICK_TABLE_TEMPLATE, IDC_AGN_OPTIONS_PICK_VIEW_TEMPLATE,
-                    IDC_AGN_OPTIONS_PICK_REFERENCE_TEMPLATE},
-                   [] { return false; });  // No dialog lists a library's templates to choose from.
+        for (const TemplateField& choice : kTemplates)
+            OnClick(choice.chooser, [this, &choice] { PickTemplate(choice); });
     }
 
 private:
@@ -247,6 +245,16 @@ private:
         choices.emplace_back(kNone, "");
         std::string& stored = texts_[choice.field.control];
         BindChoice(choice.field.control, stored, KfWithStoredValue(std::move(choices), stored));
+    }
+
+    // From the template library; the one chosen is shown in the list.
+    void PickTemplate(const TemplateField& choice) {
+        std::string& stored = texts_[choice.field.control];
+        const auto chosen = KfPickModelTemplate(Window(), texts_[IDC_AGN_OPTIONS_TEMPLATE_LIBRARY], stored,
+                                                static_cast<int32_t>(choice.kind));
+        if (!chosen) return;
+        stored = *chosen;
+        BindTemplateChoice(choice);
     }
 
     void BindProfileChoice() {

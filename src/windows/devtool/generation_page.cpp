@@ -10,6 +10,7 @@
 #include "engine/devtool/library.h"
 #include "windows/devtool/attribute_dialog_ids.h"
 #include "windows/devtool/attribute_texts.h"
+#include "windows/devtool/template_pickers.h"
 #include "windows/shell/list_controls.h"
 
 namespace qv {
@@ -51,12 +52,15 @@ KfTextChoices FormChoices() {
     return choices;
 }
 
+std::string TemplateLibrary(const ExaAttributeSet& set, const PdmModel& model) {
+    return ExaGetValueText(set, model, text::kAgnAttrTemplateLibrary.wording, ExaExpand::Yes).value_or("");
+}
+
 // The model's window templates, when the library access is there.
 KfTextChoices TemplateChoices(const ExaAttributeSet& set, const PdmModel& model, bool libraryAccess) {
     KfTextChoices choices;
     if (libraryAccess) {
-        const std::string library =
-            ExaGetValueText(set, model, text::kAgnAttrTemplateLibrary.wording, ExaExpand::Yes).value_or("");
+        const std::string library = TemplateLibrary(set, model);
         if (!library.empty()) {
             for (std::string& name : UlkListTemplates(VarExpandText(library), kKfWindowEntries, false)) {
                 choices.emplace_back(name, name);
@@ -121,10 +125,7 @@ void KfAttributeFields::Fill(const ObjHeader* object) {
             if (field.kind == KfFieldKind::Style) {
                 dialog_.BindChoice(field.control, stored, KfWithStoredValue(FormChoices(), stored));
             } else if (field.kind == KfFieldKind::Template) {
-                // Asked once an opening: without the library access the lists are empty, and say so once.
-                if (!libraryAccess_) libraryAccess_ = UlkLoadInterface();
-                dialog_.BindChoice(field.control, stored,
-                                   KfWithStoredValue(TemplateChoices(set_, model_, *libraryAccess_), stored));
+                BindTemplateChoice(field);
             }
         }
     }
@@ -132,6 +133,34 @@ void KfAttributeFields::Fill(const ObjHeader* object) {
     for (const KfFieldGroup& group : groups_) {
         for (const KfLibraryField& library : group.libraries) ListEntries(library);
     }
+}
+
+void KfAttributeFields::BindTemplateChoice(const KfField& field) {
+    // Asked once an opening: without the library access the lists are empty, and say so once.
+    if (!libraryAccess_) libraryAccess_ = UlkLoadInterface();
+    std::string& stored = texts_[field.control];
+    dialog_.BindChoice(field.control, stored,
+                       KfWithStoredValue(TemplateChoices(set_, model_, *libraryAccess_), stored));
+}
+
+void KfAttributeFields::PickTemplate() {
+    const KfField& field = *std::ranges::find(kWindowFields, KfFieldKind::Template, &KfField::kind);
+    std::string& stored = texts_[field.control];
+    const auto chosen = KfPickModelTemplate(dialog_.Window(), TemplateLibrary(set_, model_), stored, kKfWindowEntries);
+    if (!chosen) return;
+    stored = *chosen;
+    BindTemplateChoice(field);
+}
+
+void KfAttributeFields::BindTemplateButtons(std::function<ObjHeader*()> current) {
+    dialog_.OnClick(IDC_KF_GEN_PICK_TEMPLATE, [this] { PickTemplate(); });
+    dialog_.EnableWhen({IDC_KF_GEN_EDIT_VARIABLES}, [current] { return KfHasVariableEditor() && current(); });
+    dialog_.OnClick(IDC_KF_GEN_EDIT_VARIABLES, [this, current] {
+        ObjHeader* object = current();
+        if (!object || !PathsFit()) return;
+        StoreGroup(*object, kKfWindowFields);
+        std::ignore = KfEditTemplateVariables(dialog_.Window(), *object);
+    });
 }
 
 void KfAttributeFields::ListEntries(const KfLibraryField& library) {
@@ -163,17 +192,19 @@ bool KfAttributeFields::PathsFit() const {
     return !edit || KfLibraryPathFits(dialog_.Item(*edit), texts_.at(*edit));
 }
 
-void KfAttributeFields::Store(ObjHeader& object) {
-    for (const KfFieldGroup& group : groups_) {
-        for (const KfField& field : group.fields) {
-            if (IsFlag(field)) {
-                std::ignore = KfSetAttrBool(set_, object, field.name.wording, flags_[field.control]);
-            } else {
-                std::ignore = ExaSetValueText(set_, object, field.name.wording, texts_[field.control], ExaExpand::Yes);
-            }
+void KfAttributeFields::StoreGroup(ObjHeader& object, const KfFieldGroup& group) {
+    for (const KfField& field : group.fields) {
+        if (IsFlag(field)) {
+            std::ignore = KfSetAttrBool(set_, object, field.name.wording, flags_[field.control]);
+        } else {
+            std::ignore = ExaSetValueText(set_, object, field.name.wording, texts_[field.control], ExaExpand::Yes);
         }
     }
     ExaSetModelModified(set_);
+}
+
+void KfAttributeFields::Store(ObjHeader& object) {
+    for (const KfFieldGroup& group : groups_) StoreGroup(object, group);
 }
 
 }  // namespace qv

@@ -65,12 +65,18 @@ public:
     // Refused at the field of the first path that does not fit.
     [[nodiscard]] bool PathsFit() const;
     void Store(ObjHeader& object);
+    // The "..." beside the window template, and Edit Variables, which stores the window part of the page for the
+    // object shown and opens the variables of its template.
+    void BindTemplateButtons(std::function<ObjHeader*()> current);
     bool Flag(int control) const { return flags_.contains(control) && flags_.at(control); }
     // The control of a path too long, for a dialog that must first show its page.
     std::optional<int> LongPath() const;
 
 private:
     void ListEntries(const KfLibraryField& library);
+    void BindTemplateChoice(const KfField& field);
+    void StoreGroup(ObjHeader& object, const KfFieldGroup& group);
+    void PickTemplate();
     std::string Read(const ObjHeader* object, const KfField& field) const;
 
     Dialog& dialog_;

@@ -8,11 +8,13 @@
 #include "engine/appgen/texts.h"
 #include "engine/core/variables.h"
 #include "engine/devtool/attribute_defaults.h"
+#include "engine/devtool/library.h"
 #include "engine/devtool/texts.h"
 #include "windows/devtool/attribute_dialog_ids.h"
 #include "windows/devtool/attribute_dialogs.h"
 #include "windows/devtool/attribute_fields.h"
 #include "windows/devtool/attribute_texts.h"
+#include "windows/devtool/template_pickers.h"
 #include "windows/exattr/dialogs.h"
 #include "windows/shell/choosers.h"
 #include "windows/shell/dialog.h"
@@ -65,17 +67,34 @@ constexpr TextField kEdits[] = {
     {IDC_KF_MODEL_DETAIL_VIEWPANEL, kReference, text::kAgnAttrDetailViewPanel, kNameLength},
 };
 
-// The lists of templates, which the tool's libraries fill; the database profile has its own list.
-constexpr TextField kChoices[] = {
-    {IDC_KF_MODEL_APPLICATION_TEMPLATE, kModel, text::kAgnAttrApplicationTemplate},
-    {IDC_KF_MODEL_FIRST_MENU_TEMPLATE, kModel, text::kAgnAttrFirstMenuTemplate},
-    {IDC_KF_MODEL_SECOND_MENU_TEMPLATE, kModel, text::kAgnAttrSecondMenuTemplate},
-    {IDC_KF_MODEL_MAIN_WINDOW_TEMPLATE, kModel, text::kAgnAttrMainWindowTemplate},
-    {IDC_KF_MODEL_TABLE_TEMPLATE, kTable, text::kAgnAttrWindowTemplate},
-    {IDC_KF_MODEL_VIEW_TEMPLATE, kView, text::kAgnAttrWindowTemplate},
-    {IDC_KF_MODEL_REFERENCE_TEMPLATE, kReference, text::kAgnAttrWindowTemplate},
-    {IDC_KF_MODEL_PROFILE, kModel, text::kAgnAttrDatabaseProfile},
+// The lists of templates, which the template library fills with its templates of the kind, and their "..." buttons.
+struct TemplateField {
+    TextField field;
+    int picker;
+    int32_t kind;
 };
+
+constexpr TemplateField kTemplates[] = {
+    {{IDC_KF_MODEL_APPLICATION_TEMPLATE, kModel, text::kAgnAttrApplicationTemplate},
+     IDC_KF_MODEL_PICK_APPLICATION_TEMPLATE,
+     kUlkApplication},
+    {{IDC_KF_MODEL_FIRST_MENU_TEMPLATE, kModel, text::kAgnAttrFirstMenuTemplate},
+     IDC_KF_MODEL_PICK_FIRST_MENU_TEMPLATE,
+     kUlkMenu},
+    {{IDC_KF_MODEL_SECOND_MENU_TEMPLATE, kModel, text::kAgnAttrSecondMenuTemplate},
+     IDC_KF_MODEL_PICK_SECOND_MENU_TEMPLATE,
+     kUlkMenu},
+    {{IDC_KF_MODEL_MAIN_WINDOW_TEMPLATE, kModel, text::kAgnAttrMainWindowTemplate},
+     IDC_KF_MODEL_PICK_MAIN_WINDOW_TEMPLATE,
+     kUlkWindow},
+    {{IDC_KF_MODEL_TABLE_TEMPLATE, kTable, text::kAgnAttrWindowTemplate}, IDC_KF_MODEL_PICK_TABLE_TEMPLATE, kUlkWindow},
+    {{IDC_KF_MODEL_VIEW_TEMPLATE, kView, text::kAgnAttrWindowTemplate}, IDC_KF_MODEL_PICK_VIEW_TEMPLATE, kUlkWindow},
+    {{IDC_KF_MODEL_REFERENCE_TEMPLATE, kReference, text::kAgnAttrWindowTemplate},
+     IDC_KF_MODEL_PICK_REFERENCE_TEMPLATE,
+     kUlkWindow},
+};
+
+constexpr TextField kProfile{IDC_KF_MODEL_PROFILE, kModel, text::kAgnAttrDatabaseProfile};
 
 // Defaults of tables, views and references. Without a definition, what the generator would do.
 struct FlagField {
@@ -108,24 +127,37 @@ public:
         for (const TextField& field : kEdits) Bind(field.control, texts_[field.control], field.limit);
         for (const FlagField& field : kFlags) Bind(field.control, flags_[field.control]);
         Bind(IDC_KF_MODEL_ADDITIONAL_LIBRARIES, texts_[IDC_KF_MODEL_ADDITIONAL_LIBRARIES]);
-        for (const auto& [edit, button] : kLibraryBrowsers)
-            OnClick(button, [this, edit] { KfBrowseLibrary(Window(), texts_[edit]); });
+        for (const auto& [edit, button] : kLibraryBrowsers) {
+            OnClick(button, [this, edit] {
+                const std::string before = texts_[edit];
+                KfBrowseLibrary(Window(), texts_[edit]);
+                if (edit == IDC_KF_MODEL_TEMPLATE_LIBRARY && texts_[edit] != before) BindTemplateChoices();
+            });
+        }
+        OnChange(IDC_KF_MODEL_TEMPLATE_LIBRARY, [this] { templateLibraryEdited_ = true; });
+        OnNotify(IDC_KF_MODEL_TEMPLATE_LIBRARY, EN_KILLFOCUS, [this] {
+            if (std::exchange(templateLibraryEdited_, false)) BindTemplateChoices();
+        });
+        for (const TemplateField& choice : kTemplates)
+            OnClick(choice.picker, [this, &choice] { PickTemplate(choice); });
         OnClick(IDC_KF_MODEL_ADD_LIBRARY, [this] { AddLibrary(); });
         OnClick(IDC_KF_MODEL_PROFILES_FILE, [this] { ChooseProfilesFile(); });
         OnClick(IDC_KF_MODEL_VALUES, [this] {
             if (ExaOpenValuesDialog(Window(), set_, &model_)) Fill();
         });
-        // The template list and the variables of a template come with the tool's library access.
-        EnableWhen({IDC_KF_MODEL_PICK_APPLICATION_TEMPLATE, IDC_KF_MODEL_PICK_FIRST_MENU_TEMPLATE,
-                    IDC_KF_MODEL_PICK_SECOND_MENU_TEMPLATE, IDC_KF_MODEL_PICK_MAIN_WINDOW_TEMPLATE,
-                    IDC_KF_MODEL_PICK_TABLE_TEMPLATE, IDC_KF_MODEL_PICK_VIEW_TEMPLATE,
-                    IDC_KF_MODEL_PICK_REFERENCE_TEMPLATE, IDC_KF_MODEL_EDIT_VARIABLES},
-                   [] { return false; });
+        OnClick(IDC_KF_MODEL_EDIT_VARIABLES, [this] {
+            if (!PathsFit()) return;
+            StoreAll();
+            std::ignore = KfEditTemplateVariables(Window(), model_);
+        });
+        EnableWhen({IDC_KF_MODEL_EDIT_VARIABLES}, [] { return KfHasVariableEditor(); });
     }
 
 private:
     void OnInit() override {
         tabs_.Attach(Window(), IDC_KF_MODEL_TABS, {kTabs});
+        // Without the library access the template lists offer only what is stored; that is said once.
+        libraryAccess_ = UlkLoadInterface();
         Fill();
         Item(IDC_KF_MODEL_APPLICATION_NAME).Focus();
     }
@@ -158,21 +190,44 @@ private:
         }
         texts_[IDC_KF_MODEL_ADDITIONAL_LIBRARIES] =
             KfListForEdit(StrTruncate(AgnReadSetting(text::kAgnAdditionalLibrariesKey), kKfMaxListLength));
-        for (const TextField& field : kChoices) texts_[field.control] = Read(field);
-        BindChoices();
+        for (const TemplateField& choice : kTemplates) texts_[choice.field.control] = Read(choice.field);
+        texts_[kProfile.control] = Read(kProfile);
+        BindTemplateChoices();
+        BindProfileChoice();
         Refresh();
     }
 
-    void BindChoices() {
-        for (const TextField& field : kChoices) {
+    // The templates of the library typed in, each list followed by "(None)".
+    void BindTemplateChoices() {
+        const std::string library = VarExpandText(texts_[IDC_KF_MODEL_TEMPLATE_LIBRARY]);
+        for (const TemplateField& choice : kTemplates) {
             KfTextChoices choices;
-            if (field.control == IDC_KF_MODEL_PROFILE) {
-                for (std::string& name : KfReadProfileNames(ProfilesFile())) choices.emplace_back(name, name);
+            if (libraryAccess_ && !library.empty()) {
+                for (std::string& name : UlkListTemplates(library, choice.kind, false))
+                    choices.emplace_back(name, name);
             }
-            choices.emplace_back(kNone, "");
-            std::string& stored = texts_[field.control];
-            BindChoice(field.control, stored, KfWithStoredValue(std::move(choices), stored));
+            BindTextChoice(choice.field.control, choices, texts_[choice.field.control]);
         }
+    }
+
+    void BindProfileChoice() {
+        KfTextChoices choices;
+        for (std::string& name : KfReadProfileNames(ProfilesFile())) choices.emplace_back(name, name);
+        BindTextChoice(kProfile.control, choices, texts_[kProfile.control]);
+    }
+
+    void BindTextChoice(int control, KfTextChoices& choices, std::string& stored) {
+        choices.emplace_back(kNone, "");
+        BindChoice(control, stored, KfWithStoredValue(std::move(choices), stored));
+    }
+
+    // From the template library typed in; the one chosen is shown in the list.
+    void PickTemplate(const TemplateField& choice) {
+        std::string& stored = texts_[choice.field.control];
+        const auto chosen = KfPickModelTemplate(Window(), texts_[IDC_KF_MODEL_TEMPLATE_LIBRARY], stored, choice.kind);
+        if (!chosen) return;
+        stored = *chosen;
+        BindTemplateChoices();
     }
 
     // The generator's setting stands in for a model that names no profiles file, and the model then keeps it.
@@ -201,7 +256,7 @@ private:
         if (!chosen || !ExaSetValueText(set_, model_, name, *chosen, ExaExpand::Yes)) return;
         ExaSetModelModified(set_);
         texts_[IDC_KF_MODEL_PROFILE] = "";
-        BindChoices();
+        BindProfileChoice();
         const std::vector<std::string> names = KfReadProfileNames(*chosen);
         texts_[IDC_KF_MODEL_PROFILE] = names.empty() ? "" : names.front();
     }
@@ -216,14 +271,20 @@ private:
 
     bool OnOk() override {
         if (!PathsFit()) return false;
+        StoreAll();
+        return true;
+    }
+
+    // Every page.
+    void StoreAll() {
         for (const TextField& field : kEdits) Store(field, texts_[field.control]);
-        for (const TextField& field : kChoices) Store(field, texts_[field.control]);
+        for (const TemplateField& choice : kTemplates) Store(choice.field, texts_[choice.field.control]);
+        Store(kProfile, texts_[kProfile.control]);
         for (const FlagField& field : kFlags) {
             std::ignore = KfSetAttrDefaultBool(set_, field.objectType, field.name.wording, flags_[field.control]);
         }
         AgnWriteSetting(text::kAgnAdditionalLibrariesKey, KfListFromEdit(texts_[IDC_KF_MODEL_ADDITIONAL_LIBRARIES]));
         ExaSetModelModified(set_);
-        return true;
     }
 
     ExaAttributeSet& set_;
@@ -231,6 +292,8 @@ private:
     TabPages tabs_;
     std::map<int, std::string> texts_;  // By control; the entries never move.
     std::map<int, bool> flags_;
+    bool libraryAccess_ = false;
+    bool templateLibraryEdited_ = false;  // Since its templates were last listed.
 };
 
 }  // namespace

@@ -90,8 +90,7 @@ public:
             if (Current() && ExaOpenValuesDialog(Window(), set_, Current())) Fill();
         });
         EnableWhen({IDC_KF_REFERENCE_VALUES}, [this] { return Current() != nullptr; });
-        // The template list dialog and the variables of a template come with the generator.
-        EnableWhen({IDC_KF_GEN_PICK_TEMPLATE, IDC_KF_GEN_EDIT_VARIABLES}, [] { return false; });
+        fields_.BindTemplateButtons([this] { return Current(); });
     }
 
 private:

@@ -105,8 +105,7 @@ private:
             StoreCatalogPage();
             if (ExaOpenValuesDialog(Window(), set_, Current())) FillCatalogPage();
         });
-        // The template list dialog and the variables of a template come with the generator.
-        EnableWhen({IDC_KF_GEN_PICK_TEMPLATE, IDC_KF_GEN_EDIT_VARIABLES}, [] { return false; });
+        fields_.BindTemplateButtons([this] { return Current(); });
         OnClick(IDC_HELP_BUTTON, [this] {
             const bool generation = tabs_.Page() == PAGE_KF_TABLE_GENERATION;
             AppShowHelpContext(Window(), generation ? kHelpTableGeneration : kHelpTableCatalog);

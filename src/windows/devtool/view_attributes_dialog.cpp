@@ -26,8 +26,7 @@ public:
             if (Current() && ExaOpenValuesDialog(Window(), set_, Current())) fields_.Fill(Current());
         });
         EnableWhen({IDC_KF_VIEW_VALUES}, [this] { return Current() != nullptr; });
-        // The template list dialog and the variables of a template come with the generator.
-        EnableWhen({IDC_KF_GEN_PICK_TEMPLATE, IDC_KF_GEN_EDIT_VARIABLES}, [] { return false; });
+        fields_.BindTemplateButtons([this] { return Current(); });
     }
 
 private:

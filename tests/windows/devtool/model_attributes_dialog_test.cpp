@@ -42,6 +42,7 @@ TEST_F(KfModelAttrDialog, EveryPageStoresAndWhatTheListsCannotOfferIsKept) {
     ASSERT_TRUE(ExaSetValueText(set, db.Model(), text::kAgnAttrApplicationTemplate.wording, "_%Shop%_", ExaExpand::No));
     MdlSetModified(db.Model(), false);
     OnDialog([&](DialogDriver& dialog) {
+        EXPECT_EQ(TakeBoxes(), BoxIds{14050});  // The tool's libraries cannot be read; the template lists are empty.
         EXPECT_EQ(dialog.Text(IDC_KF_MODEL_APPLICATION_NAME), "%ModelCode%");
         EXPECT_EQ(dialog.FocusedId(), IDC_KF_MODEL_APPLICATION_NAME);
         EXPECT_FALSE(dialog.IsChecked(IDC_KF_MODEL_TABLE_WINDOWS));
@@ -68,7 +69,6 @@ TEST_F(KfModelAttrDialog, EveryPageStoresAndWhatTheListsCannotOfferIsKept) {
         ShowPage(dialog, PAGE_KF_MODEL_TEMPLATES);
         EXPECT_EQ(dialog.Items(IDC_KF_MODEL_PROFILE), (std::vector<std::string>{"Sales", "Stock test", "(None)"}));
         EXPECT_EQ(dialog.Text(IDC_KF_MODEL_APPLICATION_TEMPLATE), "_%Shop%_");
-        EXPECT_FALSE(dialog.IsEnabled(IDC_KF_MODEL_PICK_APPLICATION_TEMPLATE));
         dialog.Choose(IDC_KF_MODEL_PROFILE, "Stock test");
         dialog.Screenshot("kf_model_attributes_templates");
 

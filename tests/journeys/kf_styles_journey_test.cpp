@@ -1,12 +1,19 @@
 // The edition's edit styles as the user keeps them: a style of each kind added in the edit-styles dialog, columns
 // naming them, renames, deletions and exchanges that the columns follow, and the styles
-// saved in the model file and read back.
+// saved in the model file and read back. A ViewPanel style takes its ViewPanel from the tool's library, and the
+// dialog generates its styles into the catalog of a live database and reads them back from it.
 #include "engine/core/strings.h"
+#include "support/kf_catalog.h"
+#include "support/kfl_library.h"
+#include "support/test_database.h"
 #include "windows/devtool/attribute_dialog_ids.h"
+#include "windows/devtool/devtool_ids.h"
 #include "windows/devtool/edit_styles_dialog_ids.h"
 #include "windows/exattr/exattr_ids.h"
 #include "windows/pdm/editor_ids.h"
 #include "windows/support/journey.h"
+#include "windows/support/journey_login.h"
+#include "windows/support/program_under_test.h"
 
 namespace qv {
 namespace {
@@ -151,6 +158,10 @@ TEST_F(KfStylesJourney, StylesOfEveryKindAreAddedRenamedExchangedAndSavedWithThe
     StartEdition(Path("STYLED.PDM"));
     styles = OpenStyles();
     EXPECT_EQ(Names(styles), names);
+    for (const StylePage& page : kPages) {
+        ShowPage(page);
+        Screenshot(StrCat("journey_kf_edit_styles_page_", std::string(1, static_cast<char>(page.key))));
+    }
     EXPECT_EQ(names[0], (Texts{"Measures"}));
     ShowPage(kViewPanel);
     EXPECT_EQ(styles.Item(IDC_KF_VIEWPANEL_GRID).Cell(0, 0), "Grades");
@@ -169,6 +180,96 @@ TEST_F(KfStylesJourney, StylesOfEveryKindAreAddedRenamedExchangedAndSavedWithThe
         column.Cancel();
     }
     Menu(IDM_SAVE);
+    Exit();
+}
+
+constexpr int32_t kViewPanelType = 1;  // In the library's directory.
+
+// The library-access stand-ins on the PATH, a library with a ViewPanel, and the catalog tables in a database.
+class KfStylesCatalogJourney : public KfStylesJourney {
+protected:
+    KfStylesCatalogJourney() {
+        std::array<char, 32768> path{};
+        GetEnvironmentVariableA("PATH", path.data(), static_cast<DWORD>(path.size()));
+        oldPath_ = path.data();
+        SetEnvironmentVariableA("PATH", StrCat(JourneyProgramFolder(), "ulka;", oldPath_).c_str());
+        const KflLibrary library{"towns",
+                                 {{"d_towns", kViewPanelType, "Towns",
+                                   "release 4;\r\ntable(column=(type=long name=town_id dbname=\"town_id\" )\r\n"
+                                   " column=(type=char(30) name=town_name dbname=\"town_name\" )\r\n)"}}};
+        WriteFileText("towns.kfl", KflWrite(library));
+        WritePrivateProfileStringA("Kestrelforge", "KFLib", Path("towns.kfl").c_str(), Path("DUDID.INI").c_str());
+        const std::string ddl = KfCatalogDdl();
+        for (const std::string_view statement : StrSplit(ddl, ";\n")) {
+            const bool made = database.Execute(statement);
+            EXPECT_TRUE(made) << statement << ": " << database.connection.error.text;
+        }
+    }
+    ~KfStylesCatalogJourney() override { SetEnvironmentVariableA("PATH", oldPath_.c_str()); }
+
+    TestDatabase database{Dbms::SQLite};
+    std::string oldPath_;
+};
+
+TEST_F(KfStylesCatalogJourney, AViewPanelIsChosenItsUsersListedAndTheStylesGeneratedAndReadBack) {
+    StartEdition(CopyIn("data/samples/BOOKSHOP.PDM"));
+    Menu(IDM_EXA_IMPORT);
+    ChooseFile(CopyIn("data/attributes/kestrelf.exa"));
+    AnswerBox("successfully imported");
+
+    JourneyWindow styles = OpenStyles();
+    AddStyle(styles, kViewPanel, "Towns");
+    AnswerBox("Value must be entered.");
+    const JourneyWindow panels = styles.Item(IDC_KF_VIEWPANEL_GRID);
+    panels.GoToCell(1, 0);
+    PressKey({VK_F4});
+    const JourneyWindow choice = FindDialog("Drop Down View Panel Columns");
+    EXPECT_EQ(choice.Item(IDC_KF_VIEWPANEL).Choices(), Texts{"d_towns"});
+    choice.Item(IDC_KF_DISPLAY_COLUMN).Choose("town_name");
+    choice.Item(IDC_KF_DATA_COLUMN).Choose("town_id");
+    Screenshot("journey_kf_vp_columns");
+    choice.Ok();
+    EXPECT_EQ(panels.Cell(1, 0), "d_towns");
+    EXPECT_EQ(panels.Cell(2, 0), "town_name");
+    EXPECT_EQ(panels.Cell(3, 0), "town_id");
+    // Nobody uses it yet.
+    EXPECT_FALSE(styles.Item(IDC_KF_ES_WHERE_USED).IsEnabled());
+    styles.Ok();
+
+    NameStyle(0, "Towns");
+    NameStyle(2, "Towns");
+    styles = OpenStyles();
+    ShowPage(kViewPanel);
+    ASSERT_TRUE(styles.Item(IDC_KF_ES_WHERE_USED).IsEnabled());
+    styles.Press(IDC_KF_ES_WHERE_USED);
+    const JourneyWindow usage = FindDialog("Where the Style Is Used");
+    EXPECT_EQ(usage.Item(IDC_KF_USAGE_STYLE).Text(), "Towns");
+    EXPECT_EQ(usage.Item(IDC_KF_USAGE_LIST).Choices().size(), 2u);
+    Screenshot("journey_kf_edit_styles_usage");
+    usage.Ok();
+
+    // The catalog runs leave the dialog modal over the frame, and it closes.
+    styles.Press(IDC_KF_ES_GENERATE);
+    JourneyLogIn(FindDialog("Connect to an ODBC Data Source"), TestLogin(Dbms::SQLite));
+    FindDialog("Kestrelforge 4.0 Generation").Press(IDC_KF_GENERATE);
+    AnswerBox("successfully generated");
+    EXPECT_EQ(database.Query("select kfe_edit from kfcatedt where kfe_name = 'Towns' and kfe_seqn = 1"), "d_towns");
+    EXPECT_TRUE(styles.IsEnabled());
+    EXPECT_FALSE(Frame().IsEnabled());
+    ASSERT_TRUE(
+        database.Execute("update kfcatedt set kfe_edit = 'd_cities' where kfe_name = 'Towns' and kfe_seqn = 1"));
+    styles.Press(IDC_KF_ES_REVERSE);
+    FindDialog("Kestrelforge Reverse Engineering").Press(IDOK);
+    AnswerBox("successfully imported");
+    EXPECT_TRUE(styles.IsEnabled());
+    EXPECT_FALSE(Frame().IsEnabled());
+    ShowPage(kViewPanel);
+    EXPECT_EQ(styles.Item(IDC_KF_VIEWPANEL_GRID).Cell(1, 0), "d_cities");
+    styles.Ok();
+    EXPECT_TRUE(Frame().IsEnabled());
+    Menu(IDM_SAVE_AS);
+    ChooseFile(Path("CATALOG.PDM"));
+    EXPECT_NE(ReadFileText("CATALOG.PDM").find("d_cities"), std::string::npos);
     Exit();
 }
 

@@ -19,7 +19,7 @@ constexpr auto kInt = TblColumnType::Int;
 constexpr auto kCheck = TblColumnType::Check;
 constexpr auto kBlock = TblColumnType::TextBlock;
 
-constexpr std::string_view kEditCode = "KF_EditCode";
+constexpr std::string_view kEditCode = kKfEditCodeAttribute;
 constexpr int32_t kLongText = 254;
 
 constexpr KfEsColumn NameColumn(int32_t width) {
@@ -321,6 +321,10 @@ KfEditStyleLayout KfEsLayoutOfRow(TblRecord& row, KfEditStyleKind kind) {
         style.fixedText[0] = StrCat(Number(mask.minimum), "~", Number(mask.maximum));
     }
     return style;
+}
+
+std::optional<std::string> KfEsStoredName(PdmModel& model, const TblRecord& row) {
+    return StoredName(StoredNames(KfLibrariesOf(model)), row);
 }
 
 void KfEsFillPage(PdmModel& model, TblTable& table, KfEditStyleKind kind) {

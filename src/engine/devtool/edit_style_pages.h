@@ -78,6 +78,10 @@ void KfEsFillPage(PdmModel& model, TblTable& table, KfEditStyleKind kind);
 // The source is the column or domain that the dialog was opened for: its list of values starts a code table.
 void KfEsInitNewRow(TblRecord& row, KfEditStyleKind kind, const ObjHeader* source);
 bool KfEditStyleIsUsed(PdmModel& model, std::string_view name);
+inline constexpr std::string_view kKfEditCodeAttribute = "KF_EditCode";
+// The name that the references to the row's style hold: the stored one until the pages are saved. Nothing for a
+// style that is not stored yet.
+std::optional<std::string> KfEsStoredName(PdmModel& model, const TblRecord& row);
 
 // ---- Checks. A fault names the column to go to; its message's variables are set.
 

@@ -168,10 +168,18 @@ private:
     }
 };
 
+// The edition's style dialogs run the catalog commands from within themselves: there the dialogs of the command
+// belong to the modal dialog that is active, which they disable while they run and give back its place to when they
+// end. Owned by the model window, they would enable the frame under the style dialog at their end.
+HWND OwnerOf(PdmEditorState& editor) {
+    const HWND active = GetActiveWindow();
+    return active && IsWindowEnabled(active) ? active : editor.Window();
+}
+
 // The session of one command, once the window is connected.
 template <typename Run>
 bool WithSession(PdmEditorState& editor, Run run) {
-    OdbConnection* connection = OdbConnectModel(editor.Window(), editor, OdbAsk::IfNotConnected);
+    OdbConnection* connection = OdbConnectModel(OwnerOf(editor), editor, OdbAsk::IfNotConnected);
     if (!connection) return false;
     KfCatSession session(editor.Root(), *connection);
     {
@@ -196,17 +204,18 @@ bool KfRunReverseDialog(HWND owner, KfCatSession& session) {
 
 bool KfCatGenerateCommand(PdmEditorState& editor) {
     return WithSession(editor, [&](KfCatSession& session) {
-        MergeDialogs prompter(editor.Window());
+        const HWND owner = OwnerOf(editor);
+        MergeDialogs prompter(owner);
         KfCatGeneration generation{session, prompter};
         const bool libraries = UlkLoadInterface();
-        KfRunGenerationDialog(editor.Window(), generation, libraries);
+        KfRunGenerationDialog(owner, generation, libraries);
     });
 }
 
 bool KfCatReverseCommand(PdmEditorState& editor) {
     bool imported = false;
     const bool shown =
-        WithSession(editor, [&](KfCatSession& session) { imported = KfRunReverseDialog(editor.Window(), session); });
+        WithSession(editor, [&](KfCatSession& session) { imported = KfRunReverseDialog(OwnerOf(editor), session); });
     return shown && imported;
 }
 

@@ -13,6 +13,8 @@
 #include "engine/pdm/attributes.h"
 #include "windows/devtool/commands.h"
 #include "windows/devtool/edit_styles_dialog_ids.h"
+#include "windows/devtool/library_dialogs.h"
+#include "windows/devtool/style_dialogs.h"
 #include "windows/shell/dialog.h"
 #include "windows/shell/grid_binding.h"
 #include "windows/shell/list_controls.h"
@@ -49,10 +51,10 @@ constexpr int kHelpEditStyles = 2201;
 constexpr int kHelpSpinOptions = 2211;
 constexpr UINT kSyncMaskList = WM_APP + 1;
 
-// The pages' own controls take the letters; the tabs go by their numbers.
-constexpr TabItem kTabs[] = {{"&1 Drop-Down List", PAGE_KF_ES_LIST}, {"&2 Drop-Down ViewPanel", PAGE_KF_ES_VIEWPANEL},
-                             {"&3 Check Box", PAGE_KF_ES_CHECKBOX},  {"&4 Radio Buttons", PAGE_KF_ES_RADIO},
-                             {"&5 Edit Mask", PAGE_KF_ES_MASK},      {"&6 Edit", PAGE_KF_ES_EDIT}};
+// The pages' own controls take the letters; the tabs go by their numbers. The six share the width of the dialog.
+constexpr TabItem kTabs[] = {{"&1 List", PAGE_KF_ES_LIST},          {"&2 ViewPanel", PAGE_KF_ES_VIEWPANEL},
+                             {"&3 Check Box", PAGE_KF_ES_CHECKBOX}, {"&4 Radio Buttons", PAGE_KF_ES_RADIO},
+                             {"&5 Edit Mask", PAGE_KF_ES_MASK},     {"&6 Edit", PAGE_KF_ES_EDIT}};
 
 constexpr const Text* kMaskLists[] = {&text::kKfStringMasks, &text::kKfNumberMasks, &text::kKfDateMasks,
                                       &text::kKfTimeMasks, &text::kKfDatetimeMasks};
@@ -133,8 +135,13 @@ std::vector<LbxGridColumn> StyleGridLook(KfEditStyleKind kind) {
         if (column.width == 0) continue;
         const bool fills =
             kind == KfEditStyleKind::EditMask && (column.role == KfEsRole::Name || column.role == KfEsRole::HeadText);
-        look.push_back(
-            {column.title, column.role == KfEsRole::Used, fills ? GridCellButton::Fill : GridCellButton::None});
+        // The ViewPanel and its two columns are chosen from the tool's library.
+        const bool picks = kind == KfEditStyleKind::ViewPanel &&
+                           (column.role == KfEsRole::HeadText || column.role == KfEsRole::FixedText);
+        const GridCellButton button = fills   ? GridCellButton::Fill
+                                      : picks ? GridCellButton::Pick
+                                              : GridCellButton::None;
+        look.push_back({column.title, column.role == KfEsRole::Used, button});
     }
     return look;
 }
@@ -321,6 +328,7 @@ public:
     }
     void OnCommand(int id);
     void SyncMaskList();
+    void ShowUsage();
 
     const int page;
     const KfEditStyleKind kind;
@@ -340,6 +348,7 @@ private:
     void InitNewRow(TblRecord& row) override;
     void OnRowsChanged() override { Refresh(); }
     void OnFillRequest() override;
+    void OnPickRequest() override;
 
     void AppendMask();
     int Column(KfEsRole role, int bit = 0) const { return KfEsColumnOf(kind, role, bit); }
@@ -359,8 +368,7 @@ public:
           firstPage_(KfEsFirstPage(initialKind)) {
         for (int page = 1; page <= kKfEsPageCount; ++page) pages_[page - 1] = std::make_unique<StylePage>(*this, page);
         EnableWhen({IDC_KF_ES_GENERATE, IDC_KF_ES_REVERSE}, [this] { return editor_ != nullptr; });
-        // The where-used list of edit styles is not part of this edition yet.
-        EnableWhen({IDC_KF_ES_WHERE_USED}, [] { return false; });
+        OnClick(IDC_KF_ES_WHERE_USED, [this] { Current().ShowUsage(); });
         OnClick(IDC_KF_ES_GENERATE, [this] { SaveAndRun(KfGenerateCommand); });
         OnClick(IDC_KF_ES_REVERSE, [this] {
             if (SaveAndRun(KfReverseCommand)) FillPages();
@@ -399,7 +407,10 @@ private:
         const int id = LOWORD(wParam);
         if (id == IDC_KF_MASK_GRID && HIWORD(wParam) == static_cast<WORD>(GridNotice::CellChanged))
             PostMessageA(Window(), kSyncMaskList, 0, 0);
-        if (id == IDOK || id == IDCANCEL || id == IDC_HELP_BUTTON || id == IDC_KF_ES_TABS) return std::nullopt;
+        if (id == IDOK || id == IDCANCEL || id == IDC_HELP_BUTTON || id == IDC_KF_ES_TABS ||
+            id == IDC_KF_ES_WHERE_USED) {
+            return std::nullopt;
+        }
         if (id == IDC_KF_MASK_MASKS && HIWORD(wParam) != LBN_SELCHANGE) return std::nullopt;
         Current().OnCommand(id);
         return std::nullopt;
@@ -484,6 +495,8 @@ void StylePage::Refresh() {
     if (!IsCurrent()) return;
     const bool hasRows = TblRecordCount(styles.table) > 0;
     Item(Base() + 3).Enable(hasRows);
+    const TblRecord* current = LbxGetCurrentRow(styles);
+    Item(IDC_KF_ES_WHERE_USED).Enable(current && TblGetCheck(*current, Column(KfEsRole::Used)));
     switch (kind) {
         case KfEditStyleKind::List:
             Item(IDC_KF_LIST_AUTO_HSCROLL).Enable(hasRows && Item(IDC_KF_LIST_ALLOW_EDIT).IsChecked());
@@ -562,6 +575,27 @@ void StylePage::OnFillRequest() {
     LbxGridEnableEdit(styles);
 }
 
+// The row keeps its texts when the library cannot be reached or the choice is cancelled.
+void StylePage::OnPickRequest() {
+    if (kind != KfEditStyleKind::ViewPanel) return;
+    const TblRecord* row = LbxGetCurrentRow(styles);
+    if (!row) return;
+    LbxGridEndEdit(styles);
+    LbxGridCommitRow(styles);
+    const int viewPanel = Column(KfEsRole::HeadText);
+    const int display = Column(KfEsRole::FixedText);
+    const int data = display + 1;
+    KfViewPanelChoice choice{.viewPanel = TblGetText(*row, viewPanel),
+                             .displayColumn = TblGetText(*row, display),
+                             .dataColumn = TblGetText(*row, data)};
+    if (KfRunVpColumnsDialog(Dialog(), choice)) {
+        LbxGridSetCellValue(styles, viewPanel, choice.viewPanel);
+        LbxGridSetCellValue(styles, display, choice.displayColumn);
+        LbxGridSetCellValue(styles, data, choice.dataColumn);
+    }
+    LbxGridEnableEdit(styles);
+}
+
 void StylePage::OnCommand(int id) {
     const int offset = id - Base();
     if (offset == 2) LbxGridAppendRow(styles);
@@ -584,6 +618,14 @@ void StylePage::OnCommand(int id) {
             LbxGridRefreshCurrentRow(styles);
     }
     Refresh();
+}
+
+// The used mark and the stored name are those of the last fill or save: the references hold that name until OK.
+void StylePage::ShowUsage() {
+    const TblRecord* row = LbxGetCurrentRow(styles);
+    if (!row || !LbxGridValidateCurrentRow(styles)) return;
+    const std::optional<std::string> name = KfEsStoredName(owner_.model, *row);
+    if (name) KfShowStyleUsage(Dialog(), owner_.model, kKfEditCodeAttribute, *name);
 }
 
 const Text& MaskListOf(std::string_view type) {

@@ -21,6 +21,7 @@
 #include "windows/diagram/editor_ids.h"
 #include "windows/diagram/select_objects_ids.h"
 #include "windows/exattr/exattr_ids.h"
+#include "windows/modelkit/model_ids.h"
 #include "windows/pdm/editor_ids.h"
 #include "windows/shell/dialog_ids.h"
 #include "windows/support/journey.h"
@@ -87,9 +88,6 @@ const std::string kMenuScript = ScriptLines({
     "end on",
 });
 
-// The page of the options dialog that a control is on.
-constexpr int kApplicationPage = 1, kMenusPage = 2, kObjectsPage = 3, kLibrariesPage = 4;
-
 class KfGeneratorJourney : public Journey {
 protected:
     KfGeneratorJourney() {
@@ -98,7 +96,7 @@ protected:
         oldPath_ = path.data();
         // The program inherits it.
         SetEnvironmentVariableA("PATH", StrCat(JourneyProgramFolder(), "ulka;", oldPath_).c_str());
-        std::filesystem::create_directories(Path("Kf Libs"));
+        std::filesystem::create_directories(Path(kLibraries));
         std::filesystem::remove(toolLog_);
         WriteLibraries();
         IniWrite("profiles.ini", "DBMS_PROFILES", "PROFILES", "'SALES', 'STOCK'");
@@ -119,7 +117,10 @@ protected:
     }
 
     static std::string Section() { return std::string(text::kAgnSettingsSection.wording); }
-    std::string Library(std::string_view name) const { return Path(StrCat("Kf Libs\\", name)); }
+    // Too long for the model's attributes wherever the checkout is: the run takes them from the settings.
+    static constexpr std::string_view kLibraries = "Kf Libs\\Libraries of the Kestrelforge application";
+    static std::string InLibraries(std::string_view name) { return StrCat(kLibraries, "\\", name); }
+    std::string Library(std::string_view name) const { return Path(InLibraries(name)); }
 
     void IniWrite(std::string_view file, std::string_view section, std::string_view key, std::string_view value) const {
         WritePrivateProfileStringA(std::string(section).c_str(), std::string(key).c_str(), std::string(value).c_str(),
@@ -132,25 +133,32 @@ protected:
         return value.data();
     }
 
-    void WriteLibraries() const {
-        const int32_t application = UlkKindToType(kUlkApplication);
+    // The template library with every standard template, or without the main window's.
+    void WriteTemplates(bool withFrame = true) const {
         const int32_t menu = UlkKindToType(kUlkMenu);
         const int32_t window = UlkKindToType(kUlkWindow);
         KflLibrary templates{"templates",
-                             {{"_%Application%_", application, "", "application _%ApplicationName%_"},
+                             {{"_%Application%_", UlkKindToType(kUlkApplication), "", "application"},
                               {"_%MenuBar%_", menu, "", kMenuScript},
                               {"_%WindowMenu%_", menu, "", kMenuScript},
-                              {"_%Frame%_", window, "", "window _%MainWindow%_"},
                               {"_%TableWindow%_", window, "", "window"},
                               {"_%Grid%_", window, "", "window grid"},
                               {"_%ViewWindow%_", window, "", "window"},
                               {"_%ReferenceWindow%_", window, "", "window"}}};
-        WriteFileText("Kf Libs\\TEMPLATE.KFL", KflWrite(templates));
-        WriteFileText("Kf Libs\\APP.KFL",
+        if (withFrame) templates.entries.insert(templates.entries.begin() + 3, {"_%Frame%_", window, "", "window"});
+        WriteFileText(InLibraries("TEMPLATE.KFL"), KflWrite(templates));
+    }
+
+    void WriteLibraries() const {
+        const int32_t application = UlkKindToType(kUlkApplication);
+        const int32_t menu = UlkKindToType(kUlkMenu);
+        const int32_t window = UlkKindToType(kUlkWindow);
+        WriteTemplates();
+        WriteFileText(InLibraries("APP.KFL"),
                       KflWrite({"applications", {{"shop", application, "", ""}, {"w_main", window, "", ""}}}));
-        WriteFileText("Kf Libs\\MENU.KFL", KflWrite({"menus", {{"m_main", menu, "", kMenuScript}}}));
-        for (const char* name : {"WIN.KFL", "VP.KFL"})
-            WriteFileText(StrCat("Kf Libs\\", name), KflWrite({"empty", {}}));
+        WriteFileText(InLibraries("MENU.KFL"),
+                      KflWrite({"menus", {{"m_main", menu, "", kMenuScript}, {"m_second", menu, "", kMenuScript}}}));
+        for (const char* name : {"WIN.KFL", "VP.KFL"}) WriteFileText(InLibraries(name), KflWrite({"empty", {}}));
     }
 
     void ImportAttributes() const {
@@ -171,8 +179,10 @@ protected:
         return FindDialog("Application Generation Options");
     }
 
-    static void ShowPage(const JourneyWindow& options, int page) {
-        SendMessageA(options.Handle(), TCM_SETCURSEL, page, 0);
+    // By the page's access key; the page's first control shows then.
+    static void ShowPage(const JourneyWindow& options, int page, int firstControl) {
+        PressKey({VK_MENU, '0' + page});
+        EXPECT_TRUE(options.Item(firstControl).IsVisible()) << "page " << page;
     }
 
     // The rows of a list box, as the user double-clicks them.
@@ -192,11 +202,12 @@ protected:
         return lines;
     }
 
-    HWND WaitForTool() const { return WaitForWindowOfClass("KFFRAME040"); }
-
-    static HWND WaitForWindowOfClass(const char* className) {
+    // The tool's window, once the starts are logged.
+    HWND WaitForTool(std::ptrdiff_t starts) const {
+        const auto isStart = [](const std::string& line) { return line.starts_with("command line"); };
         for (int tick = 0; tick < 400; ++tick) {
-            if (const HWND found = FindWindowA(className, nullptr)) return found;
+            const HWND tool = FindWindowA("KFFRAME040", nullptr);
+            if (tool && std::ranges::count_if(ToolLog(), isStart) == starts) return tool;
             MsgWaitForMultipleObjects(0, nullptr, FALSE, 25, QS_ALLINPUT);
         }
         return nullptr;
@@ -228,11 +239,12 @@ public:
     }
     bool Loaded() const { return loaded_; }
     PdmModel& Model() { return desk_.document.Root(); }
-    ObjHeader* Object(std::string_view code) {
+    ObjHeader& Named(std::string_view name) {
         for (ObjHeader& object : MdlListObjects(Model())) {
-            if (object.Code() == code) return &object;
+            if (object.Name() == name) return object;
         }
-        return nullptr;
+        ADD_FAILURE() << name;
+        return Model();
     }
     std::string Value(const ObjHeader& object, const Text& attribute) {
         return ExaGetValueText(*Model().attributes, object, attribute.wording, ExaExpand::No).value_or("<none>");
@@ -248,8 +260,10 @@ private:
     bool loaded_ = false;
 };
 
-TEST_F(KfGeneratorJourney, TheGeneratorsDialogsStoreWhatTheUserSetsUp) {
-    StartEdition(CopyIn("data/samples/BOOKSHOP.PDM"));
+TEST_F(KfGeneratorJourney, TheDialogsStoreWhatTheUserSetsUp) {
+    const std::string bookshop = CopyIn("data/samples/BOOKSHOP.PDM");
+    WriteFileText("BASE.PDM", ReadFileText("BOOKSHOP.PDM"));
+    StartEdition(bookshop);
     ImportAttributes();
 
     // ---- The question: the model's own selection, then the diagram's.
@@ -260,7 +274,7 @@ TEST_F(KfGeneratorJourney, TheGeneratorsDialogsStoreWhatTheUserSetsUp) {
     question.Item(IDC_AGN_SELECTION_PREVIOUS).Click();
     question.Ok();
     JourneyWindow main = MainDialog();
-    EXPECT_EQ(main.Grid().RowCount(), 0) << "no object asks for a window yet";
+    EXPECT_EQ(main.Item(IDC_AGN_MAIN_WINDOWS).RowCount(), 0) << "no object asks for a window yet";
     main.Cancel();
 
     question = AskSelection();
@@ -272,28 +286,215 @@ TEST_F(KfGeneratorJourney, TheGeneratorsDialogsStoreWhatTheUserSetsUp) {
     main.Press(IDC_NEW);
     const JourneyWindow chooser = FindDialog("Objects of the Application");
     chooser.Item(IDC_OBJSEL_CLASS).Choose("Table");
-    const Texts tables = chooser.Item(IDC_OBJSEL_AVAILABLE).Choices();
-    ASSERT_GE(tables.size(), 3u);
     for (int i = 0; i < 3; ++i) DoubleClickRow(chooser.Item(IDC_OBJSEL_AVAILABLE), 0);
     chooser.Item(IDC_OBJSEL_CLASS).Choose("Reference");
     DoubleClickRow(chooser.Item(IDC_OBJSEL_AVAILABLE), 0);
     chooser.Ok();
-    const JourneyWindow windows = main.Item(IDC_AGN_MAIN_WINDOWS);
+    JourneyWindow windows = main.Item(IDC_AGN_MAIN_WINDOWS);
     ASSERT_EQ(windows.RowCount(), 4);
-    EXPECT_EQ(windows.Column(4), (Texts{"x", "x", "x", "x"}));
+    const Texts objects = windows.Column(3);
     EXPECT_EQ(windows.Column(2), (Texts{"Table", "Table", "Table", "Reference"}));
+    EXPECT_EQ(windows.Column(4), (Texts{"x", "x", "x", "x"}));
     windows.SetCell(0, 0, "w_first");
     windows.SetCell(1, 1, "The second window");
-    Screenshot("journey_kf_generator_main");
-
     main.Press(IDC_AGN_MAIN_OPTIONS);
     AnswerBox("Store the changes in the model", IDYES);
+
+    // ---- The options, page by page. A library path longer than its attribute is refused at its field.
     JourneyWindow options = FindDialog("Application Generation Options");
-    Screenshot("journey_kf_generator_options_1");
-    options.Cancel();
-    Menu("File|Exit");
-    AnswerBox("has been changed", IDNO);
-    EXPECT_EQ(WaitForExit(), 0u);
+    options.Item(IDC_AGN_OPTIONS_APPLICATION_LIBRARY).SetText(Library("APPLICATIONS OF THE SHOP.KFL"));
+    ShowPage(options, 2, IDC_AGN_OPTIONS_MENU_LIBRARY);
+    options.Press(IDOK);
+    AnswerBox("at most 80 characters");
+    EXPECT_TRUE(options.Item(IDC_AGN_OPTIONS_APPLICATION_LIBRARY).IsVisible()) << "back at the field";
+    options.Item(IDC_AGN_OPTIONS_APPLICATION_LIBRARY).SetText("");
+    PressKey(VK_DELETE);
+    options.Item(IDC_AGN_OPTIONS_APPLICATION).SetText(R"(Shop "Pro" app)");
+    options.Item(IDC_AGN_OPTIONS_APPLICATION_TITLE).SetText("Shop Pro");
+    EXPECT_EQ(options.Item(IDC_AGN_OPTIONS_APPLICATION_TEMPLATE).Choices(), (Texts{"_%Application%_", "(None)"}));
+    options.Item(IDC_AGN_OPTIONS_MAIN_WINDOW).SetText("w_frame");
+    EXPECT_EQ(options.Item(IDC_AGN_OPTIONS_MAIN_WINDOW_TEMPLATE).Choices(),
+              (Texts{"_%Frame%_", "_%TableWindow%_", "_%Grid%_", "_%ViewWindow%_", "_%ReferenceWindow%_", "(None)"}));
+    options.Item(IDC_AGN_OPTIONS_MAIN_WINDOW_TEMPLATE).Choose("_%Frame%_");
+    EXPECT_EQ(options.Item(IDC_AGN_OPTIONS_PROFILE).Choices(), (Texts{"SALES", "STOCK", "(None)"}));
+    options.Item(IDC_AGN_OPTIONS_PROFILE).Choose("STOCK");
+    Screenshot("journey_kf_generator_options_application");
+
+    ShowPage(options, 2, IDC_AGN_OPTIONS_MENU_LIBRARY);
+    options.Item(IDC_AGN_OPTIONS_SECOND_MENU).SetText("m_second");
+    EXPECT_EQ(options.Item(IDC_AGN_OPTIONS_FIRST_MENU_TEMPLATE).Text(), "_%MenuBar%_");
+    options.Item(IDC_AGN_OPTIONS_SECOND_MENU_TEMPLATE).Choose("_%MenuBar%_");
+    options.Item(IDC_AGN_OPTIONS_MENU_GENERATE).Click();
+    options.Item(IDC_AGN_OPTIONS_WINDOW_ITEMS_POSITION).SetText("2");
+    Screenshot("journey_kf_generator_options_menus");
+
+    // The comparison file is an archive or a model; a name typed without extension is a model.
+    ShowPage(options, 3, IDC_AGN_OPTIONS_SELECT_ALL);
+    EXPECT_TRUE(options.Item(IDC_AGN_OPTIONS_SELECT_MARKED).IsChecked()) << "the diagram's selection";
+    EXPECT_TRUE(options.Item(IDC_AGN_OPTIONS_PICK_OBJECTS).IsEnabled());
+    options.Press(IDC_AGN_OPTIONS_BROWSE_COMPARISON);
+    const JourneyWindow archive = FindDialog("Choose the Name of Archived PDM File");
+    EXPECT_EQ(archive.Item(cmb1).Choices(), (Texts{"Archived PDM (*.apm)", "PDM Model (*.pdm)", "All (*.*)"}));
+    EXPECT_TRUE(archive.Item(edt1).Text().ends_with("BOOKSHOP.apm")) << archive.Item(edt1).Text();
+    ChooseFile(Path("BASE"));
+    EXPECT_EQ(options.Item(IDC_AGN_OPTIONS_COMPARISON_FILE).Text(), Path("BASE.pdm")) << "the whole path";
+    EXPECT_TRUE(options.Item(IDC_AGN_OPTIONS_SELECT_CHANGED).IsChecked());
+    options.Item(IDC_AGN_OPTIONS_SELECT_MARKED).Click();
+    options.Item(IDC_AGN_OPTIONS_INCLUDE_VIEWS).Check(false);
+    Screenshot("journey_kf_generator_options_objects");
+
+    ShowPage(options, 4, IDC_AGN_OPTIONS_TEMPLATE_LIBRARY);
+    EXPECT_TRUE(GetWindowLongA(options.Item(IDC_AGN_OPTIONS_TEMPLATE_LIBRARY).Handle(), GWL_STYLE) & ES_READONLY);
+    options.Item(IDC_AGN_OPTIONS_TABLE_TEMPLATE).Choose("_%Grid%_");
+    Screenshot("journey_kf_generator_options_libraries");
+    options.Ok();
+
+    // ---- The main dialog again, from the settings just stored; then the first menu's items.
+    main = MainDialog();
+    windows = main.Item(IDC_AGN_MAIN_WINDOWS);
+    ASSERT_EQ(windows.RowCount(), 4);
+    // In the model's order now.
+    const Texts shown = windows.Column(3);
+    EXPECT_TRUE(std::ranges::is_permutation(shown, objects));
+    const auto rowOf = [&shown](const std::string& object) {
+        return static_cast<int>(std::ranges::find(shown, object) - shown.begin());
+    };
+    EXPECT_EQ(windows.Cell(0, rowOf(objects[0])), "w_first");
+    EXPECT_EQ(windows.Cell(1, rowOf(objects[1])), "The second window");
+    EXPECT_EQ(main.Item(IDC_AGN_MAIN_APPLICATION_NAME).Text(), R"(Shop "Pro" app)");
+    EXPECT_EQ(main.Item(IDC_AGN_MAIN_SECOND_MENU_NAME).Text(), "m_second");
+    EXPECT_FALSE(main.Item(IDC_AGN_MAIN_MENU_ITEMS).IsEnabled());
+    main.Item(IDC_AGN_MAIN_FIRST_MENU).Check();
+    EXPECT_TRUE(main.Item(IDC_AGN_MAIN_MENU_ITEMS).IsEnabled());
+    main.Item(IDC_AGN_MAIN_GENERATE_APPLICATION).Check(false);
+    Screenshot("journey_kf_generator_main_renamed");
+    main.Press(IDC_AGN_MAIN_MENU_ITEMS);
+
+    JourneyWindow menu = FindDialog("Items of the First Menu");
+    JourneyWindow level = menu.Item(IDC_AGN_MENU_LEVEL);
+    const JourneyWindow menuWindows = menu.Item(IDC_AGN_MENU_WINDOWS);
+    EXPECT_EQ(level.Column(0), (Texts{"&File", "&Windows"}));
+    EXPECT_EQ(menuWindows.Column(0), windows.Column(0));
+    EXPECT_EQ(menuWindows.Column(1), (Texts{"x", "x", "x", "x"}));
+    level.GoToCell(0, 1);
+    menu.Press(IDC_AGN_MENU_INSERT_EMPTY);
+    level.SetCell(0, 2, "&Reports");
+    level.GoToCell(1, 1);
+    level.Focus();
+    PressKey(VK_F4);
+    EXPECT_EQ(menu.Item(IDC_AGN_MENU_PATH).Text(), "Windows->");
+    const Texts windowItems = level.Column(0);
+    ASSERT_EQ(windowItems.size(), 4u);
+    EXPECT_EQ(level.Column(1), windows.Column(0));
+    const std::string renamedObject = shown[0];
+    level.SetCell(0, 0, "&The first window");  // The first window's item.
+    level.GoToCell(0, 1);
+    menu.Press(IDC_AGN_MENU_DELETE);
+    EXPECT_EQ(menuWindows.Column(1), (Texts{"x", "", "x", "x"}));
+    level.GoToCell(0, 2);
+    menuWindows.GoToCell(0, 1);
+    menu.Press(IDC_AGN_MENU_INSERT_WINDOWS);
+    const Texts edited{"&The first window", windowItems[2], windowItems[3], windowItems[1]};
+    EXPECT_EQ(level.Column(0), edited);
+    EXPECT_EQ(menuWindows.Column(1), (Texts{"x", "x", "x", "x"}));
+    Screenshot("journey_kf_generator_menu_items");
+    menu.Press(IDC_MOVE_UP);
+    EXPECT_EQ(level.Column(0), (Texts{"&File", "&Windows", "&Reports"}));
+    menu.Ok();
+
+    main.Press(IDC_AGN_MAIN_MENU_ITEMS);
+    menu = FindDialog("Items of the First Menu");
+    level = menu.Item(IDC_AGN_MENU_LEVEL);
+    EXPECT_EQ(level.Column(0), (Texts{"&File", "&Windows", "&Reports"}));
+    level.GoToCell(1, 1);
+    level.Focus();
+    PressKey(VK_F4);
+    EXPECT_EQ(level.Column(0), edited);
+    menu.Cancel();
+
+    // ---- The tool, on the application's library and name.
+    main.Press(IDC_AGN_MAIN_START_TOOL);
+    ASSERT_TRUE(WaitForTool(1));
+    EXPECT_EQ(ToolLog(),
+              (Texts{StrCat("command line: KF040.EXE /P a /L \"", Library("APP.KFL"), R"(" /O "Shop \"Pro\" app")"),
+                     "argument: /P", "argument: a", "argument: /L", "argument: " + Library("APP.KFL"), "argument: /O",
+                     R"(argument: Shop "Pro" app)"}));
+    main.Press(IDC_AGN_MAIN_START_TOOL);
+    EXPECT_TRUE(WaitForTool(1)) << "the open tool is brought to the front";
+    CloseTool();
+
+    // ---- The options show what they stored, also a template that the library no longer holds; a comparison file is
+    // kept with its whole path.
+    WriteTemplates(false);
+    options = OptionsFrom(main);
+    EXPECT_EQ(options.Item(IDC_AGN_OPTIONS_APPLICATION).Text(), R"(Shop "Pro" app)");
+    EXPECT_EQ(options.Item(IDC_AGN_OPTIONS_APPLICATION_TITLE).Text(), "Shop Pro");
+    EXPECT_EQ(options.Item(IDC_AGN_OPTIONS_MAIN_WINDOW).Text(), "w_frame");
+    EXPECT_EQ(options.Item(IDC_AGN_OPTIONS_MAIN_WINDOW_TEMPLATE).Text(), "_%Frame%_");
+    EXPECT_EQ(options.Item(IDC_AGN_OPTIONS_PROFILE).Text(), "STOCK");
+    ShowPage(options, 2, IDC_AGN_OPTIONS_MENU_LIBRARY);
+    EXPECT_EQ(options.Item(IDC_AGN_OPTIONS_SECOND_MENU).Text(), "m_second");
+    EXPECT_EQ(options.Item(IDC_AGN_OPTIONS_SECOND_MENU_TEMPLATE).Text(), "_%MenuBar%_");
+    EXPECT_TRUE(options.Item(IDC_AGN_OPTIONS_MENU_GENERATE).IsChecked());
+    EXPECT_EQ(options.Item(IDC_AGN_OPTIONS_WINDOW_ITEMS_POSITION).Text(), "2");
+    ShowPage(options, 3, IDC_AGN_OPTIONS_SELECT_ALL);
+    EXPECT_TRUE(options.Item(IDC_AGN_OPTIONS_SELECT_MARKED).IsChecked());
+    EXPECT_FALSE(options.Item(IDC_AGN_OPTIONS_INCLUDE_VIEWS).IsChecked());
+    EXPECT_TRUE(options.Item(IDC_AGN_OPTIONS_INCLUDE_TABLES).IsChecked());
+    options.Press(IDC_AGN_OPTIONS_BROWSE_COMPARISON);
+    ChooseFile(Path("BASE"));
+    ShowPage(options, 4, IDC_AGN_OPTIONS_TEMPLATE_LIBRARY);
+    EXPECT_EQ(options.Item(IDC_AGN_OPTIONS_TABLE_TEMPLATE).Text(), "_%Grid%_");
+    options.Ok();
+    options = OptionsFrom(MainDialog());
+    ShowPage(options, 3, IDC_AGN_OPTIONS_SELECT_ALL);
+    EXPECT_TRUE(options.Item(IDC_AGN_OPTIONS_SELECT_CHANGED).IsChecked());
+    EXPECT_EQ(options.Item(IDC_AGN_OPTIONS_COMPARISON_FILE).Text(), Path("BASE.pdm"));
+    ShowPage(options, 2, IDC_AGN_OPTIONS_MENU_LIBRARY);
+    options.Item(IDC_AGN_OPTIONS_MENU_INSERT).Click();
+    options.Ok();
+
+    // Window items into the menus of the menu library.
+    main = MainDialog();
+    EXPECT_EQ(main.Item(IDC_AGN_MAIN_FIRST_MENU).Text(), "&Insert window items into menu:");
+    EXPECT_EQ(main.Item(IDC_AGN_MAIN_SECOND_MENU).Text(), "Insert window items into m&enu:");
+    EXPECT_TRUE(main.Item(IDC_AGN_MAIN_FIRST_MENU).IsChecked());
+    Screenshot("journey_kf_generator_main_insert");
+    main.Cancel();
+    EXPECT_EQ(AskSelection().Item(IDC_AGN_SELECTION_PREVIOUS).Text(), "On Previous &Filter");
+    FindDialog(" Application Generation ").Cancel();
+
+    Menu(IDM_SAVE_AS);
+    ChooseFile(Path("EDITED.PDM"));
+    Exit();
+
+    SavedModel saved(ReadFileText("EDITED.PDM"));
+    ASSERT_TRUE(saved.Loaded());
+    EXPECT_EQ(saved.Value(saved.Named(objects[0]), text::kAgnAttrWindowName), "w_first");
+    EXPECT_EQ(saved.Value(saved.Named(objects[1]), text::kAgnAttrWindowTitle), "The second window");
+    for (const std::string& object : objects) {
+        EXPECT_EQ(saved.Value(saved.Named(object), text::kAgnAttrGenerateWindow), "TRUE") << object;
+    }
+    EXPECT_EQ(saved.Value(saved.Named(renamedObject), text::kAgnAttrMenuItemText), "&The first window");
+    const std::pair<const Text*, std::string_view> model[] = {
+        {&text::kAgnAttrApplicationName, R"(Shop "Pro" app)"},
+        {&text::kAgnAttrApplicationTitle, "Shop Pro"},
+        {&text::kAgnAttrMainWindowName, "w_frame"},
+        {&text::kAgnAttrMainWindowTemplate, "_%Frame%_"},
+        {&text::kAgnAttrDatabaseProfile, "STOCK"},
+        {&text::kAgnAttrSecondMenuName, "m_second"},
+        {&text::kAgnAttrSecondMenuTemplate, "_%MenuBar%_"},
+        {&text::kAgnAttrMenuMode, "2"},
+        {&text::kAgnAttrWindowItemsPosition, "2"},
+        {&text::kAgnAttrGenerateApplication, "FALSE"},
+        {&text::kAgnAttrGenerateFirstMenu, "TRUE"},
+        {&text::kAgnAttrSelectionMode, "2"},
+    };
+    for (const auto& [attribute, value] : model) EXPECT_EQ(saved.Value(*attribute), value) << attribute->wording;
+    EXPECT_EQ(saved.Default(PdmTable::kClass.id, text::kAgnAttrWindowTemplate), "_%Grid%_");
+    EXPECT_EQ(GeneratorSetting(text::kAgnComparisonFileKey), Path("BASE.pdm"));
+    EXPECT_EQ(GeneratorSetting(text::kAgnTableTemplateKey), "_%Grid%_");
+    EXPECT_EQ(GeneratorSetting(text::kAgnProfileNameKey), "STOCK");
 }
 
 }  // namespace

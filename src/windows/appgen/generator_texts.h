@@ -9,7 +9,7 @@ namespace qv::text {
 
 inline constexpr Text kAgnSelectObjectsTitle{6000, " Objects of the Application "};
 inline constexpr Text kAgnInsertFirstMenuItems{6133, "&Insert window items into menu:"};
-inline constexpr Text kAgnInsertSecondMenuItems{6134, "I&nsert window items into menu:"};
+inline constexpr Text kAgnInsertSecondMenuItems{6134, "Insert window items into m&enu:"};
 inline constexpr Text kAgnAskSaveBeforeOptions{6207,
                                                "The windows of the application have changed. Store the changes in the "
                                                "model before the options are edited?"};

@@ -29,6 +29,16 @@ constexpr std::string_view kPathSeparator = "->";
 enum WindowColumn { kWindowNumber, kWindowName, kWindowHasItem };
 enum LevelColumn { kLevelNumber, kLevelText, kLevelWindow };
 
+// A text as the menu shows it: "&" marks the access key, "&&" stands for itself.
+std::string WithoutAccessMarks(std::string_view text) {
+    std::string shown;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == '&') ++i;
+        if (i < text.size()) shown += text[i];
+    }
+    return shown;
+}
+
 // The path of a level: the texts of the items above it, each up to its first "~", which starts a shortcut.
 std::string LevelPath(const AgnMenuItems& items, std::size_t parent) {
     std::vector<std::size_t> chain;
@@ -37,7 +47,7 @@ std::string LevelPath(const AgnMenuItems& items, std::size_t parent) {
     std::string path;
     for (const std::size_t at : std::views::reverse(chain)) {
         const std::string_view text = items[at].text;
-        path += text.substr(0, text.find('~'));
+        path += WithoutAccessMarks(text.substr(0, text.find('~')));
         path += kPathSeparator;
     }
     return path;

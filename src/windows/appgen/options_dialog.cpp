@@ -3,6 +3,7 @@
 // model's selection, which this dialog alone stores.
 #include "windows/appgen/options_dialog.h"
 
+#include <algorithm>
 #include <array>
 #include <map>
 
@@ -49,10 +50,11 @@ constexpr std::string_view kArchiveExtensionShown = "apm";
 
 enum Page { kApplicationPage = 1, kMenusPage, kSelectionPage, kLibrariesPage };
 
-constexpr TabItem kTabs[] = {{"&Application", kApplicationPage},
-                             {"&Menus", kMenusPage},
-                             {"&Objects", kSelectionPage},
-                             {"&Libraries", kLibrariesPage}};
+// Numbered: the pages' own labels take the letters.
+constexpr TabItem kTabs[] = {{"&1 Application", kApplicationPage},
+                             {"&2 Menus", kMenusPage},
+                             {"&3 Objects", kSelectionPage},
+                             {"&4 Libraries", kLibrariesPage}};
 
 enum class Shown { AsStored, Expanded };
 
@@ -65,10 +67,11 @@ struct TextField {
     std::size_t limit = ExaValueText::kCapacity;
 };
 
+// In the order of the standard libraries of the run.
 constexpr TextField kLibraries[] = {
+    {IDC_AGN_OPTIONS_TEMPLATE_LIBRARY, kModel, text::kAgnAttrTemplateLibrary},
     {IDC_AGN_OPTIONS_APPLICATION_LIBRARY, kModel, text::kAgnAttrApplicationLibrary},
     {IDC_AGN_OPTIONS_MENU_LIBRARY, kModel, text::kAgnAttrMenuLibrary},
-    {IDC_AGN_OPTIONS_TEMPLATE_LIBRARY, kModel, text::kAgnAttrTemplateLibrary},
     {IDC_AGN_OPTIONS_WINDOW_LIBRARY, kModel, text::kAgnAttrWindowLibrary},
     {IDC_AGN_OPTIONS_VIEWPANEL_LIBRARY, kModel, text::kAgnAttrViewPanelLibrary},
 };
@@ -238,7 +241,7 @@ private:
     void BindTemplateChoice(const TemplateField& choice) {
         KfTextChoices choices;
         if (UlkGetVersion() != 0) {
-            const std::string& library = texts_[IDC_AGN_OPTIONS_TEMPLATE_LIBRARY];
+            const std::string library = LibraryOf(IDC_AGN_OPTIONS_TEMPLATE_LIBRARY);
             for (std::string& name : UlkListTemplates(library, static_cast<int32_t>(choice.kind), false))
                 choices.emplace_back(name, name);
         }
@@ -272,6 +275,16 @@ private:
         return file.empty() ? context_.settings.profileFile : file;
     }
 
+    // An empty field stands for the library that the run takes from the settings, as a path too long for the
+    // model's attribute does.
+    std::string LibraryOf(int control) const {
+        const std::string& typed = texts_.at(control);
+        if (!typed.empty()) return typed;
+        const auto field = std::ranges::find(kLibraries, control, &TextField::control);
+        const std::string* path = context_.libraries.Get(static_cast<std::size_t>(field - std::begin(kLibraries)));
+        return path ? *path : typed;
+    }
+
     // The editable lists of the library's entries keep what is typed.
     void ListEntriesOf(int library) {
         listed_[library] = texts_[library];
@@ -280,7 +293,7 @@ private:
             Item(list.list).Send(CB_RESETCONTENT);
             if (UlkGetVersion() != 0) {
                 for (const std::string& name :
-                     UlkListEntries(VarExpandText(texts_[library]), static_cast<int32_t>(list.kind)))
+                     UlkListEntries(VarExpandText(LibraryOf(library)), static_cast<int32_t>(list.kind)))
                     LbxComboAddString(Window(), list.list, name);
             }
         }

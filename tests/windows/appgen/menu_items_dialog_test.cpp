@@ -65,7 +65,7 @@ TEST_F(AgnMenuItemsDialog, InsertsWindowItemsAndEmptyOnesDeletesNewOnesAndGoesDo
 
         dialog.ClickCell(IDC_AGN_MENU_LEVEL, 1, 0, {}, 2);
         EXPECT_EQ(dialog.Column(IDC_AGN_MENU_LEVEL, 0), Texts{"&Open"});
-        EXPECT_EQ(dialog.Text(IDC_AGN_MENU_PATH), "&File->") << "without the shortcut";
+        EXPECT_EQ(dialog.Text(IDC_AGN_MENU_PATH), "File->") << "without the shortcut and the access key's mark";
         dialog.ClickCell(IDC_AGN_MENU_WINDOWS, 0, 0);
         dialog.Click(IDC_AGN_MENU_INSERT_WINDOWS);
         EXPECT_EQ(dialog.Column(IDC_AGN_MENU_LEVEL, 0), (Texts{"&Open", "&CUSTOMER"}));

@@ -286,6 +286,8 @@ TEST_F(KfGeneratorJourney, TheDialogsStoreWhatTheUserSetsUp) {
     main.Press(IDC_NEW);
     const JourneyWindow chooser = FindDialog("Objects of the Application");
     chooser.Item(IDC_OBJSEL_CLASS).Choose("Table");
+    const Texts tables = chooser.Item(IDC_OBJSEL_AVAILABLE).Choices();  // By code.
+    ASSERT_GT(tables.size(), 3u);
     for (int i = 0; i < 3; ++i) DoubleClickRow(chooser.Item(IDC_OBJSEL_AVAILABLE), 0);
     chooser.Item(IDC_OBJSEL_CLASS).Choose("Reference");
     DoubleClickRow(chooser.Item(IDC_OBJSEL_AVAILABLE), 0);
@@ -295,6 +297,12 @@ TEST_F(KfGeneratorJourney, TheDialogsStoreWhatTheUserSetsUp) {
     const Texts objects = windows.Column(3);
     EXPECT_EQ(windows.Column(2), (Texts{"Table", "Table", "Table", "Reference"}));
     EXPECT_EQ(windows.Column(4), (Texts{"x", "x", "x", "x"}));
+    // What is listed is not offered again.
+    main.Press(IDC_NEW);
+    const JourneyWindow again = FindDialog("Objects of the Application");
+    again.Item(IDC_OBJSEL_CLASS).Choose("Table");
+    EXPECT_EQ(again.Item(IDC_OBJSEL_AVAILABLE).Choices(), Texts(tables.begin() + 3, tables.end()));
+    again.Cancel();
     windows.SetCell(0, 0, "w_first");
     windows.SetCell(1, 1, "The second window");
     main.Press(IDC_AGN_MAIN_OPTIONS);
@@ -460,7 +468,11 @@ TEST_F(KfGeneratorJourney, TheDialogsStoreWhatTheUserSetsUp) {
     EXPECT_EQ(main.Item(IDC_AGN_MAIN_SECOND_MENU).Text(), "Insert window items into m&enu:");
     EXPECT_TRUE(main.Item(IDC_AGN_MAIN_FIRST_MENU).IsChecked());
     Screenshot("journey_kf_generator_main_insert");
-    main.Cancel();
+    windows = main.Item(IDC_AGN_MAIN_WINDOWS);
+    windows.ToggleCell(4, 0);
+    EXPECT_EQ(windows.Cell(4, 0), "");
+    EXPECT_FALSE(main.Item(IDC_AGN_MAIN_GENERATE_WINDOW).IsChecked());
+    main.Cancel();  // A window switched off is no change to ask about.
     EXPECT_EQ(AskSelection().Item(IDC_AGN_SELECTION_PREVIOUS).Text(), "On Previous &Filter");
     FindDialog(" Application Generation ").Cancel();
 

@@ -327,6 +327,7 @@ TEST_F(KfGeneratorJourney, TheDialogsStoreWhatTheUserSetsUp) {
     EXPECT_EQ(options.Item(IDC_AGN_OPTIONS_PROFILE).Choices(), (Texts{"SALES", "STOCK", "(None)"}));
     options.Item(IDC_AGN_OPTIONS_PROFILE).Choose("STOCK");
     Screenshot("journey_kf_generator_options_application");
+    EXPECT_EQ(HelpForF1(), "Application options - Q-Vantelor Studio Help");
 
     ShowPage(options, 2, IDC_AGN_OPTIONS_MENU_LIBRARY);
     options.Item(IDC_AGN_OPTIONS_SECOND_MENU).SetText("m_second");
@@ -335,6 +336,7 @@ TEST_F(KfGeneratorJourney, TheDialogsStoreWhatTheUserSetsUp) {
     options.Item(IDC_AGN_OPTIONS_MENU_GENERATE).Click();
     options.Item(IDC_AGN_OPTIONS_WINDOW_ITEMS_POSITION).SetText("2");
     Screenshot("journey_kf_generator_options_menus");
+    EXPECT_EQ(HelpForF1(), "Menu options - Q-Vantelor Studio Help");
 
     // The comparison file is an archive or a model; a name typed without extension is a model.
     ShowPage(options, 3, IDC_AGN_OPTIONS_SELECT_ALL);
@@ -350,11 +352,13 @@ TEST_F(KfGeneratorJourney, TheDialogsStoreWhatTheUserSetsUp) {
     options.Item(IDC_AGN_OPTIONS_SELECT_MARKED).Click();
     options.Item(IDC_AGN_OPTIONS_INCLUDE_VIEWS).Check(false);
     Screenshot("journey_kf_generator_options_objects");
+    EXPECT_EQ(HelpForF1(), "Selection options - Q-Vantelor Studio Help");
 
     ShowPage(options, 4, IDC_AGN_OPTIONS_TEMPLATE_LIBRARY);
     EXPECT_TRUE(GetWindowLongA(options.Item(IDC_AGN_OPTIONS_TEMPLATE_LIBRARY).Handle(), GWL_STYLE) & ES_READONLY);
     options.Item(IDC_AGN_OPTIONS_TABLE_TEMPLATE).Choose("_%Grid%_");
     Screenshot("journey_kf_generator_options_libraries");
+    EXPECT_EQ(HelpForF1(), "Library options - Q-Vantelor Studio Help");
     options.Ok();
 
     // ---- The main dialog again, from the settings just stored; then the first menu's items.
@@ -376,6 +380,7 @@ TEST_F(KfGeneratorJourney, TheDialogsStoreWhatTheUserSetsUp) {
     EXPECT_TRUE(main.Item(IDC_AGN_MAIN_MENU_ITEMS).IsEnabled());
     main.Item(IDC_AGN_MAIN_GENERATE_APPLICATION).Check(false);
     Screenshot("journey_kf_generator_main_renamed");
+    EXPECT_EQ(HelpForF1(), "Generating an application - Q-Vantelor Studio Help");
     main.Press(IDC_AGN_MAIN_MENU_ITEMS);
 
     JourneyWindow menu = FindDialog("Items of the First Menu");
@@ -384,8 +389,12 @@ TEST_F(KfGeneratorJourney, TheDialogsStoreWhatTheUserSetsUp) {
     EXPECT_EQ(level.Column(0), (Texts{"&File", "&Windows"}));
     EXPECT_EQ(menuWindows.Column(0), windows.Column(0));
     EXPECT_EQ(menuWindows.Column(1), (Texts{"x", "x", "x", "x"}));
+    level.SetCell(0, 0, "&Changed");
+    EXPECT_EQ(level.Cell(0, 0), "&File") << "the script's items keep their texts";
     level.GoToCell(0, 1);
     menu.Press(IDC_AGN_MENU_INSERT_EMPTY);
+    menu.Press(IDOK);
+    AnswerBox("Every menu item needs a text.");
     level.SetCell(0, 2, "&Reports");
     level.GoToCell(1, 1);
     level.Focus();
@@ -418,6 +427,16 @@ TEST_F(KfGeneratorJourney, TheDialogsStoreWhatTheUserSetsUp) {
     level.Focus();
     PressKey(VK_F4);
     EXPECT_EQ(level.Column(0), edited);
+    level.GoToCell(0, 3);
+    menu.Press(IDC_AGN_MENU_INSERT_EMPTY);
+    level.SetCell(0, 4, "&Dropped");
+    menu.Cancel();
+    main.Press(IDC_AGN_MAIN_MENU_ITEMS);
+    menu = FindDialog("Items of the First Menu");
+    menu.Item(IDC_AGN_MENU_LEVEL).GoToCell(1, 1);
+    menu.Item(IDC_AGN_MENU_LEVEL).Focus();
+    PressKey(VK_F4);
+    EXPECT_EQ(menu.Item(IDC_AGN_MENU_LEVEL).Column(0), edited) << "Cancel keeps the menu as it was";
     menu.Cancel();
 
     // ---- The tool, on the application's library and name.

@@ -94,7 +94,7 @@ private:
         Item(IDC_AGN_MENU_LEVEL).Focus();
     }
 
-    void FillWindows(const std::vector<std::size_t>& keepSelected = {}) {
+    void FillWindows() {
         TblFreeAllRecords(windows_.table);
         for (std::size_t i = 0; i < context_.generation.entries.size(); ++i) {
             const AgnObjectEntry& entry = *context_.generation.entries[i];
@@ -106,7 +106,6 @@ private:
         }
         TblRenumber(windows_.table);
         LbxGridLoadRows(windows_);
-        (void)keepSelected;
     }
 
     // The children of the current parent; `current` is the row to make current.

@@ -24,6 +24,7 @@ namespace {
 
 constexpr int kHelpFormats = 2202;
 constexpr int kHelpValidRules = 2203;
+constexpr int kHelpStyleUsage = 2217;
 constexpr std::size_t kMaxInsertedLength = 80;
 
 enum { kName, kType, kText, kMessage };
@@ -287,7 +288,7 @@ enum { kUsageNumber, kUsageClass, kUsageObject };
 class StyleUsageDialog : public Dialog {
 public:
     StyleUsageDialog(PdmModel& model, std::string_view attrName, std::string_view styleName)
-        : Dialog(IDD_KF_STYLE_USAGE), model_(model), attrName_(attrName), styleName_(styleName) {
+        : Dialog(IDD_KF_STYLE_USAGE, kHelpStyleUsage), model_(model), attrName_(attrName), styleName_(styleName) {
         BindText(IDC_KF_USAGE_STYLE, [this] { return styleName_; });
         BindRadio(byName_, {{IDC_KF_USAGE_NAMES, true}, {IDC_KF_USAGE_CODES, false}});
         for (const int radio : {IDC_KF_USAGE_NAMES, IDC_KF_USAGE_CODES}) OnChange(radio, [this] { Fill(); });

@@ -32,6 +32,7 @@ TEST_F(KfAttributesJourney, ModelColumnAndDomainAttributesAreEditedAndSaved) {
     domain.Cancel();
 
     Menu(IDM_KF_MODEL_ATTRIBUTES);
+    AnswerBox("Can not load dynamic library");  // The template lists stay empty.
     const JourneyWindow model = FindDialog("Kestrelforge Model Attributes");
     model.Item(IDC_KF_MODEL_APPLICATION_NAME).SetText("bookshop_app");
     Screenshot("journey_kf_model_attributes");

@@ -1,7 +1,5 @@
 // The template variables of the Kestrelforge edition, over the stand-in library-access DLLs: a table's window
 // template chosen from the template library, the variables it uses filled in, and both read back from the saved file.
-#include <array>
-
 #include "engine/core/strings.h"
 #include "support/kfl_library.h"
 #include "windows/appgen/generator_ids.h"
@@ -21,15 +19,6 @@ constexpr int32_t kWindowType = 7;
 
 class KfTemplateVariablesJourney : public Journey {
 protected:
-    KfTemplateVariablesJourney() {
-        std::array<char, 32768> path{};
-        GetEnvironmentVariableA("PATH", path.data(), static_cast<DWORD>(path.size()));
-        oldPath_ = path.data();
-        // The program inherits it.
-        SetEnvironmentVariableA("PATH", StrCat(JourneyProgramFolder(), "ulka;", oldPath_).c_str());
-    }
-    ~KfTemplateVariablesJourney() override { SetEnvironmentVariableA("PATH", oldPath_.c_str()); }
-
     // The templates that the shipped definitions name, and a list window whose text uses two names of its own.
     void WriteTemplateLibrary() const {
         const KflLibrary library{"templates",
@@ -52,7 +41,7 @@ protected:
         }
     }
 
-    std::string oldPath_;
+    const JourneyStandInLibraries libraries_;
 };
 
 // The journey's folder is named after the test, which is kept short: a library path of the model has at most 80

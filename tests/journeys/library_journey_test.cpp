@@ -31,15 +31,7 @@ constexpr std::string_view kJoinedQuery =
 
 class LibraryJourney : public Journey {
 protected:
-    LibraryJourney() {
-        std::array<char, 32768> path{};
-        GetEnvironmentVariableA("PATH", path.data(), static_cast<DWORD>(path.size()));
-        oldPath_ = path.data();
-        // The program inherits it.
-        SetEnvironmentVariableA("PATH", StrCat(JourneyProgramFolder(), "ulka;", oldPath_).c_str());
-        std::filesystem::create_directories(Path("Shop Libs"));
-    }
-    ~LibraryJourney() override { SetEnvironmentVariableA("PATH", oldPath_.c_str()); }
+    LibraryJourney() { std::filesystem::create_directories(Path("Shop Libs")); }
 
     void WriteXlkSetting(std::string_view key, std::string_view value) const {
         WritePrivateProfileStringA("Kestrelforge", std::string(key).c_str(), std::string(value).c_str(),
@@ -94,7 +86,7 @@ protected:
     TestHost host_;  // For the model's writer in this process.
     TestDatabase database{Dbms::SQLite};
     OdbLogin login_ = TestLogin(Dbms::SQLite);
-    std::string oldPath_;
+    const JourneyStandInLibraries libraries_;
     std::string refusedText_;
     mutable bool connected_ = false;
 };

@@ -57,6 +57,17 @@ JourneyMenuItem FindItem(const std::vector<JourneyMenuItem>& items, const Value&
 
 }  // namespace
 
+JourneyStandInLibraries::JourneyStandInLibraries() {
+    std::array<char, 32768> path{};
+    GetEnvironmentVariableA("PATH", path.data(), static_cast<DWORD>(path.size()));
+    oldPath_ = path.data();
+    SetEnvironmentVariableA("PATH", StrCat(JourneyProgramFolder(), "ulka;", oldPath_).c_str());
+}
+
+JourneyStandInLibraries::~JourneyStandInLibraries() {
+    SetEnvironmentVariableA("PATH", oldPath_.c_str());
+}
+
 Journey::Journey() {
     const testing::TestInfo& test = *testing::UnitTest::GetInstance()->current_test_info();
     folder_ = JourneyCheckoutPath(StrCat("build/journeys/", test.name()));

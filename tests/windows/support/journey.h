@@ -39,6 +39,18 @@ struct JourneyMenuItem {
     bool asks = false;  // Its label ends in dots: it opens a dialog.
 };
 
+// While it lives, the stand-in library-access DLLs come first on the PATH, which the program inherits.
+class JourneyStandInLibraries {
+public:
+    JourneyStandInLibraries();
+    ~JourneyStandInLibraries();
+    JourneyStandInLibraries(const JourneyStandInLibraries&) = delete;
+    JourneyStandInLibraries& operator=(const JourneyStandInLibraries&) = delete;
+
+private:
+    std::string oldPath_;
+};
+
 class Journey : public testing::Test {
 protected:
     Journey();

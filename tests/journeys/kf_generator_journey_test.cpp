@@ -494,6 +494,13 @@ TEST_F(KfGeneratorJourney, TheDialogsStoreWhatTheUserSetsUp) {
     main.Cancel();  // A window switched off is no change to ask about.
     EXPECT_EQ(AskSelection().Item(IDC_AGN_SELECTION_PREVIOUS).Text(), "On Previous &Filter");
     FindDialog(" Application Generation ").Cancel();
+    // Nothing selected in the diagram: no question, and the model's own selection.
+    const SIZE view = View().ClientSize();
+    View().Click({view.cx - 40, view.cy - 40});
+    Menu(IDM_GENERATE_KF_APPLICATION);
+    main = MainDialog();
+    EXPECT_EQ(main.Item(IDC_AGN_MAIN_WINDOWS).RowCount(), 4);
+    main.Cancel();
 
     Menu(IDM_SAVE_AS);
     ChooseFile(Path("EDITED.PDM"));

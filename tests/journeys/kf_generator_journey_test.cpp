@@ -18,12 +18,14 @@
 #include "support/pdm_document.h"
 #include "support/test_host.h"
 #include "windows/appgen/generator_ids.h"
+#include "windows/devtool/attribute_dialog_ids.h"
 #include "windows/diagram/editor_ids.h"
 #include "windows/diagram/select_objects_ids.h"
 #include "windows/exattr/exattr_ids.h"
 #include "windows/modelkit/model_ids.h"
 #include "windows/pdm/editor_ids.h"
 #include "windows/shell/dialog_ids.h"
+#include "windows/shell/grid_contract.h"
 #include "windows/support/journey.h"
 #include "windows/support/program_under_test.h"
 
@@ -183,6 +185,18 @@ protected:
     static void ShowPage(const JourneyWindow& options, int page, int firstControl) {
         PressKey({VK_MENU, '0' + page});
         EXPECT_TRUE(options.Item(firstControl).IsVisible()) << "page " << page;
+    }
+
+    // A double click in a read-only cell of the main dialog's grid, the class of the row's object, which lies at about
+    // three fifths of the grid's width as the grid shares it out.
+    static void DoubleClickClass(JourneyWindow grid, int row) {
+        const auto height = [&grid](int ofRow) {
+            SendMessageA(grid.Handle(), static_cast<UINT>(GridMessage::Address), 0, ofRow);
+            return static_cast<int>(SendMessageA(grid.Handle(), static_cast<UINT>(GridMessage::GetRowHeight), 0, 0));
+        };
+        const int header = height(kGridHeaderRow);
+        const int rows = height(row);
+        grid.DoubleClick({grid.ClientSize().cx * 3 / 5, header + row * rows + rows / 2});
     }
 
     // The rows of a list box, as the user double-clicks them.
@@ -381,6 +395,13 @@ TEST_F(KfGeneratorJourney, TheDialogsStoreWhatTheUserSetsUp) {
     main.Item(IDC_AGN_MAIN_GENERATE_APPLICATION).Check(false);
     Screenshot("journey_kf_generator_main_renamed");
     EXPECT_EQ(HelpForF1(), "Generating an application - Q-Vantelor Studio Help");
+    // A row's object opens its attributes, and the row shows what they store.
+    DoubleClickClass(windows, rowOf(objects[2]));
+    const JourneyWindow attributes = FindDialog("Kestrelforge Table Attributes");
+    PressKey({VK_MENU, 'O'});
+    attributes.Item(IDC_KF_GEN_WINDOW_TITLE).SetText("Titled in its attributes");
+    attributes.Ok();
+    EXPECT_EQ(windows.Cell(1, rowOf(objects[2])), "Titled in its attributes");
     main.Press(IDC_AGN_MAIN_MENU_ITEMS);
 
     JourneyWindow menu = FindDialog("Items of the First Menu");
@@ -510,6 +531,7 @@ TEST_F(KfGeneratorJourney, TheDialogsStoreWhatTheUserSetsUp) {
     ASSERT_TRUE(saved.Loaded());
     EXPECT_EQ(saved.Value(saved.Named(objects[0]), text::kAgnAttrWindowName), "w_first");
     EXPECT_EQ(saved.Value(saved.Named(objects[1]), text::kAgnAttrWindowTitle), "The second window");
+    EXPECT_EQ(saved.Value(saved.Named(objects[2]), text::kAgnAttrWindowTitle), "Titled in its attributes");
     for (const std::string& object : objects) {
         EXPECT_EQ(saved.Value(saved.Named(object), text::kAgnAttrGenerateWindow), "TRUE") << object;
     }

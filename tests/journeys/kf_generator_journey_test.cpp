@@ -93,11 +93,6 @@ const std::string kMenuScript = ScriptLines({
 class KfGeneratorJourney : public Journey {
 protected:
     KfGeneratorJourney() {
-        std::array<char, 32768> path{};
-        GetEnvironmentVariableA("PATH", path.data(), static_cast<DWORD>(path.size()));
-        oldPath_ = path.data();
-        // The program inherits it.
-        SetEnvironmentVariableA("PATH", StrCat(JourneyProgramFolder(), "ulka;", oldPath_).c_str());
         std::filesystem::create_directories(Path(kLibraries));
         std::filesystem::remove(toolLog_);
         WriteLibraries();
@@ -113,10 +108,7 @@ protected:
         };
         for (const auto& [key, value] : settings) IniWrite(text::kSettingsFile.wording, Section(), key->wording, value);
     }
-    ~KfGeneratorJourney() override {
-        CloseTool();
-        SetEnvironmentVariableA("PATH", oldPath_.c_str());
-    }
+    ~KfGeneratorJourney() override { CloseTool(); }
 
     static std::string Section() { return std::string(text::kAgnSettingsSection.wording); }
     // Too long for the model's attributes wherever the checkout is: the run takes them from the settings.
@@ -239,7 +231,7 @@ protected:
         }
     }
 
-    std::string oldPath_;
+    const JourneyStandInLibraries libraries_;
     std::filesystem::path toolLog_ = std::filesystem::temp_directory_path() / "KF040.LOG";
 };
 

@@ -117,8 +117,13 @@ private:
         return run() || Failed();
     }
 
-    // Counts the failure and asks whether to go on.
+    // Counts the failure and asks whether to go on; a step that failed as the user stopped the pass (Cancel ends a
+    // wait for the server) just stops it.
     bool Failed() {
+        if (progress_.Cancelled()) {
+            cancelled_ = true;
+            return false;
+        }
         failed_ = true;
         MwnAppendStringId(text::kAgnStepFailed);
         if (MsgAsk(text::kAgnAskContinue, MsgButtons::YesNo) == MsgAnswer::Yes) return true;

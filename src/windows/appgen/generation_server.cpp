@@ -142,6 +142,8 @@ bool AgnServerSession::Execute(std::string_view command) {
                                            conversation_, nullptr, CF_TEXT, XTYP_EXECUTE, kTimeoutMs, nullptr);
     if (sent) WaitForAnswer();
     const bool answered = sent && !waiting_;
+    // The answer of a wait that was given up still comes, before those of the commands that follow.
+    if (sent && !answered) ++owedAnswers_;
     waiting_ = false;
     return answered;
 }
@@ -153,6 +155,8 @@ void AgnServerSession::WaitForAnswer() {
             if (message.message == WM_QUIT) PostQuitMessage(static_cast<int>(message.wParam));
             return;
         }
+        // The run is over as it closes: what the user does meanwhile would act on a program that is not there.
+        if (closing_ && IsInput(message.message)) continue;
         Dispatch(message);
     }
 }
@@ -186,6 +190,7 @@ bool AgnServerSession::SendRequest(std::string_view requestFile) {
 
 void AgnServerSession::Close() {
     if (conversation_) {
+        closing_ = true;
         if (profileOpen_) DisconnectProfile();
         std::ignore = Advise(XTYP_ADVSTOP);
         std::string exit(text::kAgnServerExit.wording);
@@ -197,11 +202,13 @@ void AgnServerSession::Close() {
         }
         if (conversation_) DdeDisconnect(conversation_);
         conversation_ = nullptr;
+        closing_ = false;
     }
     if (current == this) current = nullptr;
     if (instance_ != 0) DdeUninitialize(std::exchange(instance_, 0));
     profileOpen_ = false;
     results_.clear();
+    owedAnswers_ = 0;
 }
 
 HDDEDATA CALLBACK AgnServerSession::Callback(UINT type, UINT, HCONV conversation, HSZ topic, HSZ item, HDDEDATA data,
@@ -213,12 +220,17 @@ HDDEDATA AgnServerSession::OnTransaction(UINT type, HCONV conversation, HSZ topi
     if (type == XTYP_DISCONNECT && conversation == conversation_) {
         conversation_ = nullptr;
         waiting_ = false;
+        owedAnswers_ = 0;
         return nullptr;
     }
     if (type != XTYP_ADVDATA || conversation != conversation_) return nullptr;
     if (QueryName(instance_, topic) != text::kAgnServerTopic.wording ||
         QueryName(instance_, item) != text::kAgnServerItem.wording) {
         return nullptr;
+    }
+    if (owedAnswers_ > 0) {
+        --owedAnswers_;
+        return reinterpret_cast<HDDEDATA>(DDE_FACK);
     }
     char report[kMaxAdvise + 1] = {};
     DdeGetData(data, reinterpret_cast<LPBYTE>(report), kMaxAdvise, 0);

@@ -59,6 +59,8 @@ private:
     std::string profileName_;
     bool status_ = false;  // How the last step ended.
     bool waiting_ = false;
+    int32_t owedAnswers_ = 0;  // Of the commands whose wait ended without their answer.
+    bool closing_ = false;
     std::function<bool()> cancelled_;
 };
 

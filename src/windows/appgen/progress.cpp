@@ -50,6 +50,11 @@ void AgnProgressWindow::End(bool cancelled, int32_t shown) {
     ShowCount(shown);
     PgdSetBusy(false);
     if (owner_ && IsWindow(owner_)) ShowWindow(owner_, SW_SHOW);
+    // The owner comes back active and would cover the pass's lines, which are what the user wants to read now.
+    if (const HWND dialog = PgdWindow()) {
+        SetWindowPos(dialog, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
+        SetActiveWindow(dialog);
+    }
 }
 
 bool AgnProgressWindow::IsOpen() const {

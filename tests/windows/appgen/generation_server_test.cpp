@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <utility>
 
 #include "engine/appgen/libraries.h"
 #include "engine/appgen/texts.h"
@@ -76,6 +77,52 @@ TEST_F(AgnGenerationServer, ACancelledWaitFailsTheCommand) {
     ASSERT_TRUE(session.Begin(std::nullopt));
     session.SetCancelCheck([] { return true; });
     EXPECT_EQ(Request("select ORDERS.NUM from ORDERS"), "<refused>");
+}
+
+// A server that takes its time to answer after its start is waited for.
+TEST_F(AgnGenerationServer, AServerJustStartedIsTriedAgainUntilItAnswers) {
+    AgnWriteSetting(text::kAgnServerCommandKey.wording, StrCat("\"", ProgramFolder(), "\\kfsrv040.exe\" /late=1500"));
+    const ULONGLONG start = GetTickCount64();
+    ASSERT_TRUE(session.Begin("Orders")) << LogText();
+    EXPECT_GE(GetTickCount64() - start, 1000u);
+    EXPECT_TRUE(session.HasProfile());
+}
+
+bool cancelNow = false;
+void CALLBACK CancelNow(HWND, UINT, UINT_PTR, DWORD) {
+    cancelNow = true;
+}
+
+// The server takes the connection of a "NACK" profile not at all, and answers that of a "SLOW" one late.
+TEST_F(AgnGenerationServer, ACommandNotTakenOrAnsweredLateEndsItsWait) {
+    ASSERT_TRUE(session.Begin(std::nullopt)) << LogText();
+    int checks = 0;
+    session.SetCancelCheck([&] { return ++checks < 0; });
+    EXPECT_FALSE(session.ConnectProfile("NACK"));
+    EXPECT_EQ(checks, 0) << "a refused command waits for nothing";
+    EXPECT_FALSE(session.HasProfile());
+
+    cancelNow = false;
+    const UINT_PTR timer = SetTimer(nullptr, 0, 300, CancelNow);
+    session.SetCancelCheck([] { return cancelNow; });
+    EXPECT_FALSE(session.ConnectProfile("SLOW"));
+    KillTimer(nullptr, timer);
+    EXPECT_TRUE(cancelNow) << "the wait ended with Cancel";
+
+    // The end of the program, met while waiting, is left for the program's own loop.
+    bool posted = false;
+    session.SetCancelCheck([&] {
+        if (!std::exchange(posted, true)) PostQuitMessage(7);
+        return false;
+    });
+    EXPECT_FALSE(session.ConnectProfile("SLOW"));
+    MSG message{};
+    ASSERT_TRUE(PeekMessageA(&message, nullptr, WM_QUIT, WM_QUIT, PM_REMOVE));
+    EXPECT_EQ(message.wParam, 7u);
+
+    // The two late answers come first and are not taken for the request's.
+    session.SetCancelCheck({});
+    EXPECT_NE(Request("select ORDERS.NUM from ORDERS").find("viewpanel("), std::string::npos);
 }
 
 TEST_F(AgnGenerationServer, WithoutAServerToStartNothingIsTried) {

@@ -234,6 +234,7 @@ TEST_F(AgnMainDialog, GenerateStoresTheChangesAndRunsThePassBehindItsProgressWin
         EXPECT_TRUE(IsWindowVisible(dialog.Window())) << "back after the pass";
         const DialogDriver progress(MwnGetWindow());
         EXPECT_EQ(GetWindow(progress.Window(), GW_OWNER), dialog.Window());
+        EXPECT_EQ(GetActiveWindow(), progress.Window()) << "over the dialog, with the pass's lines";
         EXPECT_EQ(progress.Text(IDC_AGN_PROGRESS_PERCENT), "100");
         EXPECT_EQ(progress.Text(IDC_AGN_PROGRESS_COUNT), "2") << "the second menu counts with the window";
         EXPECT_TRUE(progress.IsEnabled(IDC_MESSAGES_OK));

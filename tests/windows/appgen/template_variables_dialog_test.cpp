@@ -92,6 +92,22 @@ TEST_F(AgnTemplateVariablesDialog, TheModelsVariablesAreThoseOfItsApplicationTem
     EXPECT_EQ(AgnCurrentContext(), &context);
 }
 
+// The run's window record is filled again from the attributes, which the table dialog has just stored.
+TEST_F(AgnTemplateVariablesDialog, WhileTheGeneratorRunsAWindowTakesTheTemplateItsObjectNamesNow) {
+    Source("_%Grid%_", "grid _%Rows%_");
+    AgnContext& context = Prepare();
+    Set(Object("CUSTOMER"), text::kAgnAttrWindowTemplate, "_%Grid%_");
+    OnDialog([&](DialogDriver& dialog) {
+        EXPECT_EQ(dialog.Text(IDC_AGN_VARIABLES_TEMPLATE), "_%Grid%_");
+        EXPECT_EQ(dialog.Column(IDC_AGN_VARIABLES_GRID, 0), Texts{"Rows"});
+        dialog.TypeInCell(IDC_AGN_VARIABLES_GRID, 1, 0, "20");
+        dialog.Click(IDOK);
+    });
+    EXPECT_TRUE(AgnEditTemplateVariables(nullptr, Object("CUSTOMER")));
+    EXPECT_EQ(AgnTemplateVariableValue(Object("CUSTOMER"), "Rows"), "20");
+    EXPECT_EQ(AgnCurrentContext(), &context);
+}
+
 TEST_F(AgnTemplateVariablesDialog, ATemplateTheLibraryLacksIsReportedAndNoDialogOpens) {
     Set(Object("CUSTOMER"), text::kAgnAttrWindowTemplate, "_%Missing%_");
     EXPECT_FALSE(AgnEditTemplateVariables(nullptr, Object("CUSTOMER")));

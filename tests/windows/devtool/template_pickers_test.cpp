@@ -122,6 +122,24 @@ TEST_F(KfTemplatePickers, TheTableDialogPicksAWindowTemplateAndStoresTheWindowPa
     EXPECT_EQ(Value(Customer(), text::kAgnAttrWindowTemplate), "_%List%_") << "stored before the variables";
 }
 
+// A path that an attribute cannot hold is refused before anything is stored.
+TEST_F(KfTemplatePickers, EditVariablesRefusesALibraryPathTooLongToStore) {
+    KfInstallVariableEditor(RecordingEditor);
+    editorLooksAt = {text::kAgnAttrWindowTitle};
+    OnDialog([&](DialogDriver& dialog) {
+        ShowPage(dialog, IDC_KF_TABLE_TABS, PAGE_KF_TABLE_GENERATION);
+        dialog.SetText(IDC_KF_GEN_WINDOW_TITLE, "Customers");
+        dialog.SetText(IDC_KF_GEN_WINDOW_LIBRARY, std::string(81, 'w'));
+        dialog.Click(IDC_KF_GEN_EDIT_VARIABLES);
+        EXPECT_EQ(TakeBoxes(), BoxIds{10190});
+        EXPECT_EQ(dialog.FocusedId(), IDC_KF_GEN_WINDOW_LIBRARY);
+        dialog.Click(IDCANCEL);
+    });
+    EXPECT_FALSE(KfOpenTableAttrDialog(nullptr, db.Model(), &Customer()));
+    EXPECT_EQ(editorCall.object, nullptr);
+    EXPECT_EQ(Value(Customer(), text::kAgnAttrWindowTitle), "%TableName%") << "nothing stored";
+}
+
 // The lists and the chooser follow the template library typed in; Edit Variables stores every page first.
 TEST_F(KfTemplatePickers, TheModelDialogListsAndPicksFromTheLibraryTypedIn) {
     Set(db.Model(), text::kAgnAttrApplicationTemplate, "_%Gone%_");

@@ -20,6 +20,14 @@
 #define IDC_MESSAGES_PRINT 20038
 #define IDC_MESSAGES_BAR 20043
 
+// The context menu of the Messages window's pane.
+#define IDM_PANE_UNDO 20060
+#define IDM_PANE_CUT 20061
+#define IDM_PANE_COPY 20062
+#define IDM_PANE_PASTE 20063
+#define IDM_PANE_DELETE 20064
+#define IDM_PANE_SELECT_ALL 20065
+
 // The system menu.
 #define IDM_UTILITY_FIRST 21001
 

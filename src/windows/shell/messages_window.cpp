@@ -13,6 +13,7 @@
 #include "windows/shell/frame.h"
 #include "windows/shell/frame_ids.h"
 #include "windows/shell/look3d.h"
+#include "windows/shell/message_pane.h"
 #include "windows/shell/status_bar.h"
 #include "windows/shell/window.h"
 
@@ -27,7 +28,7 @@ constexpr int kMargin = 2;
 constexpr int kButtonStep = 34;
 constexpr int kBarHeight = 20;
 
-// An edit control lays out all its text at each change, so lines are gathered and added a few times a second.
+// Lines are gathered and added a few times a second, and the pane draws them once.
 struct Slot {
     HWND dialog = nullptr;
     std::string keptText;
@@ -40,9 +41,14 @@ struct Slot {
 
 Slot slot;
 
+bool IsEditControl(HWND window) {
+    return window && StrEqualNoCase(WndGetClassName(window), "Edit");
+}
+
+// The Messages window's own pane, or the edit control of another dialog in the slot.
 HWND EditPane(HWND dialog) {
     const HWND pane = GetDlgItem(dialog, IDC_MESSAGES_TEXT);
-    return pane && StrEqualNoCase(WndGetClassName(pane), "Edit") ? pane : nullptr;
+    return MwnIsPane(pane) || IsEditControl(pane) ? pane : nullptr;
 }
 
 void ShowPendingLines() {
@@ -74,7 +80,9 @@ bool RefreshWhenDue() {
 }
 
 bool OpenInSlot(HWND owner, int templateId, DLGPROC procedure, LPARAM parameter) {
+    static const bool paneRegistered = MwnRegisterPane();
     slot.pendingLines.clear();
+    if (!paneRegistered) return false;
     slot.dialog = CreateDialogParamA(AppGetInstanceHandle(), MAKEINTRESOURCEA(templateId),
                                      owner ? owner : FrmGetFrameWindow(), procedure, parameter);
     if (slot.dialog) ShowWindow(slot.dialog, SW_SHOW);
@@ -147,10 +155,10 @@ void Layout(HWND dialog) {
     InvalidateRect(dialog, nullptr, TRUE);
 }
 
-// A pane that is not an edit control has no border of its own.
+// The dialog frames its edit controls; any other pane is framed here.
 void FramePane(HWND dialog) {
     const HWND pane = GetDlgItem(dialog, IDC_MESSAGES_TEXT);
-    if (!pane || EditPane(dialog) || !DlgIs3dLook()) return;
+    if (!pane || IsEditControl(pane) || !DlgIs3dLook()) return;
     RECT place{};
     GetWindowRect(pane, &place);
     MapWindowRect(nullptr, dialog, &place);

@@ -134,28 +134,6 @@ void Select(EdtEditRecord& edit, int from, int to) {
     PlaceCaret(edit);
 }
 
-// ---- The clipboard
-
-void CopyToClipboard(HWND owner, std::string_view text) {
-    OwnedGlobal block(GlobalAlloc(GHND, text.size() + 1));
-    if (!block || !OpenClipboard(owner)) return;
-    text.copy(static_cast<char*>(GlobalLock(block.Get())), text.size());
-    GlobalUnlock(block.Get());
-    EmptyClipboard();
-    if (SetClipboardData(CF_TEXT, block.Get())) block.Release();
-    CloseClipboard();
-}
-
-std::optional<std::string> ClipboardText(HWND owner) {
-    if (!OpenClipboard(owner)) return std::nullopt;
-    const ScopeExit close(CloseClipboard);
-    const HANDLE block = GetClipboardData(CF_TEXT);
-    const auto* text = block ? static_cast<const char*>(GlobalLock(block)) : nullptr;
-    if (!text) return std::nullopt;
-    const ScopeExit unlock([block] { GlobalUnlock(block); });
-    return std::string(text, strnlen(text, GlobalSize(block)));
-}
-
 // ---- Scrolling. Both directions run from 0 to a limit, in steps of so many pixels.
 
 struct Axis {
@@ -272,11 +250,11 @@ bool EdtReplaceSelection(EdtEditRecord& edit, UINT message, std::string_view tex
     const int to = edit.selLast + 1;
     if (from < 0) return false;
     if (message == WM_CUT || message == WM_COPY)
-        CopyToClipboard(edit.window, std::string_view(edit.text).substr(from, to - from));
+        EdtCopyToClipboard(edit.window, std::string_view(edit.text).substr(from, to - from));
     if (message == WM_COPY || (message == WM_CUT && from == to)) return true;
 
     std::optional<std::string> replacement(message == WM_CUT || message == WM_CLEAR ? "" : text);
-    if (message == WM_PASTE) replacement = ClipboardText(edit.window);
+    if (message == WM_PASTE) replacement = EdtClipboardText(edit.window);
     if (!replacement) return false;
 
     RemoveSelection(edit);
@@ -304,6 +282,28 @@ void EdtScroll(EdtEditRecord& edit, UINT message, int code, WORD position) {
 void EdtToggleFullRepaint(EdtEditRecord& edit) {
     edit.fullRepaint = !edit.fullRepaint;
     InvalidateRect(edit.window, nullptr, TRUE);
+}
+
+// ---- The clipboard
+
+void EdtCopyToClipboard(HWND owner, std::string_view text) {
+    OwnedGlobal block(GlobalAlloc(GHND, text.size() + 1));
+    if (!block || !OpenClipboard(owner)) return;
+    text.copy(static_cast<char*>(GlobalLock(block.Get())), text.size());
+    GlobalUnlock(block.Get());
+    EmptyClipboard();
+    if (SetClipboardData(CF_TEXT, block.Get())) block.Release();
+    CloseClipboard();
+}
+
+std::optional<std::string> EdtClipboardText(HWND owner) {
+    if (!OpenClipboard(owner)) return std::nullopt;
+    const ScopeExit close(CloseClipboard);
+    const HANDLE block = GetClipboardData(CF_TEXT);
+    const auto* text = block ? static_cast<const char*>(GlobalLock(block)) : nullptr;
+    if (!text) return std::nullopt;
+    const ScopeExit unlock([block] { GlobalUnlock(block); });
+    return std::string(text, strnlen(text, GlobalSize(block)));
 }
 
 }  // namespace qv

@@ -4,6 +4,7 @@
 
 #include <windows.h>
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -62,5 +63,9 @@ bool EdtReplaceSelection(EdtEditRecord& edit, UINT message, std::string_view tex
 // WM_HSCROLL or WM_VSCROLL, with its code and thumb position.
 void EdtScroll(EdtEditRecord& edit, UINT message, int code, WORD position = 0);
 void EdtToggleFullRepaint(EdtEditRecord& edit);
+
+// The clipboard's text, as the text controls put and take it.
+void EdtCopyToClipboard(HWND owner, std::string_view text);
+std::optional<std::string> EdtClipboardText(HWND owner);
 
 }  // namespace qv

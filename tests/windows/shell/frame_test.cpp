@@ -340,6 +340,15 @@ TEST_F(FrameTest, TheMessagesWindowAppendsAtTheEndAndKeepsItsTextOnOk) {
     for (int line = 0; line < 5000; ++line) MwnAddLine("Error\tLine " + std::to_string(line));
     EXPECT_TRUE(WndGetText(pane()).ends_with("Line 4998\r\nError\tLine 4999"));
     Pump();
+    // The last line at the bottom of the view.
+    RECT format{};
+    SendMessageA(pane(), EM_GETRECT, 0, reinterpret_cast<LPARAM>(&format));
+    const int rows = static_cast<int>(SendMessageA(pane(), EM_GETLINECOUNT, 0, 0));
+    const int top = static_cast<int>(SendMessageA(pane(), EM_GETFIRSTVISIBLELINE, 0, 0));
+    EXPECT_EQ(rows, 5004);
+    EXPECT_GT(top, 0);
+    const auto bottom = SendMessageA(pane(), EM_CHARFROMPOS, 0, MAKELPARAM(format.left, format.bottom - 1));
+    EXPECT_EQ(HIWORD(bottom), rows - 1);
     SaveScreenshot("messages");
     MwnClear();
     EXPECT_EQ(WndGetText(pane()), "");

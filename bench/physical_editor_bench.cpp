@@ -1,6 +1,8 @@
 // The physical editor in the program's own frame, on models of 500 and 5,000 tables with 20 columns, a key, a
 // reference and a symbol each: what the user waits for when opening, generating, listing and drawing. Other processes
 // of this program write the files and, fresh as the program would be, give the peak memory with the large model open.
+#include <windowsx.h>
+
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
@@ -19,6 +21,8 @@
 #include "windows/pdm/dialogs.h"
 #include "windows/pdm/editor.h"
 #include "windows/shell/app_state.h"
+#include "windows/shell/frame_ids.h"
+#include "windows/shell/messages_window.h"
 
 namespace qv {
 namespace {
@@ -33,6 +37,7 @@ constexpr double kTargetRatio = 1.2;
 constexpr double kAwkPatienceMs = 60'000;
 constexpr int kTargetPeakMb = 100;
 constexpr int kMessageLines = 5'000;
+constexpr int kMessageRounds = 3;
 constexpr int kLargest = 5'000;
 
 // In a process of its own.
@@ -86,21 +91,40 @@ void TimeDrawing(Bench& bench, PdmEditorState& editor) {
     bench.Check(editor.Document().undo.operation == GedUndoOp::Move, "the drag");
 }
 
-// As many lines as the check writes for tables without an index, until the Messages window has drawn them: the window
-// gathers them first, and gives them to its edit control when it shows them.
-void TimeMessages(Bench& bench) {
+// Counts the paints of the Messages window's pane.
+int panePaints = 0;
+WNDPROC paneProcedure = nullptr;
+
+LRESULT CALLBACK CountPaints(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+    if (message == WM_PAINT) ++panePaints;
+    return CallWindowProcA(paneProcedure, window, message, wParam, lParam);
+}
+
+// As many lines as the check writes for tables without an index, until the Messages window has drawn them, in a few
+// rounds: the window gathers them first, and gives them to its pane when it shows them.
+void TimeMessages(Bench& bench, int size) {
     LogHost& messages = MwnLogHost();
     bench.Check(messages.Show(), "the Messages window");
-    messages.Clear();
-    const auto start = BenchClock::now();
-    bench.Time("5,000 messages until drawn", [&] {
-        for (int line = 0; line < kMessageLines; ++line) {
-            bench.Check(messages.AddLine(StrCat("Table \"TABLE_", StrFromLong(line), "\" has no Index.")), "a line");
-        }
-        bench.Record("5,000 messages gathered", BenchMillisecondsSince(start));
-        RedrawWindow(MwnGetWindow(), nullptr, nullptr, RDW_UPDATENOW | RDW_ALLCHILDREN);
+    const HWND pane = GetDlgItem(MwnGetWindow(), IDC_MESSAGES_TEXT);
+    paneProcedure = SubclassWindow(pane, CountPaints);
+    for (int round = 0; round < kMessageRounds; ++round) {
+        messages.Clear();
         BenchPumpMessages();
-    });
+        panePaints = 0;
+        const auto start = BenchClock::now();
+        bench.Time("5,000 messages until drawn", [&] {
+            for (int line = 0; line < kMessageLines; ++line) {
+                bench.Check(messages.AddLine(StrCat("Table \"TABLE_", StrFromLong(line), "\" has no Index.")),
+                            "a line");
+            }
+            bench.Record("5,000 messages gathered", BenchMillisecondsSince(start));
+            RedrawWindow(MwnGetWindow(), nullptr, nullptr, RDW_UPDATENOW | RDW_ALLCHILDREN);
+            BenchPumpMessages();
+        });
+        std::printf("%d tables behind: 5,000 messages drawn in %.1f ms, the pane painted %d times\n", size,
+                    BenchMillisecondsSince(start), panePaints);
+    }
+    SubclassWindow(pane, paneProcedure);
 }
 
 void Run(Bench& bench, int size) {
@@ -118,7 +142,7 @@ void Run(Bench& bench, int size) {
     if (!editor) return;
     bench.Time("generate database, checked", [&] { GenerateDatabase(bench, *editor); });
     bench.Record("open and generate, together", BenchMillisecondsSince(start));
-    TimeMessages(bench);
+    TimeMessages(bench, size);
 
     BenchDialogWatch watch;
     const std::optional<double> list =

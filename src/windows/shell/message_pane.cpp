@@ -8,6 +8,7 @@
 #include <memory>
 #include <new>
 #include <string>
+#include <vector>
 
 #include "engine/core/messages.h"
 #include "engine/core/strings.h"
@@ -449,15 +450,20 @@ void DrawBorder(const Pane& pane, HDC dc) {
     PatBlt(dc, frame.right - across, frame.top, across, frame.bottom - frame.top, PATCOPY);
 }
 
-// From `from` to `to` of a row that starts at `left`, tab by tab.
+// From `from` to `to` of a row, tab by tab, each character at the place that it was measured at: the system's own
+// placing of a run of text may differ from the widths that it gives of its characters.
 void DrawPiece(const Pane& pane, HDC dc, const MwnPaneRow& row, POINT origin, int from, int to) {
     const std::string& text = pane.text.Text();
+    const auto& widths = pane.text.Font().widths;
+    std::vector<INT> steps;
     int start = from;
     while (start < to) {
         const void* tab = std::memchr(text.data() + start, '\t', static_cast<std::size_t>(to - start));
         const int end = tab ? static_cast<int>(static_cast<const char*>(tab) - text.data()) : to;
+        steps.clear();
+        for (int index = start; index < end; ++index) steps.push_back(widths[static_cast<unsigned char>(text[index])]);
         const int x = origin.x + pane.text.Measure(row.start, start);
-        if (end > start) ExtTextOutA(dc, x, origin.y, 0, nullptr, text.data() + start, end - start, nullptr);
+        if (end > start) ExtTextOutA(dc, x, origin.y, 0, nullptr, text.data() + start, end - start, steps.data());
         start = end + 1;
     }
 }

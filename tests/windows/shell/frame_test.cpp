@@ -354,5 +354,46 @@ TEST_F(FrameTest, TheMessagesWindowAppendsAtTheEndAndKeepsItsTextOnOk) {
     EXPECT_EQ(WndGetText(pane()), "");
 }
 
+// Long lines wrap at the window's width, and wrap again when it is wider; the selection shows without the focus.
+TEST_F(FrameTest, TheMessagesWindowWrapsLongLinesAndOffersTheEditMenu) {
+    LogHost* const previous = SysInstallLog(&MwnLogHost());
+    const ScopeExit restore([&] { SysInstallLog(previous); });
+    MwnClear();
+    for (int line = 0; line < 4; ++line) {
+        MwnAppendText("The reference \"REF_" + std::to_string(line) +
+                      "\" joins columns of different types, and the table it refers to has no primary key: the "
+                      "generated script will create neither the foreign key nor its index.");
+    }
+    const HWND pane = GetDlgItem(MwnGetWindow(), IDC_MESSAGES_TEXT);
+    const auto rows = [&] { return SendMessageA(pane, EM_GETLINECOUNT, 0, 0); };
+    EXPECT_GT(rows(), 5);
+    const LRESULT narrow = rows();
+    RECT place{};
+    GetWindowRect(MwnGetWindow(), &place);
+    SetWindowPos(MwnGetWindow(), nullptr, 0, 0, 2 * (place.right - place.left), place.bottom - place.top,
+                 SWP_NOMOVE | SWP_NOZORDER);
+    EXPECT_LT(rows(), narrow);
+    SendMessageA(pane, EM_SETSEL, 40, 150);
+    SetFocus(GetDlgItem(MwnGetWindow(), IDC_MESSAGES_OK));
+    Pump();
+    SaveScreenshot("messages_wrapped");
+
+    // The screenshot is taken while the menu is open.
+    const UINT_PTR timer = SetTimer(nullptr, 0, 100, [](HWND, UINT, UINT_PTR, DWORD) {
+        if (!FindWindowA("#32768", nullptr)) return;
+        SaveScreenshot("messages_menu");
+        EndMenu();
+    });
+    SendMessageA(pane, WM_CONTEXTMENU, reinterpret_cast<WPARAM>(pane), MAKELPARAM(-1, -1));
+    KillTimer(nullptr, timer);
+
+    const std::string text = WndGetText(pane);
+    SendMessageA(MwnGetWindow(), WM_COMMAND, IDC_MESSAGES_ERASE, 0);
+    EXPECT_EQ(WndGetText(pane), "");
+    SendMessageA(pane, WM_UNDO, 0, 0);
+    EXPECT_EQ(WndGetText(pane), text);
+    SendMessageA(MwnGetWindow(), WM_COMMAND, IDCANCEL, 0);
+}
+
 }  // namespace
 }  // namespace qv

@@ -142,6 +142,11 @@ TEST_F(MessagePaneTest, WrapsAsTheEditControlAtEveryWidthAndAgainWhenResized) {
             ExpectAlike("width " + std::to_string(width));
         }
     }
+    // The two side by side, the control on the left.
+    SetText(texts[2] + "\r\n" + kWords);
+    Send(EM_SETSEL, 20, 120);
+    UpdateWindow(parent.Get());
+    SaveScreenshot("message_pane_beside_edit");
 }
 
 TEST_F(MessagePaneTest, MovesTheCaretAndSelectsAsTheEditControl) {

@@ -189,10 +189,6 @@ constexpr int32_t kViewPanelType = 1;  // In the library's directory.
 class KfStylesCatalogJourney : public KfStylesJourney {
 protected:
     KfStylesCatalogJourney() {
-        std::array<char, 32768> path{};
-        GetEnvironmentVariableA("PATH", path.data(), static_cast<DWORD>(path.size()));
-        oldPath_ = path.data();
-        SetEnvironmentVariableA("PATH", StrCat(JourneyProgramFolder(), "ulka;", oldPath_).c_str());
         const KflLibrary library{"towns",
                                  {{"d_towns", kViewPanelType, "Towns",
                                    "release 4;\r\ntable(column=(type=long name=town_id dbname=\"town_id\" )\r\n"
@@ -205,10 +201,8 @@ protected:
             EXPECT_TRUE(made) << statement << ": " << database.connection.error.text;
         }
     }
-    ~KfStylesCatalogJourney() override { SetEnvironmentVariableA("PATH", oldPath_.c_str()); }
-
+    JourneyStandInLibraries libraries_;
     TestDatabase database{Dbms::SQLite};
-    std::string oldPath_;
 };
 
 TEST_F(KfStylesCatalogJourney, AViewPanelIsChosenItsUsersListedAndTheStylesGeneratedAndReadBack) {

@@ -100,10 +100,13 @@ std::unique_ptr<FilHandle> FilOpenHandle(std::string_view path, FilOpenMode mode
 std::optional<FilStream> FilOpenStream(std::string_view path, FilOpenMode mode) {
     const std::optional<std::string> full = FilCheckFileName(path);
     if (!full) return std::nullopt;
+    if (mode == FilOpenMode::Read) {
+        std::unique_ptr<FilHandle> file = OpenOrReport(*full, mode);
+        return file ? FilStream::Reading(std::move(file), *full) : std::nullopt;
+    }
     const bool creates = mode == FilOpenMode::Create || mode == FilOpenMode::CreateNew;
     std::optional<std::string> contents = creates ? std::string() : LoadOrReport(*full);
     if (!contents) return std::nullopt;
-    if (mode == FilOpenMode::Read) return FilStream(nullptr, *full, std::move(*contents));
     std::unique_ptr<FilHandle> file = OpenOrReport(*full, mode);
     if (!file) return std::nullopt;
     return FilStream(std::move(file), *full, std::move(*contents));

@@ -7,6 +7,7 @@ namespace qv {
 namespace {
 
 constexpr std::size_t kWritePiece = 512 * std::size_t{1024};
+constexpr std::size_t kReadPiece = 1024 * std::size_t{1024};
 constexpr std::size_t kWrapWidth = 240;
 constexpr std::size_t kBytesInHexLine = 120;
 constexpr std::string_view kBreakCharacters = " \t,;.!?:";
@@ -65,23 +66,84 @@ bool RemoveMark(std::string_view& line, std::string_view mark) {
 FilStream::FilStream(std::unique_ptr<FilHandle> file, std::string path, std::string text)
     : file_(std::move(file)), path_(std::move(path)), text_(std::move(text)) {}
 
+std::optional<FilStream> FilStream::Reading(std::unique_ptr<FilHandle> file, std::string path) {
+    FilStream stream(std::move(file), std::move(path), {});
+    stream.reading_ = true;
+    stream.ReadPiece();
+    if (stream.failed_) return std::nullopt;
+    return stream;
+}
+
+bool FilStream::ReadPiece() {
+    if (!reading_ || readToEnd_ || failed_) return false;
+    // What lies before the position goes; a seek back to it, or to the mark, reads it again.
+    const std::size_t kept = position_;
+    std::string text;
+    text.reserve(text_.size() - kept + kReadPiece);
+    text.append(text_, kept);
+    const std::size_t before = text.size();
+    text.resize(before + kReadPiece);
+    const std::optional<std::size_t> read = file_->Read(std::span(text).subspan(before));
+    if (!read) {
+        failed_ = readToEnd_ = true;
+        VarSet("@FILENAME", path_);
+        MsgError(text::kFilCannotOpen);
+        return false;
+    }
+    text.resize(before + *read);
+    readToEnd_ = *read == 0;
+    previousPiece_ = std::exchange(text_, std::move(text));
+    start_ += kept;
+    position_ -= kept;
+    return !readToEnd_;
+}
+
 void FilStream::Seek(std::size_t position) {
-    position_ = std::min(position, text_.size());
+    if (reading_ && (position < start_ || position > start_ + text_.size())) {
+        if (!file_->Seek(position)) {
+            failed_ = true;
+            return;
+        }
+        text_.clear();
+        start_ = position;
+        position_ = 0;
+        readToEnd_ = false;
+        ReadPiece();
+        return;
+    }
+    position_ = std::min(position - start_, text_.size());
+}
+
+bool FilStream::AtEnd() {
+    while (position_ >= text_.size() && ReadPiece()) {
+    }
+    return position_ >= text_.size() || text_[position_] == kEndMark;
+}
+
+char FilStream::Peek() {
+    return AtEnd() && position_ >= text_.size() ? '\0' : text_[position_];
 }
 
 std::string_view FilStream::NextLine() {
+    std::size_t last = position_;
+    for (;;) {
+        while (last != text_.size() && text_[last] != '\n' && text_[last] != kEndMark) ++last;
+        if (last != text_.size()) break;
+        const std::size_t dropped = start_;
+        const bool more = ReadPiece();
+        last -= start_ - dropped;
+        if (!more) break;
+    }
     const char* const first = text_.data() + position_;
-    const char* const limit = text_.data() + text_.size();
-    const char* last = first;
-    while (last != limit && *last != '\n' && *last != kEndMark) ++last;
-    position_ += static_cast<std::size_t>(last - first) + (last != limit && *last == '\n');
-    while (last != first && last[-1] == '\r') --last;
-    return {first, last};
+    const char* end = text_.data() + last;
+    position_ = last + (last != text_.size() && text_[last] == '\n');
+    while (end != first && end[-1] == '\r') --end;
+    return {first, end};
 }
 
 bool FilStream::Write(std::string_view bytes) {
     if (failed_) return false;
-    if (!file_ && !path_.empty()) return FailWriting();
+    if ((!file_ && !path_.empty()) || reading_) return FailWriting();
     if (position_ != pendingEnd_) {
         if (!WritePending()) return false;
         pendingBegin_ = position_;

@@ -33,29 +33,38 @@ public:
     [[nodiscard]] virtual bool Close() = 0;
 };
 
-// A stream holds its whole text in memory, so reading and seeking cost nothing; what is written goes to the file in
-// large pieces. It remembers its first failure: a failed write is reported once and makes every later write and the
-// close fail, so a writer need only test the last result.
+// A stream over memory or a file being written holds its whole text in memory, so seeking costs nothing; what is
+// written goes to the file in large pieces. A file that is read is held a piece at a time, so that a large model does
+// not lie in memory twice while it is read; seeking outside the piece in hand reads again from the file. A stream
+// remembers its first failure: a failed write is reported once and makes every later write and the close fail, so a
+// writer need only test the last result; a failed read is reported and fails the stream.
 class FilStream {
 public:
     // Over memory: empty for writing, or positioned at the start of a text to be read.
     FilStream() = default;
     explicit FilStream(std::string text) : text_(std::move(text)) {}
-    // Over a file that holds `text`. FilOpenStream makes these.
+    // Over a file that holds `text`, for writing. FilOpenStream makes these.
     FilStream(std::unique_ptr<FilHandle> file, std::string path, std::string text);
+    // Over a file for reading, a piece at a time. Empty, once the user is told, when its first piece cannot be read.
+    static std::optional<FilStream> Reading(std::unique_ptr<FilHandle> file, std::string path);
 
     const std::string& Path() const { return path_; }  // The full path; empty over memory.
+    // Of a stream that is not reading a file. Reading, it is the piece in hand.
     std::string_view Contents() const { return text_; }
     std::size_t Size() const { return text_.size(); }
 
-    std::size_t Tell() const { return position_; }
+    // Positions count from the start of the file, or of the text over memory.
+    std::size_t Tell() const { return start_ + position_; }
     void Seek(std::size_t position);
-    void MarkPosition() { mark_ = position_; }
-    void ReturnToMark() { position_ = mark_; }
+    void MarkPosition() { mark_ = Tell(); }
+    void ReturnToMark() { Seek(mark_); }
 
     // True when no line is left: at the end of the text, or at the end mark.
-    bool AtEnd() const { return position_ >= text_.size() || text_[position_] == kEndMark; }
-    // The next line as it is stored, without the CRs and LF that end it. Valid until the next write.
+    bool AtEnd();
+    // The next character, without taking it; the null character at the end.
+    char Peek();
+    // The next line as it is stored, without the CRs and LF that end it. Valid until the next write, or until reading
+    // has gone on past another piece of the file.
     std::string_view NextLine();
 
     bool Write(std::string_view bytes);
@@ -75,11 +84,16 @@ public:
 private:
     bool WritePending();
     bool FailWriting();
+    // Reading a file: adds its next piece to the text in hand, dropping what lies before the position. False at the
+    // end of the file, or when it cannot be read.
+    bool ReadPiece();
 
     std::unique_ptr<FilHandle> file_;
     std::string path_;
     std::string text_;
-    std::size_t position_ = 0;
+    std::string previousPiece_;  // Reading: the text in hand before the last piece came, which lines may still view.
+    std::size_t start_ = 0;      // Reading: where the text in hand starts in the file.
+    std::size_t position_ = 0;   // In the text in hand.
     std::size_t mark_ = 0;
     std::size_t pendingBegin_ = 0;
     std::size_t pendingEnd_ = 0;
@@ -87,6 +101,8 @@ private:
     bool forgets_ = false;
     bool written_ = false;
     bool failed_ = false;
+    bool reading_ = false;  // A file, a piece at a time.
+    bool readToEnd_ = false;
 };
 
 [[nodiscard]] inline bool FilCloseStream(FilStream& stream) {

@@ -107,7 +107,7 @@ bool WriteCell(FilStream& stream, const TblRecord& record, int column) {
 // after it. Elsewhere the line may be a value, and only the exact end line counts.
 bool TakeEndLine(FilStream& stream, std::string_view name, bool startsRecord, Type type) {
     const std::size_t start = stream.Tell();
-    if (stream.Contents()[start] != kEndTable.front() || (IsBlock(type) && !startsRecord)) return false;
+    if (stream.Peek() != kEndTable.front() || (IsBlock(type) && !startsRecord)) return false;
     const std::string_view line = stream.NextLine();
     const bool own = line == SectionLine(kEndTable, name);
     if (TblIsEndTable(line) && ((startsRecord && !IsBlock(type)) || own)) {

@@ -140,6 +140,44 @@ TEST_F(Files, StreamsKeepToTheirMode) {
     EXPECT_EQ(FileText("F"), "");
 }
 
+// A file is read a piece of a megabyte at a time: lines that cross from one piece to the next, a line longer than a
+// piece, and seeks back into pieces that are gone all read as from the whole text.
+TEST_F(Files, LargeFilesReadAsAWhole) {
+    std::vector<std::string> lines;
+    std::string text;
+    for (int line = 0; text.size() < 3'500'000; ++line) {
+        lines.push_back(line == 300 ? std::string(1'500'000, 'L') : std::string(line % 997, char('a' + line % 26)));
+        text += lines.back() + (line % 3 ? "\r\n" : "\n");
+    }
+    host.files.Put("BIG", text);
+    auto stream = FilOpenStream("BIG", FilOpenMode::Read);
+    ASSERT_TRUE(stream);
+    std::size_t early = 0;
+    for (std::size_t line = 0; line < lines.size(); ++line) {
+        if (line == 5) early = stream->Tell();
+        if (line == 2) stream->MarkPosition();
+        ASSERT_FALSE(stream->AtEnd()) << line;
+        ASSERT_EQ(stream->Peek(), lines[line].empty() ? text[stream->Tell()] : lines[line].front()) << line;
+        ASSERT_EQ(stream->NextLine(), lines[line]) << line;
+    }
+    EXPECT_TRUE(stream->AtEnd());
+    EXPECT_EQ(stream->Peek(), '\0');
+    stream->ReturnToMark();
+    EXPECT_EQ(stream->NextLine(), lines[2]);
+    stream->Seek(early);
+    EXPECT_EQ(stream->NextLine(), lines[5]);
+    EXPECT_EQ(stream->NextLine(), lines[6]);
+    EXPECT_FALSE(stream->Failed());
+
+    // A piece that cannot be read fails the stream, and the user is told.
+    host.files.FailOnce(FileOperation::Read, 1);
+    stream = FilOpenStream("BIG", FilOpenMode::Read);
+    ASSERT_TRUE(stream);
+    while (!stream->AtEnd()) stream->NextLine();
+    EXPECT_TRUE(stream->Failed());
+    EXPECT_EQ(TakeBoxes(), BoxIds{22151});
+}
+
 TEST_F(Files, PlainTextKeepsItsLines) {
     const std::string script = std::string(3000, 'x') + "\r\n\r\n'caf\xE9 \\  \r\nend";
     ASSERT_TRUE(FilSaveTextFile("S.SQL", script));

@@ -50,7 +50,7 @@ TEST_F(KfEditStylesDialog, AStyleIsAddedWithItsSettingsAndCodeTableAndTheUsedOne
         EXPECT_EQ(dialog.Column(IDC_KF_LIST_GRID, 0), (Texts{"Yes or no"}));
         EXPECT_EQ(dialog.Column(IDC_KF_LIST_CODES, 0), (Texts{"Yes", "No"}));
         EXPECT_EQ(dialog.Text(IDC_KF_LIST_LIMIT), "1");
-        EXPECT_FALSE(dialog.IsEnabled(IDC_KF_ES_WHERE_USED));
+        EXPECT_TRUE(dialog.IsEnabled(IDC_KF_ES_WHERE_USED));  // the style is used by CUSTOMER.STATE
         dialog.TypeInCell(IDC_KF_LIST_GRID, 0, 0, "Answer");
 
         dialog.Click(IDC_KF_LIST_ADD);

@@ -29,11 +29,6 @@ class KfGenerationJourney : public Journey {
 protected:
     KfGenerationJourney() {
         std::filesystem::remove(profiles_);
-        std::array<char, 32768> path{};
-        GetEnvironmentVariableA("PATH", path.data(), static_cast<DWORD>(path.size()));
-        oldPath_ = path.data();
-        // The program inherits it.
-        SetEnvironmentVariableA("PATH", StrCat(JourneyProgramFolder(), "ulka;", oldPath_).c_str());
         std::filesystem::create_directories(Path("KF"));
         CopyFileA(CopyIn("tests/windows/standins/ulka/templates.kfl").c_str(), Path("KF\\TEMPLATES.KFL").c_str(),
                   FALSE);
@@ -56,10 +51,7 @@ protected:
         }
         WritePrivateProfileStringA("DBMS_PROFILES", "PROFILES", "'SALES', 'STOCK'", profiles_.string().c_str());
     }
-    ~KfGenerationJourney() override {
-        SetEnvironmentVariableA("PATH", oldPath_.c_str());
-        std::filesystem::remove(profiles_);
-    }
+    ~KfGenerationJourney() override { std::filesystem::remove(profiles_); }
 
     // With the stand-in server answering each command that late.
     void AnswerLate(int milliseconds) const {
@@ -151,8 +143,8 @@ protected:
         return found == read->entries.end() ? "<missing>" : found->source;
     }
 
+    JourneyStandInLibraries libraries_;
     TestHost host_;  // For the model's writer in this process.
-    std::string oldPath_;
     // Short enough for the model's attribute.
     std::filesystem::path profiles_ = std::filesystem::temp_directory_path() / "KFGENJOURNEY.INI";
 };
@@ -214,8 +206,8 @@ TEST_F(KfGenerationJourney, GeneratesTheApplicationItsMenuWindowsAndViewPanels) 
               "appname = \"SHOP\"\r\ndisplayname = \"Shop\"\r\nsqlca = create transaction\r\n"
               "sqlca.profile = \"SALES\"\r\nopen( w_main )\r\nend on\r\n");
     EXPECT_EQ(Entry("APP", "w_main"),
-              "$KFExportHeader$w_main.srw\r\nglobal type w_main from window\r\nstring menuname = \"m_main\"\r\n"
-              "end type\r\n");
+              "$KFExportHeader$w_main.srw\r\nglobal type w_main from window\r\nstring title = \"Shop\"\r\n"
+              "string menuname = \"m_main\"\r\nend type\r\n");
     const std::string menu = Entry("MENU", "m_main");
     for (const std::string_view line :
          {"type m_windows from menu within m_main\r\nm_customer m_customer\r\nm_note m_note\r\nm_orders m_orders\r\n"

@@ -125,6 +125,15 @@ TEST_F(AgnGenerationServer, ACommandNotTakenOrAnsweredLateEndsItsWait) {
     EXPECT_NE(Request("select ORDERS.NUM from ORDERS").find("viewpanel("), std::string::npos);
 }
 
+// No command waits for a reply: it ends the wait, and its text is not shown as a failure's would be.
+TEST_F(AgnGenerationServer, AReplyEndsTheWaitAndIsDropped) {
+    ASSERT_TRUE(session.Begin(std::nullopt)) << LogText();
+    EXPECT_FALSE(session.ConnectProfile("ECHO"));
+    EXPECT_FALSE(session.HasProfile());
+    EXPECT_FALSE(LogContains("is known")) << LogText();
+    EXPECT_TRUE(session.ConnectProfile("Orders"));
+}
+
 TEST_F(AgnGenerationServer, WithoutAServerToStartNothingIsTried) {
     AgnWriteSetting(text::kAgnServerCommandKey.wording, "");
     EXPECT_FALSE(session.Begin("Orders"));

@@ -2,7 +2,8 @@
 // statement of a request file into a ViewPanel syntax of the generator's notation, one column entry per select item,
 // with the presentation given by the request's first line. Profiles whose name starts with "BAD" are refused, and so
 // is a statement that selects nothing. To try the client's waits, the connection of a profile whose name starts with
-// "SLOW" is answered only after 1.5 seconds, and one whose name starts with "NACK" is not even taken. With "/late=N"
+// "SLOW" is answered only after 1.5 seconds, that of an "ECHO" one with a reply, and one whose name starts with "NACK"
+// is not even taken. With "/late=N"
 // on its command line it answers only N milliseconds after its start, and with "/slow=N" it answers every command N
 // milliseconds late. It ends when told to, or when its client goes.
 #include <windows.h>
@@ -143,6 +144,11 @@ bool Execute(const std::string& command) {
     if (command.rfind(connect, 0) == 0) {
         const std::string profile = Argument(command);
         if (profile.rfind("NACK", 0) == 0) return false;
+        if (profile.rfind("ECHO", 0) == 0) {
+            replies.push_back("P1The profile " + profile + " is known.");
+            PostMessageA(window, kPostAdvise, 0, 0);
+            return true;
+        }
         if (profile.rfind("SLOW", 0) == 0) delay = std::max<UINT>(delay, kSlowProfileMs);
         replies.push_back(profile.rfind("BAD", 0) == 0 ? "C0The profile " + profile + " cannot be connected." : "C1");
     } else if (command == text::kAgnServerDisconnect.wording) {

@@ -39,6 +39,11 @@ bool AgnWriteSetting(std::string_view key, std::string_view value) {
     return IniWriteString(text::kSettingsFile.wording, text::kAgnSettingsSection.wording, key, value);
 }
 
+std::string AgnLibraryOrSetting(std::string_view path, AgnLibraryRole role) {
+    if (!path.empty()) return std::string(path);
+    return AgnReadSetting(kStandardLibraries[static_cast<std::size_t>(role)].key.wording);
+}
+
 bool AgnLibraryList::Build(PdmModel& model) {
     std::array<std::string, kAgnStandardLibraries> settings;
     for (std::size_t position = 0; position < kAgnStandardLibraries; ++position) {
@@ -95,9 +100,9 @@ std::vector<std::string> AgnLibraryList::Distinct() const {
     return {distinct.rbegin(), distinct.rend()};
 }
 
-void AgnLibraryList::SaveStandard() const {
-    for (std::size_t position = 0; position < kAgnStandardLibraries && position < paths_.size(); ++position) {
-        AgnWriteSetting(kStandardLibraries[position].key.wording, paths_[position]);
+void AgnSaveStandardLibraries(std::span<const std::string, kAgnStandardLibraries> paths) {
+    for (std::size_t position = 0; position < kAgnStandardLibraries; ++position) {
+        AgnWriteSetting(kStandardLibraries[position].key.wording, paths[position]);
     }
 }
 

@@ -21,6 +21,12 @@ inline constexpr std::size_t kAgnStandardLibraries = 5;
 std::string AgnReadSetting(std::string_view key);
 bool AgnWriteSetting(std::string_view key, std::string_view value);
 
+// The library a run takes for the role: `path` when it is set, else the settings' one, which may be too long for the
+// model's attribute.
+std::string AgnLibraryOrSetting(std::string_view path, AgnLibraryRole role);
+// Into the settings, in the order of the roles.
+void AgnSaveStandardLibraries(std::span<const std::string, kAgnStandardLibraries> paths);
+
 class AgnLibraryList {
 public:
     // The standard libraries from the model's attributes, else from the settings, which the model then keeps; a path
@@ -40,7 +46,6 @@ public:
     std::size_t FindOrAdd(std::string_view path);
     // Each library once, at the place of its last mention.
     std::vector<std::string> Distinct() const;
-    void SaveStandard() const;
 
 private:
     std::vector<std::string> paths_;

@@ -92,19 +92,20 @@ struct TemplateField {
     AgnTemplateKind kind;
 };
 
+// In the order of the run's standard templates.
 constexpr TemplateField kTemplates[] = {
     {{IDC_AGN_OPTIONS_APPLICATION_TEMPLATE, kModel, text::kAgnAttrApplicationTemplate},
      IDC_AGN_OPTIONS_PICK_APPLICATION_TEMPLATE,
      AgnTemplateKind::Application},
-    {{IDC_AGN_OPTIONS_MAIN_WINDOW_TEMPLATE, kModel, text::kAgnAttrMainWindowTemplate},
-     IDC_AGN_OPTIONS_PICK_MAIN_WINDOW_TEMPLATE,
-     AgnTemplateKind::Window},
     {{IDC_AGN_OPTIONS_FIRST_MENU_TEMPLATE, kModel, text::kAgnAttrFirstMenuTemplate},
      IDC_AGN_OPTIONS_PICK_FIRST_MENU_TEMPLATE,
      AgnTemplateKind::Menu},
     {{IDC_AGN_OPTIONS_SECOND_MENU_TEMPLATE, kModel, text::kAgnAttrSecondMenuTemplate},
      IDC_AGN_OPTIONS_PICK_SECOND_MENU_TEMPLATE,
      AgnTemplateKind::Menu},
+    {{IDC_AGN_OPTIONS_MAIN_WINDOW_TEMPLATE, kModel, text::kAgnAttrMainWindowTemplate},
+     IDC_AGN_OPTIONS_PICK_MAIN_WINDOW_TEMPLATE,
+     AgnTemplateKind::Window},
     {{IDC_AGN_OPTIONS_TABLE_TEMPLATE, kTable, text::kAgnAttrWindowTemplate},
      IDC_AGN_OPTIONS_PICK_TABLE_TEMPLATE,
      AgnTemplateKind::Window},
@@ -253,7 +254,7 @@ private:
     // From the template library; the one chosen is shown in the list.
     void PickTemplate(const TemplateField& choice) {
         std::string& stored = texts_[choice.field.control];
-        const auto chosen = KfPickModelTemplate(Window(), texts_[IDC_AGN_OPTIONS_TEMPLATE_LIBRARY], stored,
+        const auto chosen = KfPickModelTemplate(Window(), LibraryOf(IDC_AGN_OPTIONS_TEMPLATE_LIBRARY), stored,
                                                 static_cast<int32_t>(choice.kind));
         if (!chosen) return;
         stored = *chosen;
@@ -389,10 +390,28 @@ private:
         context_.generation.selection = selection_;
         AgnSaveSelection(selection_, model_);
         ExaSetModelModified(set_);
-        AgnSaveApplicationSettings(context_.application, model_);
-        AgnSaveTemplateNames(context_.templates);
-        context_.libraries.SaveStandard();
+        SaveSettings();
         return true;
+    }
+
+    // The settings keep what was just stored, for the models that name nothing; a field left empty keeps what the
+    // run took, which the next run takes again.
+    void SaveSettings() const {
+        AgnApplicationRecord application = context_.application;
+        if (const std::string& profile = texts_.at(kProfile.control); !profile.empty())
+            application.profileName = profile;
+        AgnSaveApplicationSettings(application, model_);
+        std::vector<AgnTemplate> templates;
+        for (std::size_t index = 0; index < std::size(kTemplates) && index < context_.templates.size(); ++index) {
+            const std::string& stored = texts_.at(kTemplates[index].field.control);
+            templates.push_back(
+                AgnInitTemplate(kTemplates[index].kind, stored.empty() ? context_.templates[index].name : stored));
+        }
+        AgnSaveTemplateNames(templates);
+        std::array<std::string, kAgnStandardLibraries> libraries;
+        for (std::size_t index = 0; index < libraries.size(); ++index)
+            libraries[index] = LibraryOf(kLibraries[index].control);
+        AgnSaveStandardLibraries(libraries);
     }
 
     AgnContext& context_;

@@ -52,8 +52,11 @@ KfTextChoices FormChoices() {
     return choices;
 }
 
+// The one the run takes, also when only the settings name it.
 std::string TemplateLibrary(const ExaAttributeSet& set, const PdmModel& model) {
-    return ExaGetValueText(set, model, text::kAgnAttrTemplateLibrary.wording, ExaExpand::Yes).value_or("");
+    return AgnLibraryOrSetting(
+        ExaGetValueText(set, model, text::kAgnAttrTemplateLibrary.wording, ExaExpand::Yes).value_or(""),
+        AgnLibraryRole::Template);
 }
 
 // The model's window templates, when the library access is there.

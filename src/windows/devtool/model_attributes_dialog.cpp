@@ -197,9 +197,14 @@ private:
         Refresh();
     }
 
-    // The templates of the library typed in, each list followed by "(None)".
+    // The library typed in; left empty, the one the run takes from the settings.
+    std::string TemplateLibrary() const {
+        return AgnLibraryOrSetting(texts_.at(IDC_KF_MODEL_TEMPLATE_LIBRARY), AgnLibraryRole::Template);
+    }
+
+    // The templates of the template library, each list followed by "(None)".
     void BindTemplateChoices() {
-        const std::string library = VarExpandText(texts_[IDC_KF_MODEL_TEMPLATE_LIBRARY]);
+        const std::string library = VarExpandText(TemplateLibrary());
         for (const TemplateField& choice : kTemplates) {
             KfTextChoices choices;
             if (libraryAccess_ && !library.empty()) {
@@ -221,10 +226,10 @@ private:
         BindChoice(control, stored, KfWithStoredValue(std::move(choices), stored));
     }
 
-    // From the template library typed in; the one chosen is shown in the list.
+    // From the template library; the one chosen is shown in the list.
     void PickTemplate(const TemplateField& choice) {
         std::string& stored = texts_[choice.field.control];
-        const auto chosen = KfPickModelTemplate(Window(), texts_[IDC_KF_MODEL_TEMPLATE_LIBRARY], stored, choice.kind);
+        const auto chosen = KfPickModelTemplate(Window(), TemplateLibrary(), stored, choice.kind);
         if (!chosen) return;
         stored = *chosen;
         BindTemplateChoices();

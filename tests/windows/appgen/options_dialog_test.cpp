@@ -11,6 +11,7 @@
 #include "engine/devtool/attribute_defaults.h"
 #include "windows/appgen/generator_desk.h"
 #include "windows/appgen/generator_ids.h"
+#include "windows/devtool/devtool_ids.h"
 #include "windows/support/dialog_driver.h"
 
 namespace qv {
@@ -26,6 +27,7 @@ protected:
 
 TEST_F(AgnOptions, EveryPageShowsAndStoresTheModelsSettings) {
     AgnContext& context = Prepare();
+    const std::string secondMenuTemplate = context.templates.at(2).name;
     OnDialog([&](DialogDriver& dialog) {
         EXPECT_EQ(dialog.FocusedId(), IDC_AGN_OPTIONS_APPLICATION);
         EXPECT_TRUE(dialog.IsShown(IDC_AGN_OPTIONS_APPLICATION));
@@ -75,6 +77,40 @@ TEST_F(AgnOptions, EveryPageShowsAndStoresTheModelsSettings) {
     EXPECT_EQ(Attribute(db.Model(), text::kAgnAttrSelectionMode), "1");
     EXPECT_EQ(AgnReadSetting(text::kAgnSubModelKey.wording), "Sales");
     EXPECT_EQ(context.generation.selection.include, (std::array<bool, 3>{true, false, true}));
+    // The settings hold what OK stored at once; "(None)" leaves the template the run took.
+    const std::pair<const Text*, std::string> settings[] = {
+        {&text::kAgnApplicationTemplateKey, "_%Other%_"},    {&text::kAgnSecondMenuTemplateKey, secondMenuTemplate},
+        {&text::kAgnTableTemplateKey, "_%Grid%_"},           {&text::kAgnProfileNameKey, "STOCK"},
+        {&text::kAgnWindowLibraryKey, R"(C:\KF\OTHER.KFL)"},
+    };
+    for (const auto& [key, value] : settings) EXPECT_EQ(AgnReadSetting(key->wording), value) << key->wording;
+}
+
+// A template library that only the settings name, its path being too long for the model's attribute, is the one
+// the choosers open, and it stays whole in the settings.
+TEST_F(AgnOptions, TheChoosersOpenTheTemplateLibraryThatOnlyTheSettingsName) {
+    const std::string library = StrCat(R"(C:\KF\)", std::string(80, 'T'), ".KFL");
+    files[library] = files[R"(C:\KF\TEMPLATE.KFL)"];
+    files.erase(R"(C:\KF\TEMPLATE.KFL)");
+    AgnWriteSetting(text::kAgnTemplateLibraryKey.wording, library);
+    AgnContext& context = Prepare();
+    OnDialog([&](DialogDriver& dialog) {
+        ShowPage(dialog, 4);
+        EXPECT_EQ(dialog.Text(IDC_AGN_OPTIONS_TEMPLATE_LIBRARY), "") << "the model keeps no path";
+        OnDialog([&](DialogDriver& list) {
+            EXPECT_EQ(list.Text(IDC_KF_TEMPLATE_LIBRARY), library);
+            EXPECT_EQ(list.Items(IDC_KF_TEMPLATE_LIST).size(), 5u);
+            list.Screenshot("agn_options_settings_library_templates");
+            list.ClickItem(IDC_KF_TEMPLATE_LIST, 2);
+            list.Click(IDOK);
+        });
+        dialog.Click(IDC_AGN_OPTIONS_PICK_TABLE_TEMPLATE);
+        EXPECT_EQ(dialog.Text(IDC_AGN_OPTIONS_TABLE_TEMPLATE), "_%Grid%_");
+        dialog.Click(IDOK);
+    });
+    ASSERT_TRUE(AgnRunOptionsDialog(nullptr, context));
+    EXPECT_EQ(KfGetAttrDefault(set, PdmTable::kClass.id, text::kAgnAttrWindowTemplate.wording), "_%Grid%_");
+    EXPECT_EQ(AgnReadSetting(text::kAgnTemplateLibraryKey.wording), library);
 }
 
 // The stored value stays when the list cannot offer it; the comparison file is an archive or a model of this program.

@@ -3,6 +3,9 @@
 #include "windows/devtool/template_pickers.h"
 
 #include "engine/appgen/attribute_names.h"
+#include "engine/appgen/libraries.h"
+#include "engine/appgen/texts.h"
+#include "engine/core/strings.h"
 #include "engine/exattr/attribute_file.h"
 #include "engine/pdm/attributes.h"
 #include "support/kfl_library.h"
@@ -172,6 +175,34 @@ TEST_F(KfTemplatePickers, TheModelDialogListsAndPicksFromTheLibraryTypedIn) {
     EXPECT_EQ(editorCall.seen, (std::vector<std::pair<std::string, std::string>>{
                                    {std::string(text::kAgnAttrTemplateLibrary.wording), std::string(kOthers)},
                                    {std::string(text::kAgnAttrApplicationTemplate.wording), "_%Wizard%_"}}));
+}
+
+// A template library that only the settings name, its path being too long for the model's attribute, is the one the
+// run takes, so the lists and the choosers take it too.
+TEST_F(KfTemplatePickers, ATemplateLibraryThatOnlyTheSettingsNameIsListedAndPicked) {
+    const std::string library = StrCat(R"(C:\libs\)", std::string(80, 't'), ".kfl");
+    files[library] = files[std::string(kTemplates)];
+    files.erase(std::string(kTemplates));
+    Set(db.Model(), text::kAgnAttrTemplateLibrary, "");
+    AgnWriteSetting(text::kAgnTemplateLibraryKey.wording, library);
+    OnDialog([&](DialogDriver& dialog) {
+        ShowPage(dialog, IDC_KF_TABLE_TABS, PAGE_KF_TABLE_GENERATION);
+        EXPECT_EQ(dialog.Items(IDC_KF_GEN_WINDOW_TEMPLATE).at(1), "_%List%_");
+        PickInList({"_%Entry%_\tEntry", "_%List%_\tList"}, 1);
+        dialog.Click(IDC_KF_GEN_PICK_TEMPLATE);
+        EXPECT_EQ(dialog.Text(IDC_KF_GEN_WINDOW_TEMPLATE), "_%List%_");
+        dialog.Click(IDCANCEL);
+    });
+    EXPECT_FALSE(KfOpenTableAttrDialog(nullptr, db.Model(), &Customer()));
+    OnDialog([&](DialogDriver& dialog) {
+        ShowPage(dialog, IDC_KF_MODEL_TABS, PAGE_KF_MODEL_TEMPLATES);
+        EXPECT_EQ(dialog.Items(IDC_KF_MODEL_APPLICATION_TEMPLATE).at(0), "_%App%_");
+        PickInList({"_%App%_\tPlain"}, 0);
+        dialog.Click(IDC_KF_MODEL_PICK_APPLICATION_TEMPLATE);
+        EXPECT_EQ(dialog.Text(IDC_KF_MODEL_APPLICATION_TEMPLATE), "_%App%_");
+        dialog.Click(IDCANCEL);
+    });
+    EXPECT_FALSE(KfOpenModelAttrDialog(nullptr, db.Model()));
 }
 
 TEST_F(KfTemplatePickers, WithoutTheLibrariesTheChooserSaysSoAndTheStoredTemplateStays) {

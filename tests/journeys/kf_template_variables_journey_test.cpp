@@ -87,16 +87,16 @@ TEST_F(KfTemplateVariablesJourney, VariablesReachTheFile) {
     variables.Ok();
     table.Ok();
 
-    // The pages of the reference dialog and of the edit styles have topics of their own.
+    // The reference dialog and the edit styles keep their topics on every page; the pages' topics are linked there.
     Menu(IDM_KF_REFERENCE_ATTRIBUTES);
     const JourneyWindow reference = FindDialog("Kestrelforge Reference Attributes");
     PressKey({VK_MENU, 'A'});
-    EXPECT_EQ(HelpForF1(), "Master side of a reference's window - Q-Vantelor Studio Help");
+    EXPECT_EQ(HelpForF1(), "Reference attributes - Q-Vantelor Studio Help");
     reference.Cancel();
     Menu(IDM_KF_EDIT_STYLES);
     const JourneyWindow styles = FindDialog("Kestrelforge Edit Styles");
     PressKey({VK_MENU, '3'});
-    EXPECT_EQ(HelpForF1(), "Check-box styles - Q-Vantelor Studio Help");
+    EXPECT_EQ(HelpForF1(), "Edit styles - Q-Vantelor Studio Help");
     styles.Cancel();
 
     Menu(IDM_SAVE_AS);

@@ -17,7 +17,6 @@
 #include "windows/devtool/style_dialogs.h"
 #include "windows/shell/dialog.h"
 #include "windows/shell/grid_binding.h"
-#include "windows/shell/help.h"
 #include "windows/shell/list_controls.h"
 #include "windows/shell/tab_control.h"
 
@@ -48,7 +47,7 @@ inline constexpr Text kKfDatetimeMasks{5005,
 
 namespace {
 
-constexpr int kHelpEditStyles[] = {2201, 2212, 2213, 2214, 2215, 2216};  // By page.
+constexpr int kHelpEditStyles = 2201;
 constexpr int kHelpSpinOptions = 2211;
 constexpr UINT kSyncMaskList = WM_APP + 1;
 
@@ -362,7 +361,7 @@ private:
 class EditStylesDialog : public Dialog {
 public:
     EditStylesDialog(PdmModel& model, int32_t initialKind, const ObjHeader* source, PdmEditorState* editor)
-        : Dialog(IDD_KF_EDIT_STYLES),
+        : Dialog(IDD_KF_EDIT_STYLES, kHelpEditStyles),
           model(model),
           source(source),
           editor_(editor),
@@ -371,9 +370,6 @@ public:
         EnableWhen({IDC_KF_ES_GENERATE, IDC_KF_ES_REVERSE}, [this] { return editor_ != nullptr; });
         OnClick(IDC_KF_ES_WHERE_USED, [this] { Current().ShowUsage(); });
         OnClick(IDC_KF_ES_GENERATE, [this] { SaveAndRun(KfGenerateCommand); });
-        OnClick(IDC_HELP_BUTTON, [this] {
-            AppShowHelpContext(Window(), kHelpEditStyles[std::clamp(CurrentPage(), 1, kKfEsPageCount) - 1]);
-        });
         OnClick(IDC_KF_ES_REVERSE, [this] {
             if (SaveAndRun(KfReverseCommand)) FillPages();
         });

@@ -15,13 +15,12 @@
 #include "windows/devtool/generation_page.h"
 #include "windows/exattr/dialogs.h"
 #include "windows/shell/dialog.h"
-#include "windows/shell/help.h"
 #include "windows/shell/tab_control.h"
 
 namespace qv {
 namespace {
 
-constexpr int kHelpReferenceAttributes[] = {2208, 2218, 2219};  // By page.
+constexpr int kHelpReferenceAttributes = 2208;
 constexpr TabItem kTabs[] = {{"&Window", PAGE_KF_REFERENCE_GENERATION},
                              {"P&arent", PAGE_KF_REFERENCE_PARENT},
                              {"Chil&d", PAGE_KF_REFERENCE_CHILD}};
@@ -72,7 +71,7 @@ struct SideDraft {
 class ReferenceAttrDialog : public Dialog {
 public:
     ReferenceAttrDialog(ExaAttributeSet& set, PdmModel& model, PdmReference* reference)
-        : Dialog(IDD_KF_REFERENCE_ATTRIBUTES),
+        : Dialog(IDD_KF_REFERENCE_ATTRIBUTES, kHelpReferenceAttributes),
           set_(set),
           model_(model),
           fields_(*this, set, model, kGroups),
@@ -92,8 +91,6 @@ public:
         });
         EnableWhen({IDC_KF_REFERENCE_VALUES}, [this] { return Current() != nullptr; });
         fields_.BindTemplateButtons([this] { return Current(); });
-        OnClick(IDC_HELP_BUTTON,
-                [this] { AppShowHelpContext(Window(), kHelpReferenceAttributes[std::clamp(tabs_.Page(), 1, 3) - 1]); });
     }
 
 private:

@@ -7,6 +7,7 @@
 #include "windows/shell/buttons.h"
 #include "windows/shell/grid_contract.h"
 #include "windows/shell/list_controls.h"
+#include "windows/shell/message_pane.h"
 #include "windows/shell/tab_control.h"
 #include "windows/shell/window.h"
 
@@ -43,7 +44,7 @@ void RegisterDialogControls() {
     static const bool registered = [] {
         InitCommonControls();
         return BtnRegisterBitmapButton() && BtnRegisterMetafileButton() && BtnRegisterFrame() && TabRegisterClasses() &&
-               GprRegisterSelPage() && LoadLibraryA(kGridLibraryName);
+               GprRegisterSelPage() && MwnRegisterPane() && LoadLibraryA(kGridLibraryName);
     }();
     EXPECT_TRUE(registered);
 }

@@ -102,6 +102,12 @@ TEST_F(KfStylesJourney, StylesOfEveryKindAreAddedRenamedExchangedAndSavedWithThe
     panels.SetCell(2, 0, "town_name");
     AnswerBox("Value must be entered.");
     panels.SetCell(3, 0, "town_id");
+    // Without the tool's libraries there is nothing to choose from, and the row keeps its texts.
+    panels.GoToCell(1, 0);
+    PressKey({VK_F4});
+    AnswerBox("Can not load dynamic library");
+    EXPECT_EQ(panels.Cell(1, 0), "vp_towns");
+    EXPECT_EQ(panels.Cell(3, 0), "town_id");
     AddStyle(styles, kCheckBox, "Active");
     AnswerBox("Value must be entered.");
     styles.Item(IDC_KF_CHECKBOX_FIRST).SetText("Y");

@@ -38,6 +38,11 @@ AgnMenuItems ItemsOf(std::string_view input) {
     return items;
 }
 
+// No library holds an ancestor menu.
+const AgnMenuLibraries kNoLibraries{
+    "menus", "templates",
+    [](std::string_view, std::string_view, bool) -> std::optional<std::string> { return std::nullopt; }};
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
@@ -45,7 +50,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
     AgnMenuItems items = ItemsOf(input);
     AgnTypeRegistry registry;
     const std::string script = AgnRebuildMenuScript(items, "", registry);
-    const AgnMenuScript read = AgnReadMenuScript(script, "Menu", {"menus", "templates", {}});
+    const AgnMenuScript read = AgnReadMenuScript(script, "Menu", kNoLibraries);
     if (read.items.size() != items.size()) std::abort();
     for (std::size_t i = 1; i < items.size(); ++i) {
         const AgnMenuItem& written = items[i];
@@ -58,7 +63,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
         if (back.window != (container ? std::string_view() : written.window.view())) std::abort();
     }
 
-    AgnMenuScript base = AgnReadMenuScript(input, "Menu", {"menus", "templates", {}});
+    AgnMenuScript base = AgnReadMenuScript(input, "Menu", kNoLibraries);
     AgnMenuItems added = ItemsOf(input);
     for (std::size_t i = 1; i < added.size(); ++i) base.items.push_back(added[i]);
     for (AgnMenuItem& item : base.items) {

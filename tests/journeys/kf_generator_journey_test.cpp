@@ -174,7 +174,9 @@ protected:
     }
 
     // By the page's access key; the page's first control shows then.
+    // The help window that F1 opened hands the activation back a little later; a key pressed before that is typed.
     static void ShowPage(const JourneyWindow& options, int page, int firstControl) {
+        WaitUntil("the options to be active", [&] { return GetForegroundWindow() == options.Handle(); });
         PressKey({VK_MENU, '0' + page});
         EXPECT_TRUE(options.Item(firstControl).IsVisible()) << "page " << page;
     }

@@ -173,10 +173,13 @@ protected:
         return FindDialog("Application Generation Options");
     }
 
-    // By the page's access key; the page's first control shows then.
     // The help window that F1 opened hands the activation back a little later; a key pressed before that is typed.
+    static void WaitForActive(const JourneyWindow& dialog) {
+        WaitUntil("the dialog to be active", [&] { return GetForegroundWindow() == dialog.Handle(); });
+    }
+    // By the page's access key; the page's first control shows then.
     static void ShowPage(const JourneyWindow& options, int page, int firstControl) {
-        WaitUntil("the options to be active", [&] { return GetForegroundWindow() == options.Handle(); });
+        WaitForActive(options);
         PressKey({VK_MENU, '0' + page});
         EXPECT_TRUE(options.Item(firstControl).IsVisible()) << "page " << page;
     }
@@ -279,6 +282,8 @@ TEST_F(KfGeneratorJourney, TheDialogsStoreWhatTheUserSetsUp) {
     EXPECT_TRUE(question.Item(IDC_AGN_SELECTION_DIAGRAM).IsChecked());
     EXPECT_EQ(question.Item(IDC_AGN_SELECTION_PREVIOUS).Text(), "On &All Objects");
     Screenshot("journey_kf_generator_question");
+    EXPECT_EQ(HelpForF1(), "Generating from a selection - Q-Vantelor Studio Help");
+    WaitForActive(question);
     question.Item(IDC_AGN_SELECTION_PREVIOUS).Click();
     question.Ok();
     JourneyWindow main = MainDialog();
@@ -430,6 +435,8 @@ TEST_F(KfGeneratorJourney, TheDialogsStoreWhatTheUserSetsUp) {
     EXPECT_EQ(level.Column(0), edited);
     EXPECT_EQ(menuWindows.Column(1), (Texts{"x", "x", "x", "x"}));
     Screenshot("journey_kf_generator_menu_items");
+    EXPECT_EQ(HelpForF1(), "Items of the first menu - Q-Vantelor Studio Help");
+    WaitForActive(menu);
     menu.Press(IDC_MOVE_UP);
     EXPECT_EQ(level.Column(0), (Texts{"&File", "&Windows", "&Reports"}));
     menu.Ok();

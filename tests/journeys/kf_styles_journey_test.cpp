@@ -20,17 +20,60 @@ namespace {
 
 using Texts = std::vector<std::string>;
 
-// Each page's tab key, add button and grid.
+// Each page's tab key, add button and grid, the number of columns its grid shows, the controls that show the rest of
+// a style, and its code table (0 for none).
 struct StylePage {
-    int key, add, grid;
+    int key, add, grid, shownColumns;
+    std::initializer_list<int> fields;
+    int codes = 0;
 };
-constexpr StylePage kList{'1', IDC_KF_LIST_ADD, IDC_KF_LIST_GRID};
-constexpr StylePage kViewPanel{'2', IDC_KF_VIEWPANEL_ADD, IDC_KF_VIEWPANEL_GRID};
-constexpr StylePage kCheckBox{'3', IDC_KF_CHECKBOX_ADD, IDC_KF_CHECKBOX_GRID};
-constexpr StylePage kRadio{'4', IDC_KF_RADIO_ADD, IDC_KF_RADIO_GRID};
-constexpr StylePage kMask{'5', IDC_KF_MASK_ADD, IDC_KF_MASK_GRID};
-constexpr StylePage kEdit{'6', IDC_KF_EDIT_ADD, IDC_KF_EDIT_GRID};
-constexpr StylePage kPages[] = {kList, kViewPanel, kCheckBox, kRadio, kMask, kEdit};
+const StylePage kList{'1',
+                      IDC_KF_LIST_ADD,
+                      IDC_KF_LIST_GRID,
+                      2,
+                      {IDC_KF_LIST_LIMIT, IDC_KF_LIST_ACCELERATOR, IDC_KF_LIST_CASE, IDC_KF_LIST_SORTED,
+                       IDC_KF_LIST_REQUIRED, IDC_KF_LIST_ALLOW_EDIT, IDC_KF_LIST_SHOW_LIST, IDC_KF_LIST_SHOW_ARROW,
+                       IDC_KF_LIST_EMPTY_NULL, IDC_KF_LIST_AUTO_HSCROLL, IDC_KF_LIST_VSCROLL},
+                      IDC_KF_LIST_CODES};
+const StylePage kViewPanel{
+    '2',
+    IDC_KF_VIEWPANEL_ADD,
+    IDC_KF_VIEWPANEL_GRID,
+    5,
+    {IDC_KF_VIEWPANEL_ACCELERATOR, IDC_KF_VIEWPANEL_SHOW_LIST, IDC_KF_VIEWPANEL_SHOW_ARROW, IDC_KF_VIEWPANEL_LIMIT,
+     IDC_KF_VIEWPANEL_CASE, IDC_KF_VIEWPANEL_REQUIRED, IDC_KF_VIEWPANEL_ALLOW_EDIT, IDC_KF_VIEWPANEL_AUTO_HSCROLL,
+     IDC_KF_VIEWPANEL_EMPTY_NULL, IDC_KF_VIEWPANEL_VSCROLL, IDC_KF_VIEWPANEL_HSCROLL, IDC_KF_VIEWPANEL_SPLIT_HSCROLL,
+     IDC_KF_VIEWPANEL_WIDTH}};
+const StylePage kCheckBox{
+    '3',
+    IDC_KF_CHECKBOX_ADD,
+    IDC_KF_CHECKBOX_GRID,
+    3,
+    {IDC_KF_CHECKBOX_TEXT_LEFT, IDC_KF_CHECKBOX_SCALED, IDC_KF_CHECKBOX_THREE_STATES, IDC_KF_CHECKBOX_LOOK_3D,
+     IDC_KF_CHECKBOX_FIRST, IDC_KF_CHECKBOX_SECOND, IDC_KF_CHECKBOX_THIRD}};
+const StylePage kRadio{'4',
+                       IDC_KF_RADIO_ADD,
+                       IDC_KF_RADIO_GRID,
+                       2,
+                       {IDC_KF_RADIO_COLUMNS, IDC_KF_RADIO_TEXT_LEFT, IDC_KF_RADIO_SCALED, IDC_KF_RADIO_LOOK_3D},
+                       IDC_KF_RADIO_CODES};
+const StylePage kMask{
+    '5',
+    IDC_KF_MASK_ADD,
+    IDC_KF_MASK_GRID,
+    4,
+    {IDC_KF_MASK_ACCELERATOR, IDC_KF_MASK_REQUIRED, IDC_KF_MASK_FOCUS, IDC_KF_MASK_AUTOSKIP, IDC_KF_MASK_SPIN}};
+const StylePage kEdit{
+    '6',
+    IDC_KF_EDIT_ADD,
+    IDC_KF_EDIT_GRID,
+    2,
+    {IDC_KF_EDIT_LIMIT, IDC_KF_EDIT_CASE, IDC_KF_EDIT_ACCELERATOR, IDC_KF_EDIT_FORMAT, IDC_KF_EDIT_USE_CODES,
+     IDC_KF_EDIT_DISPLAY_ONLY, IDC_KF_EDIT_AUTO_SELECT, IDC_KF_EDIT_VALIDATE_CODES, IDC_KF_EDIT_EMPTY_NULL,
+     IDC_KF_EDIT_FOCUS, IDC_KF_EDIT_PASSWORD, IDC_KF_EDIT_REQUIRED, IDC_KF_EDIT_AUTO_HSCROLL, IDC_KF_EDIT_AUTO_VSCROLL,
+     IDC_KF_EDIT_HSCROLL, IDC_KF_EDIT_VSCROLL},
+    IDC_KF_EDIT_CODES};
+const StylePage* const kPages[] = {&kList, &kViewPanel, &kCheckBox, &kRadio, &kMask, &kEdit};
 
 class KfStylesJourney : public Journey {
 protected:
@@ -60,11 +103,67 @@ protected:
     // Every page's style names, as the dialog shows them.
     static std::vector<Texts> Names(const JourneyWindow& dialog) {
         std::vector<Texts> names;
-        for (const StylePage& page : kPages) {
-            ShowPage(page);
-            names.push_back(dialog.Item(page.grid).Column(0));
+        for (const StylePage* page : kPages) {
+            ShowPage(*page);
+            names.push_back(dialog.Item(page->grid).Column(0));
         }
         return names;
+    }
+
+    // Everything the dialog shows of every style, a style at a time by page and name: its cells, its fields, its
+    // code table, and what the spin options hold.
+    std::vector<Texts> Records(const JourneyWindow& dialog) const {
+        std::vector<Texts> records;
+        for (const StylePage* page : kPages) {
+            ShowPage(*page);
+            const JourneyWindow grid = dialog.Item(page->grid);
+            for (int row = 0; row < grid.RowCount(); ++row) {
+                grid.GoToCell(0, row);
+                Texts& record = records.emplace_back(Texts{std::string(1, static_cast<char>(page->key))});
+                for (int column = 0; column < page->shownColumns; ++column) record.push_back(grid.Cell(column, row));
+                for (const int field : page->fields) {
+                    const JourneyWindow control = dialog.Item(field);
+                    record.push_back(StrCat(control.Text(), control.IsChecked() ? " [x]" : ""));
+                }
+                if (page->codes) AddCodes(dialog.Item(page->codes), record);
+                if (page == &kMask && dialog.Item(IDC_KF_MASK_SPIN).IsChecked()) AddSpinOptions(dialog, record);
+            }
+        }
+        std::ranges::sort(records);  // New rows stay where they were added until the styles are read again.
+        return records;
+    }
+
+    static void AddCodes(const JourneyWindow& codes, Texts& record) {
+        for (int row = 0; row < codes.RowCount(); ++row) {
+            record.push_back(StrCat(codes.Cell(0, row), " = ", codes.Cell(1, row)));
+        }
+    }
+
+    void AddSpinOptions(const JourneyWindow& dialog, Texts& record) const {
+        dialog.Press(IDC_KF_MASK_SPIN_OPTIONS);
+        const JourneyWindow spin = FindDialog("Spin Options");
+        for (const int field : {IDC_KF_SPIN_INCREMENT, IDC_KF_SPIN_MINIMUM, IDC_KF_SPIN_MAXIMUM, IDC_KF_SPIN_USE_CODES,
+                                IDC_KF_SPIN_READ_ONLY}) {
+            const JourneyWindow control = spin.Item(field);
+            record.push_back(StrCat(control.Text(), control.IsChecked() ? " [x]" : ""));
+        }
+        AddCodes(spin.Item(IDC_KF_SPIN_CODES), record);
+        spin.Cancel();
+    }
+
+    // What the columns name: the first three columns of the first table. Going from one column to the next stores
+    // the first, so the model is modified then.
+    void ExpectReferences(std::initializer_list<std::string_view> expected) const {
+        int index = 0;
+        for (const std::string_view style : expected) {
+            Menu(IDM_KF_COLUMN_ATTRIBUTES);
+            const JourneyWindow column = FindDialog("Kestrelforge Column Attributes");
+            column.Item(IDC_KF_ATTR_COLUMN).Choose(column.Item(IDC_KF_ATTR_COLUMN).Choices().at(index));
+            const std::string shown = column.Item(IDC_KF_ATTR_EDIT_STYLE).Text();
+            EXPECT_EQ(shown == "(None)" ? "" : shown, style) << index;
+            column.Cancel();
+            ++index;
+        }
     }
 
     // The column dialog's first column of the first table, or the next ones, given the style.
@@ -90,6 +189,7 @@ TEST_F(KfStylesJourney, StylesOfEveryKindAreAddedRenamedExchangedAndSavedWithThe
     AddStyle(styles, kList, "Sizes");
     styles.Item(IDC_KF_LIST_LIMIT).SetText("5");
     styles.Item(IDC_KF_LIST_SORTED).Check();
+    styles.Item(IDC_KF_LIST_CASE).Choose("UPPER");
     AddCode(styles, IDC_KF_LIST_ADD_CODE, IDC_KF_LIST_CODES, "Small", "S");
     AddCode(styles, IDC_KF_LIST_ADD_CODE, IDC_KF_LIST_CODES, "Large", "L");
     AddStyle(styles, kList, "Colours");
@@ -108,12 +208,17 @@ TEST_F(KfStylesJourney, StylesOfEveryKindAreAddedRenamedExchangedAndSavedWithThe
     AnswerBox("Can not load dynamic library");
     EXPECT_EQ(panels.Cell(1, 0), "vp_towns");
     EXPECT_EQ(panels.Cell(3, 0), "town_id");
+    styles.Item(IDC_KF_VIEWPANEL_REQUIRED).Check();
+    styles.Item(IDC_KF_VIEWPANEL_WIDTH).SetText("80");
     AddStyle(styles, kCheckBox, "Active");
     AnswerBox("Value must be entered.");
     styles.Item(IDC_KF_CHECKBOX_FIRST).SetText("Y");
     styles.Item(IDC_KF_CHECKBOX_SECOND).SetText("N");
+    styles.Item(IDC_KF_CHECKBOX_THREE_STATES).Check();
+    styles.Item(IDC_KF_CHECKBOX_THIRD).SetText("?");
     AddStyle(styles, kRadio, "Grades");
     AddCode(styles, IDC_KF_RADIO_ADD_CODE, IDC_KF_RADIO_CODES, "Good", "G");
+    styles.Item(IDC_KF_RADIO_COLUMNS).SetText("2");
     AddStyle(styles, kMask, "Amount");
     styles.Item(IDC_KF_MASK_GRID).SetCell(1, 0, "Number");
     styles.Item(IDC_KF_MASK_SPIN).Check();
@@ -125,8 +230,14 @@ TEST_F(KfStylesJourney, StylesOfEveryKindAreAddedRenamedExchangedAndSavedWithThe
     spin.Ok();
     AddStyle(styles, kEdit, "Notes");
     styles.Item(IDC_KF_EDIT_FORMAT).SetText("!!!");
+    styles.Item(IDC_KF_EDIT_PASSWORD).Check();
     Screenshot("journey_kf_edit_styles");
+    const std::vector<Texts> typed = Records(styles);
     styles.Ok();
+    // Stored and shown again as typed.
+    styles = OpenStyles();
+    EXPECT_EQ(Records(styles), typed);
+    styles.Cancel();
 
     // Columns name two of them; one is renamed, the other deleted, and two others exchange names.
     NameStyle(0, "Sizes");
@@ -147,26 +258,35 @@ TEST_F(KfStylesJourney, StylesOfEveryKindAreAddedRenamedExchangedAndSavedWithThe
     ShowPage(kRadio);
     styles.Item(IDC_KF_RADIO_GRID).SetCell(0, 0, "Towns");
     const std::vector<Texts> names = Names(styles);
+    const std::vector<Texts> records = Records(styles);
     styles.Ok();
-
-    // Cancel keeps what is stored.
-    styles = OpenStyles();
-    ShowPage(kEdit);
-    styles.Item(IDC_KF_EDIT_GRID).SetCell(0, 0, "Dropped");
-    styles.Cancel();
-
+    ExpectReferences({"Measures", "", "Grades"});
     Menu(IDM_SAVE_AS);
     ChooseFile(Path("STYLED.PDM"));
-    Menu(IDM_SAVE);
+
+    // Cancel leaves the styles, the columns' references and the model as they were: a used style renamed, another
+    // deleted and a new one added are all dropped, both stay used, and the saved model needs no saving.
+    styles = OpenStyles();
+    ShowPage(kList);
+    styles.Item(IDC_KF_LIST_GRID).SetCell(0, 0, "Dropped");
+    ShowPage(kViewPanel);
+    styles.Item(IDC_KF_VIEWPANEL_GRID).GoToCell(0, 0);
+    styles.Press(IDC_KF_VIEWPANEL_DELETE);
+    AddStyle(styles, kEdit, "Added");
+    styles.Cancel();
+    styles = OpenStyles();
+    EXPECT_EQ(Records(styles), records);
+    styles.Cancel();
     Exit();
     EXPECT_EQ(ReadFileText("STYLED.PDM").find("Dropped"), std::string::npos);
 
+    // Saved and opened again, every style is as it was.
     StartEdition(Path("STYLED.PDM"));
     styles = OpenStyles();
-    EXPECT_EQ(Names(styles), names);
-    for (const StylePage& page : kPages) {
-        ShowPage(page);
-        Screenshot(StrCat("journey_kf_edit_styles_page_", std::string(1, static_cast<char>(page.key))));
+    EXPECT_EQ(Records(styles), records);
+    for (const StylePage* page : kPages) {
+        ShowPage(*page);
+        Screenshot(StrCat("journey_kf_edit_styles_page_", std::string(1, static_cast<char>(page->key))));
     }
     EXPECT_EQ(names[0], (Texts{"Measures"}));
     ShowPage(kViewPanel);
@@ -177,14 +297,7 @@ TEST_F(KfStylesJourney, StylesOfEveryKindAreAddedRenamedExchangedAndSavedWithThe
     styles.Cancel();
 
     // The columns follow: the renamed style, none for the deleted one, and the exchanged names.
-    for (const auto& [index, expected] : {std::pair{0, "Measures"}, {1, ""}, {2, "Grades"}}) {
-        Menu(IDM_KF_COLUMN_ATTRIBUTES);
-        const JourneyWindow column = FindDialog("Kestrelforge Column Attributes");
-        column.Item(IDC_KF_ATTR_COLUMN).Choose(column.Item(IDC_KF_ATTR_COLUMN).Choices().at(index));
-        const std::string shown = column.Item(IDC_KF_ATTR_EDIT_STYLE).Text();
-        EXPECT_EQ(shown == "(None)" ? "" : shown, expected) << index;
-        column.Cancel();
-    }
+    ExpectReferences({"Measures", "", "Grades"});
     Menu(IDM_SAVE);
     Exit();
 }

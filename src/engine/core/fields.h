@@ -14,9 +14,9 @@
 //         if (auto* table = row.Object<PdmTable>("TABL")) row.Load(PdmCreateColumn(model, *table));
 //     }
 //
-// A member's type decides its column: BoundedText<n> is A<n>; MemBlock and std::string are TXT; char is A1; bool is N1;
-// whole numbers, enums and Flags are N8 unless Digits says otherwise; Bytes is BIN; a Handle or pointer to an object is
-// its key; an ObjList or ObjSet is a text of ids.
+// A member's type decides its column: BoundedText<n> and SparseText<n> are A<n>; MemBlock and std::string are TXT;
+// char is A1; bool is N1; whole numbers, enums and Flags are N8 unless Digits says otherwise; Bytes is BIN; a Handle or
+// pointer to an object is its key; an ObjList or ObjSet is a text of ids.
 #pragma once
 
 #include <cstdint>
@@ -30,6 +30,7 @@
 
 #include "engine/core/model.h"
 #include "engine/core/oid_maps.h"
+#include "engine/core/sparse_text.h"
 #include "engine/core/table_file.h"
 
 namespace qv {
@@ -79,6 +80,10 @@ struct FieldCodec<BoundedText<Capacity>> {
     static void Write(FilStream& stream, std::string_view value) { TblWriteTextValue(stream, value); }
     static BoundedText<Capacity> Read(const FieldCell& cell) { return TblGetText(cell.record, cell.column); }
 };
+
+// Stored as BoundedText is.
+template <std::size_t Capacity>
+struct FieldCodec<SparseText<Capacity>> : FieldCodec<BoundedText<Capacity>> {};
 
 struct TextBlockCodec {
     static constexpr TblColumnType kType = TblColumnType::TextBlock;

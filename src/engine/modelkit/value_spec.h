@@ -9,6 +9,7 @@
 
 #include "engine/core/bounded_text.h"
 #include "engine/core/mem_block.h"
+#include "engine/core/sparse_text.h"
 
 namespace qv {
 
@@ -17,11 +18,12 @@ inline constexpr int32_t kMaxTypePrecision = 99;
 
 // The part that the Check Parameters dialogs edit. `a.Checks() = b.Checks()` copies it as a whole.
 struct CheckParameters {
-    BoundedText<8> unit;
-    BoundedText<20> format;
-    BoundedText<20> minimum;
-    BoundedText<20> maximum;
-    BoundedText<30> defaultValue;
+    // Most values set none of these, so each costs a pointer until it is set.
+    SparseText<8> unit;
+    SparseText<20> format;
+    SparseText<20> minimum;
+    SparseText<20> maximum;
+    SparseText<30> defaultValue;
     bool upperCase = false;
     bool lowerCase = false;
     bool cannotModify = false;

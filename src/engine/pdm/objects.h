@@ -9,6 +9,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/core/sparse_text.h"
 #include "engine/dbms/trigger_library.h"
 #include "engine/modelkit/business_rule.h"
 #include "engine/modelkit/data_model.h"
@@ -108,8 +109,8 @@ public:
     PdmDomain* LiveDomain() const;
 
     Handle<PdmDomain> domain;
-    Handle<PdmTable> originTable;  // Not stored. The table that a migrated or inherited column was copied from.
-    LabelText label;
+    Handle<PdmTable> originTable;       // Not stored. The table that a migrated or inherited column was copied from.
+    SparseText<kMaxLabelLength> label;  // Mostly empty, and held by every column.
     bool primary = false;
     bool foreign = false;
     bool mandatory = false;

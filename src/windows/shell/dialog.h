@@ -73,10 +73,11 @@ public:
 
     // ---- Bindings. They may be made before the dialog opens; what they refer to must outlive it.
 
-    // An edit box, a label, or the text of a combo box.
-    template <std::size_t Capacity>
-    void Bind(int id, BoundedText<Capacity>& text) {
-        BindAnyText(id, text, Capacity);
+    // An edit box, a label, or the text of a combo box. A BoundedText or SparseText limits it to its capacity.
+    template <typename Text>
+        requires requires { Text::kCapacity; }
+    void Bind(int id, Text& text) {
+        BindAnyText(id, text, Text::kCapacity);
     }
     void Bind(int id, std::string& text, std::size_t maxLength = 0) { BindAnyText(id, text, maxLength); }
     void Bind(int id, MemBlock& text) { BindAnyText(id, text, 0); }

@@ -4,6 +4,7 @@
 
 #include "engine/core/bounded_text.h"
 #include "engine/core/mem_block.h"
+#include "engine/core/sparse_text.h"
 
 namespace qv {
 namespace {
@@ -45,6 +46,25 @@ TEST(Texts, SurviveAssignmentFromThemselves) {
     bounded = bounded.view().substr(1);
     EXPECT_STREQ(bounded.c_str(), "bcd");
     EXPECT_EQ(bounded, NameText("bcd"));
+
+    SparseText<4> sparse = "abcdef";
+    EXPECT_NE(sparse, "abcdef");
+    sparse = sparse.view().substr(1);
+    EXPECT_STREQ(sparse.c_str(), "bcd");
+    EXPECT_EQ(sparse, bounded);
+}
+
+// Cut on assignment as BoundedText is; while empty it holds no block, only a null pointer.
+TEST(Texts, SparseTextIsCutAsTheBoundedOneAndHoldsNothingWhileEmpty) {
+    SparseText<8> sparse = "a unit of measure";
+    EXPECT_EQ(sparse, BoundedText<8>("a unit of measure"));
+    EXPECT_EQ(sparse.size(), 8U);
+    const SparseText<8> copy = sparse;
+    sparse.clear();
+    EXPECT_EQ(copy, "a unit o");
+    EXPECT_TRUE(sparse.empty());
+    EXPECT_STREQ(sparse.c_str(), "");
+    static_assert(sizeof(SparseText<80>) == sizeof(void*));
 }
 
 }  // namespace

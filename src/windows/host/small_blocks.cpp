@@ -1,0 +1,200 @@
+// Replaces the global operator new and delete; see small_blocks.h. The pages lie in one range of address space that is
+// reserved at the first allocation and committed a megabyte at a time, so that a block's page, and so its size class,
+// follows from its address alone: a block carries no header, and whatever lies outside the range came from the
+// system's heap. When the range is used up, small blocks go to the system's heap too. A page's blocks are given out
+// in turn, then from the page's own list of freed ones.
+#include "windows/host/small_blocks.h"
+
+#include <windows.h>
+
+#include <algorithm>
+#include <atomic>
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+#include <new>
+
+namespace qv {
+namespace {
+
+constexpr std::size_t kGrain = 16;
+constexpr std::size_t kLargestSmall = 512;
+constexpr std::size_t kClasses = kLargestSmall / kGrain;
+constexpr std::size_t kPageBytes = std::size_t{4} << 10;
+constexpr std::size_t kCommitPages = 256;
+// Empty pages kept committed for the next size that needs one; the memory of the others goes back to the system, for
+// the larger blocks of the system's heap to use.
+constexpr std::size_t kKeptEmptyPages = 256;
+// Address space only, but Wine keeps a byte for each of its 4 KB pages: 4 GB of small blocks is far more than a model
+// needs, and a 32-bit process keeps most of its space for everything else.
+constexpr std::size_t kRangeBytes = std::size_t{sizeof(void*) == 8 ? 1024 : 256} << 20;
+constexpr std::size_t kRangePages = kRangeBytes / kPageBytes;
+
+struct FreeBlock {
+    FreeBlock* next;
+};
+
+// What a page holds. A page serves one size until its last block is freed; it then waits among the empty pages for
+// whichever size needs one next, so that the pages of a size hardly outnumber its live blocks.
+struct Page {
+    FreeBlock* freeBlocks;
+    char* unused;  // Where the part never given out begins.
+    std::uint16_t live;
+    std::uint8_t sizeClass;
+    bool hasRoom;  // In its size's list of pages with room.
+    Page* previous;
+    Page* next;
+};
+
+// Everything is zero before the first allocation, which may come before any constructor has run.
+struct Pages {
+    char* range = nullptr;
+    bool reserveFailed = false;
+    std::size_t used = 0;
+    std::size_t committed = 0;
+    Page* withRoom[kClasses + 1] = {};
+    Page* empty = nullptr;  // Committed ones first.
+    std::size_t emptyCommitted = 0;
+    Page* emptyDecommitted = nullptr;
+    Page pages[kRangePages] = {};
+};
+
+constinit Pages heap;
+constinit std::atomic_flag busy;
+
+// Allocations are short, so a thread that finds the pages busy spins, and gives up its turn after a while.
+class Lock {
+public:
+    Lock() {
+        for (int spins = 0; busy.test_and_set(std::memory_order_acquire); ++spins) {
+            if (spins > 64) SwitchToThread();
+        }
+    }
+    ~Lock() { busy.clear(std::memory_order_release); }
+    Lock(const Lock&) = delete;
+    Lock& operator=(const Lock&) = delete;
+};
+
+bool InRange(const void* block) {
+    const auto* byte = static_cast<const char*>(block);
+    return heap.range && byte >= heap.range && byte < heap.range + kRangeBytes;
+}
+
+char* Start(const Page& page) {
+    return heap.range + static_cast<std::size_t>(&page - heap.pages) * kPageBytes;
+}
+
+void AddWithRoom(Page& page) {
+    Page*& first = heap.withRoom[page.sizeClass];
+    page.previous = nullptr;
+    page.next = first;
+    if (first) first->previous = &page;
+    first = &page;
+    page.hasRoom = true;
+}
+
+void RemoveWithRoom(Page& page) {
+    (page.previous ? page.previous->next : heap.withRoom[page.sizeClass]) = page.next;
+    if (page.next) page.next->previous = page.previous;
+    page.hasRoom = false;
+}
+
+// An empty page, or a fresh one from the range; null when the range is used up or cannot be had.
+Page* TakePage() {
+    if (Page* page = heap.empty) {
+        heap.empty = page->next;
+        --heap.emptyCommitted;
+        return page;
+    }
+    if (Page* page = heap.emptyDecommitted) {
+        if (!VirtualAlloc(Start(*page), kPageBytes, MEM_COMMIT, PAGE_READWRITE)) return nullptr;
+        heap.emptyDecommitted = page->next;
+        return page;
+    }
+    if (!heap.range && !heap.reserveFailed) {
+        heap.range = static_cast<char*>(VirtualAlloc(nullptr, kRangeBytes, MEM_RESERVE, PAGE_READWRITE));
+        heap.reserveFailed = !heap.range;
+    }
+    if (!heap.range || heap.used == kRangePages) return nullptr;
+    if (heap.used == heap.committed) {
+        const std::size_t count = std::min(kCommitPages, kRangePages - heap.committed);
+        if (!VirtualAlloc(heap.range + heap.committed * kPageBytes, count * kPageBytes, MEM_COMMIT, PAGE_READWRITE)) {
+            return nullptr;
+        }
+        heap.committed += count;
+    }
+    return &heap.pages[heap.used++];
+}
+
+void* AllocateSmall(std::size_t sizeClass) {
+    const Lock lock;
+    const std::size_t bytes = sizeClass * kGrain;
+    Page* page = heap.withRoom[sizeClass];
+    if (!page) {
+        page = TakePage();
+        if (!page) return nullptr;
+        *page = {.unused = Start(*page), .sizeClass = static_cast<std::uint8_t>(sizeClass)};
+        AddWithRoom(*page);
+    }
+    void* block = page->freeBlocks;
+    if (block) {
+        page->freeBlocks = page->freeBlocks->next;
+    } else {
+        block = page->unused;
+        page->unused += bytes;
+    }
+    ++page->live;
+    if (!page->freeBlocks && static_cast<std::size_t>(Start(*page) + kPageBytes - page->unused) < bytes) {
+        RemoveWithRoom(*page);
+    }
+    return block;
+}
+
+void FreeSmall(void* block) {
+    const Lock lock;
+    Page& page = heap.pages[static_cast<std::size_t>(static_cast<char*>(block) - heap.range) / kPageBytes];
+    if (--page.live == 0) {
+        if (page.hasRoom) RemoveWithRoom(page);
+        if (heap.emptyCommitted < kKeptEmptyPages || !VirtualFree(Start(page), kPageBytes, MEM_DECOMMIT)) {
+            page.next = heap.empty;
+            heap.empty = &page;
+            ++heap.emptyCommitted;
+        } else {
+            page.next = heap.emptyDecommitted;
+            heap.emptyDecommitted = &page;
+        }
+        return;
+    }
+    auto* freed = static_cast<FreeBlock*>(block);
+    freed->next = page.freeBlocks;
+    page.freeBlocks = freed;
+    if (!page.hasRoom) AddWithRoom(page);
+}
+
+}  // namespace
+
+bool WinIsSmallBlock(const void* block) {
+    return InRange(block);
+}
+
+}  // namespace qv
+
+void* operator new(std::size_t bytes) {
+    const std::size_t sizeClass = (bytes + qv::kGrain - 1) / qv::kGrain;
+    void* block = sizeClass > 0 && sizeClass <= qv::kClasses ? qv::AllocateSmall(sizeClass) : nullptr;
+    if (!block) block = std::malloc(bytes ? bytes : 1);
+    if (!block) throw std::bad_alloc();
+    return block;
+}
+
+void operator delete(void* block) noexcept {
+    if (qv::InRange(block)) {
+        qv::FreeSmall(block);
+    } else {
+        std::free(block);
+    }
+}
+
+void operator delete(void* block, std::size_t) noexcept {
+    operator delete(block);
+}

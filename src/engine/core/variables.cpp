@@ -75,12 +75,34 @@ std::string Formatted(std::string_view value, const Reference& reference, Quotin
     return text;
 }
 
+void AppendFormatted(std::string& result, std::string_view value, const Reference& reference, Quoting quoting) {
+    const bool asItIs = !reference.width && !reference.quote && !reference.fill && !reference.trim &&
+                        reference.letterCase == LetterCase::AsItIs;
+    if (asItIs) {
+        result += value;
+    } else {
+        result += Formatted(value, reference, quoting);
+    }
+}
+
+// A text is read where it is kept, so that most references copy nothing on their way into the result; any other
+// value is formatted into `formatted`.
+std::string_view ValueText(const VarValue& value, std::string& formatted) {
+    if (const auto* text = std::get_if<std::string>(&value)) return *text;
+    if (const auto* number = std::get_if<int64_t>(&value)) return formatted = StrFromLong(*number);
+    if (const auto* number = std::get_if<double>(&value)) return formatted = StrFromFloat(*number);
+    const char character = std::get<char>(value);
+    return formatted = std::string(character ? 1 : 0, character);
+}
+
 // False when the reference is optional and has no value.
 bool AppendReference(std::string& result, std::string_view text, Quoting quoting) {
     const Reference reference = ParseReference(text);
-    const std::optional<std::string> value = VarFormatValue(reference.name);
-    if (reference.optional && (!value || value->empty())) return false;
-    if (value) result += Formatted(*value, reference, quoting);
+    const VarValue* value = VarFind(reference.name);
+    std::string formatted;
+    const std::string_view valueText = value ? ValueText(*value, formatted) : std::string_view();
+    if (reference.optional && valueText.empty()) return false;
+    if (value) AppendFormatted(result, valueText, reference, quoting);
     return true;
 }
 
@@ -126,10 +148,8 @@ const VarValue* VarFind(std::string_view name) {
 std::optional<std::string> VarFormatValue(std::string_view name) {
     const VarValue* value = VarFind(name);
     if (!value) return std::nullopt;
-    if (const auto* number = std::get_if<int64_t>(value)) return StrFromLong(*number);
-    if (const auto* number = std::get_if<double>(value)) return StrFromFloat(*number);
-    if (const auto* character = std::get_if<char>(value)) return std::string(*character ? 1 : 0, *character);
-    return std::get<std::string>(*value);
+    std::string formatted;
+    return std::string(ValueText(*value, formatted));
 }
 
 void VarClearAll() {

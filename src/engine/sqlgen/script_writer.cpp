@@ -49,19 +49,37 @@ void RunCommand(std::string_view line) {
     if (!name.empty()) VarSetWhole(name, VarExpandSql(TakeArgument(line)));
 }
 
-// True when the template has something to write.
-bool RunCommands(std::string_view text) {
-    bool hasContent = false;
+// What running a template's commands found out.
+struct TemplateContent {
+    bool any = false;  // Whether the template has something to write.
+    // The last line expanded, when finding that out took expanding it. No command runs after the last line, so it
+    // would expand to the same again.
+    std::optional<std::string> expandedLastLine;
+};
+
+TemplateContent RunCommands(std::string_view text) {
+    TemplateContent content;
     while (const auto line = TxtIterNextLine(text)) {
         if (IsCommand(*line)) {
             RunCommand(*line);
-        } else if (!hasContent) {
+        } else if (!content.any) {
             // Most lines begin with a word, which spares expanding them twice.
             const bool beginsWithText = !TxtIsBlank(line->substr(0, line->find('%'))) && line->find('?') == npos;
-            hasContent = beginsWithText || !TxtIsBlank(VarExpandSql(*line));
+            if (beginsWithText) {
+                content.any = true;
+                continue;
+            }
+            std::string expanded = VarExpandSql(*line);
+            content.any = !TxtIsBlank(expanded);
+            if (content.any && text.empty()) content.expandedLastLine = std::move(expanded);
         }
     }
-    return hasContent;
+    return content;
+}
+
+// The last line, expanded once.
+std::string ExpandedLastLine(TemplateContent& content, std::string_view lastLine) {
+    return content.expandedLastLine ? std::move(*content.expandedLastLine) : VarExpandSql(lastLine);
 }
 
 // Returns the last line, not expanded; nothing when that is a command.
@@ -153,20 +171,26 @@ void SqlCloseBuffer(SqlScript& out) {
 }
 
 void SqlWriteTemplateText(SqlScript& out, std::string_view text) {
-    if (!RunCommands(text)) return;
-    if (const auto last = WriteAllButLastLine(out, text)) SqlWriteExpandedLine(out, *last);
+    TemplateContent content = RunCommands(text);
+    if (!content.any) return;
+    const auto last = WriteAllButLastLine(out, text);
+    if (!last) return;
+    if (content.expandedLastLine) return SqlWriteLine(out, *content.expandedLastLine);
+    SqlWriteExpandedLine(out, *last);
 }
 
 void SqlWriteTemplateStatement(SqlScript& out, std::string_view text) {
     if (text.empty()) return;
-    const auto last = RunCommands(text) ? WriteAllButLastLine(out, text) : "";
-    if (last) SqlWriteStatement(out, VarExpandSql(*last));
+    TemplateContent content = RunCommands(text);
+    const auto last = content.any ? WriteAllButLastLine(out, text) : "";
+    if (last) SqlWriteStatement(out, ExpandedLastLine(content, *last));
 }
 
 void SqlExpandIntoBuffer(SqlScript& out, std::string_view text) {
-    if (!RunCommands(text)) return;
+    TemplateContent content = RunCommands(text);
+    if (!content.any) return;
     SqlFlushBuffer(out);
-    if (const auto last = WriteAllButLastLine(out, text)) out.pending = VarExpandSql(*last);
+    if (const auto last = WriteAllButLastLine(out, text)) out.pending = ExpandedLastLine(content, *last);
 }
 
 std::string SqlExpandUserText(std::string_view text) {

@@ -106,9 +106,10 @@ bool AppendReference(std::string& result, std::string_view text, Quoting quoting
     return true;
 }
 
-std::string Expand(std::string_view pattern, Quoting quoting) {
+// Appends to the result; an optional reference without a value takes back what this expansion appended.
+void Expand(std::string& result, std::string_view pattern, Quoting quoting) {
     lastExpansionKept = true;
-    std::string result;
+    const std::size_t start = result.size();
     for (std::size_t open = pattern.find('%'); open != npos; open = pattern.find('%')) {
         result += pattern.substr(0, open);
         pattern.remove_prefix(open + 1);
@@ -124,16 +125,17 @@ std::string Expand(std::string_view pattern, Quoting quoting) {
             result += '%';
         } else if (!AppendReference(result, text, quoting)) {
             lastExpansionKept = false;
-            return {};
+            result.resize(start);
+            return;
         }
     }
-    return result.append(pattern);
+    result += pattern;
 }
 
 }  // namespace
 
-void VarSetWhole(std::string_view name, VarValue value) {
-    Variables().insert_or_assign(std::string(name.substr(0, kMaxVarNameLength)), std::move(value));
+VarValue& VarSetWhole(std::string_view name, VarValue value) {
+    return Variables().insert_or_assign(std::string(name.substr(0, kMaxVarNameLength)), std::move(value)).first->second;
 }
 
 void VarSet(std::string_view name, std::string_view text) {
@@ -157,11 +159,20 @@ void VarClearAll() {
 }
 
 std::string VarExpandText(std::string_view pattern) {
-    return Expand(pattern, Quoting::Plain);
+    std::string result;
+    Expand(result, pattern, Quoting::Plain);
+    return result;
 }
 
 std::string VarExpandSql(std::string_view pattern) {
-    return Expand(pattern, Quoting::Sql);
+    std::string result;
+    Expand(result, pattern, Quoting::Sql);
+    return result;
+}
+
+void VarExpandSqlInto(std::string& result, std::string_view pattern) {
+    result.clear();
+    Expand(result, pattern, Quoting::Sql);
 }
 
 bool VarLastExpandKept() {

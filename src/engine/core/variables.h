@@ -17,8 +17,9 @@ using VarValue = std::variant<int64_t, double, char, std::string>;
 
 inline constexpr std::size_t kMaxVarTextLength = 160;
 
-// Stores the value as it is. For values that go into SQL or a file, which must not be cut.
-void VarSetWhole(std::string_view name, VarValue value);
+// Stores the value as it is. For values that go into SQL or a file, which must not be cut. Returns where the value is
+// kept, which holds until VarClearAll.
+VarValue& VarSetWhole(std::string_view name, VarValue value);
 
 // A text is cut to kMaxVarTextLength.
 void VarSet(std::string_view name, std::string_view text);
@@ -43,6 +44,8 @@ void VarClearAll();
 std::string VarExpandText(std::string_view pattern);
 // The same for SQL: a quote modifier doubles that quote inside the value.
 std::string VarExpandSql(std::string_view pattern);
+// The same into a text that keeps its room from one expansion to the next, as a writer that expands many lines does.
+void VarExpandSqlInto(std::string& result, std::string_view pattern);
 // False when an optional reference emptied the last expansion.
 bool VarLastExpandKept();
 

@@ -8,12 +8,20 @@
 #include <vector>
 
 #include "engine/core/stream.h"
+#include "engine/core/variables.h"
 #include "engine/dbaccess/script_run.h"
 #include "engine/sqlgen/gen_ops.h"
 #include "engine/sqlgen/names.h"
 #include "engine/sqlgen/script_writer.h"
 
 namespace qv {
+
+// A column variable that the column template names. Set once, it is then set again in place, without finding it by
+// its name for each column.
+struct SqlColumnTemplateVariable {
+    std::size_t index;          // Among the column variables.
+    VarValue* value = nullptr;  // Where it is kept, which holds while the variables are not cleared.
+};
 
 struct SqlRun {
     SqlRun(MdlModel& generated, DbmDefinition runDefinition, SqlGenOptions runOptions);
@@ -32,7 +40,7 @@ struct SqlRun {
     TypTypeList sourceTypes;  // Empty unless types are converted for a data source.
     SqlConstraintNames constraintNames;
     std::unordered_map<const PdmDomain*, int32_t> typeNumbers;
-    std::vector<std::size_t> columnTemplateVariables;  // The column variables that the column template names.
+    std::vector<SqlColumnTemplateVariable> columnTemplateVariables;
     bool inAlterStatement = false;
 };
 
@@ -57,8 +65,8 @@ void SqlSetTableVariables(const SqlRun& run, const PdmTable& table);
 enum class SqlPadding { None, Padded };
 void SqlSetColumnVariables(const SqlRun& run, const PdmColumn& column, SqlPadding padding);
 // The same, padded, but only those that the column template reads: most of a script's time would go into the others.
-void SqlSetColumnTemplateVariables(const SqlRun& run, const PdmColumn& column, int32_t number);
-std::vector<std::size_t> SqlColumnVariablesIn(std::string_view text);
+void SqlSetColumnTemplateVariables(SqlRun& run, const PdmColumn& column, int32_t number);
+std::vector<SqlColumnTemplateVariable> SqlColumnVariablesIn(std::string_view text);
 
 inline constexpr std::size_t kSqlTypeWidth = 21;
 

@@ -110,19 +110,24 @@ void SqlSetColumnVariables(const SqlRun& run, const PdmColumn& column, SqlPaddin
     for (const auto& [name, value] : kColumnVariables) VarSetWhole(name, value(facts));
 }
 
-void SqlSetColumnTemplateVariables(const SqlRun& run, const PdmColumn& column, int32_t number) {
+void SqlSetColumnTemplateVariables(SqlRun& run, const PdmColumn& column, int32_t number) {
     const ColumnFacts facts{run, column, number, SqlPadding::Padded};
-    for (const std::size_t index : run.columnTemplateVariables) {
-        VarSetWhole(kColumnVariables[index].name, kColumnVariables[index].value(facts));
+    for (SqlColumnTemplateVariable& variable : run.columnTemplateVariables) {
+        const auto& [name, value] = kColumnVariables[variable.index];
+        if (variable.value) {
+            *variable.value = value(facts);
+        } else {
+            variable.value = &VarSetWhole(name, value(facts));
+        }
     }
 }
 
-std::vector<std::size_t> SqlColumnVariablesIn(std::string_view text) {
-    std::vector<std::size_t> indexes;
+std::vector<SqlColumnTemplateVariable> SqlColumnVariablesIn(std::string_view text) {
+    std::vector<SqlColumnTemplateVariable> variables;
     for (std::size_t index = 0; index < std::size(kColumnVariables); ++index) {
-        if (StrFindNoCase(text, kColumnVariables[index].name) != std::string_view::npos) indexes.push_back(index);
+        if (StrFindNoCase(text, kColumnVariables[index].name) != std::string_view::npos) variables.push_back({index});
     }
-    return indexes;
+    return variables;
 }
 
 int32_t SqlColumnNumber(const PdmColumn& column) {

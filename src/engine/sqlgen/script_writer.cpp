@@ -20,8 +20,12 @@ std::string ConvertCaseOutsideLiterals(std::string_view text, char quote, bool l
     return converted;
 }
 
-std::string Continued(const SqlScript& out, std::string line) {
+void AppendContinuation(const SqlScript& out, std::string& line) {
     if (const char mark = out.target.definition.sqlContinue) line.append({' ', mark});
+}
+
+std::string Continued(const SqlScript& out, std::string line) {
+    AppendContinuation(out, line);
     return line;
 }
 
@@ -52,12 +56,12 @@ void RunCommand(std::string_view line) {
 // What running a template's commands found out.
 struct TemplateContent {
     bool any = false;  // Whether the template has something to write.
-    // The last line expanded, when finding that out took expanding it. No command runs after the last line, so it
-    // would expand to the same again.
-    std::optional<std::string> expandedLastLine;
+    // Whether finding that out took expanding the last line, into the script's `expanded`. No command runs after the
+    // last line, so it would expand to the same again.
+    bool lastLineExpanded = false;
 };
 
-TemplateContent RunCommands(std::string_view text) {
+TemplateContent RunCommands(SqlScript& out, std::string_view text) {
     TemplateContent content;
     while (const auto line = TxtIterNextLine(text)) {
         if (IsCommand(*line)) {
@@ -69,17 +73,18 @@ TemplateContent RunCommands(std::string_view text) {
                 content.any = true;
                 continue;
             }
-            std::string expanded = VarExpandSql(*line);
-            content.any = !TxtIsBlank(expanded);
-            if (content.any && text.empty()) content.expandedLastLine = std::move(expanded);
+            VarExpandSqlInto(out.expanded, *line);
+            content.any = !TxtIsBlank(out.expanded);
+            content.lastLineExpanded = content.any && text.empty();
         }
     }
     return content;
 }
 
-// The last line, expanded once.
-std::string ExpandedLastLine(TemplateContent& content, std::string_view lastLine) {
-    return content.expandedLastLine ? std::move(*content.expandedLastLine) : VarExpandSql(lastLine);
+// The last line, expanded into the script's `expanded` unless it is there already.
+std::string_view ExpandLastLine(SqlScript& out, const TemplateContent& content, std::string_view lastLine) {
+    if (!content.lastLineExpanded) VarExpandSqlInto(out.expanded, lastLine);
+    return out.expanded;
 }
 
 // Returns the last line, not expanded; nothing when that is a command.
@@ -157,7 +162,10 @@ void SqlWriteExpandedLine(SqlScript& out, std::string_view pattern) {
 }
 
 void SqlFlushBuffer(SqlScript& out) {
-    if (!out.pending.empty()) SqlWriteLine(out, Continued(out, std::exchange(out.pending, {})));
+    if (out.pending.empty()) return;
+    AppendContinuation(out, out.pending);
+    SqlWriteLine(out, out.pending);
+    out.pending.clear();
 }
 
 void SqlFlushListItem(SqlScript& out) {
@@ -171,26 +179,29 @@ void SqlCloseBuffer(SqlScript& out) {
 }
 
 void SqlWriteTemplateText(SqlScript& out, std::string_view text) {
-    TemplateContent content = RunCommands(text);
+    const TemplateContent content = RunCommands(out, text);
     if (!content.any) return;
     const auto last = WriteAllButLastLine(out, text);
     if (!last) return;
-    if (content.expandedLastLine) return SqlWriteLine(out, *content.expandedLastLine);
+    if (content.lastLineExpanded) return SqlWriteLine(out, out.expanded);
     SqlWriteExpandedLine(out, *last);
 }
 
 void SqlWriteTemplateStatement(SqlScript& out, std::string_view text) {
     if (text.empty()) return;
-    TemplateContent content = RunCommands(text);
+    const TemplateContent content = RunCommands(out, text);
     const auto last = content.any ? WriteAllButLastLine(out, text) : "";
-    if (last) SqlWriteStatement(out, ExpandedLastLine(content, *last));
+    if (last) SqlWriteStatement(out, ExpandLastLine(out, content, *last));
 }
 
 void SqlExpandIntoBuffer(SqlScript& out, std::string_view text) {
-    TemplateContent content = RunCommands(text);
+    const TemplateContent content = RunCommands(out, text);
     if (!content.any) return;
     SqlFlushBuffer(out);
-    if (const auto last = WriteAllButLastLine(out, text)) out.pending = ExpandedLastLine(content, *last);
+    const auto last = WriteAllButLastLine(out, text);
+    if (!last) return;
+    ExpandLastLine(out, content, *last);
+    std::swap(out.pending, out.expanded);
 }
 
 std::string SqlExpandUserText(std::string_view text) {

@@ -18,6 +18,8 @@ struct SqlScript {
     FilStream stream{};
     // The last line of the statement under way. It waits because its ending depends on what comes next.
     std::string pending{};
+    // Where the last line of a template is expanded. It keeps its room, and trades it with the pending line.
+    std::string expanded{};
     std::size_t indent = 0;
     bool convertCase = true;
 };

@@ -66,22 +66,31 @@ TEST_F(Variables, FillTemplates) {
     VarSet("PAD", " it's ");
     VarSet("EMPTY", "");
     VarSet("RATE", 2.5F);
-    for (const auto& [pattern, expanded] : Cases{
-             {"Table %name%", "Table Order"},
-             {"%.U:NAME% %.UL:NAME%", "ORDER order"},
-             {"[%.10J:NAME%] [%.3J:NAME%]", "[Order     ] [Ord]"},
-             {"%.'6J:PAD%|", "'it's'  |"},
-             {"%RATE%", "2.500000"},
-             {"x %MISSING% y", "x  y"},
-             {"x %. :NAME% y", "x %. :NAME% y"},
-             {"100%% 50% of %NAME% %open", "100% 50% of Order %open"},
-             {"%abcdefghijklmnopqrstuvwxy%NAME%", "%abcdefghijklmnopqrstuvwxyOrder"},
-             {"%?NAME% %.?:EMPTY% y", ""},
-         }) {
+    const Cases cases{
+        {"Table %name%", "Table Order"},
+        {"%.U:NAME% %.UL:NAME%", "ORDER order"},
+        {"[%.10J:NAME%] [%.3J:NAME%]", "[Order     ] [Ord]"},
+        {"%.'6J:PAD%|", "'it's'  |"},
+        {"%RATE%", "2.500000"},
+        {"x %MISSING% y", "x  y"},
+        {"x %. :NAME% y", "x %. :NAME% y"},
+        {"100%% 50% of %NAME% %open", "100% 50% of Order %open"},
+        {"%abcdefghijklmnopqrstuvwxy%NAME%", "%abcdefghijklmnopqrstuvwxyOrder"},
+        {"%?NAME% %.?:EMPTY% y", ""},
+    };
+    for (const auto& [pattern, expanded] : cases) {
         EXPECT_EQ(VarExpandText(pattern), expanded);
         EXPECT_EQ(VarLastExpandKept(), !expanded.empty());
     }
     EXPECT_EQ(VarExpandSql("%.':PAD%"), "'it''s'");
+
+    // A writer expands line after line into the same text, which keeps nothing of the line before.
+    std::string line = "what the line before held";
+    for (const auto& [pattern, expanded] : cases) {
+        VarExpandSqlInto(line, pattern);
+        EXPECT_EQ(line, VarExpandSql(pattern)) << pattern;
+        EXPECT_EQ(VarLastExpandKept(), !expanded.empty());
+    }
 }
 
 TEST_F(Variables, HaveLimitsThatSqlCanAvoid) {

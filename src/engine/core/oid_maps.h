@@ -8,25 +8,49 @@
 #include <cstdint>
 #include <string_view>
 #include <unordered_map>
+#include <vector>
 
 #include "engine/core/object_list.h"
 
 namespace qv {
 
+// A file numbers its objects and symbols from 1 with few gaps, so a number up to a few times the count recorded so far
+// is held by its place in a vector, a handle each; others, as a file may hold any, go to a hash map.
 template <typename T>
 class OidMap {
 public:
     void Map(int32_t stored, T& item) {
-        if (stored != 0) items_.try_emplace(stored, &item);
+        if (stored == 0 || Find(stored) != Handle<T>()) return;
+        if (InVector(stored)) {
+            const auto place = static_cast<std::size_t>(stored);
+            if (byNumber_.size() <= place) byNumber_.resize(place + 1);
+            byNumber_[place] = &item;
+        } else {
+            others_.try_emplace(stored, &item);
+        }
+        ++count_;
     }
-    T* Lookup(int32_t stored) const {
-        const auto found = items_.find(stored);
-        return found == items_.end() ? nullptr : found->second.Get();
-    }
-    void Clear() { items_.clear(); }
+    T* Lookup(int32_t stored) const { return Find(stored).Get(); }
+    void Clear() { *this = OidMap(); }
 
 private:
-    std::unordered_map<int32_t, Handle<T>> items_;
+    static constexpr int64_t kVectorFloor = 1024;
+    static constexpr int64_t kVectorPerRecord = 4;
+
+    bool InVector(int32_t stored) const { return stored > 0 && stored <= kVectorFloor + kVectorPerRecord * count_; }
+    // Empty for a number not recorded.
+    Handle<T> Find(int32_t stored) const {
+        if (stored > 0 && static_cast<std::size_t>(stored) < byNumber_.size()) {
+            const Handle<T> found = byNumber_[static_cast<std::size_t>(stored)];
+            if (found != Handle<T>()) return found;
+        }
+        const auto found = others_.find(stored);
+        return found == others_.end() ? Handle<T>() : found->second;
+    }
+
+    std::vector<Handle<T>> byNumber_;  // An empty handle where a number is not recorded.
+    std::unordered_map<int32_t, Handle<T>> others_;
+    int64_t count_ = 0;
 };
 
 struct OidMaps {

@@ -13,7 +13,7 @@ constexpr std::string_view kClauseStart = "   ";
 constexpr std::string_view kReferences = "       references ";
 
 std::string ConstraintName(const SqlRun& run, const ObjHeader& constraint) {
-    return SqlWrittenName(run.target, run.constraintNames.at(&constraint));
+    return SqlWrittenName(run.target, run.constraintNames.Of(constraint));
 }
 
 bool NamesInFront(const DbmDefinition& definition) {
@@ -117,7 +117,7 @@ void SqlWriteColumnDefault(SqlRun& run, const PdmColumn& column) {
 
 void SqlWriteColumnCheck(SqlRun& run, const PdmColumn& column) {
     // Only a column that has a check was given a name for it.
-    if (!run.options.check || !run.constraintNames.contains(&column)) return;
+    if (!run.options.check || !run.constraintNames.ofChecks.contains(&column)) return;
     SqlFlushBuffer(run.out);
     run.out.pending = StrCat("       ", NameInFront(run, column), " check (");
     SqlSetColumnVariables(run, column, SqlPadding::None);

@@ -43,8 +43,11 @@ SqlConstraintNames SqlNameConstraints(const SqlTarget& target, const PdmModel& m
     SqlConstraintNames names;
     SqlUniqueNames taken;
     const auto limit = static_cast<std::size_t>(std::max(target.definition.maxConstraintLength, 1));
+    const auto take = [&](std::string_view stem, std::string_view owner) {
+        return taken.Take(StrToLower(StrCat(stem, "_", owner)), limit);
+    };
     const auto name = [&](const ObjHeader& object, std::string_view stem, std::string_view owner) {
-        names[&object] = taken.Take(StrToLower(StrCat(stem, "_", owner)), limit);
+        names.ofKeys[&object] = take(stem, owner);
     };
     for (const PdmTable& table : MdlListOfClass<PdmTable>(model)) {
         const std::string_view tableName = SqlBareTableName(target, table);
@@ -55,10 +58,15 @@ SqlConstraintNames SqlNameConstraints(const SqlTarget& target, const PdmModel& m
         for (const PdmAltKey& key : table.AltKeys()) name(key, "ak" + StrFromLong(++number), tableName);
         for (const PdmColumn& column : table.Columns()) {
             if (!SqlHasCheck(target, column)) continue;
-            name(column, CheckStem(target.definition, tableName), SqlBareColumnName(target, column));
+            names.ofChecks[&column] = take(CheckStem(target.definition, tableName), SqlBareColumnName(target, column));
         }
     }
     return names;
+}
+
+const std::string& SqlConstraintNames::Of(const ObjHeader& constraint) const {
+    const auto* column = ObjCast<PdmColumn>(&constraint);
+    return column ? ofChecks.at(column) : ofKeys.at(&constraint);
 }
 
 std::string SqlScriptFileList::Add(std::string_view fileName) {

@@ -24,7 +24,14 @@ private:
 
 // The bare name of each constraint, by its table (the primary key), reference, alternate key or column (the check).
 // They are worked out over the whole model, so a constraint has the same name in every script.
-using SqlConstraintNames = std::unordered_map<const ObjHeader*, std::string>;
+struct SqlConstraintNames {
+    std::unordered_map<const ObjHeader*, std::string> ofKeys;
+    // Apart from the keys: every column is asked for, and few have a check, so most asking looks through few names.
+    std::unordered_map<const PdmColumn*, std::string> ofChecks;
+
+    // The constraint must have a name.
+    const std::string& Of(const ObjHeader& constraint) const;
+};
 SqlConstraintNames SqlNameConstraints(const SqlTarget& target, const PdmModel& model);
 
 // The files of one run, in the order in which they were begun.

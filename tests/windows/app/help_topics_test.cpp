@@ -32,13 +32,23 @@ std::set<int> NumbersIn(const std::filesystem::path& folder, std::string_view ex
     return numbers;
 }
 
+std::set<int> HelpTopics() {
+    return NumbersIn(JourneyCheckoutPath("data/help"), ".html", std::regex(R"re(id="topic-([0-9]+)")re"));
+}
+
 TEST(HelpTopicsTest, EveryContextThatADialogNamesIsATopic) {
     const std::set<int> named = NumbersIn(JourneyCheckoutPath("src"), ".cpp",
                                           std::regex(R"re(constexpr int kHelp\w*(?:\[\])? = \{?([0-9, ]+)\}?;)re"));
-    const std::set<int> topics =
-        NumbersIn(JourneyCheckoutPath("data/help"), ".html", std::regex(R"re(id="topic-([0-9]+)")re"));
+    const std::set<int> topics = HelpTopics();
     ASSERT_GT(named.size(), 50u) << "the dialogs' help contexts were not found";
     for (const int context : named) EXPECT_TRUE(topics.contains(context)) << "no topic " << context;
+}
+
+// The Kestrelforge edition's topics are a block of their own: some are named by no dialog, only linked from the others.
+TEST(HelpTopicsTest, EveryTopicOfTheKestrelforgeEditionIsWritten) {
+    const std::set<int> topics = HelpTopics();
+    for (int context = 2201; context <= 2231; ++context)
+        EXPECT_TRUE(topics.contains(context)) << "no topic " << context;
 }
 
 }  // namespace

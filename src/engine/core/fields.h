@@ -351,7 +351,8 @@ private:
         bool identity = false;
 
         bool Takes(std::string_view name, FieldRole role) const {
-            if (std::find(names.begin(), names.end(), name) != names.end()) return namesAreWanted;
+            // Opening names none, and asks this of every column of every row.
+            if (names.size() != 0 && std::ranges::find(names, name) != names.end()) return namesAreWanted;
             return !namesAreWanted && (identity || role != FieldRole::Identity);
         }
     };

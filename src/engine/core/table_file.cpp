@@ -118,23 +118,26 @@ bool TakeEndLine(FilStream& stream, std::string_view name, bool startsRecord, Ty
     return false;
 }
 
-// Also one too long for any column.
-bool IsWholeNumber(std::string_view line) {
-    if (line.starts_with('+')) line.remove_prefix(1);
+bool IsWholeNumberType(Type type) {
+    return type == Type::Short || type == Type::Int || type == Type::Long || type == Type::RowNumber;
+}
+
+// The value of a whole number as StrToLong reads it, in one pass; nothing for one that does not read whole, also one
+// too long for any column.
+std::optional<int64_t> ReadWholeNumber(std::string_view line) {
+    const bool plus = line.starts_with('+');
+    if (plus) line.remove_prefix(1);
     int64_t number = 0;
     const char* end = line.data() + line.size();
     const auto [last, error] = std::from_chars(line.data(), end, number);
-    return error == std::errc() && last == end;
+    if (error != std::errc() || last != end) return std::nullopt;
+    return plus && line.starts_with('-') ? 0 : number;
 }
 
 // A number that does not read as one, or a check mark that is neither, is damage: reading it as 0 would lose what
 // the value linked or said without a word.
 bool IsValueOf(Type type, std::string_view line) {
     switch (type) {
-        case Type::Short:
-        case Type::Int:
-        case Type::Long:
-        case Type::RowNumber: return IsWholeNumber(line);
         case Type::Float: return StrIsNumeric(line);
         case Type::Check: return line.empty() || (line.size() == 1 && line.front() == kTblTrueMark);
         default: return true;
@@ -143,7 +146,13 @@ bool IsValueOf(Type type, std::string_view line) {
 
 void StoreLine(FilStream& stream, TblRecord& record, int column, std::string_view line) {
     if (column < 0) return;
-    if (!IsValueOf(record.table->columns[column].type, line)) return stream.Fail();
+    const Type type = record.table->columns[column].type;
+    if (IsWholeNumberType(type)) {
+        const std::optional<int64_t> number = ReadWholeNumber(line);
+        if (!number) return stream.Fail();
+        return TblSetLong(record, column, *number);
+    }
+    if (!IsValueOf(type, line)) return stream.Fail();
     TblCell& cell = record.cells[column];
     if (auto* text = std::get_if<std::string>(&cell)) {
         if (line.empty()) return;

@@ -202,6 +202,8 @@ TEST_F(TableFile, DamageIsAFailure) {
         EXPECT_EQ(Read(lines, rest, known).back(), "failed") << lines << rest;
     }
     EXPECT_EQ(Read(columns, "1\nb\n-2.5\n\ne\n/END_TABLE T\n", known), Rows{"1|b|-2.500000| |e|"});
+    // A plus sign may lead a whole number, but a plus and a minus read as 0.
+    EXPECT_EQ(Read("A N8\n", "+7\n+-5\n-3\n/END_TABLE T\n", {{"A", Type::Long}}), (Rows{"7|", "0|", "-3|"}));
     // The width that a file gives a text does not change how its values read.
     EXPECT_EQ(Read("A N3\nB A3\nE A9\n", "-12345\nbcde\ne\n/END_TABLE T\n", known), Rows{"-12345|bcde|0.000000| |e|"});
 

@@ -39,26 +39,14 @@ void AddMissingCells(TblRecord& record) {
     while (record.cells.size() < columns.size()) record.cells.push_back(EmptyCell(columns[record.cells.size()].type));
 }
 
-// Filling a record only gives its cells the values that they stood for from the start, so a reader of a constant
-// record may have it done. Only the table's owner marks a record as awaiting, and only one that it can change.
-void FillIfAwaited(const TblRecord& record, int column) {
-    if (!record.awaitsFiller || !InRange(record.table->columns, column)) return;
-    if (!record.table->columns[column].filledLater || !record.table->filler) return;
-    auto& filled = const_cast<TblRecord&>(record);
-    filled.awaitsFiller = false;
-    record.table->filler(filled);
-}
-
 template <typename Value>
 const Value* CellOf(const TblRecord& record, int column) {
-    FillIfAwaited(record, column);
     return InRange(record.cells, column) ? std::get_if<Value>(&record.cells[column]) : nullptr;
 }
 
 // A record made before a column was added gets that cell when it is first set.
 template <typename Value>
 Value* CellToSet(TblRecord& record, int column) {
-    FillIfAwaited(record, column);
     if (!InRange(record.cells, column)) AddMissingCells(record);
     return InRange(record.cells, column) ? std::get_if<Value>(&record.cells[column]) : nullptr;
 }
@@ -139,7 +127,6 @@ void TblClearRecord(TblRecord& record) {
     record.bound = nullptr;
     record.tag = 0;
     record.flags = {};
-    record.awaitsFiller = false;
     for (TblCell& cell : record.cells) std::visit(ClearCell(), cell);
     AddMissingCells(record);
 }

@@ -3,7 +3,6 @@
 #pragma once
 
 #include <cstdint>
-#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -35,10 +34,9 @@ struct TblColumnDef {
     std::string name;
     TblColumnType type = TblColumnType::Text;
     int32_t length = 0;  // The most characters of a text; for other types the characters shown, 0 for the usual number.
-    int32_t control = 0;       // The dialog control bound to the column.
-    int32_t width = 0;         // In a list, in dialog units; 0 is not drawn.
-    int32_t x = 0;             // The widths of the columns before it. The table sets it.
-    bool filledLater = false;  // By the table's filler (TblTable::filler).
+    int32_t control = 0;  // The dialog control bound to the column.
+    int32_t width = 0;    // In a list, in dialog units; 0 is not drawn.
+    int32_t x = 0;        // The widths of the columns before it. The table sets it.
 };
 
 // The length that a column of this type has when it is given none.
@@ -68,8 +66,6 @@ struct TblRecord {
     Handle<MemPoolItem> bound;  // The object that the row stands for.
     int64_t tag = 0;            // For rows that stand for something else: the owner's index or id.
     Flags<TblRowFlag> flags;
-    // Its cells of the columns filled later are still to come from the table's filler.
-    bool awaitsFiller = false;
     std::vector<TblCell> cells;
 };
 
@@ -96,10 +92,6 @@ public:
     int sortColumn = -1;
     int current = -1;
     std::vector<FileColumn> fileColumns;
-    // Fills a record's cells of the columns marked filledLater, when one of them is first read or set in a record that
-    // awaits it. A long list so reads up front only what it sorts and finds duplicates by, and each other cell when it
-    // is shown or otherwise asked for, with the value that it would have had from the start.
-    std::function<void(TblRecord&)> filler;
 };
 
 // ---- Columns. An index out of range gives null, -1 or an empty value, and changes nothing.

@@ -135,8 +135,6 @@ private:
     void Find();
     void EditText(bool annotation);
     void LoadRow(TblRecord& row, MemPoolItem& object);
-    void ReadNameAndCode(TblRecord& row, MemPoolItem& object);
-    void ReadCells(TblRecord& row);
     void GiveObject(TblRecord& row);
     void WriteNameAndCode(const TblRecord& row) const;
     int ColumnOf(ListRole role) const;

@@ -182,6 +182,8 @@ bool WinIsSmallBlock(const void* block) {
 void* operator new(std::size_t bytes) {
     const std::size_t sizeClass = (bytes + qv::kGrain - 1) / qv::kGrain;
     void* block = sizeClass > 0 && sizeClass <= qv::kClasses ? qv::AllocateSmall(sizeClass) : nullptr;
+    // Larger blocks, and small ones once the range is full, come from the C heap; operator delete below gives
+    // every block outside the range back to it.
     if (!block) block = std::malloc(bytes ? bytes : 1);
     if (!block) throw std::bad_alloc();
     return block;

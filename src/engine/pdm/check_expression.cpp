@@ -93,7 +93,14 @@ std::string SqlBuildCheckExpression(const SqlTarget& target, const ObjHeader& do
 }
 
 bool SqlHasCheck(const SqlTarget& target, const ObjHeader& domainOrColumn) {
-    return target.options.check && !SqlBuildCheckExpression(target, domainOrColumn).empty();
+    if (!target.options.check) return false;
+    // Most columns have no range, list or rule, and need no expression built to tell: building one for every column
+    // was most of the time that naming a script's constraints took.
+    const auto& checks = dynamic_cast<const CheckParameters&>(domainOrColumn);
+    const bool ownNothing = checks.minimum.empty() && checks.maximum.empty() && checks.listOfValues.empty() &&
+                            StrTrim(checks.serverRule).empty();
+    if (ownNothing && RulValidationExpressions(domainOrColumn, RuleSide::Server).empty()) return false;
+    return !SqlBuildCheckExpression(target, domainOrColumn).empty();
 }
 
 bool SqlSameValueLists(std::string_view first, std::string_view second) {

@@ -1,3 +1,4 @@
+#include "engine/modelkit/business_rule.h"
 #include "engine/sqlgen/generate.h"
 #include "support/definitions.h"
 #include "support/pdm_builder.h"
@@ -144,6 +145,33 @@ TEST_F(CreationScript, SqlServerDeclaresItsKeys) {
     ExpectWrites({"alter table P add constraint pk_p primary key (ID)",
                   "alter table C add constraint fk1_c foreign key (ID) references P (ID) on delete cascade"});
     EXPECT_EQ(Generate().find("sp_"), std::string::npos);
+}
+
+// A column's check comes from its range, its list of values, its own rule or a validation rule attached to it; a rule
+// that gives the server nothing to check gives no check.
+TEST_F(CreationScript, EachSourceOfACheckGivesTheColumnItsCheck) {
+    db.Table("R").Key("ID").Column("LOW").Column("HIGH").Column("LISTED").Column("OWN").Column("RULED");
+    db.Table("R").Column("BLANK").Column("CLIENT").Column("EMPTY");
+    db.Column("R", "LOW").minimum = "1";
+    db.Column("R", "HIGH").maximum = "9";
+    db.Column("R", "LISTED").listOfValues = "4\r\n5";
+    db.Column("R", "OWN").serverRule = "OWN <> 3";
+    db.Column("R", "BLANK").serverRule = "  ";
+    db.Column("R", "EMPTY").listOfValues = "\r\n";
+    const auto attach = [&](std::string_view column, MemBlock BusinessRule::* side, std::string_view expression) {
+        PdmRule& rule = PdmCreateRule(model);
+        rule.type = RuleType::Validation;
+        rule.*side = expression;
+        RulAttachObject(db.Column("R", column), rule);
+    };
+    attach("RULED", &BusinessRule::serverExpression, "RULED > 2");
+    attach("CLIENT", &BusinessRule::clientExpression, "CLIENT > 2");
+    Target("");
+    options.check = true;
+    ExpectWrites(
+        {"create table R ( ID integer not null, LOW integer check (LOW >= 1), HIGH integer check (HIGH <= 9), "
+         "LISTED integer check (LISTED in (4,5)), OWN integer check (OWN <> 3), RULED integer check "
+         "((RULED > 2)), BLANK integer , CLIENT integer , EMPTY integer , primary key (ID) );"});
 }
 
 TEST_F(CreationScript, TemplatesDefineVariablesAndCaseSparesLiterals) {

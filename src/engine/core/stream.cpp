@@ -78,11 +78,12 @@ bool FilStream::ReadPiece() {
     if (!reading_ || readToEnd_ || failed_) return false;
     // What lies before the position goes; a seek back to it, or to the mark, reads it again.
     const std::size_t kept = position_;
-    std::string text;
-    text.reserve(text_.size() - kept + kReadPiece);
-    text.append(text_, kept);
+    // The piece before goes now, and the next fills its room: fresh memory for each piece would be new pages to fault
+    // in, and under Wine a new mapping of the system's. Only a line longer than half a piece makes the room grow.
+    std::string text = std::move(previousPiece_);
+    text.assign(text_, kept);
     const std::size_t before = text.size();
-    text.resize(before + kReadPiece);
+    text.resize(std::max(kReadPiece, before + kReadPiece / 2));
     const std::optional<std::size_t> read = file_->Read(std::span(text).subspan(before));
     if (!read) {
         failed_ = readToEnd_ = true;

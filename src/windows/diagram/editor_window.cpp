@@ -154,13 +154,12 @@ void GedWindow::PagesChanged() {
     if (viewport_) GrvUpdatePageGrid(*viewport_);
 }
 
-// The frame's Window menu lists the titles that the windows had when it was last built.
+// The frame's Window menu lists the titles that the windows had when it was last built. The bar itself shows no
+// title, so it is not drawn again: under Wine that lays out the frame's border and menu bar anew.
 void GedWindow::TitleChanged() {
     if (!document_) return;
     WndSetText(Window(), GedWindowTitle(*document_));
-    if (!FrmIsMdiChild(Window())) return;
-    SendMessageA(FrmGetMdiClient(), WM_MDIREFRESHMENU, 0, 0);
-    DrawMenuBar(FrmGetFrameWindow());
+    if (FrmIsMdiChild(Window())) SendMessageA(FrmGetMdiClient(), WM_MDIREFRESHMENU, 0, 0);
 }
 
 void GedWindow::ResetCurrent() {

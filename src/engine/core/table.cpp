@@ -39,14 +39,30 @@ void AddMissingCells(TblRecord& record) {
     while (record.cells.size() < columns.size()) record.cells.push_back(EmptyCell(columns[record.cells.size()].type));
 }
 
+// Filling a record only gives its cells the values that they stood for from the start, so a reader of a constant
+// record may have it done. Only the table's owner marks a record as awaiting, and only one that it can change.
+void Fill(const TblRecord& record) {
+    if (!record.awaitsFiller || !record.table->filler) return;
+    auto& filled = const_cast<TblRecord&>(record);
+    filled.awaitsFiller = false;
+    record.table->filler(filled);
+}
+
+void FillIfAwaited(const TblRecord& record, int column) {
+    if (record.awaitsFiller && InRange(record.table->columns, column) && record.table->columns[column].filledLater)
+        Fill(record);
+}
+
 template <typename Value>
 const Value* CellOf(const TblRecord& record, int column) {
+    FillIfAwaited(record, column);
     return InRange(record.cells, column) ? std::get_if<Value>(&record.cells[column]) : nullptr;
 }
 
 // A record made before a column was added gets that cell when it is first set.
 template <typename Value>
 Value* CellToSet(TblRecord& record, int column) {
+    FillIfAwaited(record, column);
     if (!InRange(record.cells, column)) AddMissingCells(record);
     return InRange(record.cells, column) ? std::get_if<Value>(&record.cells[column]) : nullptr;
 }
@@ -94,6 +110,21 @@ TblRecord::TblRecord(const TblTable& owner) : table(&owner) {
     AddMissingCells(*this);
 }
 
+TblRecord::TblRecord(const TblRecord& other) : table(other.table) {
+    *this = other;
+}
+
+// The filler may set more than the cells, so the other record is filled before anything is taken from it.
+TblRecord& TblRecord::operator=(const TblRecord& other) {
+    cells = TblGetCells(other);
+    table = other.table;
+    bound = other.bound;
+    tag = other.tag;
+    flags = other.flags;
+    awaitsFiller = false;
+    return *this;
+}
+
 TblTable::TblTable(std::vector<TblColumnDef> definitions) {
     for (TblColumnDef& column : definitions) TblAddColumn(*this, std::move(column));
 }
@@ -127,6 +158,7 @@ void TblClearRecord(TblRecord& record) {
     record.bound = nullptr;
     record.tag = 0;
     record.flags = {};
+    record.awaitsFiller = false;
     for (TblCell& cell : record.cells) std::visit(ClearCell(), cell);
     AddMissingCells(record);
 }
@@ -244,6 +276,11 @@ bool TblGetCheck(const TblRecord& record, int column) {
 std::string_view TblGetText(const TblRecord& record, int column) {
     const auto* text = CellOf<std::string>(record, column);
     return text ? std::string_view(*text) : std::string_view("");
+}
+
+const std::vector<TblCell>& TblGetCells(const TblRecord& record) {
+    Fill(record);
+    return record.cells;
 }
 
 ByteSpan TblGetBytes(const TblRecord& record, int column) {

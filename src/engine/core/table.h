@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -34,9 +35,10 @@ struct TblColumnDef {
     std::string name;
     TblColumnType type = TblColumnType::Text;
     int32_t length = 0;  // The most characters of a text; for other types the characters shown, 0 for the usual number.
-    int32_t control = 0;  // The dialog control bound to the column.
-    int32_t width = 0;    // In a list, in dialog units; 0 is not drawn.
-    int32_t x = 0;        // The widths of the columns before it. The table sets it.
+    int32_t control = 0;       // The dialog control bound to the column.
+    int32_t width = 0;         // In a list, in dialog units; 0 is not drawn.
+    int32_t x = 0;             // The widths of the columns before it. The table sets it.
+    bool filledLater = false;  // By the table's filler (TblTable::filler).
 };
 
 // The length that a column of this type has when it is given none.
@@ -55,6 +57,12 @@ class TblTable;
 // A record has its table's columns, whether or not it is in the table's list. It must not outlive the table.
 struct TblRecord {
     explicit TblRecord(const TblTable& owner);
+    // A copy has every cell: a record that awaits its filler is filled first, so the copy and the record never differ
+    // by what was still to come.
+    TblRecord(const TblRecord& other);
+    TblRecord& operator=(const TblRecord& other);
+    TblRecord(TblRecord&&) = default;
+    TblRecord& operator=(TblRecord&&) = default;
 
     // The bound object, or null when there is none, it is gone, or it is not a T.
     template <typename T>
@@ -66,6 +74,9 @@ struct TblRecord {
     Handle<MemPoolItem> bound;  // The object that the row stands for.
     int64_t tag = 0;            // For rows that stand for something else: the owner's index or id.
     Flags<TblRowFlag> flags;
+    // Its cells of the columns filled later are still to come from the table's filler.
+    bool awaitsFiller = false;
+    // What compares or copies a whole record takes them from TblGetCells, which fills them first.
     std::vector<TblCell> cells;
 };
 
@@ -92,6 +103,10 @@ public:
     int sortColumn = -1;
     int current = -1;
     std::vector<FileColumn> fileColumns;
+    // Fills a record's cells of the columns marked filledLater, when one of them is first read or set in a record that
+    // awaits it. A long list so reads up front only what it sorts and finds duplicates by, and each other cell when it
+    // is shown or otherwise asked for, with the value that it would have had from the start.
+    std::function<void(TblRecord&)> filler;
 };
 
 // ---- Columns. An index out of range gives null, -1 or an empty value, and changes nothing.
@@ -129,6 +144,8 @@ float TblGetFloat(const TblRecord& record, int column);
 char TblGetChar(const TblRecord& record, int column);
 bool TblGetCheck(const TblRecord& record, int column);
 std::string_view TblGetText(const TblRecord& record, int column);  // A text or a text block.
+// All of them, with those of the columns filled later. Filling is reading: it marks nothing modified.
+const std::vector<TblCell>& TblGetCells(const TblRecord& record);
 ByteSpan TblGetBytes(const TblRecord& record, int column);
 
 void TblSetInt(TblRecord& record, int column, int32_t value);

@@ -290,7 +290,9 @@ void LbxGridScrollToEndIfNear(LbxGrid& grid, int row) {
 void LbxGridShowRow(LbxGrid& grid, int row) {
     TblRecord* record = TblGetRecord(grid.table, row);
     grid.table.current = record ? row : -1;
-    ShowFields(grid, record ? *record : TblRecord(grid.table));
+    // The row itself, not a copy: showing it is what fills its cells of the columns filled later.
+    const TblRecord blank(grid.table);
+    ShowFields(grid, record ? *record : blank);
     if (record) grid.client.OnRowShown(*record);
     LbxSnapshotRow(grid);
 }
@@ -298,10 +300,11 @@ void LbxGridShowRow(LbxGrid& grid, int row) {
 void LbxGridCommitRow(LbxGrid& grid) {
     TblRecord* row = LbxGetCurrentRow(grid);
     if (!row) return;
-    const std::vector<TblCell> before = row->cells;
+    // Filled before the side controls are read, so that only what was typed there differs.
+    const std::vector<TblCell> before = TblGetCells(*row);
     LbxReadControlsIntoRecord(grid.dialog, *row);
     grid.client.OnRowCommitted(*row);
-    if (row->cells != before) row->flags.Set(TblRowFlag::Modified);
+    if (TblGetCells(*row) != before) row->flags.Set(TblRowFlag::Modified);
     LbxGridRefreshCurrentRow(grid);
 }
 

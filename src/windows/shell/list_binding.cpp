@@ -205,7 +205,7 @@ bool LbxControlChanged(const LbxTableView& view, int control) {
     if (!view.table.scratch) return false;
     TblRecord now = *view.table.scratch;
     LbxReadControlsIntoRecord(view.dialog, now, control);
-    return now.cells != view.table.scratch->cells;
+    return TblGetCells(now) != TblGetCells(*view.table.scratch);
 }
 
 void LbxShowRow(LbxBinding& list, int row) {

@@ -10,6 +10,11 @@
 namespace qv {
 namespace {
 
+bool IsSortedBy(const ListColumn& column) {
+    return column.role == ListRole::Name || column.role == ListRole::Code;
+}
+
+// A row reads its name and code up front, for the sort and the duplicates, and the rest when it is first asked for.
 std::vector<TblColumnDef> TableColumns(std::span<const ListColumn> columns) {
     std::vector<TblColumnDef> definitions;
     for (const ListColumn& column : columns) {
@@ -17,7 +22,8 @@ std::vector<TblColumnDef> TableColumns(std::span<const ListColumn> columns) {
         definitions.push_back({.type = column.type,
                                .length = cell.length,
                                .control = cell.control,
-                               .width = cell.title ? cell.width : 0});
+                               .width = cell.title ? cell.width : 0,
+                               .filledLater = !IsSortedBy(column)});
     }
     return definitions;
 }
@@ -26,6 +32,7 @@ std::vector<TblColumnDef> TableColumns(std::span<const ListColumn> columns) {
 
 ListDialog::ListDialog(const ListSpec& spec, MdlModel& model)
     : Dialog(spec.templateId, spec.helpContext), spec_(spec), model_(model), grid_(*this, TableColumns(spec.columns)) {
+    Table().filler = [this](TblRecord& row) { ReadCells(row); };
     AddButtons();
     for (const ListColumn& column : spec_.columns) {
         if (column.cell.control != 0) EnableWithRows({column.cell.control});
@@ -94,20 +101,34 @@ void ListDialog::FillRows() {
 
 TblRecord& ListDialog::AddRow(MemPoolItem& object) {
     TblRecord& row = TblAppendRecord(Table());
-    LoadRow(row, object);
+    ReadNameAndCode(row, object);
+    row.awaitsFiller = true;
     return row;
 }
 
 void ListDialog::LoadRow(TblRecord& row, MemPoolItem& object) {
+    ReadNameAndCode(row, object);
+    row.awaitsFiller = false;
+    ReadCells(row);
+}
+
+void ListDialog::ReadNameAndCode(TblRecord& row, MemPoolItem& object) {
     row.bound = &object;
+    const ObjHeader* subject = SubjectOf(row);
+    if (!subject) return;
+    if (const int name = ColumnOf(ListRole::Name); name >= 0) TblSetText(row, name, subject->Name());
+    if (const int code = ColumnOf(ListRole::Code); code >= 0) TblSetText(row, code, subject->Code());
+}
+
+// The object may have gone since the row was added: a row read late then shows nothing of it.
+void ListDialog::ReadCells(TblRecord& row) {
+    MemPoolItem* object = row.bound.Get();
+    if (!object) return;
     const ObjHeader* subject = SubjectOf(row);
     for (int index = 0; index < TblColumnCount(Table()); ++index) {
         const ListColumn& column = spec_.columns[index];
-        if (column.read && !column.read(object, row, index) && subject) column.read(*subject, row, index);
-        if (!subject) continue;
-        if (column.role == ListRole::Name) TblSetText(row, index, subject->Name());
-        if (column.role == ListRole::Code) TblSetText(row, index, subject->Code());
-        if (column.role == ListRole::Annotated) TblSetCheck(row, index, !subject->annotation.empty());
+        if (column.read && !column.read(*object, row, index) && subject) column.read(*subject, row, index);
+        if (subject && column.role == ListRole::Annotated) TblSetCheck(row, index, !subject->annotation.empty());
     }
     ReadRow(row);
     if (!row.flags.Has(TblRowFlag::New)) return;

@@ -135,6 +135,8 @@ private:
     void Find();
     void EditText(bool annotation);
     void LoadRow(TblRecord& row, MemPoolItem& object);
+    void ReadNameAndCode(TblRecord& row, MemPoolItem& object);
+    void ReadCells(TblRecord& row);
     void GiveObject(TblRecord& row);
     void WriteNameAndCode(const TblRecord& row) const;
     int ColumnOf(ListRole role) const;

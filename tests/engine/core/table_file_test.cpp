@@ -71,6 +71,51 @@ TEST_F(Tables, SortingRenumbersAndFollowsTheCurrentRow) {
     EXPECT_EQ(TblGetText(*TblGetRemovedRecord(table, 0), 1), "_x");
 }
 
+TEST_F(Tables, ARowFillsItsLaterCellsWhenOneIsFirstReadOrSet) {
+    TblTable table({{"NAME", Type::Text, 9},
+                    {.name = "LABEL", .length = 20, .filledLater = true},
+                    {.name = "SIZE", .type = Type::Long, .filledLater = true}});
+    int fills = 0;
+    table.filler = [&](TblRecord& record) {
+        ++fills;
+        TblSetText(record, 1, StrCat("label of ", TblGetText(record, 0)));
+        TblSetLong(record, 2, 7);
+    };
+    for (const char* name : {"c", "a", "b"}) {
+        TblRecord& record = TblAppendRecord(table);
+        TblSetText(record, 0, name);
+        record.awaitsFiller = true;
+    }
+    table.sortColumn = 0;
+    TblSort(table);
+    EXPECT_EQ(fills, 0);
+
+    const TblRecord& first = *table.records[0];
+    EXPECT_EQ(TblGetFieldText(first, 1), "label of a");
+    EXPECT_EQ(TblGetLong(first, 2), 7);
+    EXPECT_EQ(fills, 1);
+    // What is set before the first read stays over what the filler gives.
+    TblSetLong(*table.records[1], 2, 9);
+    EXPECT_EQ(TblGetLong(*table.records[1], 2), 9);
+    EXPECT_EQ(TblGetText(*table.records[1], 1), "label of b");
+    EXPECT_EQ(fills, 2);
+    TblClearRecord(*table.records[2]);
+    EXPECT_EQ(TblGetText(*table.records[2], 1), "");
+    EXPECT_EQ(fills, 2);
+
+    // A copy or a comparison of the whole record has it filled first, once, and the record itself keeps the cells.
+    TblRecord& late = TblAppendRecord(table);
+    TblSetText(late, 0, "d");
+    late.awaitsFiller = true;
+    const TblRecord copy = late;
+    EXPECT_EQ(fills, 3);
+    EXPECT_EQ(TblGetText(late, 1), "label of d");
+    EXPECT_EQ(TblGetCells(copy), TblGetCells(late));
+    late.awaitsFiller = true;
+    EXPECT_EQ(TblGetCells(late)[2], TblCell(int64_t{7}));
+    EXPECT_EQ(fills, 4);
+}
+
 TEST_F(TableFile, HasTheseExactBytes) {
     const TblTable table({{"OID", Type::Int},
                           {"NAME", Type::Text, 30},

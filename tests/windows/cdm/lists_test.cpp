@@ -137,6 +137,36 @@ TEST_F(CdmListTest, DeletingADataItemRemovesItsAttributes) {
     EXPECT_EQ(AttributesOf("Client"), Texts{"Client no I!"});
 }
 
+// A row reads the cells of its data item only when it is first asked for, so rows far down read theirs late.
+TEST_F(CdmListTest, EveryRowOfALongListShowsItsDataItem) {
+    enum { kItemType = 2, kUsed, kAnnotated };
+    constexpr int kZones = 60;
+    for (int index = 1; index <= kZones; ++index) {
+        build.DataItem(StrCat("Zone ", index < 10 ? "0" : "", StrFromLong(index)), StrCat("A", StrFromLong(index)));
+    }
+    build.DataItem("Zone 60").annotation = "The last";
+    Texts used(4, "x");
+    used.resize(4 + kZones);
+    OnDialog([&](DialogDriver& list) {
+        list.Click(IDC_LAST_ROW);
+        const int last = list.CurrentRow(IDC_DATA_ITEMS_GRID);
+        EXPECT_EQ(last, 3 + kZones);
+        EXPECT_EQ(list.Text(IDC_DATA_ITEMS_LENGTH), "60");
+        EXPECT_EQ(list.Cell(IDC_DATA_ITEMS_GRID, kItemType, last), "A60");
+        EXPECT_EQ(list.Cell(IDC_DATA_ITEMS_GRID, kAnnotated, last), "x");
+        list.TypeInCell(IDC_DATA_ITEMS_GRID, kName, last, "Zone sixty");
+        list.ClickCell(IDC_DATA_ITEMS_GRID, kName, 40);
+        EXPECT_EQ(list.Text(IDC_DATA_ITEMS_LENGTH), "37");
+        list.Click(IDC_SORT_BY_CODE);
+        EXPECT_EQ(list.Column(IDC_DATA_ITEMS_GRID, kUsed), used);
+        EXPECT_EQ(list.Cell(IDC_DATA_ITEMS_GRID, kItemType, 8), "A5");
+        list.Click(IDOK);
+    });
+    ASSERT_TRUE(CdmListDataItems(nullptr, document.model));
+    EXPECT_TRUE(build.Find<CdmDataItem>("Zone sixty"));
+    EXPECT_EQ(CdmFormatDataType(build.DataItem("Zone 37")), "A37");
+}
+
 TEST_F(CdmListTest, ASubModelsListShowsEntitiesThereAndOnlyThere) {
     CdmDocument part(document, SubCreate(document.model, CdmCreateModel()), GedSurface{context});
     OnDialog([&](DialogDriver& list) {

@@ -254,6 +254,33 @@ TEST_F(PdmDialogTest, CancellingANewReferenceKeepsTheColumnsThatTheChildHad) {
     EXPECT_TRUE(ObjIsShownInModel(*made, Root()));
 }
 
+// A row reads its tables when it is first shown. That is reading: only the typed name makes Cancel ask.
+TEST_F(PdmDialogTest, ShowingSortingAndFindingReferencesChangesNothing) {
+    db.Table("STOCK").Key("DAY");
+    db.Reference("STOCK", "ORDERS");
+    PdmPlaceMissingSymbols(document);
+    const struct {
+        int button;
+        const char* name;
+        BoxIds boxes;
+    } kCases[] = {{IDCANCEL, nullptr, {}}, {IDC_FIND, nullptr, {}}, {IDCANCEL, "Renamed", {26025}}};
+    for (const auto& [button, name, boxes] : kCases) {
+        OnDialog([&](DialogDriver& list) {
+            list.Click(IDC_LAST_ROW);
+            EXPECT_EQ(list.Text(IDC_REFERENCES_PARENT), "STOCK");
+            list.Click(IDC_SORT_BY_NAME);
+            list.Click(IDC_FIRST_ROW);
+            OnDialog([](DialogDriver& integrity) { integrity.Click(IDCANCEL); });
+            list.Click(IDC_REFERENCES_INTEGRITY);
+            if (name) list.TypeInCell(IDC_REFERENCES_GRID, kName, 0, name);
+            if (!boxes.empty()) Answer(MsgAnswer::Yes);
+            list.Click(button);
+            EXPECT_EQ(TakeBoxes(), boxes) << button;
+        });
+        PdmOpenReferenceListDialog(nullptr, document);
+    }
+}
+
 TEST_F(PdmDialogTest, AViewIsMadeOfTheSelectionAndLosesItsCheckOptionWhenReadOnly) {
     GrpSelect({ObjFindSymbol(*reference, Root())});
     PdmView* view = PdmVwCreateFromSelection(nullptr, document);

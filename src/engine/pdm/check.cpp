@@ -1,5 +1,7 @@
 #include "engine/pdm/check.h"
 
+#include <algorithm>
+
 #include "engine/core/variables.h"
 #include "engine/modelkit/check_report.h"
 #include "engine/pdm/codes.h"
@@ -9,16 +11,27 @@
 namespace qv {
 namespace {
 
+// Whether the table has such a dependant: a table's first column usually tells, where listing them all would read
+// every column of the model.
+template <typename T>
+bool HasDependant(const PdmTable& table, bool (*wanted)(const T&) = [](const T&) { return true; }) {
+    return std::ranges::any_of(table.AllDependants(), [&](const ObjLink* link) {
+        const T* object = ObjCast<T>(link);
+        return ObjIsVisible(object) && wanted(*object);
+    });
+}
+
 void PdmCheckTables(MdlModel& scope, CheckReport& report) {
     report.Line(text::kPdmCheckingTables);
     PdmMakeTableCodesUnique(scope, PdmDefinitionOf(scope), true);
     for (const PdmTable& table : MdlListOfClass<PdmTable>(scope)) {
-        if (table.Columns().empty()) {
+        if (!HasDependant<PdmColumn>(table)) {
             report.Error(text::kPdmTableHasNoColumn, table);
             continue;
         }
-        if (table.PrimaryKey().empty()) report.Warning(text::kPdmTableHasNoPrimaryKey, table);
-        if (table.Indexes().empty()) report.Warning(text::kPdmTableHasNoIndex, table);
+        const auto isKey = [](const PdmColumn& column) { return column.primary; };
+        if (!HasDependant<PdmColumn>(table, isKey)) report.Warning(text::kPdmTableHasNoPrimaryKey, table);
+        if (!HasDependant<PdmIndex>(table)) report.Warning(text::kPdmTableHasNoIndex, table);
     }
 }
 

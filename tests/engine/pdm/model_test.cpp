@@ -216,6 +216,25 @@ TEST_F(PhysicalModel, TheCheckFailsOnEmptyTablesAndJoinlessReferences) {
     EXPECT_TRUE(LogContains("EMPTY") && LogContains("FK_ORDERS_CUSTOMER")) << LogText();
 }
 
+// A deleted column or index is no longer the table's.
+TEST_F(PhysicalModel, TheCheckWarnsOfTablesWithoutAKeyOrAnIndex) {
+    db.Table("WHOLE").Key("ID").Index("WHOLE_ID", {"ID"});
+    db.Table("KEYLESS").Column("X").Index("BY_X", {"X"});
+    db.Table("LOST_KEY").Key("ID").Column("X").Index("BY_X", {"X"});
+    db.Table("LOST_INDEX").Key("ID").Index("BY_ID", {"ID"});
+    db.Table("LOST_ALL").Key("ID");
+    ObjDelete(db.Column("LOST_KEY", "ID"));
+    ObjDelete(*db.Table("LOST_INDEX")->FindIndex("BY_ID"));
+    ObjDelete(db.Column("LOST_ALL", "ID"));
+    EXPECT_FALSE(PdmCheckModel(model));
+    for (const std::string_view line :
+         {"Warning\t: Table \"KEYLESS\" has no Primary key.", "Warning\t: Table \"LOST_KEY\" has no Primary key.",
+          "Warning\t: Table \"LOST_INDEX\" has no Index.", "Error  \t: Table \"LOST_ALL\" has no Column."}) {
+        EXPECT_TRUE(LogContains(line)) << line << "\n" << LogText();
+    }
+    EXPECT_FALSE(LogContains("\"WHOLE\" has") || LogContains("\"LOST_ALL\" has no Primary")) << LogText();
+}
+
 TEST_F(PhysicalModel, CodesAreCutToTheTargetsLimitsAndStayUnique) {
     const std::string longCode(30, 'T');
     db.Table(longCode).Key("ID");

@@ -65,7 +65,8 @@ protected:
         commandId_ = creation.controlId != 0 ? creation.controlId : kNoCommand;
         if (creation.controlId == 0 && creation.parameter) look = *static_cast<BtnCreateParams*>(creation.parameter);
         if (Kind() != BTNS_PICTURE) MakeTransparent(Window());
-        SetPicture(WndGetText(Window()));
+        // A button of a bar may be given its glyph from the bar's strip instead.
+        if (const std::string name = WndGetText(Window()); !name.empty()) SetPicture(name);
         return true;
     }
 
@@ -165,11 +166,13 @@ public:
 
     void SetBitmap(BmpShared bitmap) {
         bitmap_ = std::move(bitmap);
+        glyphIndex = 0;
         if (bitmap_) glyphSize = BmpSize(bitmap_->Get());
         Repaint();
     }
 
     GeoSize glyphSize{16, 15};
+    int glyphIndex = 0;  // In a bitmap of a row of glyphs.
 
 private:
     bool ReportsHover() const override { return HasStyle(BTNS_REPORT_HOVER); }
@@ -178,7 +181,7 @@ private:
     void PaintFace(HDC dc, const RECT&, const RECT& inset) const override {
         if (!bitmap_ || !HasFace()) return;
         const RECT place{0, 0, inset.right - inset.left, inset.bottom - inset.top};
-        BtnDrawFace(dc, place, {bitmap_->Get(), glyphSize.width, glyphSize.height}, FaceState());
+        BtnDrawFace(dc, place, {bitmap_->Get(), glyphSize.width, glyphSize.height, glyphIndex}, FaceState());
     }
 
     void PaintPicture(HDC dc, const RECT& inset) const override {
@@ -329,6 +332,14 @@ void BtnSetGlyphSize(HWND button, int width, int height) {
     if (width != 0) found->glyphSize.width = width;
     if (height != 0) found->glyphSize.height = height;
     found->Repaint();
+}
+
+void BtnSetGlyphOfStrip(HWND button, BmpShared strip, int index, int width) {
+    auto* found = WndGetInstance<BitmapButton>(button);
+    if (!found) return;
+    found->SetBitmap(std::move(strip));
+    found->glyphIndex = index;
+    found->glyphSize.width = width;
 }
 
 void BtnWmfSetMetafile(HWND button, const WmfPicture& picture) {

@@ -55,6 +55,8 @@ void BtnSetBitmap(HWND button, BmpShared bitmap);
 void BtnSetBitmapName(HWND button, std::string_view picture);
 // A zero keeps that dimension.
 void BtnSetGlyphSize(HWND button, int width, int height);
+// The glyph at `index` of a bitmap that holds a row of glyphs `width` pixels wide, which the buttons of a bar share.
+void BtnSetGlyphOfStrip(HWND button, BmpShared strip, int index, int width);
 void BtnWmfSetMetafile(HWND button, const WmfPicture& picture);
 void BtnWmfSetMetafileName(HWND button, std::string_view picture);
 

@@ -14,32 +14,37 @@ constexpr int kButtonStep = kButtonSize.cx - 1;  // Neighbours share their borde
 constexpr int kGroupGap = 6;
 constexpr int kEdgeHeight = 2;
 constexpr bool kNewGroup = true;
+constexpr int kGlyphWidth = 16;
 
+// Their glyphs, in this order, are those of BTN_MAINBAR: new, open, save, print, cut, copy, paste, undo, the pen,
+// brush and text colours, font, adjust to text, shadow, the six alignments, global view, current page, used pages and
+// help.
+constexpr char kMainGlyphs[] = "BTN_MAINBAR";
 constexpr TbrButton kMainButtons[] = {
-    {"BTN_NEW", IDM_NEW},
-    {"BTN_OPEN", IDM_OPEN},
-    {"BTN_SAVE", IDM_SAVE},
-    {"BTN_PRINT", IDM_PRINT_GRAPHICS},
-    {"BTN_CUT", IDM_CUT, kNewGroup},
-    {"BTN_COPY", IDM_COPY},
-    {"BTN_PASTE", IDM_PASTE},
-    {"BTN_UNDO", IDM_UNDO},
-    {"BTN_PENCLR", IDM_FOREGROUND_COLOR, kNewGroup},
-    {"BTN_BRSCLR", IDM_BACKGROUND_COLOR},
-    {"BTN_TXTCLR", IDM_TEXT_COLOR},
-    {"BTN_FONT", IDM_FONTS},
-    {"BTN_ADJTXT", IDM_ADJUST_TO_TEXT, kNewGroup},
-    {"BTN_SHADOW", IDM_SHADOW},
-    {"BTN_ALIGNL", IDM_ALIGN_LEFT},
-    {"BTN_ALIGNHC", IDM_ALIGN_HORZ_CENTER},
-    {"BTN_ALIGNR", IDM_ALIGN_RIGHT},
-    {"BTN_ALIGNT", IDM_ALIGN_TOP},
-    {"BTN_ALIGNVC", IDM_ALIGN_VERT_CENTER},
-    {"BTN_ALIGNB", IDM_ALIGN_BOTTOM},
-    {"BTN_GLOBALV", IDM_GLOBAL_VIEW, kNewGroup},
-    {"BTN_CURRPAGE", IDM_CURRENT_PAGE},
-    {"BTN_USEDPAGE", IDM_USED_PAGES},
-    {"BTN_HELP", IDM_HELP_INDEX, kNewGroup},
+    {nullptr, IDM_NEW},
+    {nullptr, IDM_OPEN},
+    {nullptr, IDM_SAVE},
+    {nullptr, IDM_PRINT_GRAPHICS},
+    {nullptr, IDM_CUT, kNewGroup},
+    {nullptr, IDM_COPY},
+    {nullptr, IDM_PASTE},
+    {nullptr, IDM_UNDO},
+    {nullptr, IDM_FOREGROUND_COLOR, kNewGroup},
+    {nullptr, IDM_BACKGROUND_COLOR},
+    {nullptr, IDM_TEXT_COLOR},
+    {nullptr, IDM_FONTS},
+    {nullptr, IDM_ADJUST_TO_TEXT, kNewGroup},
+    {nullptr, IDM_SHADOW},
+    {nullptr, IDM_ALIGN_LEFT},
+    {nullptr, IDM_ALIGN_HORZ_CENTER},
+    {nullptr, IDM_ALIGN_RIGHT},
+    {nullptr, IDM_ALIGN_TOP},
+    {nullptr, IDM_ALIGN_VERT_CENTER},
+    {nullptr, IDM_ALIGN_BOTTOM},
+    {nullptr, IDM_GLOBAL_VIEW, kNewGroup},
+    {nullptr, IDM_CURRENT_PAGE},
+    {nullptr, IDM_USED_PAGES},
+    {nullptr, IDM_HELP_INDEX, kNewGroup},
 };
 
 class ToolBar final : public WndClassOps {
@@ -81,21 +86,30 @@ bool TbrRegisterClass() {
 }
 
 HWND TbrCreateWindow(HWND parent, std::span<const TbrButton> buttons) {
+    return TbrCreateWindow(parent, buttons, nullptr);
+}
+
+HWND TbrCreateWindow(HWND parent, std::span<const TbrButton> buttons, const char* glyphs) {
     const HWND bar = WndCreateChild(parent, kToolBarClassName, "", 0, kFirstPlace);
     if (!bar) return nullptr;
     ShowWindow(bar, SW_HIDE);
+    const BmpShared strip = glyphs ? BmpLoadCached(glyphs) : nullptr;
     LONG x = kFirstButton.x;
+    int index = 0;
     for (const TbrButton& button : buttons) {
         if (button.startsGroup) x += kGroupGap;
         const RECT place{x, kFirstButton.y, x + kButtonSize.cx, kFirstButton.y + kButtonSize.cy};
-        BtnCreateBitmapButton(bar, button.bitmap, button.commandId, BTNS_PUSH | BTNS_REPORT_HOVER, place);
+        const HWND made = BtnCreateBitmapButton(bar, glyphs ? "" : button.bitmap, button.commandId,
+                                                BTNS_PUSH | BTNS_REPORT_HOVER, place);
+        if (glyphs) BtnSetGlyphOfStrip(made, strip, index, kGlyphWidth);
         x += kButtonStep;
+        ++index;
     }
     return bar;
 }
 
 HWND TbrCreateMainToolBar(HWND parent) {
-    return TbrCreateWindow(parent, kMainButtons);
+    return TbrCreateWindow(parent, kMainButtons, kMainGlyphs);
 }
 
 void TbrUpdateButtons(HWND bar, const std::function<CommandState(int commandId)>& stateOf) {

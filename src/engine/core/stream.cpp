@@ -115,14 +115,10 @@ void FilStream::Seek(std::size_t position) {
     position_ = std::min(position - start_, text_.size());
 }
 
-bool FilStream::AtEnd() {
+bool FilStream::AtEndOfPiece() {
     while (position_ >= text_.size() && ReadPiece()) {
     }
     return position_ >= text_.size() || text_[position_] == kEndMark;
-}
-
-char FilStream::Peek() {
-    return AtEnd() && position_ >= text_.size() ? '\0' : text_[position_];
 }
 
 std::string_view FilStream::NextLine() {

@@ -59,10 +59,14 @@ public:
     void MarkPosition() { mark_ = Tell(); }
     void ReturnToMark() { Seek(mark_); }
 
-    // True when no line is left: at the end of the text, or at the end mark.
-    bool AtEnd();
+    // True when no line is left: at the end of the text, or at the end mark. Readers ask before every line, so the
+    // text in hand is looked at here and the file only at the end of a piece.
+    bool AtEnd() { return position_ < text_.size() ? text_[position_] == kEndMark : AtEndOfPiece(); }
     // The next character, without taking it; the null character at the end.
-    char Peek();
+    char Peek() {
+        if (position_ >= text_.size()) AtEndOfPiece();
+        return position_ < text_.size() ? text_[position_] : '\0';
+    }
     // The next line as it is stored, without the CRs and LF that end it. Valid until the next write, or until reading
     // has gone on past another piece of the file.
     std::string_view NextLine();
@@ -87,6 +91,8 @@ private:
     // Reading a file: adds its next piece to the text in hand, dropping what lies before the position. False at the
     // end of the file, or when it cannot be read.
     bool ReadPiece();
+    // At the end of the text in hand: reads on, and tells whether no line is left.
+    bool AtEndOfPiece();
 
     std::unique_ptr<FilHandle> file_;
     std::string path_;

@@ -12,7 +12,8 @@ bool loading = false;
 
 // A copy, because what is done to a symbol may change the object's lists.
 std::vector<Handle<ObjSymbol>> SymbolsOf(const ObjHeader& object) {
-    std::vector<Handle<ObjSymbol>> symbols = object.otherSymbols;
+    const std::span<const Handle<ObjSymbol>> others = object.OtherSymbols();
+    std::vector<Handle<ObjSymbol>> symbols(others.begin(), others.end());
     if (object.mainSymbol) symbols.insert(symbols.begin(), object.mainSymbol);
     return symbols;
 }
@@ -117,6 +118,23 @@ void ObjHeader::OnDelete() {
     ObjDeleteDefault(*this);
 }
 
+std::span<const Handle<ObjSymbol>> ObjHeader::OtherSymbols() const {
+    if (!otherSymbols_) return {};
+    return *otherSymbols_;
+}
+
+void ObjHeader::AddOtherSymbol(ObjSymbol& symbol) {
+    if (!otherSymbols_) otherSymbols_ = std::make_unique<std::vector<Handle<ObjSymbol>>>();
+    std::erase_if(*otherSymbols_, [](Handle<ObjSymbol> other) { return !other; });
+    otherSymbols_->emplace_back(&symbol);
+}
+
+void ObjHeader::RemoveOtherSymbol(const ObjSymbol& symbol) {
+    if (!otherSymbols_) return;
+    std::erase_if(*otherSymbols_, [&](Handle<ObjSymbol> other) { return other.Get() == &symbol; });
+    if (otherSymbols_->empty()) otherSymbols_.reset();
+}
+
 // Cleaning up after one object can come back to it, as when a reference takes its columns and they their reference.
 void ObjDelete(ObjHeader& object) {
     if (!ObjAccess::Store(object).Contains(object) || std::exchange(ObjAccess::Dying(object), true)) return;
@@ -169,7 +187,7 @@ void ObjRedrawSymbols(const ObjHeader& object) {
 void ObjDropAllSymbols(ObjHeader& object) {
     const std::vector<Handle<ObjSymbol>> symbols = SymbolsOf(object);
     object.mainSymbol = nullptr;
-    object.otherSymbols.clear();
+    object.ClearOtherSymbols();
     TellSymbols(symbols, &ObjSymbol::DropWithObject);
 }
 

@@ -12,6 +12,8 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -79,7 +81,11 @@ public:
 
     // Kept by the diagram: the symbol in the root model's diagram, and those in sub-model diagrams. No synonyms.
     Handle<ObjSymbol> mainSymbol;
-    std::vector<Handle<ObjSymbol>> otherSymbols;
+    std::span<const Handle<ObjSymbol>> OtherSymbols() const;
+    // Also forgets the symbols that have gone.
+    void AddOtherSymbol(ObjSymbol& symbol);
+    void RemoveOtherSymbol(const ObjSymbol& symbol);
+    void ClearOtherSymbols() { otherSymbols_.reset(); }
 
 protected:
     ObjHeader() = default;
@@ -102,6 +108,8 @@ private:
     NameText name_;
     NameText code_;
     std::vector<ObjLink*> dependants_;
+    // Most objects are in no sub-model diagram, so the list costs a pointer until it holds a symbol.
+    std::unique_ptr<std::vector<Handle<ObjSymbol>>> otherSymbols_;
 };
 
 template <typename T>

@@ -10,7 +10,7 @@ namespace {
 SymList OwnSymbols(const ObjHeader& object) {
     SymList symbols;
     if (object.mainSymbol) symbols.emplace_back(static_cast<SymSymbol*>(object.mainSymbol.Get()));
-    for (const Handle<ObjSymbol> other : object.otherSymbols) {
+    for (const Handle<ObjSymbol> other : object.OtherSymbols()) {
         if (other) symbols.emplace_back(static_cast<SymSymbol*>(other.Get()));
     }
     return symbols;
@@ -44,8 +44,7 @@ void ObjAttachSymbol(ObjHeader& object, SymSymbol& symbol, const GrpGraph& graph
     symbol.object = &object;
     symbol.display.Set(SymDisplay::InSubModel, graph.IsSubGraph());
     if (graph.IsSubGraph()) {
-        std::erase_if(object.otherSymbols, [](Handle<ObjSymbol> other) { return !other; });
-        object.otherSymbols.emplace_back(&symbol);
+        object.AddOtherSymbol(symbol);
         SubAddObject(graph.model, object);
     } else if (!object.mainSymbol) {
         object.mainSymbol = &symbol;
@@ -56,7 +55,7 @@ void SymDetachFromObject(SymSymbol& symbol) {
     ObjHeader* object = std::exchange(symbol.object, nullptr).Get();
     if (!object) return;
     if (object->mainSymbol.Get() == &symbol) object->mainSymbol = nullptr;
-    std::erase(object->otherSymbols, Handle<ObjSymbol>(&symbol));
+    object->RemoveOtherSymbol(symbol);
 }
 
 void SymAttachCopy(SymSymbol& copy, const GrpGraph& graph) {
@@ -73,7 +72,7 @@ SymSymbol* ObjFindSymbolInGraph(const ObjHeader& object, const GrpGraph& graph) 
         return symbol->IsDeleted() ? SymSynonymByNumber(*symbol, 1) : symbol;
     };
     if (!graph.IsSubGraph()) return inGraph(object.mainSymbol);
-    for (const Handle<ObjSymbol> other : object.otherSymbols) {
+    for (const Handle<ObjSymbol> other : object.OtherSymbols()) {
         if (SymSymbol* symbol = inGraph(other)) return symbol;
     }
     return nullptr;

@@ -18,9 +18,9 @@ protected:
         db.Table("EMP").Column("HIRED", "timestamp").Default("current_timestamp").UniqueIndex("BY_MAIL", {"MAIL"});
         db.Table("NOTE").Key("NOTE_ID").Column("ID").Column("BODY", "varchar(20)").Default("a\\b's");
         db.Table("NOTE").Index("BY_BODY", {"BODY"});
-        db.Column("EMP", "PAY").minimum = "1";
-        db.Column("EMP", "PAY").maximum = "99";
-        db.Column("EMP", "SHARE").listOfValues = "10%\tLow\r\n20%\tHigh";
+        db.Column("EMP", "PAY").EditChecks().minimum = "1";
+        db.Column("EMP", "PAY").EditChecks().maximum = "99";
+        db.Column("EMP", "SHARE").EditChecks().listOfValues = "10%\tLow\r\n20%\tHigh";
         db.Reference("DEPT", "EMP", {"SITE", "NUM"}).updateRule = PdmIntegrityRule::Cascade;
         db.Reference("EMP", "EMP", {"BOSS"}).deleteRule = PdmIntegrityRule::SetNull;
         db.Reference("EMP", "DEPT", {"HEAD"});

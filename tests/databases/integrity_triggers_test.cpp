@@ -9,7 +9,7 @@ class IntegrityTriggers : public GeneratedDatabase {
 protected:
     void SetUp() override {
         db.Table("P").Key("A").Key("B").Column("BORN");
-        db.Column("P", "BORN").cannotModify = true;
+        db.Column("P", "BORN").EditChecks().cannotModify = true;
         for (const char* child : {"HELD", "OWNED", "LOOSE"}) db.Table(child).Key("NUM").Column("PA").Column("PB");
         db.Reference("P", "HELD", {"PA", "PB"});
         PdmReference& owned = db.Reference("P", "OWNED", {"PA", "PB"});

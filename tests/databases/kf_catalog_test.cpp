@@ -25,9 +25,9 @@ protected:
         PdmColumn& name = db.Column("customer", "name");
         name.label = "Name";
         db.Column("customer", "id").label = "Id";
-        name.format = "!!!";
-        name.minimum = "A";
-        name.maximum = "Z";
+        name.EditChecks().format = "!!!";
+        name.EditChecks().minimum = "A";
+        name.EditChecks().maximum = "Z";
         Set(name, "KF_Width", "1");
         Set(name, "KF_FormatCode", "fmt_name");
         Set(name, "KF_ValidCode", "vld_name");
@@ -136,14 +136,14 @@ TEST_P(KfCatalog, ReverseTakesChangedRowsBackIntoTheModel) {
                                  "insert into kfcatfmt values ('money', '#,##0.00', 81, 3);\n"),
               "");
     PdmColumn& name = db.Column("customer", "name");
-    name.upperCase = true;
+    name.EditChecks().upperCase = true;
     MdlSetModified(db.Model(), false);
     ASSERT_TRUE(KfCatRunReverse(session));
     EXPECT_EQ(TakeBoxes(), (BoxIds{14010, 14020}));
     EXPECT_EQ(ExaGetValueText(set, name, "KF_Width", ExaExpand::No), "2.000");
     EXPECT_EQ(name.label.view(), "Customer name");
-    EXPECT_FALSE(name.upperCase);
-    EXPECT_TRUE(name.lowerCase);
+    EXPECT_FALSE(name.Checks().upperCase);
+    EXPECT_TRUE(name.Checks().lowerCase);
     EXPECT_EQ(ExaGetConstantValue(set, "money", "(KF_Format)"), "money");
     EXPECT_TRUE(MdlIsModified(db.Model()));
 

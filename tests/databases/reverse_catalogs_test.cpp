@@ -98,16 +98,16 @@ TEST_F(ReverseCatalogs, SybaseUserTypesBoundValuesAndCodeInPieces) {
     ASSERT_NE(ident, nullptr) << prompter.log;
     EXPECT_EQ(ident->dataType, "varchar(12)");
     EXPECT_EQ(ident->length, 12);
-    EXPECT_EQ(ident->defaultValue, "0");
+    EXPECT_EQ(ident->Checks().defaultValue, "0");
     const PdmDomain* counter = MdlFindObjectByCode<PdmDomain>(*model, "counter");
     ASSERT_NE(counter, nullptr);
     EXPECT_EQ(counter->dataType, "int");
-    EXPECT_EQ(counter->maximum, "9");
+    EXPECT_EQ(counter->Checks().maximum, "9");
     EXPECT_EQ(MdlFindObjectByCode<PdmDomain>(*model, "lost"), nullptr);  // No system type of its type.
 
     PdmTable& emp = Table("emp");
-    EXPECT_EQ(emp.FindColumn("salary")->defaultValue, "0");
-    EXPECT_EQ(emp.FindColumn("code")->minimum, "1");
+    EXPECT_EQ(emp.FindColumn("salary")->Checks().defaultValue, "0");
+    EXPECT_EQ(emp.FindColumn("code")->Checks().minimum, "1");
     EXPECT_EQ(TrgGetTableTriggerText(emp, "InsertTrigger", ""),
               "create trigger trg_ins on emp for insert as select 1\r\ngo");
     EXPECT_EQ(TrgGetTableTriggerName(emp, "DeleteTrigger", ""), "trg_del");
@@ -236,7 +236,7 @@ TEST_F(ReverseCatalogs, OracleDictionaryViews) {
     EXPECT_EQ(TrgGetTableTriggerName(Table("EMP"), "DeleteTrigger", ""), "TRG_DEL_B");
     EXPECT_NE(prompter.log.find("\tTrigger 'TRG_DEL_B' replaces 'TRG_DEL_A' on table 'EMP'\n"), std::string::npos)
         << prompter.log;
-    EXPECT_TRUE(Table("EMP").FindColumn("ID")->minimum.empty());  // Optimiser statistics, not bounds.
+    EXPECT_TRUE(Table("EMP").FindColumn("ID")->Checks().minimum.empty());  // Optimiser statistics, not bounds.
     EXPECT_EQ(TrgGetTableTriggerText(Table("EMP"), "InsertTrigger", ""),
               "create trigger TRG_EMP before insert on EMP for each row\r\nbegin :new.note := 'a; b';\r\nend;\r\n/");
     const PdmProcedure* function = MdlFindObjectByCode<PdmProcedure>(*model, "F_TWO");
@@ -291,7 +291,7 @@ TEST_F(ReverseCatalogs, WatcomSystemTables) {
 
     ASSERT_TRUE(Reverse()) << prompter.log;
     PdmTable& emp = Table("emp");
-    EXPECT_EQ(emp.FindColumn("code")->defaultValue, "abc");
+    EXPECT_EQ(emp.FindColumn("code")->Checks().defaultValue, "abc");
     const PdmProcedure* procedure = MdlFindObjectByCode<PdmProcedure>(*model, "p_long");
     ASSERT_NE(procedure, nullptr) << prompter.log;
     EXPECT_GT(procedure->body.size(), 12000U);

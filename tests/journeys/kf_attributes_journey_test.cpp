@@ -68,7 +68,7 @@ protected:
                                  .Column("city", "varchar(30)")
                                  .InDomain(names)
                                  .Column("total", "numeric(8,2)");
-        desk.db.Column("customer", "total").format = "#,##0.00";
+        desk.db.Column("customer", "total").EditChecks().format = "#,##0.00";
         desk.db.Table("orders").Key("order_no").Column("cust_id");
         PdmReference& reference = desk.db.Reference("customer", "orders");
         PdmView& view = desk.db.View("custord", "select c.name from customer c", {"customer"});

@@ -57,7 +57,7 @@ PdmTableBuilder& PdmTableBuilder::Mandatory() {
 }
 
 PdmTableBuilder& PdmTableBuilder::Default(std::string_view value) {
-    last_->defaultValue = value;
+    last_->EditChecks().defaultValue = value;
     return *this;
 }
 

@@ -22,16 +22,16 @@ std::string DescribeColumn(const PdmColumn& column, RevDescription what) {
     if (column.primary) text += "pk";
     if (column.foreign && what.references) text += "fk";
     if (!what.checks) return text;
-    if (!column.minimum.empty() || !column.maximum.empty()) {
-        text.append(" ").append(column.minimum).append("..").append(column.maximum);
+    if (!column.Checks().minimum.empty() || !column.Checks().maximum.empty()) {
+        text.append(" ").append(column.Checks().minimum).append("..").append(column.Checks().maximum);
     }
-    if (!column.listOfValues.empty()) {
+    if (!column.Checks().listOfValues.empty()) {
         std::string values;
-        for (const ListedValue& value : ValParseList(column.listOfValues))
+        for (const ListedValue& value : ValParseList(column.Checks().listOfValues))
             values.append(values.empty() ? "" : "|").append(value.value);
         text.append(" [").append(values).append("]");
     }
-    if (!column.defaultValue.empty()) text.append(" =").append(column.defaultValue);
+    if (!column.Checks().defaultValue.empty()) text.append(" =").append(column.Checks().defaultValue);
     if (!column.label.empty()) text.append(" '").append(column.label).append("'");
     return text;
 }

@@ -32,16 +32,16 @@ constexpr TextField kTextFields[] = {
 constexpr std::string_view kBitmap = "KF_BitMap";
 
 KfTextCase CaseOf(const ValueSpec& spec) {
-    if (spec.lowerCase) return KfTextCase::Lower;
-    return spec.upperCase ? KfTextCase::Upper : KfTextCase::Any;
+    if (spec.Checks().lowerCase) return KfTextCase::Lower;
+    return spec.Checks().upperCase ? KfTextCase::Upper : KfTextCase::Any;
 }
 
 void SetCase(ObjHeader& object, ValueSpec& spec, KfTextCase textCase) {
     const bool upper = textCase == KfTextCase::Upper;
     const bool lower = textCase == KfTextCase::Lower;
-    if (spec.upperCase == upper && spec.lowerCase == lower) return;
-    spec.upperCase = upper;
-    spec.lowerCase = lower;
+    if (spec.Checks().upperCase == upper && spec.Checks().lowerCase == lower) return;
+    spec.EditChecks().upperCase = upper;
+    spec.EditChecks().lowerCase = lower;
     ObjMarkModified(object);
 }
 

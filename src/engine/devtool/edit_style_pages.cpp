@@ -358,8 +358,8 @@ void KfEsInitNewRow(TblRecord& row, KfEditStyleKind kind, const ObjHeader* sourc
             TblSetText(row, column, value);
         }
     };
-    const auto* checks = dynamic_cast<const CheckParameters*>(source);
-    const std::string_view values = checks ? std::string_view(checks->listOfValues) : std::string_view();
+    const auto* checked = dynamic_cast<const ValueSpec*>(source);
+    const std::string_view values = checked ? std::string_view(checked->Checks().listOfValues) : std::string_view();
     const bool copiesValues = !values.empty() && kind != KfEditStyleKind::Edit && KfEsColumnOf(kind, CodeTable) >= 0;
     if (copiesValues) set(CodeTable, values);
     if (KfEsColumnOf(kind, Case) >= 0) set(Case, kKfCaseNames[0]);

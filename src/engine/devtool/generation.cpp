@@ -81,9 +81,9 @@ std::string Bound(std::string_view value, bool quoted) {
 std::string MinMaxText(const PdmColumn& column, KfTypeClass typeClass) {
     const bool quoted = typeClass == KfTypeClass::Other;
     std::string text;
-    if (!column.minimum.empty()) text = StrCat("@col >= ", Bound(column.minimum, quoted));
-    if (!column.maximum.empty()) {
-        text += StrCat(text.empty() ? "" : " and ", "@col <= ", Bound(column.maximum, quoted));
+    if (!column.Checks().minimum.empty()) text = StrCat("@col >= ", Bound(column.Checks().minimum, quoted));
+    if (!column.Checks().maximum.empty()) {
+        text += StrCat(text.empty() ? "" : " and ", "@col <= ", Bound(column.Checks().maximum, quoted));
     }
     return text;
 }
@@ -92,7 +92,7 @@ void BuildFormatRow(KfCatColumnRow& row, const PdmColumn& column) {
     const std::optional<std::string> raw = Raw(column, "KF_FormatText");
     if (row.formatName.View().empty() || !raw) return;
     row.formatSource = SourceOf(raw, {{"%Format%", KfSource::Format}});
-    VarSetWhole("Format", std::string(column.format.view()));
+    VarSetWhole("Format", std::string(column.Checks().format.view()));
     const std::string text = Expanded(raw);
     if (text.empty()) return;
     row.format = std::make_unique<KfCatFormatRow>();
@@ -108,8 +108,8 @@ void BuildValidRow(KfCatColumnRow& row, const PdmColumn& column) {
     std::string text;
     if (raw) {
         row.validSource = SourceOf(raw, {{"%MinMax%", KfSource::MinMax}, {"%Rule%", KfSource::Rule}});
-        text =
-            row.validSource == KfSource::Rule ? std::string(StrTruncate(column.clientRule.view(), 254)) : Expanded(raw);
+        text = row.validSource == KfSource::Rule ? std::string(StrTruncate(column.Checks().clientRule.view(), 254))
+                                                 : Expanded(raw);
     }
     if (row.validName.View().empty() || text.empty()) return;
     row.validRule = std::make_unique<KfCatValidRow>();
@@ -397,17 +397,17 @@ void ImportColumnRow(PdmColumn& column, KfCatColumnRow& g, KfCatColumnRow& c) {
     if (Differ(g.bitmap, c.bitmap)) KfStoreValue(column, "KF_BitMap", c.bitmap.View() == "Y" ? "TRUE" : "FALSE");
     // Each case code sets its own check and clears the other, so that the next generation writes what was read.
     const int16_t textCase = c.textCase.ValueOrZero();
-    if ((textCase == kUpperCase || textCase == kLowerCase) &&
-        (column.upperCase != (textCase == kUpperCase) || column.lowerCase != (textCase == kLowerCase))) {
-        column.upperCase = textCase == kUpperCase;
-        column.lowerCase = textCase == kLowerCase;
+    if ((textCase == kUpperCase || textCase == kLowerCase) && (column.Checks().upperCase != (textCase == kUpperCase) ||
+                                                               column.Checks().lowerCase != (textCase == kLowerCase))) {
+        column.EditChecks().upperCase = textCase == kUpperCase;
+        column.EditChecks().lowerCase = textCase == kLowerCase;
         Mark(column);
     }
     if (Differ(g.formatName, c.formatName)) KfStoreValue(column, "KF_FormatCode", c.formatName.View());
     if (c.format && (!g.format || Differ(g.format->text, c.format->text))) {
         const std::string_view text = c.format->text.View();
         if (g.formatSource == KfSource::Format && text.size() <= 20) {
-            column.format = text;
+            column.EditChecks().format = text;
             Mark(column);
         } else {
             KfStoreValue(column, "KF_FormatText", text);
@@ -416,7 +416,7 @@ void ImportColumnRow(PdmColumn& column, KfCatColumnRow& g, KfCatColumnRow& c) {
     if (Differ(g.validName, c.validName)) KfStoreValue(column, "KF_ValidCode", c.validName.View());
     if (c.validRule && (!g.validRule || Differ(g.validRule->text, c.validRule->text))) {
         if (g.validSource == KfSource::Rule) {
-            column.clientRule = MemBlock(c.validRule->text.View());
+            column.EditChecks().clientRule = MemBlock(c.validRule->text.View());
             Mark(column);
         } else {
             KfStoreValue(column, "KF_ValidText", c.validRule->text.View());
@@ -428,7 +428,7 @@ void ImportColumnRow(PdmColumn& column, KfCatColumnRow& g, KfCatColumnRow& c) {
     if (Differ(g.editName, c.editName)) KfStoreValue(column, "KF_EditCode", c.editName.View());
     if (Differ(g.initialValue, c.initialValue) && c.initialValue.View().size() <= 30) {
         if (g.initialValueSource == KfSource::DefaultValue) {
-            column.defaultValue = c.initialValue.View();
+            column.EditChecks().defaultValue = c.initialValue.View();
             Mark(column);
         } else {
             KfStoreValue(column, "KF_InitValue", c.initialValue.View());
@@ -683,7 +683,9 @@ std::unique_ptr<KfCatColumnRow> KfCatBuildColumnRow(const KfCatSession& session,
     row->headingSource = SourceOf(heading, {{"%ColumnName%", KfSource::Name}, {"%ColumnLabel%", KfSource::Label}});
     KfSetNumber(row->headingJustify, HeadingJustify(Raw(column, "KF_HeaderJustify")));
     row->bitmap.Assign(Raw(column, "KF_BitMap") == "TRUE" ? "Y" : "N");
-    KfSetNumber(row->textCase, column.upperCase ? kUpperCase : column.lowerCase ? kLowerCase : kAnyCase);
+    KfSetNumber(row->textCase, column.Checks().upperCase   ? kUpperCase
+                               : column.Checks().lowerCase ? kLowerCase
+                                                           : kAnyCase);
 
     row->formatName.Assign(Expanded(Raw(column, "KF_FormatCode")));
     BuildFormatRow(*row, column);
@@ -691,7 +693,7 @@ std::unique_ptr<KfCatColumnRow> KfCatBuildColumnRow(const KfCatSession& session,
     BuildValidRow(*row, column);
     row->editName.Assign(Expanded(Raw(column, "KF_EditCode")));
 
-    VarSetWhole("DefaultValue", std::string(column.defaultValue.view()));
+    VarSetWhole("DefaultValue", std::string(column.Checks().defaultValue.view()));
     const std::optional<std::string> initial = Raw(column, "KF_InitValue");
     row->initialValue.Assign(Expanded(initial));
     row->initialValueSource = SourceOf(initial, {{"%DefaultValue%", KfSource::DefaultValue}});

@@ -41,7 +41,7 @@ bool IsColumnOrDomain(const ObjHeader& object) {
 }
 
 std::string_view FormatTextOf(const ObjHeader& object) {
-    return dynamic_cast<const CheckParameters&>(object).format;
+    return dynamic_cast<const ValueSpec&>(object).Checks().format;
 }
 
 // The style's text as the object would give it now.

@@ -170,9 +170,9 @@ bool MakeCdmDomain(ErxImportContext& context, ErxDomainEntry& entry) {
     }
     SetConceptualType(context, domain, entry);
     entry.result = &domain;
-    if (entry.defaultValue) domain.defaultValue = entry.defaultValue->serverValue;
+    if (entry.defaultValue) domain.EditChecks().defaultValue = entry.defaultValue->serverValue;
     if (entry.rule) {
-        if (!entry.rule->valuesText.empty()) domain.listOfValues = entry.rule->valuesText;
+        if (!entry.rule->valuesText.empty()) domain.EditChecks().listOfValues = entry.rule->valuesText;
         if (entry.rule->rule) RulAttachObject(domain, *entry.rule->rule);
     }
     ErxMakeUnique(context, domain, false);
@@ -194,9 +194,9 @@ void FillDataItem(ErxImportContext& context, CdmDataItem& item, CdmEntityAttribu
     // An identifier stays mandatory, whatever its domain says.
     attribute.mandatory = domain->notNull || attribute.identifier;
     item.domain = ObjCast<CdmDomain>(domain->result);
-    if (domain->defaultValue) item.defaultValue = domain->defaultValue->serverValue;
+    if (domain->defaultValue) item.EditChecks().defaultValue = domain->defaultValue->serverValue;
     if (domain->rule) {
-        if (!domain->rule->valuesText.empty()) item.listOfValues = domain->rule->valuesText;
+        if (!domain->rule->valuesText.empty()) item.EditChecks().listOfValues = domain->rule->valuesText;
         if (domain->rule->rule) RulAttachObject(item, *domain->rule->rule);
     }
 }

@@ -443,9 +443,9 @@ void ErxKfWriteColumnAttributes(ErxImportContext& context, const ErxDomainEntry&
     store("KF_Comment", kf.comment);
     store("KF_Header", kf.header);
     store("KF_Label", kf.label);
-    auto& checks = dynamic_cast<CheckParameters&>(object);
-    if (kf.textCase == 27) checks.upperCase = true;
-    if (kf.textCase == 28) checks.lowerCase = true;
+    auto& value = dynamic_cast<ValueSpec&>(object);
+    if (kf.textCase == 27) value.EditChecks().upperCase = true;
+    if (kf.textCase == 28) value.EditChecks().lowerCase = true;
 }
 
 std::string ErxKfRewriteColumnRef(std::string_view text, std::size_t room) {

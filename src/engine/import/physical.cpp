@@ -131,9 +131,9 @@ bool MakePdmDomain(ErxImportContext& context, ErxDomainEntry& entry) {
     }
     SetDataType(domain, {entry.dataType, entry.length, entry.precision});
     entry.result = &domain;
-    if (entry.defaultValue) domain.defaultValue = entry.defaultValue->serverValue;
+    if (entry.defaultValue) domain.EditChecks().defaultValue = entry.defaultValue->serverValue;
     if (entry.rule) {
-        if (!entry.rule->valuesText.empty()) domain.listOfValues = entry.rule->valuesText;
+        if (!entry.rule->valuesText.empty()) domain.EditChecks().listOfValues = entry.rule->valuesText;
         if (entry.rule->rule) RulAttachObject(domain, *entry.rule->rule);
     }
     ErxMakeUnique(context, domain, false);
@@ -153,9 +153,9 @@ void FillColumn(ErxImportContext& context, PdmColumn& column, const ErxRow& row,
         if (!domain->dataType.empty()) SetDataType(column, {domain->dataType, domain->length, domain->precision});
         column.mandatory = domain->notNull;
         column.domain = ObjCast<PdmDomain>(domain->result);
-        if (domain->defaultValue) column.defaultValue = domain->defaultValue->serverValue;
+        if (domain->defaultValue) column.EditChecks().defaultValue = domain->defaultValue->serverValue;
         if (domain->rule) {
-            if (!domain->rule->valuesText.empty()) column.listOfValues = domain->rule->valuesText;
+            if (!domain->rule->valuesText.empty()) column.EditChecks().listOfValues = domain->rule->valuesText;
             if (domain->rule->rule) RulAttachObject(column, *domain->rule->rule);
         }
         if (SysIsKfEdition()) ErxKfWriteColumnAttributes(context, *domain, column);

@@ -12,21 +12,27 @@
 
 namespace qv {
 
+// A check parameter: read as a value without any reads, and set without making room for nothing.
+template <auto Parameter>
+inline constexpr Property kCheckParameter{
+    [](const ValueSpec& value) -> decltype(auto) { return (value.Checks().*Parameter); },
+    [](ValueSpec& value, auto stored) { value.SetCheck(Parameter, std::move(stored)); }};
+
 inline constexpr std::tuple kValueFields{
     Field{"DTTP", &ValueSpec::dataType},
     Field{"MLEN", &ValueSpec::length},
     Field{"PREC", &ValueSpec::precision, Digits{2}},
-    Field{"UNIT", &ValueSpec::unit},
-    Field{"FRMT", &ValueSpec::format},
-    Field{"LVAL", &ValueSpec::minimum},
-    Field{"HVAL", &ValueSpec::maximum},
-    Field{"DVAL", &ValueSpec::defaultValue},
-    Field{"UPPR", &ValueSpec::upperCase},
-    Field{"LOWR", &ValueSpec::lowerCase},
-    Field{"NMDF", &ValueSpec::cannotModify},
-    Field{"VALS", &ValueSpec::listOfValues},
-    Field{"CRUL", &ValueSpec::clientRule},
-    Field{"SRUL", &ValueSpec::serverRule},
+    Field{"UNIT", kCheckParameter<&CheckParameters::unit>},
+    Field{"FRMT", kCheckParameter<&CheckParameters::format>},
+    Field{"LVAL", kCheckParameter<&CheckParameters::minimum>},
+    Field{"HVAL", kCheckParameter<&CheckParameters::maximum>},
+    Field{"DVAL", kCheckParameter<&CheckParameters::defaultValue>},
+    Field{"UPPR", kCheckParameter<&CheckParameters::upperCase>},
+    Field{"LOWR", kCheckParameter<&CheckParameters::lowerCase>},
+    Field{"NMDF", kCheckParameter<&CheckParameters::cannotModify>},
+    Field{"VALS", kCheckParameter<&CheckParameters::listOfValues>},
+    Field{"CRUL", kCheckParameter<&CheckParameters::clientRule>},
+    Field{"SRUL", kCheckParameter<&CheckParameters::serverRule>},
 };
 
 // NAME, CODE, LABL, DESC and NOTE, of a class that has a `label`.

@@ -19,6 +19,42 @@ ListedValue SplitValueLabel(std::string_view line) {
 
 }  // namespace
 
+const CheckParameters ValueSpec::kNoChecks;
+
+ValueSpec::ValueSpec(const CheckParameters& checks, std::string_view dataType, int32_t length, int32_t precision)
+    : dataType(dataType), length(length), precision(precision) {
+    SetChecks(checks);
+}
+
+ValueSpec::ValueSpec(const ValueSpec& other)
+    : dataType(other.dataType),
+      length(other.length),
+      precision(other.precision),
+      checks_(other.checks_ ? std::make_unique<CheckParameters>(*other.checks_) : nullptr) {}
+
+ValueSpec& ValueSpec::operator=(const ValueSpec& other) {
+    dataType = other.dataType;
+    length = other.length;
+    precision = other.precision;
+    SetChecks(other.Checks());
+    return *this;
+}
+
+ValueSpec::~ValueSpec() = default;
+
+CheckParameters& ValueSpec::EditChecks() {
+    if (!checks_) checks_ = std::make_unique<CheckParameters>();
+    return *checks_;
+}
+
+void ValueSpec::SetChecks(const CheckParameters& checks) {
+    if (checks_) {
+        *checks_ = checks;
+    } else if (!(checks == kNoChecks)) {
+        checks_ = std::make_unique<CheckParameters>(checks);
+    }
+}
+
 std::vector<ListedValue> ValParseList(std::string_view listOfValues) {
     std::vector<ListedValue> values;
     for (const std::string_view line : TxtLines(listOfValues)) {

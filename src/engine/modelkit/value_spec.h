@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <span>
 #include <string>
 #include <string_view>
@@ -16,9 +17,8 @@ namespace qv {
 inline constexpr int32_t kMaxTypeLength = 99'999'999;
 inline constexpr int32_t kMaxTypePrecision = 99;
 
-// The part that the Check Parameters dialogs edit. `a.Checks() = b.Checks()` copies it as a whole.
+// The part that the Check Parameters dialogs edit.
 struct CheckParameters {
-    // Most values set none of these, so each costs a pointer until it is set.
     SparseText<8> unit;
     SparseText<20> format;
     SparseText<20> minimum;
@@ -34,20 +34,53 @@ struct CheckParameters {
     // What a deletion mark gives up.
     void ReleaseTexts() { listOfValues = clientRule = serverRule = MemBlock(); }
 
-    CheckParameters& Checks() { return *this; }
-    const CheckParameters& Checks() const { return *this; }
     friend bool operator==(const CheckParameters&, const CheckParameters&) = default;
 };
 
 // Objects inherit this, so that `column.length` is a member like any other. `a.Values() = b.Values()` copies it.
-struct ValueSpec : CheckParameters {
+//
+// Most values set no check parameters, so they cost a pointer until one is set: read them through Checks(), which
+// gives those of a value without any, and change them through EditChecks() or SetChecks().
+class ValueSpec {
+public:
+    ValueSpec() = default;
+    ValueSpec(const CheckParameters& checks, std::string_view dataType, int32_t length = 0, int32_t precision = 0);
+    ValueSpec(const ValueSpec& other);
+    ValueSpec(ValueSpec&& other) noexcept = default;
+    ValueSpec& operator=(const ValueSpec& other);
+    ValueSpec& operator=(ValueSpec&& other) noexcept = default;
+    ~ValueSpec();
+
+    const CheckParameters& Checks() const { return checks_ ? *checks_ : kNoChecks; }
+    // Once made, they stay in place, so that a dialog may bind to them.
+    CheckParameters& EditChecks();
+    void SetChecks(const CheckParameters& checks);
+    // For the readers of files, which set every parameter of every value, most of them to nothing.
+    template <typename Value, typename Given>
+    void SetCheck(Value CheckParameters::* parameter, Given&& given) {
+        Value value(std::forward<Given>(given));
+        if (checks_ || !(value == Value())) EditChecks().*parameter = std::move(value);
+    }
+    // What a deletion mark gives up.
+    void ReleaseTexts() {
+        if (checks_) checks_->ReleaseTexts();
+    }
+
     NameText dataType;
     int32_t length = 0;
     int32_t precision = 0;
 
     ValueSpec& Values() { return *this; }
     const ValueSpec& Values() const { return *this; }
-    friend bool operator==(const ValueSpec&, const ValueSpec&) = default;
+    friend bool operator==(const ValueSpec& a, const ValueSpec& b) {
+        return a.dataType == b.dataType && a.length == b.length && a.precision == b.precision &&
+               a.Checks() == b.Checks();
+    }
+
+private:
+    static const CheckParameters kNoChecks;
+
+    std::unique_ptr<CheckParameters> checks_;
 };
 
 // One line of a list of values.

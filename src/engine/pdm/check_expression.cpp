@@ -11,17 +11,17 @@ namespace {
 
 // What the object has to check by itself.
 CheckParameters OwnChecks(const SqlTarget& target, const ObjHeader& object) {
-    CheckParameters checks = dynamic_cast<const CheckParameters&>(object);
+    CheckParameters checks = dynamic_cast<const ValueSpec&>(object).Checks();
     const auto* column = ObjCast<PdmColumn>(&object);
     const PdmDomain* type = column && target.options.userDefinedType ? column->LiveDomain() : nullptr;
     if (!type) return checks;
-    const bool sameLow = checks.minimum == type->minimum;
-    const bool sameHigh = checks.maximum == type->maximum;
+    const bool sameLow = checks.minimum == type->Checks().minimum;
+    const bool sameHigh = checks.maximum == type->Checks().maximum;
     if (checks.minimum.empty() || checks.maximum.empty() || (sameLow && sameHigh)) {
         if (sameLow) checks.minimum = "";
         if (sameHigh) checks.maximum = "";
     }
-    if (SqlSameValueLists(checks.listOfValues, type->listOfValues)) checks.listOfValues = "";
+    if (SqlSameValueLists(checks.listOfValues, type->Checks().listOfValues)) checks.listOfValues = "";
     return checks;
 }
 
@@ -77,7 +77,7 @@ std::string OverParameter(std::string_view text, std::string_view name, std::str
 
 std::string SqlBuildCheckExpression(const SqlTarget& target, const ObjHeader& domainOrColumn,
                                     const SqlCheckRequest& request) {
-    const auto& checks = dynamic_cast<const CheckParameters&>(domainOrColumn);
+    const CheckParameters& checks = dynamic_cast<const ValueSpec&>(domainOrColumn).Checks();
     const bool server = request.side == RuleSide::Server;
     const std::string_view additional = server ? checks.serverRule : checks.clientRule;
     // The development tool takes the client's check as one rule, over its own name for the value.
@@ -96,7 +96,7 @@ bool SqlHasCheck(const SqlTarget& target, const ObjHeader& domainOrColumn) {
     if (!target.options.check) return false;
     // Most columns have no range, list or rule, and need no expression built to tell: building one for every column
     // was most of the time that naming a script's constraints took.
-    const auto& checks = dynamic_cast<const CheckParameters&>(domainOrColumn);
+    const CheckParameters& checks = dynamic_cast<const ValueSpec&>(domainOrColumn).Checks();
     const bool ownNothing = checks.minimum.empty() && checks.maximum.empty() && checks.listOfValues.empty() &&
                             StrTrim(checks.serverRule).empty();
     if (ownNothing && RulValidationExpressions(domainOrColumn, RuleSide::Server).empty()) return false;

@@ -49,12 +49,12 @@ KfTypeClass KfTypeClassOf(const ObjHeader& columnOrDomain) {
 
 std::optional<std::string> KfBuildRangeRuleText(const ObjHeader& columnOrDomain) {
     const ValueSpec* values = ValuesOf(columnOrDomain);
-    if (!values || (values->minimum.empty() && values->maximum.empty())) return std::nullopt;
+    if (!values || (values->Checks().minimum.empty() && values->Checks().maximum.empty())) return std::nullopt;
     const bool quoted = KfTypeClassOf(columnOrDomain) == KfTypeClass::Other;
     std::string text;
-    if (!values->minimum.empty()) text = StrCat("@column >= ", RangeValue(values->minimum, quoted));
-    if (!values->maximum.empty()) {
-        text += StrCat(text.empty() ? "" : " and ", "@column <= ", RangeValue(values->maximum, quoted));
+    if (!values->Checks().minimum.empty()) text = StrCat("@column >= ", RangeValue(values->Checks().minimum, quoted));
+    if (!values->Checks().maximum.empty()) {
+        text += StrCat(text.empty() ? "" : " and ", "@column <= ", RangeValue(values->Checks().maximum, quoted));
     }
     return text;
 }

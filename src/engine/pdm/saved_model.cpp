@@ -28,11 +28,13 @@ void PdmSavedModel::CopyView(PdmView& view, const PdmView& saved) const {
     view.withCheckOption = saved.withCheckOption;
 }
 
-void TakeChecks(CheckParameters& checks, const CheckParameters& saved) {
-    CheckParameters own = std::exchange(checks, saved);
-    if (checks.listOfValues.empty()) checks.listOfValues = std::move(own.listOfValues);
-    if (checks.clientRule.empty()) checks.clientRule = std::move(own.clientRule);
-    if (checks.serverRule.empty()) checks.serverRule = std::move(own.serverRule);
+void TakeChecks(ValueSpec& value, const ValueSpec& saved) {
+    CheckParameters checks = saved.Checks();
+    const CheckParameters& own = value.Checks();
+    if (checks.listOfValues.empty()) checks.listOfValues = own.listOfValues;
+    if (checks.clientRule.empty()) checks.clientRule = own.clientRule;
+    if (checks.serverRule.empty()) checks.serverRule = own.serverRule;
+    value.SetChecks(checks);
 }
 
 }  // namespace qv

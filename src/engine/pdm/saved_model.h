@@ -60,6 +60,6 @@ void TakeComments(T& object, const T& saved) {
     TakeIfPresent(object.annotation, saved.annotation);
 }
 
-void TakeChecks(CheckParameters& checks, const CheckParameters& saved);
+void TakeChecks(ValueSpec& value, const ValueSpec& saved);
 
 }  // namespace qv

@@ -150,7 +150,7 @@ private:
     static void TakeValues(PdmDomain& domain, const PdmDomain& saved) {
         SetDataType(domain, DataTypeOf(saved));
         TakeChecks(domain, saved);
-        domain.listOfValues = saved.listOfValues;
+        domain.SetCheck(&CheckParameters::listOfValues, saved.Checks().listOfValues);
     }
 
     void TakeValues(PdmTable& table, const PdmTable& saved) const {

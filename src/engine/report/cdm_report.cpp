@@ -118,7 +118,7 @@ bool WriteDataItemCard(RptReport& report, const CdmDataItem& item, bool first) {
     if ((options.rules && !RptWriteObjectRules(report, item, false)) ||
         (options.description && !RptWriteObjectDescription(report, item)) ||
         (options.annotation && !RptWriteObjectAnnotation(report, item)) ||
-        (options.checks && !RptWriteCheckParams(report.document, item, nullptr, ""))) {
+        (options.checks && !RptWriteCheckParams(report.document, item.Checks(), nullptr, ""))) {
         return false;
     }
     if (options.reference) {
@@ -192,7 +192,7 @@ bool WriteEntityAttributes(RptReport& report, const CdmEntity& entity, const Rpt
             if (!item) continue;
             const CdmDomain* domain = item->domain.Get();
             const std::string_view domainCode = domain && !domain->IsDeleted() ? domain->Code().view() : "";
-            if (!RptWriteCheckParams(report.document, *item, item, domainCode)) return false;
+            if (!RptWriteCheckParams(report.document, item->Checks(), item, domainCode)) return false;
         }
     }
     return true;

@@ -281,7 +281,7 @@ bool RptWriteDomainHead(RptReport& report, RptCardBox& box, const Domain& domain
         return false;
     }
     return (!options.rules || RptWriteObjectRules(report, domain, false)) &&
-           (!options.checks || RptWriteCheckParams(report.document, domain, nullptr, "")) &&
+           (!options.checks || RptWriteCheckParams(report.document, domain.Checks(), nullptr, "")) &&
            (!options.extendedAttributes || RptWriteObjectValues(report, domain));
 }
 

@@ -100,7 +100,7 @@ bool WriteColumnCard(RptReport& report, const std::vector<const PdmColumn*>& cop
     if ((options.rules && !RptWriteObjectRules(report, column, false)) ||
         (options.description && !RptWriteObjectDescription(report, column)) ||
         (options.annotation && !RptWriteObjectAnnotation(report, column)) ||
-        (options.checks && !RptWriteCheckParams(report.document, column, nullptr, "")) ||
+        (options.checks && !RptWriteCheckParams(report.document, column.Checks(), nullptr, "")) ||
         (options.extendedAttributes && !RptWriteObjectValues(report, column))) {
         return false;
     }
@@ -157,7 +157,7 @@ bool WriteColumnBlocks(RptReport& report, const ObjList<PdmColumn>& columns, con
         return false;
     }
     if (options.checks && !WriteEach(columns, [&](const PdmColumn& column) {
-            return RptWriteCheckParams(report.document, column, &column, DomainCodeOf(column));
+            return RptWriteCheckParams(report.document, column.Checks(), &column, DomainCodeOf(column));
         })) {
         return false;
     }

@@ -249,17 +249,17 @@ private:
             if (StrEqualNoCase(name, "ALIAS")) ObjSetCode(column, value(0));
             if (StrEqualNoCase(name, "COLHDG")) ObjSetName(column, value(0));
             if (StrEqualNoCase(name, "TEXT")) column.label = value(0);
-            if (StrEqualNoCase(name, "DFT")) column.defaultValue = value(0);
+            if (StrEqualNoCase(name, "DFT")) column.EditChecks().defaultValue = value(0);
             if (StrEqualNoCase(name, "RANGE")) {
-                column.minimum = value(0);
-                column.maximum = value(1);
+                column.EditChecks().minimum = value(0);
+                column.EditChecks().maximum = value(1);
             }
-            if (StrEqualNoCase(name, "COMP") && StrEqualNoCase(value(0), "GE")) column.minimum = value(1);
-            if (StrEqualNoCase(name, "COMP") && StrEqualNoCase(value(0), "LE")) column.maximum = value(1);
+            if (StrEqualNoCase(name, "COMP") && StrEqualNoCase(value(0), "GE")) column.EditChecks().minimum = value(1);
+            if (StrEqualNoCase(name, "COMP") && StrEqualNoCase(value(0), "LE")) column.EditChecks().maximum = value(1);
             if (StrEqualNoCase(name, "VALUES")) {
                 std::string list;
                 for (const std::string& each : keyword.values) StrAppendToBuffer(list, each, !list.empty());
-                column.listOfValues = list;
+                column.EditChecks().listOfValues = list;
             }
         }
     }
@@ -415,7 +415,7 @@ private:
         const int32_t decimals = StrToInt(Value(pairs, "DECI"));
         if (size == 0) size = decimals + whole;
         if (whole == 0) whole = size - decimals;
-        values.format = Value(pairs, "PIC");
+        values.EditChecks().format = Value(pairs, "PIC");
         std::string type = letter;
         const char kind = static_cast<char>(std::toupper(static_cast<unsigned char>(letter.front())));
         if (kind == 'A') type += StrFromLong(size);
@@ -434,13 +434,13 @@ private:
             const std::string_view value = StrTrim(item);
             const std::size_t dash = value.find('-', 1);
             if (dash != std::string_view::npos) {
-                values.minimum = value.substr(0, dash);
-                values.maximum = value.substr(dash + 1);
+                values.EditChecks().minimum = value.substr(0, dash);
+                values.EditChecks().maximum = value.substr(dash + 1);
             } else if (!value.empty()) {
                 list.emplace_back(value);
             }
         }
-        if (!list.empty()) values.listOfValues = StrJoinLines(list);
+        if (!list.empty()) values.EditChecks().listOfValues = StrJoinLines(list);
     }
 
     static std::string StrJoinLines(const std::vector<std::string>& values) {

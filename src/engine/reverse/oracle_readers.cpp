@@ -142,7 +142,7 @@ bool RevOraReadColumns(RevOdbcRun& run, RevTableEntry& entry) {
         column.dataType = columnType.text;
         column.length = columnType.length;
         column.precision = scale.ValueOrZero();
-        column.defaultValue = StrUnquote(StrTrimRight(defaultValue.View()));
+        column.EditChecks().defaultValue = StrUnquote(StrTrimRight(defaultValue.View()));
         column.label = RevSqueezeBlanks(StrTruncate(comment.View(), kMaxLabel));
         column.mandatory = nullable.View() == "N";
         return true;
@@ -170,7 +170,7 @@ bool RevOraReadChecks(RevOdbcRun& run) {
         // A check over several columns gives this one only its own terms; each check adds to what others said.
         RevCheckValues values;
         RevParseCheckText(*condition, values, column.View());
-        RevApplyCheckValues(values, *target);
+        RevApplyCheckValues(values, target->EditChecks());
         return true;
     });
     if (failed) std::ignore = RevReportSqlError(run, kChecksReader.fetch);

@@ -97,11 +97,11 @@ CheckParameters* RevScriptReader::BindingTarget(std::string_view target) {
     const auto [tableName, columnName] = DdlSplitQualified(target);
     if (tableName.empty()) {
         PdmDomain* domain = FindDomain(columnName);
-        return domain ? &domain->Checks() : nullptr;
+        return domain ? &domain->EditChecks() : nullptr;
     }
     RevScriptTable* entry = FindTable(tableName);
     PdmColumn* column = entry ? FindColumn(*entry, columnName) : nullptr;
-    return column ? &column->Checks() : nullptr;
+    return column ? &column->EditChecks() : nullptr;
 }
 
 }  // namespace qv

@@ -252,7 +252,7 @@ void RevScriptReader::Constraint(RevScriptTable& entry, std::string_view& rest, 
             for (auto& [columnName, column] : entry.columns) {
                 RevCheckValues values;
                 RevParseCheckText(*condition, values, columnName);
-                RevApplyCheckValues(values, column->Checks());
+                RevApplyCheckValues(values, column->EditChecks());
             }
         }
     }
@@ -294,11 +294,11 @@ void RevScriptReader::Column(RevScriptTable& entry, std::string_view item) {
             if (const std::optional<std::string_view> condition = DdlTakeGroup(rest)) {
                 RevCheckValues values;
                 RevParseCheckText(*condition, values, name);
-                RevApplyCheckValues(values, column.Checks());
+                RevApplyCheckValues(values, column.EditChecks());
             }
         } else if (DdlTakeKeyword(rest, "default")) {
             const std::string value = DdlTakeWordWithGroup(rest);
-            if (!StrEqualNoCase(value, "null")) column.defaultValue = DdlUnquote(value);
+            if (!StrEqualNoCase(value, "null")) column.EditChecks().defaultValue = DdlUnquote(value);
         } else if (DdlTakeKeyword(rest, "unique")) {
             (void)DdlTakeKeyword(rest, "key");
             AltKeyOn(entry, {}, {&column});

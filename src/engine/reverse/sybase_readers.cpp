@@ -75,8 +75,8 @@ const RevRuleEntry* RuleById(const RevOdbcRun& run, int32_t id) {
     return found == rules.end() ? nullptr : &*found;
 }
 
-void TakeRule(CheckParameters& checks, const RevRuleEntry& rule) {
-    RevApplyCheckValues(rule.check, checks);
+void TakeRule(ValueSpec& value, const RevRuleEntry& rule) {
+    RevApplyCheckValues(rule.check, value.EditChecks());
 }
 
 // Rows of (table name, column name, catalog id) for the owner's columns.
@@ -179,7 +179,8 @@ bool RevSybReadUserTypes(RevOdbcRun& run) {
         domain.dataType = UserTypeText(base->name, row);
         domain.length = row.precision != 0 ? row.precision : row.length;
         domain.precision = row.scale;
-        if (const RevDefaultEntry* value = DefaultById(run, row.defaultId)) domain.defaultValue = value->value;
+        if (const RevDefaultEntry* value = DefaultById(run, row.defaultId))
+            domain.EditChecks().defaultValue = value->value;
         if (const RevRuleEntry* rule = RuleById(run, row.ruleId)) TakeRule(domain, *rule);
         VarSet("DOMAIN", domain.Name().view());
         RevLog(run.run, text::kRevOdbcDomain);
@@ -189,7 +190,7 @@ bool RevSybReadUserTypes(RevOdbcRun& run) {
 
 bool RevSybReadColumnDefaults(RevOdbcRun& run) {
     return ReadColumnLinks(run, query::kSybColumnDefaults, kDefaultsReader, [&](PdmColumn& column, int32_t id) {
-        if (const RevDefaultEntry* value = DefaultById(run, id)) column.defaultValue = value->value;
+        if (const RevDefaultEntry* value = DefaultById(run, id)) column.EditChecks().defaultValue = value->value;
     });
 }
 

@@ -42,7 +42,7 @@ bool RevWatReadColumnDefaults(RevOdbcRun& run) {
     return RevEachRow(run, statement, kDefaultsReader, [&] {
         const RevTableEntry* entry = RevEntryByName(run, table.View());
         if (PdmColumn* target = entry ? RevColumnByName(*entry, column.View()) : nullptr) {
-            target->defaultValue = StrUnquote(value.View());
+            target->EditChecks().defaultValue = StrUnquote(value.View());
         }
         return true;
     });

@@ -135,14 +135,16 @@ AltMatches<PdmColumn> AltMatchColumns(const PdmTable& current, const PdmTable& a
 }
 
 AltColumnChange AltCompareColumns(const SqlTarget& target, PdmColumn& current, PdmColumn& archived) {
-    const bool checksDiffer = current.minimum != archived.minimum || current.maximum != archived.maximum ||
-                              current.listOfValues != archived.listOfValues;
+    const CheckParameters& now = current.Checks();
+    const CheckParameters& then = archived.Checks();
+    const bool checksDiffer =
+        now.minimum != then.minimum || now.maximum != then.maximum || now.listOfValues != then.listOfValues;
     return {.current = &current,
             .archived = &archived,
             .renamed = SqlBareColumnName(target, current) != SqlBareColumnName(target, archived),
             .modified = !StrEqualNoCase(current.dataType, archived.dataType) ||
                         current.mandatory != archived.mandatory || (target.definition.enableCheck && checksDiffer) ||
-                        (target.definition.enableDefault && current.defaultValue != archived.defaultValue)};
+                        (target.definition.enableDefault && now.defaultValue != then.defaultValue)};
 }
 
 AltTableChange AltCompareTables(const SqlTarget& target, const AltMatches<PdmTable>& tables, PdmTable& current) {
@@ -169,8 +171,9 @@ bool AltCompareIndexes(const PdmIndex& current, const PdmIndex& archived) {
 
 std::optional<std::string> AltFillValue(const DbmDefinition& definition, const TypPatternMap& types,
                                         const PdmColumn& column) {
-    if (SqlIsReservedDefault(definition, column.defaultValue)) return column.defaultValue.str();
-    if (!column.defaultValue.empty()) return SqlQuoteValue(definition, column.defaultValue);
+    const SparseText<30>& given = column.Checks().defaultValue;
+    if (SqlIsReservedDefault(definition, given)) return given.str();
+    if (!given.empty()) return SqlQuoteValue(definition, given);
     if (!column.mandatory) return "NULL";
     const std::string code = TypParseTypeText(TypMapConvert(types, column.dataType).value_or("")).name;
     if (IsOneOf(code, {"A", "VA", "LA", "LVA", "TXT"})) return SqlQuoteValue(definition, "");

@@ -110,9 +110,9 @@ void CreateCluster(SqlRun& run, const PdmTable& table) {
 }  // namespace
 
 void SqlWriteColumnDefault(SqlRun& run, const PdmColumn& column) {
-    if (!run.options.defaultValue || column.defaultValue.empty()) return;
+    if (!run.options.defaultValue || column.Checks().defaultValue.empty()) return;
     SqlFlushBuffer(run.out);
-    run.out.pending = "        default " + SqlDefaultValue(run.definition, column);
+    run.out.pending = "        default " + SqlDefaultValue(run.definition, column.Checks());
 }
 
 void SqlWriteColumnCheck(SqlRun& run, const PdmColumn& column) {

@@ -66,8 +66,8 @@ std::string Literal(std::string_view text) {
 void WriteValueKeywords(DdsMember& member, const PdmColumn& column) {
     const auto isBare = [&](std::string_view text) { return SqlTypeLetter(column) != 'A' && StrIsNumeric(text); };
     const auto value = [&](std::string_view text) { return isBare(text) ? std::string(text) : Literal(text); };
-    const std::string_view low = column.minimum;
-    const std::string_view high = column.maximum;
+    const std::string_view low = column.Checks().minimum;
+    const std::string_view high = column.Checks().maximum;
     if (!low.empty() && !high.empty()) {
         const bool bare = isBare(low) && isBare(high);
         member.Keyword("RANGE", bare ? StrCat(low, " ", high) : StrCat(Literal(low), " ", Literal(high)));
@@ -75,11 +75,11 @@ void WriteValueKeywords(DdsMember& member, const PdmColumn& column) {
         member.Keyword("COMP", low.empty() ? "LE " + value(high) : "GE " + value(low));
     }
     std::string list;
-    for (const ListedValue& entry : ValParseList(column.listOfValues)) {
+    for (const ListedValue& entry : ValParseList(column.Checks().listOfValues)) {
         list.append(list.empty() ? "" : " ").append(value(entry.value));
     }
     if (!list.empty()) member.Keyword("VALUES", list);
-    if (!column.defaultValue.empty()) member.Keyword("DFT", value(column.defaultValue));
+    if (!column.Checks().defaultValue.empty()) member.Keyword("DFT", value(column.Checks().defaultValue));
 }
 
 void WriteField(DdsMember& member, const PdmColumn& column) {

@@ -199,10 +199,10 @@ void SqlWriteColumn(SqlRun& run, const PdmColumn& column, int32_t number) {
     SqlSetColumnTemplateVariables(run, column, number);
     // Standard SQL, and several systems with it, refuse a default that follows "not null".
     const bool defaultFirst = !run.definition.defaultAtEnd && run.definition.enableDefault &&
-                              run.options.defaultValue && !column.defaultValue.empty();
+                              run.options.defaultValue && !column.Checks().defaultValue.empty();
     if (defaultFirst)
-        VarSetWhole("NOTNULL",
-                    StrCat("default ", SqlDefaultValue(run.definition, column), " ", VarExpandText("%NOTNULL%")));
+        VarSetWhole("NOTNULL", StrCat("default ", SqlDefaultValue(run.definition, column.Checks()), " ",
+                                      VarExpandText("%NOTNULL%")));
     run.ops.columnDefinition(run, column);
     if (!defaultFirst) run.ops.columnDefault(run, column);
     run.ops.columnCheck(run, column);

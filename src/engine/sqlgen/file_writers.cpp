@@ -102,14 +102,14 @@ enum class MagicItem { Type, Field };
 
 void WriteMagicItem(SqlRun& run, MagicItem item, std::string_view name, const ValueSpec& values, int32_t typeNumber) {
     const MagicType type = MagicTypeOf(values);
-    const std::string_view picture = values.format.empty() ? type.picture : values.format.view();
+    const std::string_view picture = values.Checks().format.empty() ? type.picture : values.Checks().format.view();
     const std::string attributes = StrCat(
         item == MagicItem::Field ? MagicAttribute("STRG", static_cast<int32_t>(type.storage)) : "",
         ",ATTR=", std::string(1, SqlTypeLetter(values)), ",SIZ=", StrFromLong(type.size),
         MagicAttribute("WHLE", type.whole), MagicAttribute("DECI", type.decimals), MagicAttribute("TYP", typeNumber));
     SqlWriteLine(run.out, StrCat(item == MagicItem::Field ? "FLD" : "TYP", "={DESC=", StrQuote(name, '"'),
                                  ",PIC=", StrQuote(picture, '"'), attributes,
-                                 run.options.check ? MagicChecks(values) : "", "}"));
+                                 run.options.check ? MagicChecks(values.Checks()) : "", "}"));
 }
 
 }  // namespace

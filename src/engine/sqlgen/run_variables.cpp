@@ -1,4 +1,7 @@
 // The variables that describe a script, a table and a column to the templates.
+#include <functional>
+#include <type_traits>
+
 #include "engine/core/dates.h"
 #include "engine/core/variables.h"
 #include "engine/sqlgen/run.h"
@@ -39,20 +42,30 @@ std::string NullClause(Facts facts) {
     return !facts.column.mandatory && facts.run.definition.enableNull ? "null    " : "        ";
 }
 
+// A member of the column, or of its check parameters.
+template <auto Member>
+const auto& ValueOf(const PdmColumn& column) {
+    if constexpr (std::is_invocable_v<decltype(Member), const PdmColumn&>) {
+        return std::invoke(Member, column);
+    } else {
+        return std::invoke(Member, column.Checks());
+    }
+}
+
 template <auto Member>
 std::string Stored(Facts facts) {
-    return (facts.column.*Member).str();
+    return ValueOf<Member>(facts.column).str();
 }
 
 template <auto Member>
 std::string Quoted(Facts facts) {
-    const std::string_view value = facts.column.*Member;
+    const std::string_view value = ValueOf<Member>(facts.column);
     return value.empty() ? "" : SqlQuoteValue(facts.run.definition, value);
 }
 
 template <auto Member>
 std::string Yes(Facts facts) {
-    return facts.column.*Member ? "YES" : "";
+    return ValueOf<Member>(facts.column) ? "YES" : "";
 }
 
 struct ColumnVariable {
@@ -69,19 +82,19 @@ constexpr ColumnVariable kColumnVariables[] = {
     {"DATATYPE", DataType},
     {"LENGTH", [](Facts facts) { return StrFromLong(facts.column.length); }},
     {"PREC", [](Facts facts) { return StrFromLong(facts.column.precision); }},
-    {"MINVAL", Quoted<&PdmColumn::minimum>},
-    {"LVAL", Stored<&PdmColumn::minimum>},
-    {"MAXVAL", Quoted<&PdmColumn::maximum>},
-    {"HVAL", Stored<&PdmColumn::maximum>},
-    {"DEFAULT", [](Facts facts) { return SqlDefaultValue(facts.run.definition, facts.column); }},
-    {"DVAL", Stored<&PdmColumn::defaultValue>},
-    {"FORMAT", Stored<&PdmColumn::format>},
-    {"UNIT", Stored<&PdmColumn::unit>},
+    {"MINVAL", Quoted<&CheckParameters::minimum>},
+    {"LVAL", Stored<&CheckParameters::minimum>},
+    {"MAXVAL", Quoted<&CheckParameters::maximum>},
+    {"HVAL", Stored<&CheckParameters::maximum>},
+    {"DEFAULT", [](Facts facts) { return SqlDefaultValue(facts.run.definition, facts.column.Checks()); }},
+    {"DVAL", Stored<&CheckParameters::defaultValue>},
+    {"FORMAT", Stored<&CheckParameters::format>},
+    {"UNIT", Stored<&CheckParameters::unit>},
     {"ISPKEY", Yes<&PdmColumn::primary>},
     {"ISMAND", Yes<&PdmColumn::mandatory>},
-    {"ISUPPER", Yes<&PdmColumn::upperCase>},
-    {"ISLOWER", Yes<&PdmColumn::lowerCase>},
-    {"ISRDONLY", Yes<&PdmColumn::cannotModify>},
+    {"ISUPPER", Yes<&CheckParameters::upperCase>},
+    {"ISLOWER", Yes<&CheckParameters::lowerCase>},
+    {"ISRDONLY", Yes<&CheckParameters::cannotModify>},
     {"NOTNULL", NullClause},
     {"WITHDEFAULT", [](Facts facts) { return std::string(IsNotNull(facts) ? "with default" : ""); }},
 };

@@ -79,8 +79,8 @@ const PdmDomain* UserTypeOf(const SqlRun& run, const PdmColumn& column) {
 
 bool SqlColumnNeedsDefault(const SqlRun& run, const PdmColumn& column) {
     const PdmDomain* type = UserTypeOf(run, column);
-    return run.options.defaultValue && !column.defaultValue.empty() &&
-           !(type && type->defaultValue == column.defaultValue);
+    return run.options.defaultValue && !column.Checks().defaultValue.empty() &&
+           !(type && type->Checks().defaultValue == column.Checks().defaultValue);
 }
 
 void SqlSybaseWriteColumnBindings(SqlRun& run, const PdmTable& table) {
@@ -96,7 +96,7 @@ void SqlSybaseWriteColumnBindings(SqlRun& run, const PdmTable& table) {
     }
     for (const PdmColumn& column : table.Columns()) {
         if (SqlColumnNeedsDefault(run, column))
-            BindDefault(run, column, SqlMakeDefaultName(run, column), fullName(column));
+            BindDefault(run, column.Checks(), SqlMakeDefaultName(run, column), fullName(column));
     }
 }
 
@@ -119,8 +119,8 @@ void SqlSybaseWriteUserTypes(SqlRun& run) {
         BindRule(run, domain, name, type);
     }
     for (const PdmDomain& domain : domains) {
-        if (!run.options.defaultValue || domain.defaultValue.empty()) continue;
-        BindDefault(run, domain, SqlMakeDefaultName(run, domain), SqlMakeUserTypeName(run, domain));
+        if (!run.options.defaultValue || domain.Checks().defaultValue.empty()) continue;
+        BindDefault(run, domain.Checks(), SqlMakeDefaultName(run, domain), SqlMakeUserTypeName(run, domain));
     }
 }
 

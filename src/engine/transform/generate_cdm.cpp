@@ -70,7 +70,7 @@ private:
         conceptual.description = physical.description;
         if constexpr (requires { physical.label; }) conceptual.label = physical.label;
         if constexpr (std::derived_from<Physical, ValueSpec>) {
-            conceptual.Checks() = physical.Checks();
+            conceptual.SetChecks(physical.Checks());
             SetDataType(conceptual, RgnMapToConceptualTypeOfModel(physical));
         }
         RgnCopyRuleAttachments(conceptual, physical);

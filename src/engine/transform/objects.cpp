@@ -22,7 +22,7 @@ DataTypeFields GenMapTypeForRun(const ObjHeader& physical, const DataTypeFields&
 
 template <typename T>
 void TakeValues(T& physical, const ValueSpec& conceptual) {
-    physical.Checks() = conceptual.Checks();
+    physical.SetChecks(conceptual.Checks());
     SetDataType(physical, GenMapTypeForRun(physical, DataTypeOf(conceptual)));
 }
 

@@ -24,10 +24,10 @@ void TakeState(ObjHeader& object, const ObjHeader& saved, ObjFlags added = {}) {
 }
 
 // The conceptual model's format wins.
-void RestoreChecks(CheckParameters& checks, const CheckParameters& saved) {
-    const auto format = checks.format;
-    TakeChecks(checks, saved);
-    TakeIfPresent(checks.format, format);
+void RestoreChecks(ValueSpec& value, const ValueSpec& saved) {
+    const auto format = value.Checks().format;
+    TakeChecks(value, saved);
+    if (!format.empty()) value.EditChecks().format = format;
 }
 
 // The others follow in the order that they had.

@@ -175,7 +175,7 @@ private:
         if (!KitEditCheckParameters(Window(), item, draft)) return;
         row.flags.Set(TblRowFlag::Modified);
         if (const auto before = beforeDomain_.find(&item); before != beforeDomain_.end()) {
-            before->second.values.Checks() = item.Checks();
+            before->second.values.SetChecks(item.Checks());
             before->second.rules = ObjSet(RulRulesOf(item));
         }
     }

@@ -28,7 +28,8 @@ std::string SizeText(int32_t size) {
 // What the object's rule would be with these check parameters.
 std::string DefaultRule(ObjHeader& object, const CheckParameters& checks, RuleSide side) {
     if (!KitIsPhysical(object)) return CdmDefaultRule(object, checks, side);
-    const ScopedValue<CheckParameters> tried(dynamic_cast<CheckParameters&>(object), checks);
+    auto& values = dynamic_cast<ValueSpec&>(object);
+    const ScopedValue<ValueSpec> tried(values, {checks, values.dataType, values.length, values.precision});
     return SqlBuildCheckExpression(SqlTargetOf(object), object, {.side = side, .withAdditional = false});
 }
 
@@ -78,16 +79,16 @@ private:
     }
 
     void BindStandardPage() {
-        Bind(IDC_CHECKS_MINIMUM, draft.minimum);
-        Bind(IDC_CHECKS_MAXIMUM, draft.maximum);
-        Bind(IDC_CHECKS_DEFAULT, draft.defaultValue);
-        Bind(IDC_CHECKS_UNIT, draft.unit);
-        Bind(IDC_CHECKS_FORMAT, draft.format);
-        Bind(IDC_CHECKS_LOWER, draft.lowerCase);
-        Bind(IDC_CHECKS_UPPER, draft.upperCase);
-        Bind(IDC_CHECKS_CANNOT_MODIFY, draft.cannotModify);
-        OnChange(IDC_CHECKS_LOWER, [this] { draft.upperCase &= !draft.lowerCase; });
-        OnChange(IDC_CHECKS_UPPER, [this] { draft.lowerCase &= !draft.upperCase; });
+        Bind(IDC_CHECKS_MINIMUM, checks_.minimum);
+        Bind(IDC_CHECKS_MAXIMUM, checks_.maximum);
+        Bind(IDC_CHECKS_DEFAULT, checks_.defaultValue);
+        Bind(IDC_CHECKS_UNIT, checks_.unit);
+        Bind(IDC_CHECKS_FORMAT, checks_.format);
+        Bind(IDC_CHECKS_LOWER, checks_.lowerCase);
+        Bind(IDC_CHECKS_UPPER, checks_.upperCase);
+        Bind(IDC_CHECKS_CANNOT_MODIFY, checks_.cannotModify);
+        OnChange(IDC_CHECKS_LOWER, [this] { checks_.upperCase &= !checks_.lowerCase; });
+        OnChange(IDC_CHECKS_UPPER, [this] { checks_.lowerCase &= !checks_.upperCase; });
     }
 
     void BindValueButtons() {
@@ -111,7 +112,7 @@ private:
 
     void OnInit() override {
         LbxGridSetup(values_, Window(), IDC_CHECKS_VALUES, std::array<LbxGridColumn, 2>{{{"Value"}, {"Label"}}});
-        for (const ListedValue& listed : ValParseList(draft.listOfValues)) {
+        for (const ListedValue& listed : ValParseList(checks_.listOfValues)) {
             TblRecord& row = TblAppendRecord(values_.table);
             TblSetText(row, kValue, listed.value);
             TblSetText(row, kLabel, listed.label);
@@ -142,8 +143,8 @@ private:
     }
 
     void ShowRules() {
-        server_.computed = DefaultRule(object_, draft, RuleSide::Server);
-        client_.computed = DefaultRule(object_, draft, RuleSide::Client);
+        server_.computed = DefaultRule(object_, checks_, RuleSide::Server);
+        client_.computed = DefaultRule(object_, checks_, RuleSide::Client);
         LbxClearTable(rules_);
         for (const BusinessRule& rule : RulRulesOf(object_)) {
             if (rule.type != RuleType::Validation) continue;
@@ -164,7 +165,7 @@ private:
         for (const auto& row : values_.table.records) {
             if (LbxRowIsKept(*row)) listed.push_back({TblGetText(*row, kValue), TblGetText(*row, kLabel)});
         }
-        draft.listOfValues = ValFormatList(listed);
+        checks_.listOfValues = ValFormatList(listed);
         return true;
     }
 
@@ -204,6 +205,7 @@ private:
 
     bool OnOk() override { return StoreValues(); }
 
+    CheckParameters& checks_ = draft.EditChecks();  // The controls are bound to them.
     ObjHeader& object_;
     TabPages tabs_;
     LbxGrid values_{*this,
@@ -213,9 +215,9 @@ private:
                        {.length = kMaxNameLength, .width = 120},
                        {.length = kMaxNameLength, .width = 50}}};
     RuleFields server_{text::kServerRuleCaption,  IDC_CHECKS_SHOW_SERVER_DEFAULT, IDC_CHECKS_SHOW_SERVER_RULE,
-                       IDC_CHECKS_SERVER_DEFAULT, IDC_CHECKS_SERVER_RULE,         draft.serverRule};
+                       IDC_CHECKS_SERVER_DEFAULT, IDC_CHECKS_SERVER_RULE,         checks_.serverRule};
     RuleFields client_{text::kClientRuleCaption,  IDC_CHECKS_SHOW_CLIENT_DEFAULT, IDC_CHECKS_SHOW_CLIENT_RULE,
-                       IDC_CHECKS_CLIENT_DEFAULT, IDC_CHECKS_CLIENT_RULE,         draft.clientRule};
+                       IDC_CHECKS_CLIENT_DEFAULT, IDC_CHECKS_CLIENT_RULE,         checks_.clientRule};
     ZoomTarget zoom_{
         *this,
         IDC_CHECKS_ZOOM,
@@ -228,7 +230,7 @@ bool KitEditCheckParameters(HWND owner, ObjHeader& object, CheckParamsDraft& dra
     CheckParametersDialog dialog(object, draft);
     if (!dialog.Run(owner)) return false;
     draft = dialog.draft;
-    dynamic_cast<CheckParameters&>(object) = draft.Checks();
+    dynamic_cast<ValueSpec&>(object).SetChecks(draft.Checks());
     ObjMarkModified(object);
     return true;
 }

@@ -12,8 +12,8 @@ using enum MergeButton;
 
 void BuildShop(CdmBuilder& shop) {
     CdmDomain& money = shop.Domain("Money", "DC8,2");
-    money.minimum = "0";
-    money.listOfValues = "1\tOne\r\n2\tTwo";
+    money.EditChecks().minimum = "0";
+    money.EditChecks().listOfValues = "1\tOne\r\n2\tTwo";
     shop.Entity("Client").Attribute("Credit").InDomain("Money").Id("Client no")->label = "Who pays";
     shop.Entity("Order").Id("Order no")->description = "Two\r\nlines";
     shop.Relationship("Places", "Client", "Order").Roles("places", "is placed by").Dependent();

@@ -51,7 +51,7 @@ TEST_F(KfCatRowsTest, ColumnRowsFollowTheAttributes) {
     Set("NAME", "KF_Width", "1");
     Set("NAME", "KF_Height", "0.5");
     Set("NAME", "KF_DataJustify", "center");
-    db.Column("CUSTOMER", "NAME").upperCase = true;
+    db.Column("CUSTOMER", "NAME").EditChecks().upperCase = true;
     const std::unique_ptr<KfCatColumnRow> name = Row("NAME");
     EXPECT_EQ(name->width.value, 173);
     EXPECT_EQ(name->height.value, 76);
@@ -65,9 +65,9 @@ TEST_F(KfCatRowsTest, ColumnRowsFollowTheAttributes) {
 
 TEST_F(KfCatRowsTest, AColumnsOwnFormatAndRangeBecomeRowsOfTheirOwn) {
     PdmColumn& name = db.Column("CUSTOMER", "NAME");
-    name.format = "!!!";
-    name.minimum = "A";
-    name.maximum = "O'Z";
+    name.EditChecks().format = "!!!";
+    name.EditChecks().minimum = "A";
+    name.EditChecks().maximum = "O'Z";
     EXPECT_FALSE(Row("NAME")->format);
     Set("NAME", "KF_FormatCode", "fmt_name");
     Set("NAME", "KF_ValidCode", "vld_name");
@@ -78,10 +78,10 @@ TEST_F(KfCatRowsTest, AColumnsOwnFormatAndRangeBecomeRowsOfTheirOwn) {
     EXPECT_EQ(row->format->type.value, 80);
     EXPECT_EQ(row->validRule->text.View(), "@col >= 'A' and @col <= 'O''Z'");
 
-    db.Column("CUSTOMER", "ID").maximum = "9";
+    db.Column("CUSTOMER", "ID").EditChecks().maximum = "9";
     ASSERT_TRUE(ExaSetValueText(set, db.Column("CUSTOMER", "ID"), "KF_ValidCode", "vld_id", ExaExpand::Yes));
     EXPECT_EQ(Row("ID")->validRule->text.View(), "@col <= 9");
-    name.minimum = name.maximum = "";
+    name.EditChecks().minimum = name.EditChecks().maximum = "";
     EXPECT_FALSE(Row("NAME")->validRule);
 }
 

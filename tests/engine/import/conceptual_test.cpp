@@ -79,7 +79,7 @@ TEST_F(ErxCdmImport, MakesEntitiesDataItemsRelationshipsDomainsAndRules) {
     EXPECT_EQ(Named<CdmEntity>("Customer").description, "Who buys");
     const CdmDataItem& key = Named<CdmDataItem>("cust_id");
     EXPECT_EQ(MdlListOfClass<CdmDataItem>(Model()).Count(), 4u);  // The migrated attribute makes none.
-    EXPECT_EQ(key.listOfValues, "M\tMale\r\nF\t");
+    EXPECT_EQ(key.Checks().listOfValues, "M\tMale\r\nF\t");
     ASSERT_TRUE(key.domain.Get());
     EXPECT_EQ(key.domain->Name(), "Code");
     EXPECT_FALSE(key.dataType.empty());

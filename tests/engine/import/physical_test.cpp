@@ -43,7 +43,7 @@ TEST_F(ErxPdmImport, MakesTablesColumnsReferencesDomainsAndRules) {
     EXPECT_EQ(key.length, 20);
     ASSERT_TRUE(key.LiveDomain());
     EXPECT_EQ(key.LiveDomain()->Name(), "Code");
-    EXPECT_EQ(key.listOfValues, "M\tMale\r\nF\t");
+    EXPECT_EQ(key.Checks().listOfValues, "M\tMale\r\nF\t");
     const std::vector<PdmRule*> rules = RulRulesOf<PdmRule>(key).Pointers();
     ASSERT_EQ(rules.size(), 1u);
     EXPECT_EQ(rules[0]->serverExpression, "%Column% > 0");

@@ -54,9 +54,9 @@ TEST_F(ProcessImport, DomainsAndDataItemsJoinTheModelWithTheirValues) {
     EXPECT_EQ(std::string(money.dataType), "DC");
     EXPECT_EQ(money.length, 8);
     EXPECT_EQ(money.precision, 2);
-    EXPECT_EQ(std::string(money.minimum), "0");
-    EXPECT_EQ(std::string(money.listOfValues), "1 One");
-    EXPECT_EQ(std::string(money.serverRule), "money >= 0");
+    EXPECT_EQ(std::string(money.Checks().minimum), "0");
+    EXPECT_EQ(std::string(money.Checks().listOfValues), "1 One");
+    EXPECT_EQ(std::string(money.Checks().serverRule), "money >= 0");
     const CdmDataItem& price = ItemOf("PRICE");
     EXPECT_EQ(price.domain.Get(), &money);
     EXPECT_EQ(std::string(price.label), "Unit price");
@@ -82,7 +82,7 @@ TEST_F(ProcessImport, NoKeepsTheDomainForTheFilesDataItems) {
 TEST_F(ProcessImport, YesToAllReplacesEveryLaterClashWithoutAsking) {
     CdmDomain& money = model.build.Domain("Cash", "N");
     ObjSetCode(money, "MONEY");
-    money.clientRule = "ours";
+    money.EditChecks().clientRule = "ours";
     CdmDataItem& client = model.build.DataItem("Client code");
     client.label = "Who";
     MdlSetModifiedTree(model.document.model, false);
@@ -91,7 +91,7 @@ TEST_F(ProcessImport, YesToAllReplacesEveryLaterClashWithoutAsking) {
     EXPECT_EQ(Domains(), "MONEY CODE");
     EXPECT_EQ(money.Name(), "Money");
     EXPECT_EQ(std::string(money.dataType), "DC");
-    EXPECT_EQ(std::string(money.clientRule), "ours") << "a rule that the row lacks stays";
+    EXPECT_EQ(std::string(money.Checks().clientRule), "ours") << "a rule that the row lacks stays";
     EXPECT_EQ(client.domain.Get(), &DomainOf("CODE"));
     EXPECT_EQ(std::string(client.label), "Who") << "an empty label leaves the item its own";
     EXPECT_TRUE(client.flags.Has(ObjFlag::Modified));

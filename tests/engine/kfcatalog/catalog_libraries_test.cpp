@@ -29,7 +29,7 @@ protected:
         EXPECT_TRUE(ExaImportFile(set, "kestrelf.exa", ExaClash::Keep));
         db.Table("customer").Key("id").Column("name", "varchar(30)");
         PdmColumn& name = db.Column("customer", "name");
-        name.format = "!!!";
+        name.EditChecks().format = "!!!";
         EXPECT_TRUE(ExaSetValueText(set, name, "KF_FormatCode", "own_name", ExaExpand::Yes));
         session.owner = pg ? "public" : "";
         KfCatProbeDataSource(session);

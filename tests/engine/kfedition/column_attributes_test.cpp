@@ -18,7 +18,7 @@ protected:
         EXPECT_TRUE(ExaImportFile(set, "kestrelf.exa", ExaClash::Keep));
         ExaMirrorColumnDomainDefs(db.Model());
         db.Table("T").Column("A", "char(4)").InDomain(domain).Column("B", "char(4)").InDomain(domain).Column("C");
-        db.Column("T", "B").upperCase = true;
+        db.Column("T", "B").EditChecks().upperCase = true;
         for (PdmColumn& column : MdlListObjectsOfClass<PdmColumn>(db.Model())) column.flags.Clear(ObjFlag::Modified);
         MdlSetModified(db.Model(), false);
     }
@@ -54,7 +54,7 @@ TEST_F(KfColumnAttributesTest, WhatIsStoredReadsBackAsTheListsShowIt) {
     EXPECT_EQ(Value(column, "KF_FormatCode"), "fmt_date");
     EXPECT_EQ(Value(column, "KF_BitMap"), "TRUE");
     EXPECT_EQ(Value(column, "KF_Width"), "12.5");
-    EXPECT_TRUE(column.lowerCase && !column.upperCase && column.flags.Has(ObjFlag::Modified));
+    EXPECT_TRUE(column.Checks().lowerCase && !column.Checks().upperCase && column.flags.Has(ObjFlag::Modified));
     EXPECT_TRUE(MdlIsModified(db.Model()));
 
     attributes = KfReadColumnAttributes(set, column);
@@ -73,8 +73,8 @@ TEST_F(KfColumnAttributesTest, ADomainsCaseReachesItsColumnsAndItsValuesChangeIs
     const PdmColumn& a = db.Column("T", "A");
     const PdmColumn& b = db.Column("T", "B");
     const PdmColumn& c = db.Column("T", "C");
-    EXPECT_TRUE(domain.upperCase && a.upperCase && b.upperCase);
-    EXPECT_FALSE(c.upperCase);
+    EXPECT_TRUE(domain.Checks().upperCase && a.Checks().upperCase && b.Checks().upperCase);
+    EXPECT_FALSE(c.Checks().upperCase);
     EXPECT_TRUE(a.flags.Has(ObjFlag::Modified));
     EXPECT_FALSE(b.flags.Has(ObjFlag::Modified));  // It was upper-case already.
     EXPECT_FALSE(c.flags.Has(ObjFlag::Modified));
@@ -98,8 +98,8 @@ TEST_F(KfColumnAttributesTest, DefaultStylesAreMadeFromTheObjectAndNamedStylesGi
     EXPECT_EQ(Value(c, "KF_ValidCode"), "(Default)");
     EXPECT_TRUE(set.styles.formats.empty() && set.styles.validRules.empty());
 
-    c.format = "99.99";
-    c.minimum = "1";
+    c.EditChecks().format = "99.99";
+    c.EditChecks().minimum = "1";
     KfStoreColumnAttributes(set, c, attributes);
     EXPECT_EQ(Value(c, "KF_FormatCode"), "cf_T_C");
     EXPECT_EQ(Value(c, "KF_FormatText"), "99.99");
@@ -122,7 +122,7 @@ TEST_F(KfColumnAttributesTest, DefaultStylesAreMadeFromTheObjectAndNamedStylesGi
     EXPECT_EQ(Value(a, "KF_ValidMsg"), "Must be positive.");
 
     // Storing a domain's "(Default)" is a change of its values, though the value ends as the style's name.
-    domain.format = "XXXX";
+    domain.EditChecks().format = "XXXX";
     attributes = KfReadColumnAttributes(set, domain);
     attributes.formatCode = "(Default)";
     EXPECT_TRUE(KfStoreColumnAttributes(set, domain, attributes));

@@ -157,7 +157,7 @@ TEST_F(KfEditStylePages, OptionsThatAKindDoesNotHaveLeaveTheirRecordsOut) {
 
 TEST_F(KfEditStylePages, NewRowsStartWithTheSourceObjectsListOfValues) {
     PdmColumn& state = db.Column("CUSTOMER", "STATE");
-    state.listOfValues = "A\tActive\r\nI\tIdle\r\nX\tGone";
+    state.EditChecks().listOfValues = "A\tActive\r\nI\tIdle\r\nX\tGone";
     NewRow(Kind::Radio, "States", &state);
     NewRow(Kind::Edit, "Edit", &state);
     const TblRecord& mask = NewRow(Kind::EditMask, "Spin", &state);

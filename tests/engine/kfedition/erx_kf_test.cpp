@@ -227,8 +227,8 @@ TEST_F(ErxKfImport, DomainsAndTheirColumnsCarryTheToolsAttributes) {
         EXPECT_EQ(Value(*object, "KF_Label"), "Enter %ColumnLabel%");
         EXPECT_EQ(Value(*object, "KF_Header"), "%ColumnName%");
     }
-    EXPECT_TRUE(domain.upperCase && key->upperCase);
-    EXPECT_FALSE(domain.lowerCase);
+    EXPECT_TRUE(domain.Checks().upperCase && key->Checks().upperCase);
+    EXPECT_FALSE(domain.Checks().lowerCase);
 }
 
 // The realistic file with the tool's part: what the edition makes of it, and what a save and a reopening keep.

@@ -137,7 +137,7 @@ TEST_F(KfStyleRowsTest, ANewFormatTakesItsNameFromItsTextAndRenamesNothing) {
 
 TEST_F(KfStyleRowsTest, AFormatMadeFromAColumnBecomesTheUsersOnceItsTextDiffers) {
     PdmColumn& c = db.Column("T", "C");
-    c.format = "0000";
+    c.EditChecks().format = "0000";
     ASSERT_TRUE(ExaSetValueText(set, c, "KF_FormatCode", "(Default)", ExaExpand::No));
     KfFormat* made = KfMakeDefaultFormat(db.Model(), c);
     ASSERT_NE(made, nullptr);

@@ -136,8 +136,8 @@ TEST_F(KfStyleFile, AFileWithoutTheSectionsRebuildsTheLibrariesFromTheColumns) {
     EXPECT_FALSE(MdlIsModified(plain.document.Root()));
 
     PdmColumn& name = db.Column("CUSTOMER", "NAME");
-    name.format = "!!!";
-    name.minimum = "A";
+    name.EditChecks().format = "!!!";
+    name.EditChecks().minimum = "A";
     ASSERT_TRUE(ExaSetValueText(set, name, "KF_FormatCode", "fmt_name", ExaExpand::Yes));
     ASSERT_TRUE(ExaSetValueText(set, name, "KF_ValidCode", "vld_name", ExaExpand::Yes));
     ASSERT_TRUE(ExaSetValueText(set, name, "KF_ValidMsg", "Too small", ExaExpand::Yes));

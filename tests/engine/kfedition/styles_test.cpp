@@ -55,7 +55,7 @@ TEST_F(KfStyles, ADefaultFormatFollowsItsColumnAndGoesWithItsFormat) {
     EXPECT_FALSE(KfMakeDefaultFormat(model, name));  // No format of its own.
     EXPECT_EQ(Value(name, "KF_FormatCode"), "(Default)");
 
-    name.format = "!!!";
+    name.EditChecks().format = "!!!";
     KfFormat* format = KfMakeDefaultFormat(model, name);
     ASSERT_TRUE(format);
     EXPECT_EQ(format->name, "cf_CUSTOMER_NAME");
@@ -65,7 +65,7 @@ TEST_F(KfStyles, ADefaultFormatFollowsItsColumnAndGoesWithItsFormat) {
     EXPECT_EQ(Value(name, "KF_FormatCode"), "cf_CUSTOMER_NAME");
     EXPECT_TRUE(ExaFindConstant(set, "cf_CUSTOMER_NAME", kKfFormatType));
 
-    name.format = "AAA";
+    name.EditChecks().format = "AAA";
     EXPECT_EQ(KfRefreshObjectFormat(model, name), format);
     EXPECT_EQ(format->text, "AAA");
     KfCheckFormatOrigin(model, *format);
@@ -73,7 +73,7 @@ TEST_F(KfStyles, ADefaultFormatFollowsItsColumnAndGoesWithItsFormat) {
 
     // Another column names it too; once the source is gone, so are the format and every reference to it.
     Set(Column("ID"), "KF_FormatCode", "cf_CUSTOMER_NAME");
-    name.format = "";
+    name.EditChecks().format = "";
     EXPECT_FALSE(KfRefreshObjectFormat(model, name));
     EXPECT_FALSE(KfFindFormat(libraries, "cf_CUSTOMER_NAME"));
     EXPECT_EQ(Value(name, "KF_FormatCode"), "(Default)");
@@ -86,7 +86,7 @@ TEST_F(KfStyles, AFormatOfTheDefaultNameThatAnotherColumnUsesIsNotTakenOver) {
     taken.text = "user's";
     Set(Column("ID"), "KF_FormatCode", "cf_CUSTOMER_NAME");
     PdmColumn& name = Column("NAME");
-    name.format = "!!!";
+    name.EditChecks().format = "!!!";
     Set(name, "KF_FormatCode", "(Default)");
     EXPECT_FALSE(KfMakeDefaultFormat(model, name));
     EXPECT_EQ(taken.text, "user's");
@@ -97,8 +97,8 @@ TEST_F(KfStyles, ADefaultRuleIsTheClientCheckAsOneLine) {
     PdmColumn& id = Column("ID");
     Set(id, "KF_ValidCode", "(Default)");
     EXPECT_FALSE(KfMakeDefaultValidRule(model, id));
-    id.minimum = "1";
-    id.maximum = "9";
+    id.EditChecks().minimum = "1";
+    id.EditChecks().maximum = "9";
     PdmRule& rule = PdmCreateRule(model);
     rule.type = RuleType::Validation;
     rule.clientExpression = "@column <> 5\r\nor @column = 0";
@@ -122,10 +122,10 @@ TEST_F(KfStyles, ADefaultRuleIsTheClientCheckAsOneLine) {
 TEST_F(KfStyles, RangeRulesQuoteTextValues) {
     PdmColumn& name = Column("NAME");
     EXPECT_EQ(KfBuildRangeRuleText(name), std::nullopt);
-    name.maximum = "O'Z";
+    name.EditChecks().maximum = "O'Z";
     EXPECT_EQ(KfBuildRangeRuleText(name), "@column <= 'O''Z'");
     PdmDomain& domain = db.Domain("COUNT", "integer");
-    domain.minimum = "0";
+    domain.EditChecks().minimum = "0";
     EXPECT_EQ(KfBuildRangeRuleText(domain), "@column >= 0");
     EXPECT_EQ(KfBuildRangeRuleText(*db.Table("CUSTOMER").operator->()), std::nullopt);
 }

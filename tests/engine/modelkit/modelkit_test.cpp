@@ -44,6 +44,23 @@ TEST(DataTypes, AStandardCodeDropsTheSizesItDoesNotTake) {
     EXPECT_EQ(CdmParseDataType("OLE")->index, 24U);
 }
 
+TEST(CheckParameters, AreHeldOnlyOnceSetAndCopiedWithTheirValue) {
+    ValueSpec none;
+    none.SetCheck(&CheckParameters::minimum, "");
+    none.SetChecks(CheckParameters());
+    EXPECT_EQ(&none.Checks(), &ValueSpec().Checks());
+
+    ValueSpec set = none;
+    set.EditChecks().minimum = "1";
+    ValueSpec copy = set;
+    copy.EditChecks().minimum = "2";
+    EXPECT_EQ(set.Checks().minimum, "1");
+    EXPECT_FALSE(copy == set);
+    copy = none;
+    EXPECT_TRUE(copy == none);
+    EXPECT_EQ(none.Checks().minimum, "");
+}
+
 TEST(ListOfValues, IsReadLenientlyAndWrittenBack) {
     const std::vector<ListedValue> values = ValParseList(" A \t \tFirst\tignored\r\n\r\nB\r\n\tNo value");
     EXPECT_EQ(values, (std::vector<ListedValue>{{"A", "First"}, {"B", ""}, {"", "No value"}}));

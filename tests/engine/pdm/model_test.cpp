@@ -43,7 +43,7 @@ TEST_F(PhysicalModel, EveryKindOfObjectIsSavedAndReopenedEqual) {
     reference.deleteRule = PdmIntegrityRule::SetNull;
     PdmColumn& name = db.Column("CUSTOMER", "NAME");
     name.domain = &db.Domain("LABEL", "varchar(30)");
-    name.listOfValues = "a\tfirst\r\nb\tsecond";
+    name.EditChecks().listOfValues = "a\tfirst\r\nb\tsecond";
     name.Source() = {7, 3, "OLD_NAME"};
     RulAttachObject(name, PdmCreateRule(model));
     db.View("BIG", "select NUM from ORDERS where NUM + 1 > 9 union select 1", {"ORDERS"});
@@ -61,6 +61,8 @@ TEST_F(PhysicalModel, EveryKindOfObjectIsSavedAndReopenedEqual) {
     EXPECT_EQ(MdlCountObjects(first.document.model), MdlCountObjects(model));
     const PdmColumn& read = first.db.Column("CUSTOMER", "NAME");
     EXPECT_TRUE(read.Values() == name.Values() && read.domain && read.sourceCode == "OLD_NAME");
+    // A column without check parameters holds no room for them.
+    EXPECT_EQ(&first.db.Column("CUSTOMER", "ID").Checks(), &ValueSpec().Checks());
     EXPECT_EQ(RulRulesOf(read).Count(), 1U);
     EXPECT_EQ(TrgGetTableTriggerText(first.db.Table("ORDERS"), "InsertTrigger", ""), "body");
     EXPECT_EQ(PdmDescribe(*MdlListOfClass<PdmReference>(first.document.model).First()), PdmDescribe(reference));

@@ -22,7 +22,7 @@ protected:
         client.description = "Buys things.";
         shop.build.Find<CdmEntity>("Order")->annotation = "Kept for ten years.";
         CdmDataItem& name = *shop.build.Find<CdmDataItem>("Name");
-        name.minimum = "'A%B%'";
+        name.EditChecks().minimum = "'A%B%'";
         name.domain = &shop.build.Domain("Text", "A30");
         shop.build.Rule("Known clients", {&client});
     }

@@ -36,7 +36,7 @@ protected:
             description += word % 41 == 0 ? "\r\n" : "word" + std::to_string(word) + " ";
         book.description = description;
         PdmColumn& title = *book.FindColumn("TITLE");
-        title.minimum = "'A%B%'";
+        title.EditChecks().minimum = "'A%B%'";
         desk.db.View("BOOK_TITLES", "select TITLE from BOOK", {"BOOK"});
         PdmProcedure& procedure = PdmCreateProcedure(root);
         PdmNamed(procedure, "COUNT_BOOKS");

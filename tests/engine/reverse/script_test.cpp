@@ -225,7 +225,7 @@ TEST_F(ScriptReading, NamedDefaultsAndRulesBindToColumnsAndTypes) {
               "ORDERS: QTY int ? 0.., PRICE numeric(12,2) ?\n");
     const PdmDomain& money = *MdlListOfClass<PdmDomain>(*model).begin();
     EXPECT_EQ(StrCat(money.Code(), " ", money.dataType, " ", StrFromLong(money.length), ",",
-                     StrFromLong(money.precision), " =", money.defaultValue),
+                     StrFromLong(money.precision), " =", money.Checks().defaultValue),
               "MONEY numeric(12,2) 12,2 =0");
 }
 

@@ -119,11 +119,11 @@ TEST_F(CreationScript, AnOracleClusterIsDroppedOnlyWithItsTable) {
 
 TEST_F(CreationScript, SybaseBindsRulesAndDefaultsToTypesAndColumns) {
     PdmDomain& domain = db.Domain("QTY", "int");
-    domain.minimum = "1";
+    domain.EditChecks().minimum = "1";
     db.Table("P").Column("STOCK").InDomain(domain).Column("RATE", "char(3)").Default("10%");
-    db.Column("P", "RATE").listOfValues = "10%\r\n20%";
+    db.Column("P", "RATE").EditChecks().listOfValues = "10%\r\n20%";
     db.Table("P").Column("CAP").Mandatory();
-    db.Column("P", "CAP").serverRule = "cap < 500 and CAPS <> 'CAP'";  // A rule names only its parameter.
+    db.Column("P", "CAP").EditChecks().serverRule = "cap < 500 and CAPS <> 'CAP'";  // A rule names only its parameter.
     Target("DbmsAlias = SYBASE\nEnableUserType = Yes");
     options.primaryKey = false;
     ExpectWrites({"if exists (select 1 from systypes where name = 'T_QTY') execute sp_droptype T_QTY;",
@@ -152,12 +152,12 @@ TEST_F(CreationScript, SqlServerDeclaresItsKeys) {
 TEST_F(CreationScript, EachSourceOfACheckGivesTheColumnItsCheck) {
     db.Table("R").Key("ID").Column("LOW").Column("HIGH").Column("LISTED").Column("OWN").Column("RULED");
     db.Table("R").Column("BLANK").Column("CLIENT").Column("EMPTY");
-    db.Column("R", "LOW").minimum = "1";
-    db.Column("R", "HIGH").maximum = "9";
-    db.Column("R", "LISTED").listOfValues = "4\r\n5";
-    db.Column("R", "OWN").serverRule = "OWN <> 3";
-    db.Column("R", "BLANK").serverRule = "  ";
-    db.Column("R", "EMPTY").listOfValues = "\r\n";
+    db.Column("R", "LOW").EditChecks().minimum = "1";
+    db.Column("R", "HIGH").EditChecks().maximum = "9";
+    db.Column("R", "LISTED").EditChecks().listOfValues = "4\r\n5";
+    db.Column("R", "OWN").EditChecks().serverRule = "OWN <> 3";
+    db.Column("R", "BLANK").EditChecks().serverRule = "  ";
+    db.Column("R", "EMPTY").EditChecks().listOfValues = "\r\n";
     const auto attach = [&](std::string_view column, MemBlock BusinessRule::* side, std::string_view expression) {
         PdmRule& rule = PdmCreateRule(model);
         rule.type = RuleType::Validation;

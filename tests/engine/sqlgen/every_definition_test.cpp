@@ -71,13 +71,13 @@ protected:
         db.Table("PARENT").Key("P1").Key("P2", "A4").Column("CODE").Default("1").AltKey("AK", {"CODE"});
         db.Table("PARENT").Index("IX", {"CODE", "P2"});
         db.Table("PARENT")->label = "Where the children's rows come from";
-        db.Column("PARENT", "CODE").minimum = "1";
-        db.Column("PARENT", "CODE").maximum = "9";
+        db.Column("PARENT", "CODE").EditChecks().minimum = "1";
+        db.Column("PARENT", "CODE").EditChecks().maximum = "9";
         db.Column("PARENT", "CODE").label = "The parent's code";
-        db.Column("PARENT", "P2").listOfValues = "a\r\nb";
+        db.Column("PARENT", "P2").EditChecks().listOfValues = "a\r\nb";
         db.Table("CHILD").Key("ID");
         for (const CdmStdDataType& type : CdmStdDataTypes()) db.Table("CHILD").Column(StrCat("C_", type.code));
-        db.Column("CHILD", "C_I").cannotModify = true;
+        db.Column("CHILD", "C_I").EditChecks().cannotModify = true;
         PdmReference& children = db.Reference("PARENT", "CHILD");
         children.deleteRule = children.updateRule = PdmIntegrityRule::Cascade;
         children.mandatory = true;

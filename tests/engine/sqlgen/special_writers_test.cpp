@@ -54,8 +54,8 @@ TEST_F(SpecialWriters, MagicDescribesTypesFieldsAndKeys) {
     PdmDomain& amount = db.Domain("AMOUNT", "N(9,2)");
     db.Table("T").Key("ID", "N").Column("DUE", "N(9,2)").InDomain(amount).Column("TXT", "A(300)").Index("I", {"TXT"});
     ObjSetName(db.Column("T", "TXT"), "5\" disk");
-    db.Column("T", "TXT").listOfValues = "a\tFirst\r\nb";
-    db.Column("T", "ID").minimum = "1";
+    db.Column("T", "TXT").EditChecks().listOfValues = "a\tFirst\r\nb";
+    db.Column("T", "ID").EditChecks().minimum = "1";
     EXPECT_EQ(Creation(), R"(TYP={DESC="AMOUNT",PIC="7.2CZ",ATTR=N,SIZ=8,WHLE=7,DECI=2}
 FILE={T,
 FLD={DESC="ID",PIC="5P0Z0",STRG=10,ATTR=N,SIZ=5,WHLE=5,RNG="1-"}
@@ -72,8 +72,8 @@ TEST_F(SpecialWriters, DdsPutsEachFieldInItsColumns) {
     db.Table("ITEM").Key("NUM", "P(7,2)").Column("DESIGNATION", "A(20)").Default("it's").Column("AT", "Z(26)");
     db.Table("ITEM").UniqueIndex("PK", {"NUM"})->Indexes().First()->primary = true;
     db.Table("ITEM")->label = "Everything that the shop's shelves may hold";
-    db.Column("ITEM", "NUM").minimum = "1";
-    db.Column("ITEM", "DESIGNATION").listOfValues = "1\r\nx";
+    db.Column("ITEM", "NUM").EditChecks().minimum = "1";
+    db.Column("ITEM", "DESIGNATION").EditChecks().listOfValues = "1\r\nx";
     Creation();
     EXPECT_EQ(FileText("item.dds"), R"(     A* -------------------------------------
      A*   File : ITEM

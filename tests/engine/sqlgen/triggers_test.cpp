@@ -22,7 +22,7 @@ protected:
         db.Table("HEAD").Key("P1").Key("P2", "char(4)").Column("MEMO");
         db.Table("LINE").Key("L").Column("F1").Column("F2", "char(4)").Column("QTY");
         db.Column("NOTE", "F2").dataType = "char(4)";
-        db.Column("LINE", "QTY").cannotModify = true;
+        db.Column("LINE", "QTY").EditChecks().cannotModify = true;
         PdmReference& lines = db.Reference("HEAD", "LINE", {"F1", "F2"});
         lines.deleteRule = PdmIntegrityRule::Cascade;
         lines.mandatory = true;

@@ -127,7 +127,7 @@ TEST(Regeneration, KeepsTheRulesAndDomainsAsTheUserChangedThem) {
     ASSERT_TRUE(studio.Generate());
     PdmBuilder& db = studio.pdm.db;
     const auto find = [&]<typename T>(std::string_view code) { return MdlFindObjectByCode<T>(db.Model(), code); };
-    find.operator()<PdmDomain>("AMOUNT")->minimum = "1";
+    find.operator()<PdmDomain>("AMOUNT")->EditChecks().minimum = "1";
     PdmRule& generated = *find.operator()<PdmRule>("POSITIVE");
     generated.clientExpression = "QTY >= 1";
     generated.NoteEdit(PdmRuleEdit::ClientExpression);
@@ -142,7 +142,7 @@ TEST(Regeneration, KeepsTheRulesAndDomainsAsTheUserChangedThem) {
     const PdmRule& again = *find.operator()<PdmRule>("POSITIVE");
     EXPECT_EQ(std::string_view(again.clientExpression), "QTY >= 1");
     EXPECT_EQ(std::string_view(again.serverExpression), "QTY < 100");
-    EXPECT_EQ(find.operator()<PdmDomain>("AMOUNT")->minimum, "1");
+    EXPECT_EQ(find.operator()<PdmDomain>("AMOUNT")->Checks().minimum, "1");
     const PdmColumn& done = db.Column("B", "DONE");
     ASSERT_TRUE(done.domain);
     EXPECT_EQ(done.domain->Code(), "FLAG");
@@ -161,11 +161,11 @@ TEST(Regeneration, TakesBackFormatsMandatoryFlagsAndFunctionsByTheirRules) {
     studio.build.Entity("C").Id("IC").Attribute("XC").Mandatory();
     studio.build.Relationship("R", "A", "B");
     studio.build.Relationship("S", "A", "C").Cardinalities("0,n", "1,1");
-    studio.build.Find<CdmDataItem>("XB")->format = "9999";
+    studio.build.Find<CdmDataItem>("XB")->EditChecks().format = "9999";
     ASSERT_TRUE(studio.Generate());
     PdmBuilder& db = studio.pdm.db;
-    db.Column("A", "XA").format = "mine";
-    db.Column("B", "XB").format = "yours";
+    db.Column("A", "XA").EditChecks().format = "mine";
+    db.Column("B", "XB").EditChecks().format = "yours";
     db.Column("A", "XA").mandatory = true;
     db.Column("C", "XC").mandatory = false;
     std::vector<bool> generated;
@@ -177,8 +177,8 @@ TEST(Regeneration, TakesBackFormatsMandatoryFlagsAndFunctionsByTheirRules) {
     PdmNamed(PdmCreateProcedure(db.Model()), "COUNT_A").isFunction = true;
 
     ASSERT_TRUE(studio.Generate());
-    EXPECT_EQ(db.Column("A", "XA").format, "mine");
-    EXPECT_EQ(db.Column("B", "XB").format, "9999");
+    EXPECT_EQ(db.Column("A", "XA").Checks().format, "mine");
+    EXPECT_EQ(db.Column("B", "XB").Checks().format, "9999");
     EXPECT_TRUE(db.Column("A", "XA").mandatory);
     EXPECT_FALSE(db.Column("C", "XC").mandatory);
     for (const PdmReference& reference : MdlListOfClass<PdmReference>(db.Model())) EXPECT_TRUE(reference.mandatory);

@@ -54,7 +54,7 @@ TEST_F(KfColumnAttrDialogs, EachColumnKeepsWhatWasStoredAndWhatTheListsCannotOff
     ASSERT_TRUE(ExaSetValueText(set, day, "KF_DataJustify", "RIGHT", ExaExpand::No));
     ASSERT_TRUE(ExaSetValueText(set, day, "KF_ValidCode", "rule_gone", ExaExpand::No));
     ASSERT_TRUE(ExaSetValueText(set, day, "KF_EditCode", "codes", ExaExpand::No));
-    kind.format = "!!!!";
+    kind.EditChecks().format = "!!!!";
     OnDialog([&](DialogDriver& dialog) {
         EXPECT_EQ(dialog.Items(IDC_KF_ATTR_TABLE), (std::vector<std::string>{"ORDERS", "ITEMS"}));
         EXPECT_EQ(dialog.Items(IDC_KF_ATTR_COLUMN), (std::vector<std::string>{"ID", "DAY", "CODE"}));
@@ -100,7 +100,7 @@ TEST_F(KfColumnAttrDialogs, EachColumnKeepsWhatWasStoredAndWhatTheListsCannotOff
     EXPECT_EQ(Value(day, "KF_BitMap"), "TRUE");
     EXPECT_EQ(Value(day, "KF_DataJustify"), "RIGHT");  // Shown lower-cased, the same value.
     EXPECT_EQ(Value(day, "KF_ValidCode"), "rule_gone");
-    EXPECT_TRUE(day.upperCase && day.flags.Has(ObjFlag::Modified));
+    EXPECT_TRUE(day.Checks().upperCase && day.flags.Has(ObjFlag::Modified));
     EXPECT_EQ(Value(kind, "KF_Width"), "12");
     EXPECT_EQ(Value(kind, "KF_InitValue"), "Set To Null");
     EXPECT_EQ(Value(db.Column("ITEMS", "NUM"), "KF_Width"), "");
@@ -144,10 +144,10 @@ TEST_F(KfColumnAttrDialogs, ADomainGivesItsCaseToItsColumnsAndItsValuesWhenTheUs
     EXPECT_FALSE(KfOpenDomainAttrDialog(nullptr, db.Model(), nullptr));
 
     for (const PdmColumn* column : {&db.Column("ORDERS", "CODE"), &db.Column("ITEMS", "KIND")}) {
-        EXPECT_TRUE(column->upperCase);
+        EXPECT_TRUE(column->Checks().upperCase);
         EXPECT_EQ(Value(*column, "KF_Label"), "Code:");
     }
-    EXPECT_FALSE(db.Column("ORDERS", "DAY").upperCase);
+    EXPECT_FALSE(db.Column("ORDERS", "DAY").Checks().upperCase);
     EXPECT_EQ(Value(domain, "KF_Label"), "Code:");
     EXPECT_EQ(Value(other, "KF_Label"), "%ColumnLabel%:");
 }

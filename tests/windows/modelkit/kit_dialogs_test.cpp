@@ -72,7 +72,8 @@ TEST_F(ConceptualKit, CheckParametersReachTheObjectOnlyAtOk) {
         });
         CheckParamsDraft draft{NameAndCode(amount), amount.Values()};
         KitEditCheckParameters(nullptr, amount, draft);
-        EXPECT_EQ(StrCat(amount.minimum, "/", amount.serverRule), ending == IDOK ? "10/AMOUNT <> 13" : "/");
+        EXPECT_EQ(StrCat(amount.Checks().minimum, "/", amount.Checks().serverRule),
+                  ending == IDOK ? "10/AMOUNT <> 13" : "/");
     }
 }
 

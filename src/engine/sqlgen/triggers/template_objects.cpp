@@ -77,8 +77,8 @@ bool TrgColumnInSet(const PdmColumn& column, TrgColumnSet set) {
     switch (set) {
         case TrgColumnSet::PrimaryKey: return column.primary;
         case TrgColumnSet::ForeignKey: return column.foreign;
-        case TrgColumnSet::NotModifiable: return column.cannotModify;
-        case TrgColumnSet::Input: return column.primary || column.foreign || column.cannotModify;
+        case TrgColumnSet::NotModifiable: return column.Checks().cannotModify;
+        case TrgColumnSet::Input: return column.primary || column.foreign || column.Checks().cannotModify;
         case TrgColumnSet::All: break;
     }
     return true;

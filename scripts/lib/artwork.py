@@ -157,6 +157,29 @@ class Metafile:
         return place + struct.pack("<H", checksum) + header + body
 
 
+def read_bitmap(path):
+    """Width, height and the rows from the bottom up, unpadded, of a 24-bit bitmap."""
+    data = path.read_bytes()
+    (offset,) = struct.unpack_from("<I", data, 10)
+    _, width, height, _, depth = struct.unpack_from("<IiiHH", data, 14)
+    if depth != 24:
+        sys.exit(f"{path} is not a 24-bit bitmap")
+    stride = len(padded(bytes(3 * width)))
+    return width, height, [data[offset + y * stride : offset + y * stride + 3 * width] for y in range(height)]
+
+
+def strip(source):
+    """The bitmaps that NAME.strip names, a name a line, side by side in that order."""
+    glyphs = [read_bitmap(source.parent / f"{name}.bmp") for name in source.read_text().split()]
+    heights = {height for _, height, _ in glyphs}
+    if len(heights) != 1:
+        sys.exit(f"the bitmaps of {source} differ in height")
+    (height,) = heights
+    width = sum(glyph_width for glyph_width, _, _ in glyphs)
+    bits = b"".join(padded(b"".join(rows[y] for _, _, rows in glyphs)) for y in range(height))
+    return struct.pack("<2sIII", b"BM", 54 + len(bits), 0, 54) + info_header(width, height, 24) + bits
+
+
 KINDS = {
     "bitmaps": (".bmp", bitmap),
     "icons": (".ico", icon),
@@ -166,15 +189,21 @@ KINDS = {
 
 
 def render(source):
-    if source.parent.name not in KINDS or len(source.suffixes) > 1:
+    if source.suffix == ".strip":
+        suffix, make = ".bmp", strip
+    elif source.parent.name in KINDS and len(source.suffixes) == 1:
+        suffix, make = KINDS[source.parent.name]
+    else:
         return
-    suffix, make = KINDS[source.parent.name]
     target, data = source.with_suffix(suffix), make(source)
     if not target.exists() or target.read_bytes() != data:
         target.write_bytes(data)
         print(target)
 
 
-for path in map(pathlib.Path, sys.argv[1:]):
-    for found in sorted(path.rglob("*.svg")) if path.is_dir() else [path]:
-        render(found)
+if __name__ == "__main__":
+    for path in map(pathlib.Path, sys.argv[1:]):
+        # Strips last, from the bitmaps just rendered.
+        for pattern in ("*.svg", "*.strip"):
+            for found in sorted(path.rglob(pattern)) if path.is_dir() else [path] if path.match(pattern) else []:
+                render(found)

@@ -14,7 +14,8 @@ constexpr std::string_view kPlain = " 0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZ_abcde
 std::string PlainSortKeys::Key(std::string_view text) {
     if (!learned_) Learn();
     std::string key = usable_ ? MadeHere(text) : std::string();
-    return key.empty() ? systemKey_(text) : key;
+    if (key.empty()) return systemKey_(text);
+    return key;
 }
 
 std::string PlainSortKeys::MadeHere(std::string_view text) const {

@@ -63,16 +63,24 @@ std::size_t StrHashText(std::string_view text);
 // Keys compare with < as their texts do with StrCollateNoCase.
 std::string StrSortKey(std::string_view text);
 
-// A stable alphabetical sort that asks the system once for each item, not once for each comparison.
+// A stable alphabetical sort that asks the system once for each item, not once for each comparison. The keys lie one
+// after another in one string, which the sort reads faster than a string of each its own.
 template <typename Item, typename TextOf = std::identity>
 void StrSortByText(std::vector<Item>& items, TextOf textOf = {}) {
-    std::vector<std::pair<std::string, std::size_t>> keys;
-    keys.reserve(items.size());
-    for (const Item& item : items) keys.emplace_back(StrSortKey(std::invoke(textOf, item)), keys.size());
-    std::sort(keys.begin(), keys.end());
+    std::string keys;
+    std::vector<std::size_t> ends;
+    ends.reserve(items.size());
+    for (const Item& item : items) ends.push_back((keys += StrSortKey(std::invoke(textOf, item))).size());
+    const auto keyOf = [&](std::size_t index) {
+        const std::size_t begin = index == 0 ? 0 : ends[index - 1];
+        return std::string_view(keys).substr(begin, ends[index] - begin);
+    };
+    std::vector<std::size_t> order(items.size());
+    for (std::size_t index = 0; index < order.size(); ++index) order[index] = index;
+    std::ranges::stable_sort(order, {}, keyOf);
     std::vector<Item> sorted;
     sorted.reserve(items.size());
-    for (const auto& key : keys) sorted.push_back(std::move(items[key.second]));
+    for (const std::size_t index : order) sorted.push_back(std::move(items[index]));
     items = std::move(sorted);
 }
 

@@ -239,7 +239,13 @@ int TblSort(TblTable& table) {
     if (!InRange(table.columns, table.sortColumn)) return -1;
     std::vector<int> order(table.records.size());
     std::iota(order.begin(), order.end(), 0);
-    StrSortByText(order, [&](int index) { return TblGetTextAt(table, index, table.sortColumn); });
+    const int column = table.sortColumn;
+    if (table.columns[column].type == Text) {
+        // A text is kept cut to its column's length, so it is already the field as the list shows it.
+        StrSortByText(order, [&](int index) { return TblGetText(*table.records[index], column); });
+    } else {
+        StrSortByText(order, [&](int index) { return TblGetTextAt(table, index, column); });
+    }
 
     int firstChanged = -1;
     const int current = table.current;

@@ -9,9 +9,16 @@
 namespace qv {
 namespace {
 
+// A column is found by its class: a cross cast compares the names of classes, and would take longer than the rest of
+// asking whether a column has a check.
+const ValueSpec& ValueOf(const ObjHeader& domainOrColumn) {
+    if (const auto* column = ObjCast<PdmColumn>(&domainOrColumn)) return *column;
+    return dynamic_cast<const ValueSpec&>(domainOrColumn);
+}
+
 // What the object has to check by itself.
 CheckParameters OwnChecks(const SqlTarget& target, const ObjHeader& object) {
-    CheckParameters checks = dynamic_cast<const ValueSpec&>(object).Checks();
+    CheckParameters checks = ValueOf(object).Checks();
     const auto* column = ObjCast<PdmColumn>(&object);
     const PdmDomain* type = column && target.options.userDefinedType ? column->LiveDomain() : nullptr;
     if (!type) return checks;
@@ -77,7 +84,7 @@ std::string OverParameter(std::string_view text, std::string_view name, std::str
 
 std::string SqlBuildCheckExpression(const SqlTarget& target, const ObjHeader& domainOrColumn,
                                     const SqlCheckRequest& request) {
-    const CheckParameters& checks = dynamic_cast<const ValueSpec&>(domainOrColumn).Checks();
+    const CheckParameters& checks = ValueOf(domainOrColumn).Checks();
     const bool server = request.side == RuleSide::Server;
     const std::string_view additional = server ? checks.serverRule : checks.clientRule;
     // The development tool takes the client's check as one rule, over its own name for the value.
@@ -96,7 +103,7 @@ bool SqlHasCheck(const SqlTarget& target, const ObjHeader& domainOrColumn) {
     if (!target.options.check) return false;
     // Most columns have no range, list or rule, and need no expression built to tell: building one for every column
     // was most of the time that naming a script's constraints took.
-    const CheckParameters& checks = dynamic_cast<const ValueSpec&>(domainOrColumn).Checks();
+    const CheckParameters& checks = ValueOf(domainOrColumn).Checks();
     const bool ownNothing = checks.minimum.empty() && checks.maximum.empty() && checks.listOfValues.empty() &&
                             StrTrim(checks.serverRule).empty();
     if (ownNothing && RulValidationExpressions(domainOrColumn, RuleSide::Server).empty()) return false;

@@ -140,7 +140,8 @@ void SqlWriteCheckExpression(SqlRun& run, const ObjHeader& domainOrColumn, bool 
 
 void SqlWritePrimaryKeyClause(SqlRun& run, const PdmTable& table) {
     constexpr std::size_t kLastOptionIndent = 5;
-    const std::string columns = run.options.primaryKey ? SqlPrimaryKeyList(run.target, table) : "";
+    const std::string columns =
+        run.options.primaryKey ? SqlColumnList(run.target, SqlPartsOf(run, table).primaryKey) : "";
     if (columns.empty()) return;
     SqlFlushListItem(run.out);
     run.out.pending =
@@ -149,7 +150,7 @@ void SqlWritePrimaryKeyClause(SqlRun& run, const PdmTable& table) {
 }
 
 void SqlWritePrimaryKeyStatement(SqlRun& run, const PdmTable& table) {
-    if (!table.PrimaryKey().empty()) WriteAlterStatement(run, table, run.ops.primaryKeyClause, table);
+    if (!SqlPartsOf(run, table).primaryKey.empty()) WriteAlterStatement(run, table, run.ops.primaryKeyClause, table);
 }
 
 void SqlWriteAfterTable(SqlRun& run, const PdmTable& table) {
@@ -158,7 +159,7 @@ void SqlWriteAfterTable(SqlRun& run, const PdmTable& table) {
 
 void SqlWriteAlternateKeysInTable(SqlRun& run, const PdmTable& table) {
     constexpr std::size_t kLastOptionIndent = 8;
-    for (const PdmAltKey& key : table.AltKeys()) {
+    for (const PdmAltKey& key : SqlPartsOf(run, table).altKeys) {
         const std::string columns = SqlColumnList(run.target, key.Columns());
         if (columns.empty()) continue;
         SqlFlushListItem(run.out);
@@ -168,7 +169,7 @@ void SqlWriteAlternateKeysInTable(SqlRun& run, const PdmTable& table) {
 }
 
 ObjList<PdmReference> SqlForeignKeysOf(const SqlRun& run, const PdmTable& table) {
-    ObjList<PdmReference> references = table.ReferencesAsChild();
+    ObjList<PdmReference> references = SqlPartsOf(run, table).foreignKeys;
     references.RemoveIf([&](const PdmReference& reference) { return !MdlHasOwnObject(run.scope, reference); });
     return references;
 }

@@ -44,7 +44,7 @@ void WriteComment(SqlRun& run, std::string_view statement, const ObjHeader& obje
 
 void WriteColumnComments(SqlRun& run, const PdmTable& table) {
     int32_t number = 0;
-    for (const PdmColumn& column : table.Columns()) {
+    for (const PdmColumn& column : SqlPartsOf(run, table).columns) {
         VarSet("COLUMN", SqlColumnName(run.target, column));
         VarSet("COLNNO", ++number);
         WriteComment(run, run.definition.columnComment, column, column.label);
@@ -180,7 +180,7 @@ void SqlCreateTable(SqlRun& run, const PdmTable& table) {
     SqlFlushBuffer(run.out);
     if (definition.enableTableParentheses) SqlWriteContinuedLine(run.out, "(");
     int32_t number = 0;
-    for (const PdmColumn& column : table.Columns()) SqlWriteColumn(run, column, ++number);
+    for (const PdmColumn& column : SqlPartsOf(run, table).columns) SqlWriteColumn(run, column, ++number);
     WriteTableConstraints(run, table);
     if (run.ops.closesStatements && definition.enableTableParentheses) {
         SqlFlushBuffer(run.out);
@@ -232,10 +232,11 @@ SqlIndex SqlIndexOf(const PdmIndex& index) {
 }
 
 std::vector<SqlIndex> SqlIndexesOf(const SqlRun& run, const PdmTable& table) {
+    const SqlTableParts& parts = SqlPartsOf(run, table);
     std::vector<SqlIndex> indexes;
-    for (const PdmIndex& index : table.Indexes()) indexes.push_back(SqlIndexOf(index));
+    for (const PdmIndex& index : parts.indexes) indexes.push_back(SqlIndexOf(index));
     if (!run.options.alternateKeyIndex) return indexes;
-    for (const PdmAltKey& key : table.AltKeys()) {
+    for (const PdmAltKey& key : parts.altKeys) {
         SqlIndex index{.table = &table, .code = key.Code(), .options = key.options, .unique = true, .forAltKey = true};
         for (const PdmColumn& column : key.Columns()) index.columns.push_back({&column});
         if (!index.columns.empty()) indexes.push_back(std::move(index));

@@ -53,7 +53,8 @@ void SqlWriteTablesAndViews(SqlRun& run) {
     const bool ownFiles = !options.oneFileOnly && definition.enableMultiFile;
     WriteDrops(run, tables);
     for (const PdmTable* table : tables) {
-        if (!table->Columns().empty()) (ownFiles ? WriteTableInOwnFile : SqlWriteTableAndIndexes)(run, *table);
+        if (!SqlPartsOf(run, *table).columns.empty())
+            (ownFiles ? WriteTableInOwnFile : SqlWriteTableAndIndexes)(run, *table);
     }
     ForEachView(run, [&](const PdmView& view) {
         if (run.options.createView) run.ops.createView(run, view);

@@ -2,6 +2,7 @@
 
 #include "engine/core/paths.h"
 #include "engine/pdm/check_expression.h"
+#include "engine/sqlgen/table_parts.h"
 
 namespace qv {
 namespace {
@@ -49,14 +50,16 @@ SqlConstraintNames SqlNameConstraints(const SqlTarget& target, const PdmModel& m
     const auto name = [&](const ObjHeader& object, std::string_view stem, std::string_view owner) {
         names.ofKeys[&object] = take(stem, owner);
     };
+    SqlTableParts parts;
     for (const PdmTable& table : MdlListOfClass<PdmTable>(model)) {
+        SqlListTableParts(table, parts);
         const std::string_view tableName = SqlBareTableName(target, table);
         name(table, "pk", tableName);
         int32_t number = 0;
-        for (const PdmReference& key : table.ReferencesAsChild()) name(key, "fk" + StrFromLong(++number), tableName);
+        for (const PdmReference& key : parts.foreignKeys) name(key, "fk" + StrFromLong(++number), tableName);
         number = 0;
-        for (const PdmAltKey& key : table.AltKeys()) name(key, "ak" + StrFromLong(++number), tableName);
-        for (const PdmColumn& column : table.Columns()) {
+        for (const PdmAltKey& key : parts.altKeys) name(key, "ak" + StrFromLong(++number), tableName);
+        for (const PdmColumn& column : parts.columns) {
             if (!SqlHasCheck(target, column)) continue;
             names.ofChecks[&column] = take(CheckStem(target.definition, tableName), SqlBareColumnName(target, column));
         }

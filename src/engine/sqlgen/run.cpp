@@ -40,6 +40,11 @@ std::unique_ptr<SqlRun> SqlStartRun(MdlModel& scope) {
     return run;
 }
 
+const SqlTableParts& SqlPartsOf(const SqlRun& run, const PdmTable& table) {
+    if (run.tableParts.table != &table) SqlListTableParts(table, run.tableParts);
+    return run.tableParts;
+}
+
 bool SqlWriteFile(SqlRun& run, std::string_view path, FilOpenMode mode, const std::function<void()>& write) {
     std::optional<FilStream> file = run.out.stream.Failed() ? std::nullopt : FilOpenStream(path, mode);
     if (file) {

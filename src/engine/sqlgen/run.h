@@ -13,6 +13,7 @@
 #include "engine/sqlgen/gen_ops.h"
 #include "engine/sqlgen/names.h"
 #include "engine/sqlgen/script_writer.h"
+#include "engine/sqlgen/table_parts.h"
 
 namespace qv {
 
@@ -42,7 +43,13 @@ struct SqlRun {
     std::unordered_map<const PdmDomain*, int32_t> typeNumbers;
     std::vector<SqlColumnTemplateVariable> columnTemplateVariables;
     bool inAlterStatement = false;
+    mutable SqlTableParts tableParts;  // Of the table last asked for: see SqlPartsOf.
 };
+
+// The lists of the table, listed again only when another table was asked for since: the statements of one table ask
+// for them many times. Nothing that a run writes adds a dependant to a table, and one deleted since is skipped where a
+// list is walked. A reference holds until another table is asked for.
+const SqlTableParts& SqlPartsOf(const SqlRun& run, const PdmTable& table);
 
 // With the model's options, and the ODBC definition where they call for it. Null, after a message, when that is
 // missing. Check the model first: the check may change its codes.

@@ -115,7 +115,7 @@ void SqlSetTableVariables(const SqlRun& run, const PdmTable& table) {
     VarSet("TNAME", table.Name());
     VarSet("TCODE", table.Code());
     VarSet("TLABL", table.label);
-    VarSetWhole("PKEYLIST", SqlPrimaryKeyList(run.target, table));
+    VarSetWhole("PKEYLIST", SqlColumnList(run.target, SqlPartsOf(run, table).primaryKey));
 }
 
 void SqlSetColumnVariables(const SqlRun& run, const PdmColumn& column, SqlPadding padding) {

@@ -18,6 +18,11 @@ namespace {
 constexpr int kNoCommand = 0xFFFF;
 constexpr int kMetafileFaceMargin = 4;
 
+void DrawFrame(HDC dc, const RECT& place, Color colour) {
+    SetDCBrushColor(dc, ColToColorRef(colour));
+    FrameRect(dc, &place, GetStockBrush(DC_BRUSH));
+}
+
 void MakeTransparent(HWND window) {
     SetWindowLongA(window, GWL_EXSTYLE, static_cast<LONG>(GetWindowExStyle(window) | WS_EX_TRANSPARENT));
 }
@@ -84,10 +89,7 @@ private:
         } else {
             PaintFace(paint.dc, client, inset);
         }
-        if (HasStyle(BTNS_FRAMED)) {
-            SetDCBrushColor(paint.dc, ColToColorRef(look.penColour));
-            FrameRect(paint.dc, &client, GetStockBrush(DC_BRUSH));
-        }
+        if (HasStyle(BTNS_FRAMED)) DrawFrame(paint.dc, client, look.penColour);
         return true;
     }
 
@@ -283,6 +285,15 @@ bool BtnRegisterMetafileButton() {
 
 bool BtnRegisterFrame() {
     return WndRegisterClass<FrameControl>(kFrameControlClassName);
+}
+
+void BtnDrawPictureButton(HDC dc, const RECT& place, HBITMAP picture, bool pressed, const BtnCreateParams& look) {
+    RECT inset = place;
+    InflateRect(&inset, -look.marginX, -look.marginY);
+    BtnFillSolid(dc, place, ColToColorRef(look.paintColour));
+    if (picture) BmpDrawBitmap(dc, picture, inset, GdcFit::Center, &inset);
+    if (pressed) InvertRect(dc, &inset);
+    DrawFrame(dc, place, look.penColour);
 }
 
 HWND BtnCreateBitmapButton(HWND parent, std::string_view picture, int id, DWORD style, const RECT& place,

@@ -44,6 +44,10 @@ HWND BtnCreateMetafileButton(HWND parent, std::string_view picture, int id, DWOR
                              const BtnCreateParams* params = nullptr);
 HWND BtnCreateFrame(HWND parent, DWORD style, const RECT& place);
 
+// A window that holds several picture buttons draws each as a framed bitmap button of that look would be drawn, the
+// picture in the middle and inverted while the button is down.
+void BtnDrawPictureButton(HDC dc, const RECT& place, HBITMAP picture, bool pressed, const BtnCreateParams& look);
+
 // For both kinds of button, which also answer BM_GETCHECK and BM_SETCHECK.
 void BtnSetPressed(HWND button);
 void BtnSetReleased(HWND button);

@@ -6,6 +6,7 @@
 
 #include "engine/diagram/drawing/color.h"
 #include "engine/diagram/drawing/display.h"
+#include "windows/gdi/bitmaps.h"
 #include "windows/shell/app_state.h"
 #include "windows/shell/button_face.h"
 #include "windows/shell/buttons.h"
@@ -40,6 +41,8 @@ RECT PlaceOfWindow(const TbxToolBoxDesc& box) {
     return place;
 }
 
+// The buttons are drawn by the tool box itself rather than made as windows of their own, which a diagram window
+// would otherwise pay for each time it opens.
 class ToolBox final : public WndClassOps {
 public:
     bool SelectById(int32_t toolId) {
@@ -65,7 +68,9 @@ private:
         int32_t id;
         int32_t option;
         HCURSOR cursor;
-        HWND button;
+        int bitmapNumber;
+        BmpShared bitmap;
+        RECT place;
     };
 
     bool OnCreate(const WndCreation& creation) override {
@@ -74,18 +79,17 @@ private:
         owner = creation.parent;
         defaultToolId = box->defaultToolId;
         backColour_ = box->backColour;
+        tools_.reserve(box->tools.size());
         for (const TbxTool& tool : box->tools) AddTool(tool, PlaceOfButton(*box, static_cast<int>(tools_.size())));
         const auto first = std::ranges::find(tools_, defaultToolId, &Tool::id);
         current_ = previous_ = first == tools_.end() ? &tools_.front() : &*first;
-        BtnSetPressed(current_->button);
         return true;
     }
 
     void AddTool(const TbxTool& tool, const RECT& place) {
         const HINSTANCE source = tool.isSystemCursor ? nullptr : AppGetInstanceHandle();
-        tools_.push_back({tool.toolId, tool.option, LoadCursorA(source, MAKEINTRESOURCEA(tool.cursorId)),
-                          BtnCreateBitmapButton(Window(), std::to_string(tool.bitmap), 0, BTNS_PICTURE | BTNS_FRAMED,
-                                                place, &kButtonLook)});
+        tools_.push_back({tool.toolId, tool.option, LoadCursorA(source, MAKEINTRESOURCEA(tool.cursorId)), tool.bitmap,
+                          BmpLoadCachedById(tool.bitmap), place});
     }
 
     bool OnClose() override {
@@ -98,24 +102,54 @@ private:
         return true;
     }
 
-    bool OnCommand(const WndCommand& command) override {
-        const auto tool = std::ranges::find(tools_, command.control, &Tool::button);
-        if (tool == tools_.end()) return false;
-        if (command.notification == kBtnPressed) {
-            MakeCurrent(*tool);
-            NotifyOwner(&WndClassOps::OnToolSelected, false);
-        } else if (command.notification == kBtnDoubleClicked) {
-            NotifyOwner(&WndClassOps::OnToolDoubleClick, false);
-            SelectPrevious();
+    bool OnPaint(const WndPaint& paint) override {
+        for (const Tool& tool : tools_) {
+            RECT shown{};
+            if (!IntersectRect(&shown, &tool.place, &paint.rect)) continue;
+            BtnDrawPictureButton(paint.dc, tool.place, tool.bitmap ? tool.bitmap->Get() : nullptr, &tool == current_,
+                                 kButtonLook);
         }
         return true;
     }
 
+    // Where neighbours share a pixel, the earlier button has it.
+    const Tool* ToolAt(POINT point) const {
+        const auto tool = std::ranges::find_if(tools_, [&](const Tool& each) { return PtInRect(&each.place, point); });
+        return tool == tools_.end() ? nullptr : &*tool;
+    }
+
+    bool OnLButtonDown(const WndMouse& mouse) override {
+        pressed_ = ToolAt(mouse.point);
+        if (!pressed_) return true;
+        MakeCurrent(*pressed_);
+        NotifyOwner(&WndClassOps::OnToolSelected, false);
+        return true;
+    }
+
+    // Two quick clicks count as a double click only when both are on the same button.
+    bool OnLButtonDblClk(const WndMouse& mouse) override {
+        const Tool* tool = ToolAt(mouse.point);
+        if (tool != pressed_) return OnLButtonDown(mouse);
+        if (!tool) return true;
+        NotifyOwner(&WndClassOps::OnToolDoubleClick, false);
+        SelectPrevious();
+        return true;
+    }
+
+    std::optional<LRESULT> OnOtherMessage(const WndMsg& msg) override {
+        if (msg.message != kTbxFindButton) return std::nullopt;
+        const auto tool = std::ranges::find(tools_, static_cast<int>(msg.wParam), &Tool::bitmapNumber);
+        if (tool == tools_.end()) return 0;
+        return MAKELRESULT((tool->place.left + tool->place.right) / 2, (tool->place.top + tool->place.bottom) / 2);
+    }
+
     void MakeCurrent(const Tool& tool) {
-        if (&tool != current_) BtnSetReleased(current_->button);
-        BtnSetPressed(tool.button);
+        Repaint(*current_);
+        Repaint(tool);
         previous_ = std::exchange(current_, &tool);
     }
+
+    void Repaint(const Tool& tool) const { InvalidateRect(Window(), &tool.place, FALSE); }
 
     void NotifyOwner(void (WndClassOps::*slot)(const WndTool&), bool reselected) const {
         WndClassOps* listener = WndGetClassOps(owner);
@@ -127,6 +161,7 @@ private:
     std::vector<Tool> tools_;
     const Tool* current_ = nullptr;
     const Tool* previous_ = nullptr;
+    const Tool* pressed_ = nullptr;  // By the last press of the left button.
     Color backColour_ = kWhite;
 };
 

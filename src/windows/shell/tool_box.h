@@ -13,6 +13,9 @@ namespace qv {
 
 inline constexpr char kToolBoxClassName[] = "VxtToolBox";
 inline constexpr int32_t kTbxFlaggedTool = 0x8000;
+// Sent to a tool box with a bitmap number in wParam, also from another process: the middle of the button that shows
+// that bitmap in client pixels, MAKELRESULT(x, y); 0 when no button does.
+inline constexpr UINT kTbxFindButton = WM_USER + 1;
 
 struct TbxTool {
     int bitmap;  // A resource of 25 x 25 pixels.

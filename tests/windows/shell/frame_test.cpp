@@ -55,9 +55,9 @@ void Mouse(HWND window, POINT point, DWORD event) {
     PumpUntilQuiet();
 }
 
-void Click(HWND window) {
-    Mouse(window, {5, 5}, MOUSEEVENTF_LEFTDOWN);
-    Mouse(window, {5, 5}, MOUSEEVENTF_LEFTUP);
+void Click(HWND window, POINT point = {5, 5}) {
+    Mouse(window, point, MOUSEEVENTF_LEFTDOWN);
+    Mouse(window, point, MOUSEEVENTF_LEFTUP);
 }
 
 // A model window that notes what reaches it.
@@ -303,21 +303,32 @@ TEST_F(FrameTest, TheToolBoxGoesBackAfterADoubleClick) {
     static constexpr TbxTool kTools[] = {{1, 10, 1, 0}, {2, 20, 2, 0}, {3, 30, 3, 0}};
     const HWND window = Open().Window();
     const HWND box = TbxCreateToolBox(window, {.title = "Tools", .tools = kTools, .perLine = 2, .defaultToolId = 10});
-    const HWND second = FindWindowExA(box, nullptr, kBitmapButtonClassName, "2");
+    const LRESULT middle = SendMessageA(box, kTbxFindButton, 2, 0);
+    const POINT second{GET_X_LPARAM(middle), GET_Y_LPARAM(middle)};
+    EXPECT_EQ(second.x, 40);
+    EXPECT_EQ(SendMessageA(box, kTbxFindButton, 4, 0), 0);
     EXPECT_EQ(WndGetClientRect(box).right, 55);
     EXPECT_TRUE(TbxSelectTool(box, 30));
     EXPECT_FALSE(TbxSelectTool(box, 99));
-    Click(second);
-    EXPECT_TRUE(Button_GetCheck(second));
-    Click(second);
+    Click(box, second);
+    EXPECT_EQ(TbxGetCurrentToolId(box), 20);
+    Click(box, second);
     EXPECT_EQ(TakeEvents(), (Events{"tool 3", "tool 2", "twice 2", "back to 3"}));
-    EXPECT_FALSE(Button_GetCheck(second));
+    EXPECT_EQ(TbxGetCurrentToolId(box), 30);
 
     const HWND toggle = BtnCreateBitmapButton(window, "BTN_SHADOW", kToggleId, BTNS_TOGGLE, {100, 10, 124, 32});
     Click(toggle);
     EXPECT_TRUE(Button_GetCheck(toggle));
     EXPECT_EQ(TakeEvents(), Events{"toggled"});
     SaveScreenshot("buttons");
+
+    // Neighbours share the column at x 27, which belongs to the first; the margin belongs to none.
+    for (const auto& [place, event] : {std::pair{POINT{27, 6}, "tool 1"}, {POINT{28, 6}, "tool 2"}}) {
+        Click(box, place);
+        EXPECT_EQ(TakeEvents(), Events{event});
+    }
+    Click(box, {0, 6});
+    EXPECT_EQ(TakeEvents(), Events{});
 
     SendMessageA(box, WM_CLOSE, 0, 0);
     EXPECT_TRUE(IsWindow(box) && !IsWindowVisible(box));

@@ -1,6 +1,7 @@
 #include "windows/support/journey.h"
 
 #include <dlgs.h>
+#include <windowsx.h>
 
 #include <array>
 #include <filesystem>
@@ -11,7 +12,6 @@
 #include "engine/core/system_texts.h"
 #include "windows/diagram/editor_ids.h"
 #include "windows/pdm/dialog_ids.h"
-#include "windows/shell/buttons.h"
 #include "windows/shell/frame.h"
 #include "windows/shell/frame_ids.h"
 #include "windows/shell/status_bar.h"
@@ -214,8 +214,9 @@ JourneyWindow Journey::ActiveModel() const {
 }
 
 void Journey::ChooseTool(int bitmapId) const {
-    for (const JourneyWindow& button : ActiveModel().Child(kToolBoxClassName).Children(kBitmapButtonClassName)) {
-        if (button.Text() == std::to_string(bitmapId)) return button.Click();
+    const JourneyWindow box = ActiveModel().Child(kToolBoxClassName);
+    if (const LRESULT middle = SendMessageA(box.Handle(), kTbxFindButton, bitmapId, 0)) {
+        return box.Click({GET_X_LPARAM(middle), GET_Y_LPARAM(middle)});
     }
     AbandonJourney("There is no tool with the bitmap " + std::to_string(bitmapId));
 }

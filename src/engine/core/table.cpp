@@ -1,5 +1,7 @@
 #include "engine/core/table.h"
 
+#include <ranges>
+
 #include "engine/core/bounded_text.h"
 
 namespace qv {
@@ -33,19 +35,31 @@ struct ClearCell {
     void operator()(auto& sequence) const { sequence.clear(); }
 };
 
-void AddMissingCells(TblRecord& record) {
+void AddCells(TblRecord& record, std::size_t count) {
     const std::vector<TblColumnDef>& columns = record.table->columns;
-    record.cells.reserve(columns.size());
-    while (record.cells.size() < columns.size()) record.cells.push_back(EmptyCell(columns[record.cells.size()].type));
+    record.cells.reserve(count);
+    while (record.cells.size() < count) record.cells.push_back(EmptyCell(columns[record.cells.size()].type));
+}
+
+void AddMissingCells(TblRecord& record) {
+    AddCells(record, record.table->columns.size());
+}
+
+// Up to the last column that is not filled later.
+std::size_t CellsBeforeFiller(const TblTable& table) {
+    const auto last = std::ranges::find_if(table.columns | std::views::reverse,
+                                           [](const TblColumnDef& column) { return !column.filledLater; });
+    return static_cast<std::size_t>(std::ranges::distance(last, table.columns.rend()));
 }
 
 // Filling a record only gives its cells the values that they stood for from the start, so a reader of a constant
 // record may have it done. Only the table's owner marks a record as awaiting, and only one that it can change.
 void Fill(const TblRecord& record) {
-    if (!record.awaitsFiller || !record.table->filler) return;
+    if (!record.awaitsFiller) return;
     auto& filled = const_cast<TblRecord&>(record);
     filled.awaitsFiller = false;
-    record.table->filler(filled);
+    AddMissingCells(filled);
+    if (record.table->filler) record.table->filler(filled);
 }
 
 void FillIfAwaited(const TblRecord& record, int column) {
@@ -110,6 +124,10 @@ TblRecord::TblRecord(const TblTable& owner) : table(&owner) {
     AddMissingCells(*this);
 }
 
+TblRecord::TblRecord(const TblTable& owner, AwaitingFiller) : table(&owner), awaitsFiller(true) {
+    AddCells(*this, CellsBeforeFiller(owner));
+}
+
 TblRecord::TblRecord(const TblRecord& other) : table(other.table) {
     *this = other;
 }
@@ -165,6 +183,10 @@ void TblClearRecord(TblRecord& record) {
 
 TblRecord& TblAppendRecord(TblTable& table) {
     return TblAppendRecord(table, TblNewRecord(table));
+}
+
+TblRecord& TblAppendRecordAwaitingFiller(TblTable& table) {
+    return TblAppendRecord(table, std::make_unique<TblRecord>(table, TblRecord::AwaitingFiller()));
 }
 
 TblRecord& TblAppendRecord(TblTable& table, std::unique_ptr<TblRecord> record) {

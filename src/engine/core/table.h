@@ -57,6 +57,9 @@ class TblTable;
 // A record has its table's columns, whether or not it is in the table's list. It must not outlive the table.
 struct TblRecord {
     explicit TblRecord(const TblTable& owner);
+    struct AwaitingFiller {};
+    // Without the cells of the columns filled later after the last that is not, which come with the filler.
+    TblRecord(const TblTable& owner, AwaitingFiller);
     // A copy has every cell: a record that awaits its filler is filled first, so the copy and the record never differ
     // by what was still to come.
     TblRecord(const TblRecord& other);
@@ -74,7 +77,8 @@ struct TblRecord {
     Handle<MemPoolItem> bound;  // The object that the row stands for.
     int64_t tag = 0;            // For rows that stand for something else: the owner's index or id.
     Flags<TblRowFlag> flags;
-    // Its cells of the columns filled later are still to come from the table's filler.
+    // Its cells of the columns filled later are still to come from the table's filler; until then the record may lack
+    // those after the last column that is not filled later. Setting it makes the cells come once one is asked for.
     bool awaitsFiller = false;
     // What compares or copies a whole record takes them from TblGetCells, which fills them first.
     std::vector<TblCell> cells;
@@ -121,6 +125,8 @@ int TblFindColumn(const TblTable& table, std::string_view name);
 std::unique_ptr<TblRecord> TblNewRecord(const TblTable& table);
 void TblClearRecord(TblRecord& record);
 TblRecord& TblAppendRecord(TblTable& table);  // A new, cleared one.
+// A new one that awaits the filler, made without the cells still to come: a long list makes its rows so.
+TblRecord& TblAppendRecordAwaitingFiller(TblTable& table);
 TblRecord& TblAppendRecord(TblTable& table, std::unique_ptr<TblRecord> record);
 TblRecord& TblInsertRecord(TblTable& table, int index, std::unique_ptr<TblRecord> record);  // Out of range: at the end.
 bool TblRemoveRecord(TblTable& table, int index);  // Moves it to the removed list.

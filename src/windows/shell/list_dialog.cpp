@@ -100,16 +100,16 @@ void ListDialog::FillRows() {
 }
 
 TblRecord& ListDialog::AddRow(MemPoolItem& object) {
-    TblRecord& row = TblAppendRecord(Table());
+    TblRecord& row = TblAppendRecordAwaitingFiller(Table());
     ReadNameAndCode(row, object);
-    row.awaitsFiller = true;
     return row;
 }
 
 void ListDialog::LoadRow(TblRecord& row, MemPoolItem& object) {
     ReadNameAndCode(row, object);
-    row.awaitsFiller = false;
-    ReadCells(row);
+    // The filler reads the rest of the new object at once, into a row that has all its cells.
+    row.awaitsFiller = true;
+    static_cast<void>(TblGetCells(row));
 }
 
 void ListDialog::ReadNameAndCode(TblRecord& row, MemPoolItem& object) {

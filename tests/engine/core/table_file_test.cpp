@@ -116,6 +116,56 @@ TEST_F(Tables, ARowFillsItsLaterCellsWhenOneIsFirstReadOrSet) {
     EXPECT_EQ(fills, 4);
 }
 
+// A row made to await its filler has no cells yet past the last column read up front; they come, empty and then as
+// the filler gives them, with the first that is asked for, so that no reader tells it from a row made whole.
+TEST_F(Tables, ARowMadeAwaitingItsFillerGetsTheLaterCellsWithTheFirstAskedFor) {
+    TblTable table({{.name = "MARK", .type = Type::Char, .filledLater = true},
+                    {"NAME", Type::Text, 9},
+                    {.name = "USED", .type = Type::Check, .filledLater = true},
+                    {.name = "SIZE", .type = Type::Long, .filledLater = true}});
+    int fills = 0;
+    table.filler = [&](TblRecord& record) {
+        ++fills;
+        // As a list's row whose object has gone since.
+        if (TblGetText(record, 1) != "gone") TblSetLong(record, 3, 7);
+    };
+    const auto awaiting = [&](const char* name) -> TblRecord& {
+        TblRecord& record = TblAppendRecordAwaitingFiller(table);
+        TblSetText(record, 1, name);
+        return record;
+    };
+    TblRecord& whole = TblAppendRecord(table);
+    TblSetText(whole, 1, "w");
+    TblSetLong(whole, 3, 7);
+
+    TblRecord& read = awaiting("r");
+    EXPECT_EQ(read.cells.size(), 2U);
+    EXPECT_EQ(TblGetChar(read, 0), kTblFalseMark);
+    EXPECT_EQ(fills, 1);
+    TblSetText(whole, 1, "r");
+    EXPECT_EQ(TblGetCells(read), TblGetCells(whole));
+
+    TblRecord& set = awaiting("s");
+    TblSetCheck(set, 2, true);
+    EXPECT_EQ(fills, 2);
+    EXPECT_TRUE(TblGetCheck(set, 2));
+    EXPECT_EQ(TblGetLong(set, 3), 7);
+
+    EXPECT_EQ(TblGetCells(TblRecord(awaiting("c"))).size(), 4U);
+    EXPECT_EQ(fills, 3);
+    TblRecord& cleared = awaiting("x");
+    TblClearRecord(cleared);
+    EXPECT_EQ(cleared.cells.size(), 4U);
+    EXPECT_EQ(fills, 3);
+
+    TblRecord& gone = awaiting("gone");
+    EXPECT_EQ(TblGetFieldText(gone, 2), " ");
+    EXPECT_EQ(TblGetCells(gone).size(), 4U);
+    table.filler = nullptr;
+    TblRecord& unfilled = awaiting("u");
+    EXPECT_EQ(TblGetCells(unfilled).size(), 4U);
+}
+
 TEST_F(TableFile, HasTheseExactBytes) {
     const TblTable table({{"OID", Type::Int},
                           {"NAME", Type::Text, 30},

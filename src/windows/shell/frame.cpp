@@ -186,7 +186,12 @@ void Frame::ShowToolsOf(HWND child) {
     WndSetAccelerators(Window(), shown.accelerators);
     SendMessageA(client, WM_MDISETMENU, reinterpret_cast<WPARAM>(menus.menu),
                  reinterpret_cast<LPARAM>(menus.windowMenu ? menus.windowMenu : instance.windowMenu));
-    DrawMenuBar(Window());
+    // Giving the frame another menu draws the bar again, and the same menu is drawn already: a second drawing would
+    // lay out and paint the frame's border, its bar and the borders of the children anew. A maximised child's icon
+    // and buttons are added to the bar after it is set, and are drawn with it here.
+    BOOL maximised = FALSE;
+    SendMessageA(client, WM_MDIGETACTIVE, 0, reinterpret_cast<LPARAM>(&maximised));
+    if (maximised) DrawMenuBar(Window());
     Exchange(toolBar, shown.toolBar ? shown.toolBar : toolBar.own);
     FrmUpdateToolBar();
     // What the status bar said was of the window that was in front.

@@ -184,14 +184,15 @@ void Frame::ShowToolsOf(HWND child) {
     const WndInstance& menus = shown.menu ? shown : instance;
     if (!firstKind_) firstKind_ = shown.modelKind;
     WndSetAccelerators(Window(), shown.accelerators);
-    SendMessageA(client, WM_MDISETMENU, reinterpret_cast<WPARAM>(menus.menu),
-                 reinterpret_cast<LPARAM>(menus.windowMenu ? menus.windowMenu : instance.windowMenu));
-    // Giving the frame another menu draws the bar again, and the same menu is drawn already: a second drawing would
-    // lay out and paint the frame's border, its bar and the borders of the children anew. A maximised child's icon
-    // and buttons are added to the bar after it is set, and are drawn with it here.
+    const auto previous = reinterpret_cast<HMENU>(
+        SendMessageA(client, WM_MDISETMENU, reinterpret_cast<WPARAM>(menus.menu),
+                     reinterpret_cast<LPARAM>(menus.windowMenu ? menus.windowMenu : instance.windowMenu)));
+    // The bar is drawn again for another menu, and for a maximised child, whose icon and buttons join the bar once it
+    // is set. The same menu is drawn already: drawing it again would lay out and paint the frame's border, its bar and
+    // the borders of the children anew.
     BOOL maximised = FALSE;
     SendMessageA(client, WM_MDIGETACTIVE, 0, reinterpret_cast<LPARAM>(&maximised));
-    if (maximised) DrawMenuBar(Window());
+    if (previous != menus.menu || maximised) DrawMenuBar(Window());
     Exchange(toolBar, shown.toolBar ? shown.toolBar : toolBar.own);
     FrmUpdateToolBar();
     // What the status bar said was of the window that was in front.

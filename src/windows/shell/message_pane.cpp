@@ -7,6 +7,7 @@
 #include <cstring>
 #include <memory>
 #include <new>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -27,6 +28,14 @@ constexpr char kPopupMenuName[] = "MwnPanePopup";
 constexpr char kLetters[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ";
 constexpr char kCtrlC = 3, kCtrlV = 22, kCtrlX = 24, kCtrlZ = 26, kDeleteCharacter = 127;
 
+// The rows, the rows in view and the top row, as the vertical scroll bar shows them.
+struct BarSetting {
+    int rows = 0;
+    int page = 0;
+    int top = 0;
+    bool operator==(const BarSetting&) const = default;
+};
+
 struct Pane {
     HWND window = nullptr;
     MwnPaneText text;
@@ -40,6 +49,7 @@ struct Pane {
     bool tracking = false;  // The scroll box is being dragged.
     bool inDialog = false;  // A dialog asked what it wants, with a message: Enter, Esc and Tab are the dialog's.
     int wheelRest = 0;
+    std::optional<BarSetting> bar;  // What the scroll bar was last given.
 };
 
 Pane* PaneOf(HWND window) {
@@ -102,14 +112,19 @@ void PlaceCaret(const Pane& pane) {
     SetCaretPos(caret.x, caret.y);
 }
 
-void UpdateScrollBar(const Pane& pane) {
+// Only when what the bar shows changes: the system draws the bar again at every setting, which takes longer than
+// laying out an append of thousands of lines.
+void UpdateScrollBar(Pane& pane) {
     if (pane.tracking) return;
+    const BarSetting setting{.rows = pane.text.RowCount(), .page = VisibleRows(pane), .top = pane.topRow};
+    if (pane.bar == setting) return;
+    pane.bar = setting;
     const SCROLLINFO info{.cbSize = sizeof(SCROLLINFO),
                           .fMask = SIF_PAGE | SIF_POS | SIF_RANGE | SIF_DISABLENOSCROLL,
                           .nMin = 0,
-                          .nMax = pane.text.RowCount() - 1,
-                          .nPage = static_cast<UINT>(VisibleRows(pane)),
-                          .nPos = pane.topRow};
+                          .nMax = setting.rows - 1,
+                          .nPage = static_cast<UINT>(setting.page),
+                          .nPos = setting.top};
     SetScrollInfo(pane.window, SB_VERT, &info, TRUE);
 }
 
@@ -385,7 +400,9 @@ void OnScroll(Pane& pane, WPARAM wParam) {
             UpdateScrollBar(pane);
             return;
         case SB_ENDSCROLL:
+            // After a drag the bar is set again, wherever its box was let go.
             pane.tracking = false;
+            pane.bar.reset();
             UpdateScrollBar(pane);
             return;
         default: return;

@@ -321,6 +321,43 @@ TEST_F(MessagePaneTest, FollowsTheEndByTheRowsAddedAndScrollsAsTheEditControl) {
     EXPECT_EQ(bar.nPos, top());
 }
 
+// The bar is set only when what it shows changes, so every change of the rows, the rows in view or the top row must
+// still reach it: after each step it shows the pane's rows and top row, and as many rows in view as the edit control's
+// (whose range follows a resize only at its next change).
+TEST_F(MessagePaneTest, KeepsItsScrollBarAsTheEditControlsThroughEveryChange) {
+    std::string lines;
+    for (int line = 0; line < 30; ++line) lines += "\r\nTable \"TABLE_" + std::to_string(line) + "\" has no Index.";
+    const auto bar = [](HWND window) {
+        SCROLLINFO info{.cbSize = sizeof(SCROLLINFO), .fMask = SIF_ALL};
+        GetScrollInfo(window, SB_VERT, &info);
+        return std::array{info.nMax, static_cast<int>(info.nPage), info.nPos};
+    };
+    const std::pair<std::string, std::function<void()>> steps[] = {
+        {"one line", [&] { SetText("Checking the model"); }},
+        {"many lines", [&] { Append(lines); }},
+        {"the same again", [&] { Append(""); }},
+        {"narrower, more rows", [&] { Resize(kWidth / 2); }},
+        {"lower, fewer rows in view", [&] { Resize(kWidth / 2, kHeight / 2); }},
+        {"back to its size", [&] { Resize(kWidth); }},
+        {"to the top", [&] { Send(WM_VSCROLL, SB_TOP); }},
+        {"the box dragged and let go",
+         [&] {
+             Send(WM_VSCROLL, MAKEWPARAM(SB_THUMBTRACK, 9));
+             Send(WM_VSCROLL, MAKEWPARAM(SB_THUMBPOSITION, 9));
+             Send(WM_VSCROLL, SB_ENDSCROLL);
+         }},
+        {"emptied", [&] { SetText(""); }},
+        {"filled again", [&] { Append(lines); }},
+    };
+    for (const auto& [step, change] : steps) {
+        change();
+        ExpectAlike(step);
+        const auto rows = static_cast<int>(SendMessageA(pane.Get(), EM_GETLINECOUNT, 0, 0));
+        const auto top = static_cast<int>(SendMessageA(pane.Get(), EM_GETFIRSTVISIBLELINE, 0, 0));
+        EXPECT_EQ(bar(pane.Get()), (std::array{rows - 1, bar(edit.Get())[1], top})) << step;
+    }
+}
+
 // The items of a context menu while it is open, read from a timer that then closes it, or chooses the item of an
 // access key.
 std::vector<std::pair<std::string, bool>> MenuOf(HWND window, char choose = 0) {

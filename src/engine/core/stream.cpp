@@ -1,5 +1,11 @@
 #include "engine/core/stream.h"
 
+#include <bit>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 #include "engine/core/host.h"
 #include "engine/core/system_texts.h"
 
@@ -53,6 +59,23 @@ void WriteContinuedLine(FilStream& stream, std::string_view line, bool isLast) {
         WriteMarkedLine(stream, std::exchange(line, {}), kSoftWrap);
     }
     WriteMarkedLine(stream, line, isLast ? "" : kHardBreak);
+}
+
+// The first LF or end mark from `first` on, or `last`. A file holds one short value a line, so this runs once a value:
+// sixteen bytes are looked at together, which spares the processor a loop whose end it cannot foresee.
+const char* FindLineEnd(const char* first, const char* last) {
+#if defined(__SSE2__)
+    constexpr std::ptrdiff_t kBlock = sizeof(__m128i);
+    const __m128i lineFeed = _mm_set1_epi8('\n');
+    const __m128i endMark = _mm_set1_epi8(FilStream::kEndMark);
+    for (; last - first >= kBlock; first += kBlock) {
+        const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(first));
+        const __m128i ends = _mm_or_si128(_mm_cmpeq_epi8(bytes, lineFeed), _mm_cmpeq_epi8(bytes, endMark));
+        if (const auto found = static_cast<unsigned>(_mm_movemask_epi8(ends))) return first + std::countr_zero(found);
+    }
+#endif
+    while (first != last && *first != '\n' && *first != FilStream::kEndMark) ++first;
+    return first;
 }
 
 bool RemoveMark(std::string_view& line, std::string_view mark) {
@@ -124,7 +147,7 @@ bool FilStream::AtEndOfPiece() {
 std::string_view FilStream::NextLine() {
     std::size_t last = position_;
     for (;;) {
-        while (last != text_.size() && text_[last] != '\n' && text_[last] != kEndMark) ++last;
+        last = FindLineEnd(text_.data() + last, text_.data() + text_.size()) - text_.data();
         if (last != text_.size()) break;
         const std::size_t dropped = start_;
         const bool more = ReadPiece();

@@ -178,6 +178,27 @@ TEST_F(Files, LargeFilesReadAsAWhole) {
     EXPECT_EQ(TakeBoxes(), BoxIds{22151});
 }
 
+// A line ends at its LF or at the end mark wherever that falls, among many bytes looked at together or the few left at
+// the end of the text, and the last line may have no end at all.
+TEST_F(Files, LinesEndWhereverTheirEndFalls) {
+    for (const std::string_view end : {"\n", "\r\n", "\r\r\n", "\x1A\nnot read", ""}) {
+        // An empty last line without its LF is no line.
+        const std::size_t shortest = end.empty() || end.starts_with('\x1A') ? 1 : 0;
+        for (std::size_t before = 0; before < 18; ++before) {
+            for (std::size_t length = shortest; length < 40; ++length) {
+                const std::string first(before, 'f');
+                const std::string line(length, 'x');
+                FilStream stream(first + "\r\n" + line + std::string(end));
+                ASSERT_EQ(stream.NextLine(), first);
+                ASSERT_FALSE(stream.AtEnd()) << before << " " << length;
+                ASSERT_EQ(stream.NextLine(), line) << before << " " << length;
+                ASSERT_TRUE(stream.AtEnd()) << before << " " << length;
+                ASSERT_EQ(stream.NextLine(), "");
+            }
+        }
+    }
+}
+
 TEST_F(Files, PlainTextKeepsItsLines) {
     const std::string script = std::string(3000, 'x') + "\r\n\r\n'caf\xE9 \\  \r\nend";
     ASSERT_TRUE(FilSaveTextFile("S.SQL", script));

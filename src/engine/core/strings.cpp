@@ -119,6 +119,8 @@ int StrCollateNoCase(std::string_view a, std::string_view b) {
 }
 
 bool StrSameText(std::string_view a, std::string_view b) {
+    // Names are mostly looked up as they were written, so the plain comparison settles most.
+    if (a == b) return true;
     const CharMap& lower = SysCodePage().lower;
     return std::equal(a.begin(), a.end(), b.begin(), b.end(),
                       [&](char x, char y) { return lower[Code(x)] == lower[Code(y)]; });
@@ -303,8 +305,20 @@ Bytes StrHexToBytes(std::string_view digits) {
 
 std::optional<std::string_view> TxtIterNextLine(std::string_view& rest) {
     if (rest.empty()) return std::nullopt;
-    const auto end = std::ranges::find_if(rest, [](char character) { return character == '\r' || character == '\n'; });
-    const std::string_view line = TakeFront(rest, static_cast<std::size_t>(end - rest.begin()));
+    // The line ends at its first CR or LF: the first LF, unless a CR comes before it. They are searched for a block at
+    // a time, so that a text with lines that end in CR alone is not searched to its end for an LF at each line.
+    constexpr std::size_t kBlock = 256;
+    std::size_t end = 0;
+    for (; end < rest.size(); end += kBlock) {
+        const std::string_view block = rest.substr(end, kBlock);
+        const std::size_t lineFeed = std::min(block.find('\n'), block.size());
+        const std::size_t lineEnd = std::min(block.substr(0, lineFeed).find('\r'), lineFeed);
+        if (lineEnd < block.size()) {
+            end += lineEnd;
+            break;
+        }
+    }
+    const std::string_view line = TakeFront(rest, std::min(end, rest.size()));
     Skip(rest, '\r');
     Skip(rest, '\n');
     return line;

@@ -134,12 +134,24 @@ void Expand(std::string& result, std::string_view pattern, Quoting quoting) {
 
 }  // namespace
 
+// A variable that is set again is assigned where it is kept: its name is not made into a key again, and a text keeps
+// its room.
 VarValue& VarSetWhole(std::string_view name, VarValue value) {
-    return Variables().insert_or_assign(std::string(name.substr(0, kMaxVarNameLength)), std::move(value)).first->second;
+    name = name.substr(0, kMaxVarNameLength);
+    if (const auto found = Variables().find(name); found != Variables().end()) return found->second = std::move(value);
+    return Variables().try_emplace(std::string(name), std::move(value)).first->second;
 }
 
 void VarSet(std::string_view name, std::string_view text) {
-    VarSetWhole(name, std::string(text.substr(0, kMaxVarTextLength)));
+    text = text.substr(0, kMaxVarTextLength);
+    const auto found = Variables().find(name.substr(0, kMaxVarNameLength));
+    if (found == Variables().end()) {
+        VarSetWhole(name, std::string(text));
+    } else if (auto* kept = std::get_if<std::string>(&found->second)) {
+        kept->assign(text);
+    } else {
+        found->second = std::string(text);
+    }
 }
 
 const VarValue* VarFind(std::string_view name) {

@@ -55,10 +55,19 @@ ObjList<T> OfTablesIn(const MdlModel& scope) {
     return objects;
 }
 
-template <typename T>
+// Whether any member of the index or key stands for a column, as its Columns() would list it.
+template <typename Member, typename T>
+bool HasAColumn(const T& object) {
+    return std::ranges::any_of(object.AllDependants(), [](const ObjLink* link) {
+        const Member* member = ObjCast<Member>(link);
+        return ObjIsVisible(member) && member->Column() != nullptr;
+    });
+}
+
+template <typename Member, typename T>
 void CheckHaveColumns(const ObjList<T>& objects, const Text& finding, CheckReport& report) {
     for (const T& object : objects) {
-        if (!object.Columns().empty()) continue;
+        if (HasAColumn<Member>(object)) continue;
         VarSet("TABLE", object.Table()->Name());
         report.Error(finding, object);
     }
@@ -68,13 +77,13 @@ void PdmCheckIndexes(MdlModel& scope, CheckReport& report) {
     report.Line(text::kPdmCheckingIndexes);
     PdmMakeIndexCodesUnique(scope, PdmDefinitionOf(scope), true);
     PdmRecomputeIndexKeyFlags(scope);
-    CheckHaveColumns(OfTablesIn<PdmIndex>(scope), text::kPdmIndexHasNoColumn, report);
+    CheckHaveColumns<PdmIndexColumn>(OfTablesIn<PdmIndex>(scope), text::kPdmIndexHasNoColumn, report);
 }
 
 void PdmCheckAltKeys(const MdlModel& scope, CheckReport& report) {
     const ObjList<PdmAltKey> keys = OfTablesIn<PdmAltKey>(scope);
     if (!keys.empty()) report.Line(text::kPdmCheckingAltKeys);
-    CheckHaveColumns(keys, text::kPdmAltKeyHasNoColumn, report);
+    CheckHaveColumns<PdmAltKeyColumn>(keys, text::kPdmAltKeyHasNoColumn, report);
 }
 
 }  // namespace

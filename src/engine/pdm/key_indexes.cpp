@@ -17,8 +17,6 @@ PdmIndex& CreateKeyIndex(PdmTable& table, std::string_view suffix, const ObjList
     return index;
 }
 
-constexpr auto kAddress = [](const PdmColumn& column) { return &column; };
-
 // An index serves the lookups of a reference when the reference's columns lead it, in any order. Columns that are
 // merely somewhere in another index, such as the second column of a key, leave the reference without one.
 bool IsServedByAnIndex(const PdmTable& table, const std::vector<PdmColumn*>& columns) {
@@ -28,6 +26,26 @@ bool IsServedByAnIndex(const PdmTable& table, const std::vector<PdmColumn*>& col
         leading.resize(columns.size());
         return std::ranges::is_permutation(leading, columns);
     });
+}
+
+// An index over part of the key, or over its columns in another order, is an index of its own. Its columns are read
+// as Columns() lists them, without the list.
+void ComputeKeyFlags(PdmIndex& index, const ObjList<PdmColumn>& primaryKey) {
+    auto keyColumn = primaryKey.begin();
+    bool any = false;
+    bool primary = true;
+    bool foreign = true;
+    for (const ObjLink* link : index.AllDependants()) {
+        const auto* member = ObjCast<PdmIndexColumn>(link);
+        const PdmColumn* column = ObjIsVisible(member) ? member->Column() : nullptr;
+        if (!column) continue;
+        any = true;
+        primary = primary && keyColumn != primaryKey.end() && &*keyColumn == column;
+        if (keyColumn != primaryKey.end()) ++keyColumn;
+        foreign = foreign && column->foreign;
+    }
+    index.primary = any && primary && keyColumn == primaryKey.end();
+    index.foreign = any && foreign;
 }
 
 }  // namespace
@@ -69,15 +87,20 @@ void PdmRebuildIndexes(MdlModel& model) {
 }
 
 void PdmComputeIndexKeyFlags(PdmIndex& index) {
-    const ObjList<PdmColumn> columns = index.Columns();
-    // An index over part of the key, or over its columns in another order, is an index of its own.
-    index.primary =
-        !columns.empty() && std::ranges::equal(columns, index.Table()->PrimaryKey(), {}, kAddress, kAddress);
-    index.foreign = !columns.empty() && std::ranges::all_of(columns, &PdmColumn::foreign);
+    ComputeKeyFlags(index, index.Table()->PrimaryKey());
 }
 
+// The indexes of a table mostly follow one another: its key is listed once for them, not once for each.
 void PdmRecomputeIndexKeyFlags(MdlModel& model) {
-    for (PdmIndex& index : MdlListObjectsOfClass<PdmIndex>(model)) PdmComputeIndexKeyFlags(index);
+    const PdmTable* table = nullptr;
+    ObjList<PdmColumn> primaryKey;
+    for (PdmIndex& index : MdlListObjectsOfClass<PdmIndex>(model)) {
+        if (index.Table() != table) {
+            table = index.Table();
+            primaryKey = table->PrimaryKey();
+        }
+        ComputeKeyFlags(index, primaryKey);
+    }
 }
 
 }  // namespace qv

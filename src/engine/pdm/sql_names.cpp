@@ -1,5 +1,7 @@
 #include "engine/pdm/sql_names.h"
 
+#include <array>
+
 #include "engine/core/strings.h"
 
 namespace qv {
@@ -9,11 +11,20 @@ std::string_view CodeOrName(const ObjHeader& object, bool useCode, int32_t limit
     return StrTruncate(useCode ? object.Code() : object.Name(), static_cast<std::size_t>(std::max(limit, 1)));
 }
 
-bool StandsBare(char c) {
+// Asked of every character of every name that a script writes: a table of the answers.
+constexpr auto kStandsBare = [] {
     constexpr unsigned char kFirstAccentedLetter = 0xC0;
-    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') ||
-           std::string_view("_$#@.").find(c) != std::string_view::npos ||
-           static_cast<unsigned char>(c) >= kFirstAccentedLetter;
+    std::array<bool, 256> bare{};
+    for (int c = 0; c < 256; ++c) {
+        bare[c] = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') ||
+                  std::string_view("_$#@.").find(static_cast<char>(c)) != std::string_view::npos ||
+                  c >= kFirstAccentedLetter;
+    }
+    return bare;
+}();
+
+bool StandsBare(char c) {
+    return kStandsBare[static_cast<unsigned char>(c)];
 }
 
 bool IsSqlQuote(char c) {

@@ -18,19 +18,25 @@ struct ColumnFacts {
 };
 using Facts = const ColumnFacts&;
 
-std::string Name(Facts facts) {
+// The padded values are longer than a text keeps in itself: they are written into the text that keeps the variable,
+// which keeps its room from one column to the next.
+void Name(Facts facts, std::string& text) {
     constexpr int32_t kIndentAndGap = 5;
     constexpr int32_t kQuotes = 2;
     const DbmDefinition& definition = facts.run.definition;
-    std::string name = SqlColumnName(facts.run.target, facts.column);
-    if (facts.padding == SqlPadding::None) return name;
+    if (facts.padding == SqlPadding::None) {
+        text = SqlColumnName(facts.run.target, facts.column);
+        return;
+    }
     const int32_t width = std::max(definition.maxColumnLength, 0) + kIndentAndGap + (definition.addQuote ? kQuotes : 0);
-    return StrPadWith(StrCat("    ", name), ' ', static_cast<std::size_t>(width));
+    text.assign("    ").append(SqlColumnName(facts.run.target, facts.column));
+    text.resize(std::max(static_cast<std::size_t>(width), text.size()), ' ');
 }
 
-std::string DataType(Facts facts) {
+void DataType(Facts facts, std::string& text) {
     const TypPatternMap& ownTypes = facts.run.model.definition.physicalToConceptual;
-    return StrPadWith(TypMapTypeForDataSource(facts.run.sourceTypes, ownTypes, facts.column), ' ', kSqlTypeWidth);
+    text = TypMapTypeForDataSource(facts.run.sourceTypes, ownTypes, facts.column);
+    text.resize(std::max(kSqlTypeWidth, text.size()), ' ');
 }
 
 bool IsNotNull(Facts facts) {
@@ -71,15 +77,16 @@ std::string Yes(Facts facts) {
 struct ColumnVariable {
     std::string_view name;
     std::string (*value)(Facts);
+    void (*writeInto)(Facts, std::string&) = nullptr;  // In place of `value`.
 };
 
 constexpr ColumnVariable kColumnVariables[] = {
-    {"COLUMN", Name},
+    {"COLUMN", nullptr, Name},
     {"CNAME", [](Facts facts) { return facts.column.Name().str(); }},
     {"CCODE", [](Facts facts) { return facts.column.Code().str(); }},
     {"CLABL", Stored<&PdmColumn::label>},
     {"COLNNO", [](Facts facts) { return StrFromLong(facts.number); }},
-    {"DATATYPE", DataType},
+    {"DATATYPE", nullptr, DataType},
     {"LENGTH", [](Facts facts) { return StrFromLong(facts.column.length); }},
     {"PREC", [](Facts facts) { return StrFromLong(facts.column.precision); }},
     {"MINVAL", Quoted<&CheckParameters::minimum>},
@@ -98,6 +105,17 @@ constexpr ColumnVariable kColumnVariables[] = {
     {"NOTNULL", NullClause},
     {"WITHDEFAULT", [](Facts facts) { return std::string(IsNotNull(facts) ? "with default" : ""); }},
 };
+
+void WriteValue(const ColumnVariable& variable, Facts facts, std::string& text) {
+    if (variable.writeInto) return variable.writeInto(facts, text);
+    text = variable.value(facts);
+}
+
+std::string TextOf(const ColumnVariable& variable, Facts facts) {
+    std::string text;
+    WriteValue(variable, facts, text);
+    return text;
+}
 
 }  // namespace
 
@@ -120,17 +138,19 @@ void SqlSetTableVariables(const SqlRun& run, const PdmTable& table) {
 
 void SqlSetColumnVariables(const SqlRun& run, const PdmColumn& column, SqlPadding padding) {
     const ColumnFacts facts{run, column, SqlColumnNumber(column), padding};
-    for (const auto& [name, value] : kColumnVariables) VarSetWhole(name, value(facts));
+    for (const ColumnVariable& variable : kColumnVariables) VarSetWhole(variable.name, TextOf(variable, facts));
 }
 
 void SqlSetColumnTemplateVariables(SqlRun& run, const PdmColumn& column, int32_t number) {
     const ColumnFacts facts{run, column, number, SqlPadding::Padded};
     for (SqlColumnTemplateVariable& variable : run.columnTemplateVariables) {
-        const auto& [name, value] = kColumnVariables[variable.index];
-        if (variable.value) {
-            *variable.value = value(facts);
+        const ColumnVariable& column = kColumnVariables[variable.index];
+        if (!variable.value) {
+            variable.value = &VarSetWhole(column.name, TextOf(column, facts));
+        } else if (auto* text = std::get_if<std::string>(variable.value)) {
+            WriteValue(column, facts, *text);
         } else {
-            variable.value = &VarSetWhole(name, value(facts));
+            *variable.value = TextOf(column, facts);
         }
     }
 }

@@ -157,8 +157,8 @@ void SqlWriteStatement(SqlScript& out, std::string_view text, bool withEmptyLine
 
 void SqlWriteExpandedLine(SqlScript& out, std::string_view pattern) {
     if (pattern.empty()) return SqlWriteEmptyLine(out);
-    const std::string line = VarExpandSql(pattern);
-    if (VarLastExpandKept()) SqlWriteLine(out, line);
+    VarExpandSqlInto(out.line, pattern);
+    if (VarLastExpandKept()) SqlWriteLine(out, out.line);
 }
 
 void SqlFlushBuffer(SqlScript& out) {
@@ -221,6 +221,7 @@ std::string SqlExpandUserText(std::string_view text) {
 
 std::string SqlSqueezeOutsideQuotes(std::string_view text) {
     std::string squeezed;
+    squeezed.reserve(text.size());
     char openQuote = 0;
     for (const char c : StrTrim(text)) {
         if (openQuote != 0 || kBlanks.find(c) == npos) {
@@ -234,13 +235,15 @@ std::string SqlSqueezeOutsideQuotes(std::string_view text) {
 }
 
 void SqlWriteComment(SqlScript& out, std::string_view text) {
-    VarSet("REMARK", StrPadWith(StrTruncate(text, kCommentWidth), ' ', kCommentWidth));
+    out.line.assign(StrTruncate(text, kCommentWidth)).resize(kCommentWidth, ' ');
+    VarSet("REMARK", out.line);
     const ScopedValue asItIs(out.convertCase, false);
     SqlWriteExpandedLine(out, out.target.definition.remark);
 }
 
 void SqlWriteSeparator(SqlScript& out) {
-    SqlWriteComment(out, std::string(kCommentWidth, '='));
+    static const std::string kSeparator(kCommentWidth, '=');
+    SqlWriteComment(out, kSeparator);
 }
 
 void SqlWriteTitle(SqlScript& out, const Text& title) {

@@ -20,6 +20,8 @@ struct SqlScript {
     std::string pending{};
     // Where the last line of a template is expanded. It keeps its room, and trades it with the pending line.
     std::string expanded{};
+    // Where a line that is written at once is made. It keeps its room too.
+    std::string line{};
     std::size_t indent = 0;
     bool convertCase = true;
 };

@@ -1,3 +1,5 @@
+#include <functional>
+
 #include "engine/core/containers.h"
 #include "engine/core/naming.h"
 #include "engine/core/settings.h"
@@ -42,6 +44,12 @@ TEST_F(Strings, AreSplit) {
     EXPECT_EQ(StrNextToken(rest, ","), "");
     EXPECT_EQ(StrNextToken(rest, ","), std::nullopt);
     EXPECT_EQ(TxtLines("a\r\nb\n\rc\r\n"), (Views{"a", "b", "", "c"}));
+    // Lines longer than the blocks in which their ends are searched for, each kind of end.
+    const std::string longLine(600, 'x');
+    for (const std::string_view end : {"\r", "\n", "\r\n"}) {
+        const std::string text = StrCat(longLine, end, "y", end, longLine);
+        EXPECT_EQ(TxtLines(text), (Views{longLine, "y", longLine})) << end.size();
+    }
     EXPECT_EQ(StrSplitKeyValue(" k = a=b ")->value, "a=b");
 
     rest = "x+y\r\nz";
@@ -90,6 +98,24 @@ TEST_F(Variables, FillTemplates) {
         VarExpandSqlInto(line, pattern);
         EXPECT_EQ(line, VarExpandSql(pattern)) << pattern;
         EXPECT_EQ(VarLastExpandKept(), !expanded.empty());
+    }
+}
+
+// A variable set again, by its name in another case or with a value of another kind, is the same variable.
+TEST_F(Variables, AreSetAgainWhereTheyAreKept) {
+    const VarValue* kept = &VarSetWhole("Kind", int64_t{3});
+    const std::string longText(60, 'l');
+    for (const auto& [set, expanded] : std::initializer_list<std::pair<std::function<void()>, std::string>>{
+             {[] { VarSet("KIND", "text"); }, "text"},
+             {[&] { VarSet("kind", longText); }, longText},
+             {[] { VarSet("kInD", 'x'); }, "x"},
+             {[] { VarSet("KIND", std::string(200, 'v')); }, std::string(160, 'v')},
+             {[] { VarSet("KIND", 12); }, "12"},
+             {[] { VarSetWhole("Kind", std::string("whole")); }, "whole"},
+         }) {
+        set();
+        EXPECT_EQ(VarFind("KIND"), kept);
+        EXPECT_EQ(VarExpandText("%kind%"), expanded);
     }
 }
 

@@ -285,13 +285,22 @@ TEST_F(PhysicalModel, EachReferenceGetsAnIndexUnlessOneLeadsWithItsColumns) {
     EXPECT_EQ(PdmCodesOf(db.Table("PT")->FindIndex("PT_FK1")->Columns()), "TID");
 }
 
+// The indexes of two tables made in turns, each table's key must still be its own. An index is a foreign key's when
+// all its columns are foreign.
 TEST_F(PhysicalModel, AnIndexIsTheKeysOnlyOverTheWholeKeyInItsOrder) {
-    db.Table("PT").Key("PID").Key("TID").Index("PART", {"TID"}).Index("TURNED", {"TID", "PID"});
-    db.Table("PT").Index("WHOLE", {"PID", "TID"});
+    db.Table("PT").Key("PID").Key("TID").Column("X").Index("PART", {"TID"}).Index("TURNED", {"TID", "PID"});
+    db.Table("OTHER").Key("X").Index("OWN", {"X"});
+    db.Table("PT").Index("WHOLE", {"PID", "TID"}).Index("LONGER", {"PID", "TID", "X"}).Index("CUT", {"PID", "TID"});
+    db.Table("OTHER").Index("EMPTY", {});
+    db.Table("PT").Index("BY_X", {"X"});
+    db.Reference("OTHER", "PT", {"X"});
+    ObjDelete(*db.Table("PT")->FindIndex("CUT")->IndexColumns().Pointers().back());
     PdmRecomputeIndexKeyFlags(model);
-    std::string primary;
-    for (const PdmIndex& index : db.Table("PT")->Indexes()) primary += index.primary ? "1" : "0";
-    EXPECT_EQ(primary, "001");
+    std::string flags;
+    for (const PdmIndex& index : MdlListOfClass<PdmIndex>(model)) {
+        flags += StrCat(index.Code(), index.primary ? " key" : "", index.foreign ? " foreign" : "", "; ");
+    }
+    EXPECT_EQ(flags, "PART; TURNED; OWN key; WHOLE key; LONGER; CUT; EMPTY; BY_X foreign; ");
 }
 
 TEST_F(PhysicalModel, TheJournalReplaysDeletionsOfGeneratedObjectsOnly) {

@@ -100,6 +100,9 @@ public:
     virtual int Collate(std::string_view a, std::string_view b, bool ignoreCase) = 0;
     // Keys compare byte by byte as their texts collate when case is ignored.
     virtual std::string SortKey(std::string_view text) = 0;
+    // Appends a key that compares with the others that it appends as SortKey's keys of their texts do, and is shorter;
+    // false, leaving `keys` as it was, for a text that only SortKey keys.
+    virtual bool AppendOrderKey(std::string_view /*text*/, std::string& /*keys*/) { return false; }
 };
 
 class SystemHost {

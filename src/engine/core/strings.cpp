@@ -138,6 +138,59 @@ std::string StrSortKey(std::string_view text) {
     return SysHost().locale ? SysHost().locale->SortKey(text) : StrToLower(text);
 }
 
+namespace {
+
+// Keys of one kind only compare with each other: the locale's shorter ones if it has one for every text, else the
+// sort keys.
+std::vector<std::size_t> KeyEnds(std::size_t count, const std::function<std::string_view(std::size_t)>& textOf,
+                                 std::string& keys) {
+    std::vector<std::size_t> ends;
+    ends.reserve(count);
+    if (LocaleHost* locale = SysHost().locale) {
+        while (ends.size() < count && locale->AppendOrderKey(textOf(ends.size()), keys)) ends.push_back(keys.size());
+        if (ends.size() == count) return ends;
+        keys.clear();
+        ends.clear();
+    }
+    for (std::size_t index = 0; index < count; ++index) ends.push_back((keys += StrSortKey(textOf(index))).size());
+    return ends;
+}
+
+// The first eight bytes, high first, and zeros after a shorter key: a key whose number is less sorts first.
+uint64_t Prefix(std::string_view key) {
+    uint64_t prefix = 0;
+    for (std::size_t index = 0; index < sizeof prefix; ++index) {
+        prefix = prefix << 8 | (index < key.size() ? static_cast<unsigned char>(key[index]) : 0U);
+    }
+    return prefix;
+}
+
+}  // namespace
+
+std::vector<std::size_t> StrSortOrder(std::size_t count, const std::function<std::string_view(std::size_t)>& textOf) {
+    std::string keys;
+    const std::vector<std::size_t> ends = KeyEnds(count, textOf, keys);
+    const auto keyOf = [&](std::size_t index) {
+        const std::size_t begin = index == 0 ? 0 : ends[index - 1];
+        return std::string_view(keys).substr(begin, ends[index] - begin);
+    };
+    struct Entry {
+        uint64_t prefix;
+        std::size_t index;
+    };
+    std::vector<Entry> entries(count);
+    for (std::size_t index = 0; index < count; ++index) entries[index] = {Prefix(keyOf(index)), index};
+    // Equal keys go by position, so the order is that of a stable sort.
+    std::ranges::sort(entries, [&](const Entry& a, const Entry& b) {
+        if (a.prefix != b.prefix) return a.prefix < b.prefix;
+        const int order = keyOf(a.index).compare(keyOf(b.index));
+        return order != 0 ? order < 0 : a.index < b.index;
+    });
+    std::vector<std::size_t> order(count);
+    for (std::size_t index = 0; index < count; ++index) order[index] = entries[index].index;
+    return order;
+}
+
 std::string_view StrTrimLeft(std::string_view text) {
     return text.substr(std::min(text.find_first_not_of(kBlanks), text.size()));
 }

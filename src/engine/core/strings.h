@@ -9,6 +9,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -63,21 +64,25 @@ std::size_t StrHashText(std::string_view text);
 // Keys compare with < as their texts do with StrCollateNoCase.
 std::string StrSortKey(std::string_view text);
 
-// A stable alphabetical sort that asks the system once for each item, not once for each comparison. The keys lie one
-// after another in one string, which the sort reads faster than a string of each its own.
+// The positions 0 to count - 1 in the alphabetical order of their texts, equal texts in their own order. Each text is
+// asked for once or twice, and keyed once: the keys lie one after another in one string, and the sort compares their
+// first eight bytes as a number before it reads the rest.
+std::vector<std::size_t> StrSortOrder(std::size_t count, const std::function<std::string_view(std::size_t)>& textOf);
+
+// A stable alphabetical sort that asks the system at most once for each item, not once for each comparison.
 template <typename Item, typename TextOf = std::identity>
 void StrSortByText(std::vector<Item>& items, TextOf textOf = {}) {
-    std::string keys;
-    std::vector<std::size_t> ends;
-    ends.reserve(items.size());
-    for (const Item& item : items) ends.push_back((keys += StrSortKey(std::invoke(textOf, item))).size());
-    const auto keyOf = [&](std::size_t index) {
-        const std::size_t begin = index == 0 ? 0 : ends[index - 1];
-        return std::string_view(keys).substr(begin, ends[index] - begin);
-    };
-    std::vector<std::size_t> order(items.size());
-    for (std::size_t index = 0; index < order.size(); ++index) order[index] = index;
-    std::ranges::stable_sort(order, {}, keyOf);
+    // A text made for the call is kept until the next one, so that its view stays valid while it is keyed.
+    using Made = std::invoke_result_t<TextOf&, Item&>;
+    std::string made;
+    const std::vector<std::size_t> order = StrSortOrder(items.size(), [&](std::size_t index) -> std::string_view {
+        if constexpr (std::is_reference_v<Made> || std::is_same_v<Made, std::string_view>) {
+            return std::invoke(textOf, items[index]);
+        } else {
+            made = std::invoke(textOf, items[index]);
+            return made;
+        }
+    });
     std::vector<Item> sorted;
     sorted.reserve(items.size());
     for (const std::size_t index : order) sorted.push_back(std::move(items[index]));

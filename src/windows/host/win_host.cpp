@@ -78,6 +78,9 @@ public:
     }
 
     std::string SortKey(std::string_view text) override { return plainKeys_.Key(text); }
+    bool AppendOrderKey(std::string_view text, std::string& keys) override {
+        return plainKeys_.AppendOrderKey(text, keys);
+    }
 
 private:
     static std::string SystemSortKey(std::string_view text) {

@@ -29,6 +29,23 @@ TEST_F(Strings, CaseRulesTreatAccentsDifferently) {
     EXPECT_FALSE(TxtEqualOrBlank("A", "a", true));
 }
 
+// Keys that differ only after their first eight bytes, equal ones, and shorter ones; texts given as views and made.
+TEST_F(Strings, SortStablyByText) {
+    using Item = std::pair<std::string, int>;
+    const std::vector<Item> items = {{"customer_ab", 1}, {"Customer_aa", 2}, {"b", 3},           {"", 4},
+                                     {"CUSTOMER_AB", 5}, {"a", 6},           {"customer_ab", 7}, {"customer_a", 8}};
+    const std::vector<int> expected = {4, 6, 3, 8, 2, 1, 5, 7};
+    std::vector<Item> viewed = items;
+    StrSortByText(viewed, [](const Item& item) { return std::string_view(item.first); });
+    std::vector<Item> made = items;
+    StrSortByText(made, [](const Item& item) { return item.first + ""; });
+    for (const std::vector<Item>* sorted : {&viewed, &made}) {
+        std::vector<int> order;
+        for (const Item& item : *sorted) order.push_back(item.second);
+        EXPECT_EQ(order, expected);
+    }
+}
+
 TEST_F(Strings, AreEdited) {
     EXPECT_EQ(StrSqueezeBlanks(" a\t b  \r\nc "), "a b c");
     EXPECT_EQ(StrQuote("O'Brien", '\''), "'O''Brien'");

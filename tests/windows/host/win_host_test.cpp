@@ -100,12 +100,19 @@ TEST_F(WinHost, SettingsThatCannotBeWrittenGoToTheUsersFolder) {
     EXPECT_EQ(IniReadInt("QVTEST.INI", "S", "C", 0), 3);
 }
 
+// With a text that only the system keys, and with plain names only, which sort by shorter keys of their own.
 TEST_F(WinHost, SortKeysAgreeWithTheSystemsOrder) {
-    std::vector<std::string> texts = {"b", "A", "\xE9t\xE9", "f", "a_b", "a b", "ab", "a1", "", std::string(900, 'c')};
-    StrSortByText(texts);
-    for (std::size_t index = 1; index < texts.size(); ++index) {
-        EXPECT_LT(lstrcmpiA(texts[index - 1].c_str(), texts[index].c_str()), 0) << texts[index];
-        EXPECT_LT(StrCollateNoCase(texts[index - 1], texts[index]), 0) << texts[index];
+    std::string orderKeys;
+    EXPECT_TRUE(WinLocaleHost().AppendOrderKey("Customer_12 a", orderKeys));
+    for (std::vector<std::string> texts :
+         {std::vector<std::string>{"b", "A", "\xE9t\xE9", "f", "a_b", "a b", "ab", "a1", "", std::string(900, 'c')},
+          std::vector<std::string>{"b", "A", "f", "a_b", "a b", "ab", "a1", "", "Customer 12", "customer 2",
+                                   "ORDER_LINE", "order", "Z", "_", " a", "a ", std::string(900, 'c')}}) {
+        StrSortByText(texts);
+        for (std::size_t index = 1; index < texts.size(); ++index) {
+            EXPECT_LT(lstrcmpiA(texts[index - 1].c_str(), texts[index].c_str()), 0) << texts[index];
+            EXPECT_LT(StrCollateNoCase(texts[index - 1], texts[index]), 0) << texts[index];
+        }
     }
 }
 

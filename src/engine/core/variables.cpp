@@ -1,5 +1,9 @@
 #include "engine/core/variables.h"
 
+#include <array>
+#include <cstring>
+
+#include "engine/core/host.h"
 #include "engine/core/strings.h"
 
 namespace qv {
@@ -10,9 +14,72 @@ constexpr std::size_t kMaxVarNameLength = 20;
 constexpr std::size_t kMaxReferenceLength = 20;
 constexpr std::size_t kMaxWidth = 30;
 
-auto& Variables() {
-    static std::unordered_map<std::string, VarValue, StrTextHash, StrTextEqual> variables;
-    return variables;
+// The variables found lately, by the bytes of the name as it was asked for, so that a name found again is neither
+// hashed nor compared without regard to case. The map keeps each value where it was made while others are added, so
+// an entry holds until the variables are cleared. A name without a variable is never kept: setting it adds no entry
+// that could go stale.
+class FoundVariables {
+public:
+    static std::size_t SlotOf(std::string_view name) {
+        std::size_t hash = name.size();
+        for (const char character : name) hash = hash * 31 + static_cast<unsigned char>(character);
+        return (hash ^ (hash >> 6)) % kSlots;
+    }
+
+    VarValue* Find(std::size_t slot, std::string_view name) const {
+        const Entry& entry = entries_[slot];
+        const bool same = entry.size == name.size() && std::memcmp(entry.name.data(), name.data(), name.size()) == 0;
+        return same ? entry.value : nullptr;
+    }
+
+    void Keep(std::size_t slot, std::string_view name, VarValue& value) {
+        Entry& entry = entries_[slot];
+        std::memcpy(entry.name.data(), name.data(), name.size());
+        entry.size = name.size();
+        entry.value = &value;
+    }
+
+    void Clear() { entries_.fill(Entry()); }
+
+private:
+    static constexpr std::size_t kSlots = 128;
+    struct Entry {
+        VarValue* value = nullptr;
+        std::size_t size = 0;
+        std::array<char, kMaxVarNameLength> name{};
+    };
+    std::array<Entry, kSlots> entries_;
+};
+
+struct VariableStore {
+    std::unordered_map<std::string, VarValue, StrTextHash, StrTextEqual> variables;
+    FoundVariables found;
+
+    // The name is already cut to kMaxVarNameLength.
+    VarValue* Find(std::string_view name) {
+        const std::size_t slot = FoundVariables::SlotOf(name);
+        if (VarValue* value = found.Find(slot, name)) return value;
+        const auto at = variables.find(name);
+        if (at == variables.end()) return nullptr;
+        found.Keep(slot, name, at->second);
+        return &at->second;
+    }
+
+    VarValue& Add(std::string_view name, VarValue value) {
+        VarValue& added = variables.try_emplace(std::string(name), std::move(value)).first->second;
+        found.Keep(FoundVariables::SlotOf(name), name, added);
+        return added;
+    }
+
+    void Clear() {
+        found.Clear();
+        variables.clear();
+    }
+};
+
+VariableStore& Variables() {
+    static VariableStore store;
+    return store;
 }
 
 bool lastExpansionKept = true;
@@ -32,7 +99,9 @@ struct Reference {
 
 void ReadModifiers(std::string_view modifiers, Reference& reference) {
     bool inNumber = false;
-    for (const char modifier : StrToUpperKeepAccents(modifiers)) {
+    const CharMap& upper = SysCodePage().upper;
+    for (const char character : modifiers) {
+        const char modifier = upper[static_cast<unsigned char>(character)];
         const bool isDigit = modifier >= '0' && modifier <= '9';
         if (isDigit) reference.width = std::min((inNumber ? reference.width * 10 : 0) + (modifier - '0'), kMaxWidth);
         inNumber = isDigit;
@@ -138,25 +207,25 @@ void Expand(std::string& result, std::string_view pattern, Quoting quoting) {
 // its room.
 VarValue& VarSetWhole(std::string_view name, VarValue value) {
     name = name.substr(0, kMaxVarNameLength);
-    if (const auto found = Variables().find(name); found != Variables().end()) return found->second = std::move(value);
-    return Variables().try_emplace(std::string(name), std::move(value)).first->second;
+    if (VarValue* kept = Variables().Find(name)) return *kept = std::move(value);
+    return Variables().Add(name, std::move(value));
 }
 
 void VarSet(std::string_view name, std::string_view text) {
+    name = name.substr(0, kMaxVarNameLength);
     text = text.substr(0, kMaxVarTextLength);
-    const auto found = Variables().find(name.substr(0, kMaxVarNameLength));
-    if (found == Variables().end()) {
-        VarSetWhole(name, std::string(text));
-    } else if (auto* kept = std::get_if<std::string>(&found->second)) {
-        kept->assign(text);
+    VarValue* kept = Variables().Find(name);
+    if (!kept) {
+        Variables().Add(name, std::string(text));
+    } else if (auto* keptText = std::get_if<std::string>(kept)) {
+        keptText->assign(text);
     } else {
-        found->second = std::string(text);
+        *kept = std::string(text);
     }
 }
 
 const VarValue* VarFind(std::string_view name) {
-    const auto found = Variables().find(name.substr(0, kMaxVarNameLength));
-    return found == Variables().end() ? nullptr : &found->second;
+    return Variables().Find(name.substr(0, kMaxVarNameLength));
 }
 
 std::optional<std::string> VarFormatValue(std::string_view name) {
@@ -167,7 +236,7 @@ std::optional<std::string> VarFormatValue(std::string_view name) {
 }
 
 void VarClearAll() {
-    Variables().clear();
+    Variables().Clear();
 }
 
 std::string VarExpandText(std::string_view pattern) {

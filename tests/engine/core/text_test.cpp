@@ -136,6 +136,31 @@ TEST_F(Variables, AreSetAgainWhereTheyAreKept) {
     }
 }
 
+// The variables found lately are found again by the bytes of their name: each step must see what was set, cleared
+// and set again since, by whatever case the name is written in.
+TEST_F(Variables, AreFoundAgainAfterTheyAreSetClearedAndSetAgain) {
+    const struct {
+        std::function<void()> step;
+        std::string_view pattern, expanded;
+    } steps[] = {
+        {[] {}, "[%Name%][%NAME%]", "[][]"},
+        {[] { VarSet("name", "one"); }, "[%Name%][%NAME%][%.U:name%]", "[one][one][ONE]"},
+        {[] { VarSet("NAME", 2); }, "[%Name%][%name%]", "[2][2]"},
+        {[] { VarSet("Other", "x"); }, "[%name%][%OTHER%]", "[2][x]"},
+        {[] { VarClearAll(); }, "[%Name%][%NAME%][%other%]", "[][][]"},
+        {[] { VarSetWhole("nAmE", std::string("three")); }, "[%Name%][%NAME%][%other%]", "[three][three][]"},
+        {[] { VarClearAll(); }, "[%name%][%nAmE%]", "[][]"},
+        {[] { VarSet("NAME", 'c'); }, "[%Name%][%nAmE%][%.?:OTHER%]", ""},
+        {[] { VarSet("other", "y"); }, "[%Name%][%nAmE%][%.?:OTHER%]", "[c][c][y]"},
+    };
+    for (const auto& [step, pattern, expanded] : steps) {
+        step();
+        EXPECT_EQ(VarExpandText(pattern), expanded) << pattern;
+        EXPECT_EQ(VarFind("Name") != nullptr, VarFind("NAME") != nullptr) << pattern;
+        EXPECT_EQ(VarFind("Name"), VarFind("name")) << pattern;
+    }
+}
+
 TEST_F(Variables, HaveLimitsThatSqlCanAvoid) {
     const std::string value(200, 'v');
     VarSet("abcdefghijklmnopqrstuvwxy", value);

@@ -1,7 +1,7 @@
 #include "engine/core/variables.h"
 
+#include <algorithm>
 #include <array>
-#include <cstring>
 
 #include "engine/core/host.h"
 #include "engine/core/strings.h"
@@ -28,13 +28,12 @@ public:
 
     VarValue* Find(std::size_t slot, std::string_view name) const {
         const Entry& entry = entries_[slot];
-        const bool same = entry.size == name.size() && std::memcmp(entry.name.data(), name.data(), name.size()) == 0;
-        return same ? entry.value : nullptr;
+        return std::string_view(entry.name.data(), entry.size) == name ? entry.value : nullptr;
     }
 
     void Keep(std::size_t slot, std::string_view name, VarValue& value) {
         Entry& entry = entries_[slot];
-        std::memcpy(entry.name.data(), name.data(), name.size());
+        std::ranges::copy(name, entry.name.begin());
         entry.size = name.size();
         entry.value = &value;
     }

@@ -149,7 +149,7 @@ TEST_F(Variables, AreFoundAgainAfterTheyAreSetClearedAndSetAgain) {
         {[] { VarSet("Other", "x"); }, "[%name%][%OTHER%]", "[2][x]"},
         {[] { VarClearAll(); }, "[%Name%][%NAME%][%other%]", "[][][]"},
         {[] { VarSetWhole("nAmE", std::string("three")); }, "[%Name%][%NAME%][%other%]", "[three][three][]"},
-        {[] { VarClearAll(); }, "[%name%][%nAmE%]", "[][]"},
+        {[] { VarClearAll(); }, "[%.U%][%name%][%nAmE%]", "[][][]"},  // Modifiers that name no variable.
         {[] { VarSet("NAME", 'c'); }, "[%Name%][%nAmE%][%.?:OTHER%]", ""},
         {[] { VarSet("other", "y"); }, "[%Name%][%nAmE%][%.?:OTHER%]", "[c][c][y]"},
     };

@@ -6,6 +6,7 @@ namespace {
 enum IdentityColumn { kFlagsIndex, kIdIndex, kKeyIndex };
 
 constexpr ObjFlags kRunTimeFlags{ObjFlag::Unsaved, ObjFlag::Clearing};
+constexpr std::size_t kNamesKept = 8;
 
 }  // namespace
 
@@ -38,16 +39,25 @@ bool TblRowReader::Next() {
     return !stream_.Failed() && TblReadRecord(stream_, section_, record_);
 }
 
+int TblRowReader::ColumnNamed(std::string_view name) const {
+    for (const auto& [known, column] : named_) {
+        if (known == name) return column;
+    }
+    const int column = TblFindColumn(table_, name);
+    if (named_.size() < kNamesKept) named_.emplace_back(name, column);
+    return column;
+}
+
 bool TblRowReader::InFile(std::string_view column) const {
-    return TblColumnInFile(table_, TblFindColumn(table_, column));
+    return TblColumnInFile(table_, ColumnNamed(column));
 }
 
 int32_t TblRowReader::Int(std::string_view column) const {
-    return TblGetInt(record_, TblFindColumn(table_, column));
+    return TblGetInt(record_, ColumnNamed(column));
 }
 
 std::string_view TblRowReader::TextOf(std::string_view column) const {
-    return TblGetText(record_, TblFindColumn(table_, column));
+    return TblGetText(record_, ColumnNamed(column));
 }
 
 ObjFlags TblRowReader::StoredFlags() const {

@@ -26,6 +26,7 @@
 #include <string_view>
 #include <tuple>
 #include <type_traits>
+#include <utility>
 #include <vector>
 
 #include "engine/core/model.h"
@@ -313,11 +314,15 @@ protected:
     FieldCell Cell(int column) const { return {record_, column, maps_}; }
 
 private:
+    // The index of a column named by a caller: readers ask every row by the same few names.
+    int ColumnNamed(std::string_view name) const;
+
     FilStream& stream_;
     std::string_view section_;
     OidMaps& maps_;
     TblTable table_;
     TblRecord record_;
+    mutable std::vector<std::pair<std::string, int>> named_;
 };
 
 template <typename T, typename Fields>

@@ -102,11 +102,12 @@ bool FilStream::ReadPiece() {
     // What lies before the position goes; a seek back to it, or to the mark, reads it again.
     const std::size_t kept = position_;
     // The piece before goes now, and the next fills its room: fresh memory for each piece would be new pages to fault
-    // in, and under Wine a new mapping of the system's. Only a line longer than half a piece makes the room grow.
+    // in, and under Wine a new mapping of the system's. Only a line longer than half a piece makes the room grow, and
+    // only growing it fills it with zeros before the file's bytes come.
     std::string text = std::move(previousPiece_);
-    text.assign(text_, kept);
-    const std::size_t before = text.size();
-    text.resize(std::max(kReadPiece, before + kReadPiece / 2));
+    const std::size_t before = text_.size() - kept;
+    text.resize(std::max({text.size(), kReadPiece, before + kReadPiece / 2}));
+    std::copy(text_.begin() + static_cast<std::ptrdiff_t>(kept), text_.end(), text.begin());
     const std::optional<std::size_t> read = file_->Read(std::span(text).subspan(before));
     if (!read) {
         failed_ = readToEnd_ = true;

@@ -173,12 +173,21 @@ std::unique_ptr<TblRecord> TblNewRecord(const TblTable& table) {
 }
 
 void TblClearRecord(TblRecord& record) {
+    TblClearRecordCells(record, {});
+    for (TblCell& cell : record.cells) std::visit(ClearCell(), cell);
+}
+
+void TblClearRecordCells(TblRecord& record, std::span<const int> columns) {
     record.bound = nullptr;
     record.tag = 0;
     record.flags = {};
     record.awaitsFiller = false;
-    for (TblCell& cell : record.cells) std::visit(ClearCell(), cell);
     AddMissingCells(record);
+    for (const int column : columns) TblClearCell(record, column);
+}
+
+void TblClearCell(TblRecord& record, int column) {
+    if (InRange(record.cells, column)) std::visit(ClearCell(), record.cells[column]);
 }
 
 TblRecord& TblAppendRecord(TblTable& table) {
@@ -281,11 +290,7 @@ int TblSort(TblTable& table) {
     return firstChanged;
 }
 
-int32_t TblGetInt(const TblRecord& record, int column) {
-    return static_cast<int32_t>(TblGetLong(record, column));
-}
-
-int64_t TblGetLong(const TblRecord& record, int column) {
+int64_t TblGetLongFilled(const TblRecord& record, int column) {
     return ValueOf<int64_t>(record, column);
 }
 
@@ -301,7 +306,7 @@ bool TblGetCheck(const TblRecord& record, int column) {
     return TblGetChar(record, column) == kTblTrueMark;
 }
 
-std::string_view TblGetText(const TblRecord& record, int column) {
+std::string_view TblGetTextFilled(const TblRecord& record, int column) {
     const auto* text = CellOf<std::string>(record, column);
     return text ? std::string_view(*text) : std::string_view("");
 }
@@ -323,8 +328,7 @@ void TblSetInt(TblRecord& record, int column, int32_t value) {
 void TblSetLong(TblRecord& record, int column, int64_t value) {
     auto* cell = CellToSet<int64_t>(record, column);
     if (!cell) return;
-    const TblColumnType type = record.table->columns[column].type;
-    *cell = type == Long ? value : type == Short ? static_cast<int16_t>(value) : static_cast<int32_t>(value);
+    *cell = TblWholeNumber(record.table->columns[column].type, value);
 }
 
 void TblSetFloat(TblRecord& record, int column, float value) {

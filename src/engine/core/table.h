@@ -2,9 +2,11 @@
 // file is written and read as a sequence of them.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <span>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -107,6 +109,8 @@ public:
     int sortColumn = -1;
     int current = -1;
     std::vector<FileColumn> fileColumns;
+    // The table's columns that no column of the section gives a value, which a record read clears.
+    std::vector<int> columnsNotInFile;
     // Fills a record's cells of the columns marked filledLater, when one of them is first read or set in a record that
     // awaits it. A long list so reads up front only what it sorts and finds duplicates by, and each other cell when it
     // is shown or otherwise asked for, with the value that it would have had from the start.
@@ -124,6 +128,9 @@ int TblFindColumn(const TblTable& table, std::string_view name);
 
 std::unique_ptr<TblRecord> TblNewRecord(const TblTable& table);
 void TblClearRecord(TblRecord& record);
+// As TblClearRecord, clearing only the cells of these columns, for a reader that sets every other cell.
+void TblClearRecordCells(TblRecord& record, std::span<const int> columns);
+void TblClearCell(TblRecord& record, int column);
 TblRecord& TblAppendRecord(TblTable& table);  // A new, cleared one.
 // A new one that awaits the filler, made without the cells still to come: a long list makes its rows so.
 TblRecord& TblAppendRecordAwaitingFiller(TblTable& table);
@@ -144,15 +151,41 @@ int TblSort(TblTable& table);
 
 // ---- Fields. A getter of another kind than the column's gives 0 or nothing; such a setter changes nothing.
 
-int32_t TblGetInt(const TblRecord& record, int column);  // Any whole-number column.
-int64_t TblGetLong(const TblRecord& record, int column);
+// Opening a file reads every value of every row through these, so a cell that is there and needs no filling is
+// taken in line; any other goes to the full getter.
+template <typename Value>
+const Value* TblCellInHand(const TblRecord& record, int column) {
+    if (record.awaitsFiller || static_cast<std::size_t>(column) >= record.cells.size()) return nullptr;
+    return std::get_if<Value>(&record.cells[static_cast<std::size_t>(column)]);
+}
+int64_t TblGetLongFilled(const TblRecord& record, int column);
+std::string_view TblGetTextFilled(const TblRecord& record, int column);
+
+inline int64_t TblGetLong(const TblRecord& record, int column) {
+    const int64_t* cell = TblCellInHand<int64_t>(record, column);
+    return cell ? *cell : TblGetLongFilled(record, column);
+}
+// Any whole-number column.
+inline int32_t TblGetInt(const TblRecord& record, int column) {
+    return static_cast<int32_t>(TblGetLong(record, column));
+}
+// A text or a text block.
+inline std::string_view TblGetText(const TblRecord& record, int column) {
+    const std::string* cell = TblCellInHand<std::string>(record, column);
+    return cell ? std::string_view(*cell) : TblGetTextFilled(record, column);
+}
 float TblGetFloat(const TblRecord& record, int column);
 char TblGetChar(const TblRecord& record, int column);
 bool TblGetCheck(const TblRecord& record, int column);
-std::string_view TblGetText(const TblRecord& record, int column);  // A text or a text block.
 // All of them, with those of the columns filled later. Filling is reading: it marks nothing modified.
 const std::vector<TblCell>& TblGetCells(const TblRecord& record);
 ByteSpan TblGetBytes(const TblRecord& record, int column);
+
+// A whole number as a column of the type holds it: Short in 16 bits, Long in 64 and the others in 32.
+constexpr int64_t TblWholeNumber(TblColumnType type, int64_t value) {
+    if (type == TblColumnType::Long) return value;
+    return type == TblColumnType::Short ? static_cast<int16_t>(value) : static_cast<int32_t>(value);
+}
 
 void TblSetInt(TblRecord& record, int column, int32_t value);
 void TblSetLong(TblRecord& record, int column, int64_t value);

@@ -150,31 +150,44 @@ void StoreLine(FilStream& stream, TblRecord& record, int column, std::string_vie
     if (IsWholeNumberType(type)) {
         const std::optional<int64_t> number = ReadWholeNumber(line);
         if (!number) return stream.Fail();
-        return TblSetLong(record, column, *number);
+        // The cell of a whole-number column holds one.
+        if (auto* cell = std::get_if<int64_t>(&record.cells[column])) *cell = TblWholeNumber(type, *number);
+        return;
     }
     if (!IsValueOf(type, line)) return stream.Fail();
     TblCell& cell = record.cells[column];
     if (auto* text = std::get_if<std::string>(&cell)) {
-        if (line.empty()) return;
-        TblSetText(record, column, line);
+        if (line.empty()) return text->clear();
+        // As TblSetText keeps it.
+        text->assign(type == Type::Text ? line.substr(0, record.table->columns[column].length) : line);
         const CharMap& toAnsi = SysCodePage().toAnsi;
         for (char& character : *text) character = toAnsi[static_cast<uint8_t>(character)];
     } else if (std::holds_alternative<char>(cell)) {
         TblSetFieldText(record, column, StrFromOem(line.substr(0, 1)));
-    } else {
+    } else if (std::holds_alternative<float>(cell)) {
         TblSetFieldText(record, column, line);
+    } else {
+        TblClearCell(record, column);  // Bytes are not read from one line.
     }
 }
 
-// The file's type says how many lines a value has, and the table's type what becomes of it.
+// The file's type says how many lines a value has, and the table's type what becomes of it. Every value sets its cell
+// whole, so a record read again keeps nothing of the row before; a value that its cell cannot take leaves it empty.
 void ReadCell(FilStream& stream, TblRecord& record, TblTable::FileColumn from) {
-    if (!IsBlock(from.type)) {
-        StoreLine(stream, record, from.column, FilReadLineView(stream));
-    } else if (from.type == Type::TextBlock) {
-        TblSetText(record, from.column, FilReadContinuedText(stream, FilCharset::Oem));
+    if (!IsBlock(from.type)) return StoreLine(stream, record, from.column, FilReadLineView(stream));
+    if (from.type == Type::TextBlock) {
+        const std::string text = FilReadContinuedText(stream, FilCharset::Oem);
+        if (from.column < 0) return;
+        if (auto* cell = std::get_if<std::string>(&record.cells[from.column])) {
+            return text.empty() ? cell->clear() : TblSetText(record, from.column, text);
+        }
     } else {
-        TblSetBytes(record, from.column, TblReadBytesValue(stream, from.type));
+        Bytes bytes = TblReadBytesValue(stream, from.type);
+        if (from.column < 0) return;
+        if (std::holds_alternative<Bytes>(record.cells[from.column]))
+            return TblSetBytes(record, from.column, std::move(bytes));
     }
+    TblClearCell(record, from.column);
 }
 
 }  // namespace
@@ -282,6 +295,10 @@ int TblReadColumnDefs(FilStream& stream, TblTable& table) {
         inFile.push_back(ParseColumnLine(line));
     }
     if (table.fileColumns.empty()) stream.Fail();
+    table.columnsNotInFile.clear();
+    for (int column = 0; column < TblColumnCount(table); ++column) {
+        if (!TblColumnInFile(table, column)) table.columnsNotInFile.push_back(column);
+    }
     return static_cast<int>(table.fileColumns.size());
 }
 
@@ -291,7 +308,8 @@ bool TblColumnInFile(const TblTable& table, int column) {
 }
 
 bool TblReadRecord(FilStream& stream, std::string_view name, TblRecord& record) {
-    TblClearRecord(record);
+    // The values read set the other cells.
+    TblClearRecordCells(record, record.table->columnsNotInFile);
     bool startsRecord = true;
     for (const TblTable::FileColumn& column : record.table->fileColumns) {
         if (stream.AtEnd()) stream.Fail();

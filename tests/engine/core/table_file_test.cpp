@@ -239,6 +239,28 @@ TEST_F(TableFile, ColumnsAreMatchedByName) {
     EXPECT_EQ(Read("A N8\nB TXT\n", "1\nx\\\\\ny\n/END_TABLE T\n", {{"B", Type::Text, 9}}), Rows{"xy|1|"});
 }
 
+// One record is read again for every row, so each value read must leave nothing of the row before: an empty text, a
+// value that its cell cannot take and a column that the file lacks all read empty.
+TEST_F(TableFile, ARowKeepsNothingOfTheRowReadBefore) {
+    FilStream stream(
+        "/BEGIN_TABLE T\nA N8\nB A30\nC N20,2\nD A1\nE N1\nF TXT\nG BIN\nH N8\nI TXT\n/BEGIN_DATA T\n"
+        "7\nname\n2.5\nk\n*\nblock\n0a0b\n5\nx\n"
+        "0\n\n0\n\n\n\n\n0\n\n/END_TABLE T\n");
+    TblTable table({{"H", Type::Binary}, {"I", Type::Char}, {"K", Type::Int}, {"D", Type::Char}, {"E", Type::Check}});
+    ASSERT_TRUE(TblSeekTable(stream, "T") && TblReadColumnDefs(stream, table));
+    TblRecord record(table);
+    ASSERT_TRUE(TblReadRecord(stream, "T", record));
+    EXPECT_EQ(Describe(record), "| |0|k|*|7|name|2.500000|block|0a0b|");
+    // As a caller may set them: the cells that no value of the file sets.
+    TblSetBytes(record, 0, Bytes{1});
+    TblSetChar(record, 1, 'c');
+    TblSetInt(record, 2, 9);
+    ASSERT_TRUE(TblReadRecord(stream, "T", record));
+    EXPECT_EQ(Describe(record), "| |0|| |0||0.000000|||");
+    EXPECT_FALSE(TblReadRecord(stream, "T", record));
+    EXPECT_FALSE(stream.Failed());
+}
+
 TEST_F(TableFile, OnlyATrueEndLineEndsTheSection) {
     const std::string_view columns = "A N8\nB A30\n";
     EXPECT_EQ(Read(columns, "1\n/END_TABLE\n2\n/END_TABLE U\n/END_TABLE T\n"),

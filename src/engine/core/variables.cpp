@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstring>
 
 #include "engine/core/host.h"
 #include "engine/core/strings.h"
@@ -20,32 +21,64 @@ constexpr std::size_t kMaxWidth = 30;
 // that could go stale.
 class FoundVariables {
 public:
-    static std::size_t SlotOf(std::string_view name) {
-        std::size_t hash = name.size();
-        for (const char character : name) hash = hash * 31 + static_cast<unsigned char>(character);
-        return (hash ^ (hash >> 6)) % kSlots;
+    // A name of up to 24 bytes read as three words that overlap where it is shorter: two names of the same length are
+    // the same when their words are.
+    struct Key {
+        uint64_t first = 0;
+        uint64_t middle = 0;
+        uint64_t last = 0;
+        std::size_t size = 0;
+
+        bool operator==(const Key&) const = default;
+    };
+
+    static Key KeyOf(std::string_view name) {
+        static_assert(kMaxVarNameLength <= 24);
+        const char* bytes = name.data();
+        const std::size_t size = name.size();
+        Key key{.size = size};
+        if (size >= 8) {
+            key.first = Load<uint64_t>(bytes);
+            key.middle = size > 16 ? Load<uint64_t>(bytes + 8) : 0;
+            key.last = Load<uint64_t>(bytes + size - 8);
+        } else if (size >= 4) {
+            key.first = Load<uint32_t>(bytes);
+            key.last = Load<uint32_t>(bytes + size - 4);
+        } else if (size > 0) {
+            key.first = static_cast<unsigned char>(bytes[0]);
+            key.middle = static_cast<unsigned char>(bytes[size / 2]);
+            key.last = static_cast<unsigned char>(bytes[size - 1]);
+        }
+        return key;
     }
 
-    VarValue* Find(std::size_t slot, std::string_view name) const {
+    static std::size_t SlotOf(const Key& key) {
+        constexpr uint64_t kOdd = 0x9E3779B97F4A7C15;
+        const uint64_t mixed = ((key.first * kOdd) ^ key.middle ^ (key.last * 31) ^ key.size) * kOdd;
+        return static_cast<std::size_t>(mixed >> 57) % kSlots;
+    }
+
+    VarValue* Find(std::size_t slot, const Key& key) const {
         const Entry& entry = entries_[slot];
-        return std::string_view(entry.name.data(), entry.size) == name ? entry.value : nullptr;
+        return entry.key == key ? entry.value : nullptr;
     }
 
-    void Keep(std::size_t slot, std::string_view name, VarValue& value) {
-        Entry& entry = entries_[slot];
-        std::ranges::copy(name, entry.name.begin());
-        entry.size = name.size();
-        entry.value = &value;
-    }
+    void Keep(std::size_t slot, const Key& key, VarValue& value) { entries_[slot] = {key, &value}; }
 
     void Clear() { entries_.fill(Entry()); }
 
 private:
+    template <typename Word>
+    static uint64_t Load(const char* bytes) {
+        Word word;
+        std::memcpy(&word, bytes, sizeof word);
+        return word;
+    }
+
     static constexpr std::size_t kSlots = 128;
     struct Entry {
+        Key key;
         VarValue* value = nullptr;
-        std::size_t size = 0;
-        std::array<char, kMaxVarNameLength> name{};
     };
     std::array<Entry, kSlots> entries_;
 };
@@ -56,17 +89,19 @@ struct VariableStore {
 
     // The name is already cut to kMaxVarNameLength.
     VarValue* Find(std::string_view name) {
-        const std::size_t slot = FoundVariables::SlotOf(name);
-        if (VarValue* value = found.Find(slot, name)) return value;
+        const FoundVariables::Key key = FoundVariables::KeyOf(name);
+        const std::size_t slot = FoundVariables::SlotOf(key);
+        if (VarValue* value = found.Find(slot, key)) return value;
         const auto at = variables.find(name);
         if (at == variables.end()) return nullptr;
-        found.Keep(slot, name, at->second);
+        found.Keep(slot, key, at->second);
         return &at->second;
     }
 
     VarValue& Add(std::string_view name, VarValue value) {
         VarValue& added = variables.try_emplace(std::string(name), std::move(value)).first->second;
-        found.Keep(FoundVariables::SlotOf(name), name, added);
+        const FoundVariables::Key key = FoundVariables::KeyOf(name);
+        found.Keep(FoundVariables::SlotOf(key), key, added);
         return added;
     }
 

@@ -161,6 +161,30 @@ TEST_F(Variables, AreFoundAgainAfterTheyAreSetClearedAndSetAgain) {
     }
 }
 
+// A name found again is told from the others by its length and words of its bytes that overlap when it is short:
+// names of every length up to the limit, each differing from the plain one of its length by one byte, keep their
+// own values however they share the places of the names found lately.
+TEST_F(Variables, AreToldApartByEveryByteOfTheirName) {
+    std::vector<std::string> names;
+    for (std::size_t length = 1; length <= 20; ++length) {
+        const std::string plain(length, 'a');
+        names.push_back(plain);
+        for (std::size_t at = 0; at < length; ++at) {
+            std::string changed = plain;
+            changed[at] = 'b';
+            names.push_back(changed);
+        }
+    }
+    for (const int64_t round : {0, 1000}) {
+        const auto value = [&](std::size_t index) { return StrFromLong(round + static_cast<int64_t>(index)); };
+        for (std::size_t index = 0; index < names.size(); ++index) VarSet(names[index], value(index));
+        for (std::size_t index = 0; index < names.size(); ++index) {
+            EXPECT_EQ(VarFormatValue(names[index]), value(index)) << names[index];
+            EXPECT_EQ(VarExpandText(StrCat("%", names[index], "%")), value(index)) << names[index];
+        }
+    }
+}
+
 TEST_F(Variables, HaveLimitsThatSqlCanAvoid) {
     const std::string value(200, 'v');
     VarSet("abcdefghijklmnopqrstuvwxy", value);

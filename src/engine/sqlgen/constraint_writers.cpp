@@ -200,6 +200,9 @@ void SqlWriteForeignKeyStatement(SqlRun& run, const PdmReference& reference) {
 }
 
 void SqlWriteForeignKeys(SqlRun& run, const PdmTable& table) {
+    // The statement would write nothing for any reference: the table's dependants are not walked again to list them.
+    const bool writesNone = !run.options.foreignKey || run.definition.fkInTable;
+    if (writesNone && run.ops.foreignKeyStatement.writer == &SqlWriteForeignKeyStatement) return;
     for (const PdmReference& reference : SqlForeignKeysOf(run, table)) run.ops.foreignKeyStatement(run, reference);
 }
 

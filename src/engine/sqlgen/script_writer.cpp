@@ -219,18 +219,25 @@ std::string SqlExpandUserText(std::string_view text) {
     return VarExpandSql(pattern);
 }
 
+// Each character written into room made once, and a blank told by comparing, not by searching the list of blanks.
 std::string SqlSqueezeOutsideQuotes(std::string_view text) {
-    std::string squeezed;
-    squeezed.reserve(text.size());
+    text = StrTrim(text);
+    std::string squeezed(text.size(), ' ');
+    char* const start = squeezed.data();
+    char* end = start;
     char openQuote = 0;
-    for (const char c : StrTrim(text)) {
-        if (openQuote != 0 || kBlanks.find(c) == npos) {
-            squeezed += c;
-        } else if (squeezed.back() != ' ') {
-            squeezed += ' ';
+    for (const char c : text) {
+        const bool blank = c == ' ' || c == '\t' || c == '\r' || c == '\n';
+        if (openQuote == 0 && blank) {
+            // The trimmed text begins with something else, so a blank always follows what was written; nor does
+            // a blank open a quote.
+            if (end[-1] != ' ') *end++ = ' ';
+            continue;
         }
+        *end++ = c;
         openQuote = OpenQuoteAfter(c, openQuote);
     }
+    squeezed.resize(static_cast<std::size_t>(end - start));
     return squeezed;
 }
 

@@ -1,5 +1,6 @@
 #include "engine/modelkit/business_rule.h"
 #include "engine/sqlgen/generate.h"
+#include "engine/sqlgen/script_writer.h"
 #include "support/definitions.h"
 #include "support/pdm_builder.h"
 #include "support/test_database.h"
@@ -223,6 +224,22 @@ TEST_F(CreationScript, EachKindOfIndexHasItsOwnOptionAndEachColumnItsOrder) {
     ExpectWrites({"create index C_DOWN desc (NUM asc YES, ID desc);", "create index C_UP asc (QTY asc YES);"});
     model.definition.enableAscDesc = false;
     ExpectWrites({"create index C_DOWN (NUM YES, ID);", "create index C_UP (QTY YES);"});
+}
+
+// An index's line is squeezed: each run of blanks outside quotes becomes one space, and the ends are trimmed.
+TEST(SqueezeOutsideQuotes, KeepsWhatIsQuotedAndSqueezesTheRest) {
+    const std::pair<std::string_view, std::string_view> cases[] = {
+        {"", ""},
+        {" \t\r\n ", ""},
+        {"x", "x"},
+        {"  create \t unique\r\n\n index  IX  ", "create unique index IX"},
+        {"on 'a  \t b'   (\"C  1\"  asc)", "on 'a  \t b' (\"C  1\" asc)"},
+        {"'it''s  so'  x", "'it''s  so' x"},
+        {"\"a 'b\"  'c  \"d'  e", "\"a 'b\" 'c  \"d' e"},
+        {"x '  open to the end  ", "x '  open to the end"},
+        {"a\x1A  b", "a\x1A b"},
+    };
+    for (const auto& [text, squeezed] : cases) EXPECT_EQ(SqlSqueezeOutsideQuotes(text), squeezed) << text;
 }
 
 TEST_F(CreationScript, ATargetThatCannotCreateATableGeneratesNothing) {

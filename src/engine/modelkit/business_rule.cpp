@@ -50,6 +50,11 @@ ObjList<BusinessRule> BusinessRule::AttachedTo(const ObjHeader& object, Deleted 
     return rules;
 }
 
+bool BusinessRule::AnyAttachedTo(const ObjHeader& object) {
+    const DataModel::RuleIndex& index = IndexOf(object);
+    return !index.empty() && index.contains(const_cast<ObjHeader*>(&object));
+}
+
 void BusinessRule::OnDelete() {
     SetAttachedObjects({});
     ObjDeleteDefault(*this);

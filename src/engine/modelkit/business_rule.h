@@ -29,6 +29,8 @@ public:
 
     // The rules attached to an object, in model order.
     static ObjList<BusinessRule> AttachedTo(const ObjHeader& object, Deleted deleted = Deleted::Skip);
+    // False when no rule, deleted or not, is attached to the object; told without listing them.
+    static bool AnyAttachedTo(const ObjHeader& object);
 
     LabelText label;
     RuleType type = RuleType::Definition;

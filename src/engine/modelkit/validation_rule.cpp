@@ -54,6 +54,8 @@ std::string ValBuildCondition(std::string_view subject, const CheckParameters& c
 
 std::vector<std::string_view> RulValidationExpressions(const ObjHeader& object, RuleSide side) {
     std::vector<std::string_view> expressions;
+    // Most objects have no rule: asked of every column of a script, listing none would cost more than the answer.
+    if (!BusinessRule::AnyAttachedTo(object)) return expressions;
     for (const BusinessRule& rule : RulRulesOf(object)) {
         const std::string_view expression = side == RuleSide::Server ? rule.serverExpression : rule.clientExpression;
         if (rule.type == RuleType::Validation && !expression.empty()) expressions.push_back(expression);

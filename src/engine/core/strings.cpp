@@ -192,11 +192,15 @@ std::vector<std::size_t> StrSortOrder(std::size_t count, const std::function<std
 }
 
 std::string_view StrTrimLeft(std::string_view text) {
-    return text.substr(std::min(text.find_first_not_of(kBlanks), text.size()));
+    std::size_t start = 0;
+    while (start < text.size() && StrIsBlank(text[start])) ++start;
+    return text.substr(start);
 }
 
 std::string_view StrTrimRight(std::string_view text) {
-    return text.substr(0, text.find_last_not_of(kBlanks) + 1);
+    std::size_t end = text.size();
+    while (end > 0 && StrIsBlank(text[end - 1])) --end;
+    return text.substr(0, end);
 }
 
 std::string_view StrTrim(std::string_view text) {
@@ -206,7 +210,7 @@ std::string_view StrTrim(std::string_view text) {
 std::string StrSqueezeBlanks(std::string_view text) {
     std::string squeezed;
     for (const char character : StrTrim(text)) {
-        if (kBlanks.find(character) == npos) {
+        if (!StrIsBlank(character)) {
             squeezed += character;
         } else if (squeezed.back() != ' ') {
             squeezed += ' ';
@@ -400,7 +404,7 @@ std::size_t TxtCountLines(std::string_view text) {
 }
 
 bool TxtIsBlank(std::string_view text) {
-    return text.find_first_not_of(" \t\r\n\x1A") == npos;
+    return std::ranges::all_of(text, [](char character) { return StrIsBlank(character) || character == '\x1A'; });
 }
 
 bool TxtEqualOrBlank(std::string_view a, std::string_view b, bool caseSensitive) {

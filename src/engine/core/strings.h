@@ -21,6 +21,11 @@ using ByteSpan = std::span<const uint8_t>;
 inline constexpr std::string_view kLineBreak = "\r\n";
 inline constexpr std::string_view kBlanks = " \t\r\n";
 
+// One of kBlanks, told without searching them: trimming asks it of nearly every text that a script is made of.
+constexpr bool StrIsBlank(char character) {
+    return character == ' ' || character == '\t' || character == '\r' || character == '\n';
+}
+
 inline ByteSpan StrAsBytes(std::string_view text) {
     return {reinterpret_cast<const uint8_t*>(text.data()), text.size()};
 }

@@ -227,8 +227,7 @@ std::string SqlSqueezeOutsideQuotes(std::string_view text) {
     char* end = start;
     char openQuote = 0;
     for (const char c : text) {
-        const bool blank = c == ' ' || c == '\t' || c == '\r' || c == '\n';
-        if (openQuote == 0 && blank) {
+        if (openQuote == 0 && StrIsBlank(c)) {
             // The trimmed text begins with something else, so a blank always follows what was written; nor does
             // a blank open a quote.
             if (end[-1] != ' ') *end++ = ' ';

@@ -55,6 +55,30 @@ TEST_F(Strings, AreEdited) {
     }
 }
 
+// The four blanks are trimmed from either end, and nothing else: an end-of-file mark or a vertical tab stays. A text
+// of blanks and end-of-file marks alone counts as blank.
+TEST_F(Strings, AreTrimmedOfTheFourBlanksOnly) {
+    const struct {
+        std::string_view text, left, right;
+    } cases[] = {
+        {"", "", ""},
+        {" \t\r\n", "", ""},
+        {"a", "a", "a"},
+        {"\n\t a b \r ", "a b \r ", "\n\t a b"},
+        {"\x1A a\v", "\x1A a\v", "\x1A a\v"},
+        {"\v a \x1A", "\v a \x1A", "\v a \x1A"},
+    };
+    for (const auto& [text, left, right] : cases) {
+        EXPECT_EQ(StrTrimLeft(text), left) << text;
+        EXPECT_EQ(StrTrimRight(text), right) << text;
+        EXPECT_EQ(StrTrim(text), StrTrimLeft(right)) << text;
+    }
+    EXPECT_TRUE(TxtIsBlank(""));
+    EXPECT_TRUE(TxtIsBlank(" \t\r\n\x1A "));
+    EXPECT_FALSE(TxtIsBlank(" \v "));
+    EXPECT_FALSE(TxtIsBlank("\r\n.\r\n"));
+}
+
 TEST_F(Strings, AreSplit) {
     std::string_view rest = "a,,";
     EXPECT_EQ(StrNextToken(rest, ","), "a");

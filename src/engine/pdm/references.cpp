@@ -249,8 +249,10 @@ bool PdmComputeReferenceMandatory(PdmReference& reference) {
 }
 
 void PdmSyncReferenceMandatory(MdlModel& model) {
+    const auto isMandatory = [](const PdmJoinedColumns& joined) { return joined.child.mandatory; };
     for (PdmReference& reference : MdlListObjectsOfClass<PdmReference>(model)) {
-        const bool mandatory = PdmComputeReferenceMandatory(reference);
+        const std::vector<PdmJoinedColumns> joins = reference.JoinedColumns();
+        const bool mandatory = !joins.empty() && std::ranges::all_of(joins, isMandatory);
         if (std::exchange(reference.mandatory, mandatory) != mandatory) ObjMarkModified(reference);
     }
 }

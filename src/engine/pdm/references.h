@@ -47,6 +47,8 @@ bool PdmReplaceForeignKeyColumn(PdmColumn& newColumn, PdmColumn& oldColumn);
 
 // Whether the reference has child columns and all are mandatory. Otherwise all but the key columns become optional.
 bool PdmComputeReferenceMandatory(PdmReference& reference);
+// Each reference is mandatory when it has child columns and all are; the columns keep their own NOT NULL, as a
+// database says it.
 void PdmSyncReferenceMandatory(MdlModel& model);
 
 // Whether two different references have joins, and every child column of `other` is also one of `reference`.

@@ -1,6 +1,7 @@
 #include "engine/pdm/sql_names.h"
 
 #include <array>
+#include <cctype>
 
 #include "engine/core/strings.h"
 
@@ -80,7 +81,35 @@ std::string SqlQuoteValue(const DbmDefinition& definition, std::string_view valu
     return quote == 0 ? text : quote + text + quote;
 }
 
+namespace {
+
+// A function's name and its arguments, the parenthesis that opens them closed by the last character.
+bool IsCall(std::string_view value) {
+    const std::size_t open = value.find('(');
+    if (open == 0 || open == std::string_view::npos || !value.ends_with(')')) return false;
+    const std::string_view name = value.substr(0, open);
+    const auto inName = [](char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '_' || c == '.'; };
+    if (std::isdigit(static_cast<unsigned char>(name.front())) || !std::ranges::all_of(name, inName)) return false;
+    int32_t depth = 0;
+    char quote = 0;
+    for (std::size_t at = open; at < value.size(); ++at) {
+        const char c = value[at];
+        if (quote != 0) {
+            quote = c == quote ? 0 : quote;
+        } else if (c == '\'' || c == '"') {
+            quote = c;
+        } else if (c == '(' || c == ')') {
+            depth += c == '(' ? 1 : -1;
+            if (depth == 0) return at + 1 == value.size();
+        }
+    }
+    return false;
+}
+
+}  // namespace
+
 bool SqlIsReservedDefault(const DbmDefinition& definition, std::string_view value) {
+    if (!definition.reservedDefaults.empty() && IsCall(value)) return true;
     return std::ranges::any_of(TxtLines(definition.reservedDefaults), [value](std::string_view word) {
         return !word.empty() && StrEqualNoCase(StrTruncate(word, kMaxNameLength), value);
     });

@@ -33,7 +33,8 @@ std::string SqlUserTypeName(const SqlTarget& target, const PdmDomain& domain);
 
 // A number stays bare. Quotes that the user typed round a value are not part of it.
 std::string SqlQuoteValue(const DbmDefinition& definition, std::string_view value);
-// Such as current_timestamp, which is written bare.
+// Such as current_timestamp, which is written bare; so is a call such as nextval('t_id_seq'::regclass), which only a
+// definition that has such words can mean.
 bool SqlIsReservedDefault(const DbmDefinition& definition, std::string_view value);
 
 }  // namespace qv

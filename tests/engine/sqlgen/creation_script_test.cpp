@@ -183,6 +183,18 @@ TEST_F(CreationScript, TemplatesDefineVariablesAndCaseSparesLiterals) {
     ExpectWrites({"set user shop_owner; create table p", "city char(5) default 'Paris'"});
 }
 
+// Where the target has defaults that the server works out, a call is one of them and is written as it is; any other
+// value is quoted.
+TEST_F(CreationScript, ADefaultThatIsACallIsWrittenAsItIs) {
+    db.Table("P").Column("SEQ").Default("nextval('p_seq'::regclass)").Column("CITY", "char(9)").Default("f(x) + 1");
+    db.Table("P").Column("DAY", "date").Default("now");
+    Target("ReservedDefault=now");
+    ExpectWrites(
+        {"SEQ integer default nextval('p_seq'::regclass)", "CITY char(9) default 'f(x) + 1'", "DAY date default now"});
+    Target("");
+    ExpectWrites({"SEQ integer default 'nextval(''p_seq''::regclass)'"});
+}
+
 TEST_F(CreationScript, EachTableCanHaveAFileOfItsOwn) {
     db.Table("CUSTOMER_A").Key("ID");
     db.Table("CUSTOMER_B").Key("ID");

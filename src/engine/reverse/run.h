@@ -70,6 +70,8 @@ struct RevRun {
     RevPrompter& prompter;
     RevDefinitionLists lists;
     int32_t lineNumber = 0;  // Lines of the script read so far.
+    int32_t passedOver = 0;  // Statements of a script that build nothing, each said in the log.
+    int32_t leftOut = 0;     // Definitions that could not be tied to what they name, each said in the log.
     bool ignoreAll = false;  // "Ignore All" was answered: later errors are logged without a question.
     bool aborted = false;    // Abort, a confirmed Cancel or a lost connection: every reader stops.
 };

@@ -47,6 +47,60 @@ std::string FitType(const DbmDefinition& definition, const std::vector<std::stri
     return text;
 }
 
+// The words that tell a kind of statement: the first, and for those that make or change an object, the words up to
+// the kind of object, as in "CREATE OR REPLACE FUNCTION".
+std::string KindOfStatement(std::string_view text) {
+    constexpr std::string_view kVerbs[] = {"create", "alter", "drop", "comment"};
+    constexpr std::string_view kModifiers[] = {"or",     "replace", "unique", "on",  "temporary", "temp",
+                                               "global", "local",   "if",     "not", "exists"};
+    std::string_view rest = text;
+    std::string_view word = DdlTakeToken(rest);
+    std::string words = StrToUpperKeepAccents(word);
+    if (!IsOneOf(word, kVerbs)) return words;
+    for (word = DdlTakeToken(rest); !word.empty() && std::ranges::all_of(word, DdlIsWordChar);
+         word = DdlTakeToken(rest)) {
+        words.append(" ").append(StrToUpperKeepAccents(word));
+        if (!IsOneOf(word, kModifiers)) break;
+    }
+    return words;
+}
+
+// A whole default in parentheses says no more than without them: ((0)) is 0, (getdate()) is getdate().
+std::string WithoutOuterParentheses(std::string value) {
+    for (;;) {
+        std::string_view rest = value;
+        const std::optional<std::string_view> inner = DdlTakeGroup(rest);
+        if (!inner || !TxtIsBlank(rest) || TxtIsBlank(*inner)) return value;
+        value = std::string(StrTrim(*inner));
+    }
+}
+
+// FOR VALUES FROM (...) TO (...), IN (...), WITH (...), or DEFAULT: which rows a partition holds.
+void SkipPartitionBound(std::string_view& rest) {
+    if (!DdlTakeWords(rest, "for values")) {
+        (void)DdlTakeKeyword(rest, "default");
+        return;
+    }
+    while (DdlTakeKeyword(rest, "from") || DdlTakeKeyword(rest, "to") || DdlTakeKeyword(rest, "in") ||
+           DdlTakeKeyword(rest, "with")) {
+        (void)DdlTakeGroup(rest);
+    }
+}
+
+// Where statements end with ";", one that begins a line after a table's list is another statement, whose ";" is
+// missing: it is cut off the rest and given back.
+std::string_view CutAtNextStatement(std::string_view& rest, const DbmDefinition& definition) {
+    if (definition.terminator != ';') return {};
+    for (std::size_t at = rest.find('\n'); at != std::string_view::npos; at = rest.find('\n', at + 1)) {
+        if (RevStartsStatement(StrTrimLeft(rest.substr(at + 1)), definition)) {
+            const std::string_view following = rest.substr(at + 1);
+            rest = rest.substr(0, at + 1);
+            return following;
+        }
+    }
+    return {};
+}
+
 PdmIndex* OnlyUniqueIndex(const PdmTable& table) {
     PdmIndex* found = nullptr;
     for (PdmIndex& index : table.Indexes()) {
@@ -86,6 +140,39 @@ void RevScriptReader::Report(const Text& text) {
     run_.prompter.Log(ResLoadExpandedString(text));
 }
 
+void RevScriptReader::LeaveOut(const Text& text) {
+    Report(text);
+    ++run_.leftOut;
+}
+
+void RevScriptReader::ReadFollowing(std::string_view text) {
+    const auto breaks = std::count(statement_.data(), text.data(), '\n');
+    const int32_t own = line_;
+    line_ += std::max<int32_t>(static_cast<int32_t>(breaks) - 1, 0);
+    Report(text::kRevNotEnded);
+    Read(text, line_);
+    line_ = own;
+    passed_ = false;
+}
+
+void RevScriptReader::CountPassedOver(std::string_view text) {
+    std::string words = KindOfStatement(text);
+    if (words.empty()) return;
+    const auto [found, added] = passedIndex_.try_emplace(words, passedKinds_.size());
+    if (added) passedKinds_.push_back({std::move(words), line_, 0});
+    ++passedKinds_[found->second].count;
+}
+
+void RevScriptReader::ReportPassedOver() {
+    for (const PassedKind& kind : passedKinds_) {
+        VarSet("LINENO", kind.line);
+        VarSet("COUNT", kind.count);
+        VarSet("WORDS", kind.words);
+        run_.prompter.Log(ResLoadExpandedString(text::kRevPassedOver));
+        run_.passedOver += kind.count;
+    }
+}
+
 std::string RevScriptReader::FreeCode(std::unordered_set<std::string>& taken, std::string_view name) {
     const std::string code = NamFixCode(name);
     if (taken.insert(code).second) return code;
@@ -108,13 +195,14 @@ std::string RevScriptReader::Options(const DbmOptions& options, std::string_view
     return OptParseOptionText(options.optionTemplate, text, false);
 }
 
-RevScriptTable& RevScriptReader::NewTable(std::string_view name) {
+RevScriptTable& RevScriptReader::NewTable(std::string_view name, std::string_view owner) {
     PdmTable& table = PdmCreateTable(model_);
     ObjSetName(table, name);
     ObjSetCode(table, FreeCode(tableCodes_, name));
     RevScriptTable& entry = entries_.emplace_back();
     entry.table = &table;
     tables_.try_emplace(std::string(name), &entry);
+    if (!owner.empty()) ownedTables_.try_emplace(StrCat(owner, ".", name), &entry);
     VarSet("TABLE", name);
     Report(text::kRevScriptTable);
     return entry;
@@ -140,7 +228,11 @@ PdmDomain& RevScriptReader::NewDomain(std::string_view name) {
     return domain;
 }
 
-RevScriptTable* RevScriptReader::FindTable(std::string_view name) {
+RevScriptTable* RevScriptReader::FindTable(std::string_view name, std::string_view owner) {
+    if (!owner.empty() && !ownedTables_.empty()) {
+        const auto owned = ownedTables_.find(StrCat(owner, ".", name));
+        if (owned != ownedTables_.end()) return owned->second;
+    }
     const auto found = tables_.find(name);
     return found == tables_.end() ? nullptr : found->second;
 }
@@ -162,25 +254,45 @@ PdmDomain* RevScriptReader::FindDomain(std::string_view typeName) {
 
 void RevScriptReader::Read(std::string_view text, int32_t line) {
     line_ = line;
+    passed_ = false;
+    statement_ = text;
     std::string_view rest = text;
     if (paradox_) {
-        if (DdlTakeKeyword(rest, "create")) CreateTable(rest, {});
-        return;
+        if (DdlTakeKeyword(rest, "create")) {
+            CreateTable(rest, {});
+        } else {
+            PassOver();
+        }
+    } else {
+        if (sybase_ && !DdlTakeKeyword(rest, "exec")) (void)DdlTakeKeyword(rest, "execute");
+        if (const Row* row = FindRow(rest, sybase_)) {
+            (this->*row->read)(rest, *row);
+        } else {
+            PassOver();
+        }
     }
-    if (sybase_ && !DdlTakeKeyword(rest, "exec")) (void)DdlTakeKeyword(rest, "execute");
-    if (const Row* row = FindRow(rest, sybase_)) (this->*row->read)(rest, *row);
+    if (passed_) CountPassedOver(text);
 }
 
 // ---- Tables
 
 void RevScriptReader::CreateTable(std::string_view rest, const Row&) {
     (void)DdlTakeWords(rest, "if not exists");
-    const std::string name = DdlTakeName(rest);
-    if (name.empty()) return;
-    RevScriptTable& entry = NewTable(name);
+    const auto [owner, name] = DdlTakeOwnedName(rest);
+    if (name.empty()) return PassOver();
+    RevScriptTable& entry = NewTable(name, owner);
+    const bool partition = DdlTakeWords(rest, "partition of");
+    if (partition) InheritColumns(entry, rest);
     const std::optional<std::string_view> list = DdlTakeGroup(rest);
-    for (const std::string_view item : DdlSplitList(list ? *list : rest)) TableItem(entry, item);
+    if (list && DdlTakeKeyword(rest, "inherits")) InheritParents(entry, rest);
+    if (partition) SkipPartitionBound(rest);
+    std::vector<std::pair<std::string_view, std::string>> constraints;
+    deferred_ = &constraints;
+    for (const std::string_view item : DdlSplitList(list ? *list : partition ? "" : rest)) TableItem(entry, item);
+    deferred_ = nullptr;
+    for (auto& [text, constraintName] : constraints) Constraint(entry, text, std::move(constraintName));
     if (!list) return;
+    const std::string_view following = CutAtNextStatement(rest, definition_);
     entry.table->options = Options(definition_.tableOptions, rest);
     // What follows the list: the options of MariaDB say the table's comment there.
     for (std::string_view options = rest; !StrTrim(options).empty();) {
@@ -191,6 +303,7 @@ void RevScriptReader::CreateTable(std::string_view rest, const Row&) {
             break;
         }
     }
+    if (!following.empty()) ReadFollowing(following);
 }
 
 void RevScriptReader::TableItem(RevScriptTable& entry, std::string_view item) {
@@ -205,26 +318,70 @@ void RevScriptReader::TableItem(RevScriptTable& entry, std::string_view item) {
     const std::string_view first = DdlPeekToken(rest);
     if (!name.empty() || IsOneOf(first, std::array<std::string_view, 8>{"primary", "foreign", "unique", "check", "key",
                                                                         "index", "fulltext", "spatial"})) {
-        Constraint(entry, rest, std::move(name));
+        if (deferred_) {
+            deferred_->emplace_back(rest, std::move(name));
+        } else {
+            Constraint(entry, rest, std::move(name));
+        }
     } else {
         Column(entry, rest);
     }
 }
 
-void RevScriptReader::KeyColumns(RevScriptTable& entry, std::string_view& rest, std::vector<PdmColumn*>& columns) {
+// The parents come after the list, and their columns before its own.
+void RevScriptReader::InheritParents(RevScriptTable& entry, std::string_view& rest) {
+    const std::optional<std::string_view> parents = DdlTakeGroup(rest);
+    for (const std::string_view parent : DdlSplitList(parents.value_or(""))) {
+        std::string_view text = parent;
+        InheritColumns(entry, text);
+    }
+}
+
+void RevScriptReader::InheritColumns(RevScriptTable& entry, std::string_view& rest) {
+    const auto [owner, name] = DdlTakeOwnedName(rest);
+    const RevScriptTable* parent = FindTable(name, owner);
+    if (!parent || parent == &entry) return;
+    for (const PdmColumn& column : parent->table->Columns()) {
+        PdmColumn& copy = NewColumn(entry, column.Name(), column.dataType);
+        copy.Values() = column.Values();
+        copy.domain = column.domain;
+        copy.mandatory = column.mandatory;
+    }
+}
+
+bool RevScriptReader::KeyColumns(RevScriptTable& entry, std::string_view& rest, std::vector<PdmColumn*>& columns,
+                                 std::string& missing) {
     const std::optional<std::string_view> list = DdlTakeGroup(rest);
-    if (!list) return;
+    if (!list) return false;
     for (const std::string_view item : DdlSplitList(*list)) {
         std::string_view text = item;
-        if (PdmColumn* column = FindColumn(entry, DdlTakeName(text))) columns.push_back(column);
+        const std::string name = DdlTakeName(text);
+        PdmColumn* column = FindColumn(entry, name);
+        if (!column || DdlPeekToken(text) == "(") {
+            missing = StrSqueezeBlanks(item);
+            return false;
+        }
+        columns.push_back(column);
     }
+    return !columns.empty();
 }
 
 void RevScriptReader::Constraint(RevScriptTable& entry, std::string_view& rest, std::string name) {
     std::vector<PdmColumn*> columns;
+    std::string missing;
+    // A key or index that names what the table does not have would mean another; it is left out.
+    const auto tied = [&](const Text& leftOut) {
+        if (KeyColumns(entry, rest, columns, missing)) return true;
+        VarSet("TABLE", entry.table->Name());
+        VarSet("NAME", name.empty() ? std::string_view(entry.table->Name()) : std::string_view(name));
+        VarSet("INDEX", name);
+        VarSet("COLUMN", missing);
+        LeaveOut(leftOut);
+        return false;
+    };
     if (DdlTakeWords(rest, "primary key")) {
         if (!DdlTakeWords(rest, "clustered")) (void)DdlTakeWords(rest, "nonclustered");
-        KeyColumns(entry, rest, columns);
+        if (!tied(text::kRevKeyLeftOut)) return;
         for (PdmColumn* column : columns) column->primary = true;
     } else if (DdlTakeWords(rest, "foreign key")) {
         if (!DdlPeekToken(rest).starts_with('(')) (void)DdlTakeName(rest);
@@ -237,7 +394,7 @@ void RevScriptReader::Constraint(RevScriptTable& entry, std::string_view& rest, 
         // "unique (a)" is an alternate key; MariaDB's "unique key u (a)" is an index.
         const bool index = DdlTakeKeyword(rest, "key") || DdlTakeKeyword(rest, "index");
         if (DdlPeekToken(rest) != "(") name = DdlTakeName(rest);
-        KeyColumns(entry, rest, columns);
+        if (!tied(index ? text::kRevIndexLeftOut : text::kRevKeyLeftOut)) return;
         if (index) {
             IndexOn(entry, NewIndex(entry, name, true, false), columns);
         } else {
@@ -245,7 +402,7 @@ void RevScriptReader::Constraint(RevScriptTable& entry, std::string_view& rest, 
         }
     } else if (DdlTakeKeyword(rest, "key") || DdlTakeKeyword(rest, "index")) {
         if (DdlPeekToken(rest) != "(") name = DdlTakeName(rest);
-        KeyColumns(entry, rest, columns);
+        if (!tied(text::kRevIndexLeftOut)) return;
         IndexOn(entry, NewIndex(entry, name, false, false), columns);
     } else if (DdlTakeKeyword(rest, "check")) {
         if (const std::optional<std::string_view> condition = DdlTakeGroup(rest)) {
@@ -297,8 +454,7 @@ void RevScriptReader::Column(RevScriptTable& entry, std::string_view item) {
                 RevApplyCheckValues(values, column.EditChecks());
             }
         } else if (DdlTakeKeyword(rest, "default")) {
-            const std::string value = DdlTakeWordWithGroup(rest);
-            if (!StrEqualNoCase(value, "null")) column.EditChecks().defaultValue = DdlUnquote(value);
+            TakeDefault(entry, column, rest);
         } else if (DdlTakeKeyword(rest, "unique")) {
             (void)DdlTakeKeyword(rest, "key");
             AltKeyOn(entry, {}, {&column});
@@ -312,8 +468,29 @@ void RevScriptReader::Column(RevScriptTable& entry, std::string_view item) {
     }
 }
 
+void RevScriptReader::TakeDefault(RevScriptTable& entry, PdmColumn& column, std::string_view& rest) {
+    std::string value;
+    if (DdlPeekToken(rest) == "(") {
+        value = StrCat("(", StrSqueezeBlanks(DdlTakeGroup(rest).value_or("")), ")");
+    } else {
+        value = DdlTakeWordWithGroup(rest);
+    }
+    // A literal is its value; the cast that may follow it, as in 'a'::text, is read over with the rest.
+    value = DdlUnquote(WithoutOuterParentheses(std::move(value)));
+    if (StrEqualNoCase(value, "null")) return;
+    constexpr std::size_t kLongest = decltype(CheckParameters::defaultValue)::kCapacity;
+    if (value.size() > kLongest) {
+        VarSet("COLUMN", column.Name());
+        VarSet("TABLE", entry.table->Name());
+        VarSet("LENGTH", static_cast<int32_t>(kLongest));
+        LeaveOut(text::kRevDefaultLeftOut);
+        return;
+    }
+    column.EditChecks().defaultValue = value;
+}
+
 void RevScriptReader::ForeignKeyTail(RevForeignKey key, std::string_view& rest) {
-    key.parent = DdlTakeName(rest);
+    std::tie(key.parentOwner, key.parent) = DdlTakeOwnedName(rest);
     if (const std::optional<std::string_view> list = DdlTakeGroup(rest)) {
         for (const std::string_view item : DdlSplitList(*list)) key.parentColumns.push_back(DdlLastPart(StrTrim(item)));
     }
@@ -338,7 +515,7 @@ PdmIndex& RevScriptReader::NewIndex(RevScriptTable& entry, std::string_view name
     const std::string written = name.empty() ? StrCat(entry.table->Code(), "_AK") : std::string(name);
     PdmIndex& index = PdmCreateIndex(*entry.table);
     const std::string code = FreeCode(indexCodes_, written);
-    ObjSetName(index, code);
+    ObjSetName(index, written);
     ObjSetCode(index, code);
     index.unique = unique;
     index.cluster = cluster;
@@ -363,47 +540,79 @@ void RevScriptReader::AltKeyOn(RevScriptTable& entry, std::string_view name, con
 
 void RevScriptReader::AlterTable(std::string_view rest, const Row&) {
     (void)DdlTakeKeyword(rest, "only");
-    RevScriptTable* entry = FindTable(DdlTakeName(rest));
-    if (!entry) return;
+    const auto [owner, name] = DdlTakeOwnedName(rest);
+    RevScriptTable* entry = FindTable(name, owner);
+    if (!entry) return PassOver();
+    bool read = false;
     for (const std::string_view item : DdlSplitList(rest)) {
         std::string_view text = item;
+        if (AlterColumn(*entry, text)) {
+            read = true;
+            continue;
+        }
         (void)DdlTakeKeyword(text, "add");
         const std::string_view first = DdlPeekToken(text);
         if (IsOneOf(first, std::array<std::string_view, 5>{"constraint", "primary", "foreign", "unique", "check"})) {
             TableItem(*entry, text);
+            read = true;
         }
     }
+    if (!read) PassOver();
+}
+
+// ALTER COLUMN ... SET DEFAULT, where the definition has defaults.
+bool RevScriptReader::AlterColumn(RevScriptTable& entry, std::string_view item) {
+    std::string_view rest = item;
+    if (!definition_.enableDefault || !DdlTakeKeyword(rest, "alter")) return false;
+    (void)DdlTakeKeyword(rest, "column");
+    PdmColumn* column = FindColumn(entry, DdlTakeName(rest));
+    if (!column || !DdlTakeWords(rest, "set default")) return false;
+    TakeDefault(entry, *column, rest);
+    return true;
 }
 
 void RevScriptReader::CreateIndex(std::string_view rest, const Row& row) {
     (void)DdlTakeWords(rest, "if not exists");
     std::string name;
     if (!StrEqualNoCase(DdlPeekToken(rest), "on")) name = DdlTakeName(rest);
-    if (!DdlTakeKeyword(rest, "on")) return;
-    RevScriptTable* entry = FindTable(DdlTakeName(rest));
-    if (!entry) return;
+    if (!DdlTakeKeyword(rest, "on")) return PassOver();
+    (void)DdlTakeKeyword(rest, "only");
+    const auto [owner, tableName] = DdlTakeOwnedName(rest);
+    RevScriptTable* entry = FindTable(tableName, owner);
+    if (!entry) return PassOver();
     // "using btree" and the like may come before the list.
     while (!StrTrim(rest).empty() && DdlPeekToken(rest) != "(") (void)DdlTakeToken(rest);
     const std::optional<std::string_view> list = DdlTakeGroup(rest);
-    PdmIndex& index = NewIndex(*entry, name, row.unique, row.cluster);
-    if (list) index.options = Options(definition_.indexOptions, rest);
+    // Every column first: an index with a column that cannot be tied, or none, is left out.
+    std::vector<std::pair<PdmColumn*, bool>> columns;
     for (const std::string_view item : DdlSplitList(list ? *list : rest, list ? "," : ",+")) {
         std::string_view text = item;
         PdmColumn* column = FindColumn(*entry, DdlTakeName(text));
-        if (!column) continue;
-        PdmIndexColumn& indexColumn = PdmCreateIndexColumn(index, *column);
-        indexColumn.ascending = !row.descending;
+        if (!column || DdlPeekToken(text) == "(") return LeaveOutIndex(*entry, name, StrSqueezeBlanks(item));
+        bool ascending = !row.descending;
         for (std::string_view word = DdlTakeToken(text); !word.empty(); word = DdlTakeToken(text)) {
-            if (StrEqualNoCase(word, "desc")) indexColumn.ascending = false;
+            if (StrEqualNoCase(word, "desc")) ascending = false;
         }
+        columns.emplace_back(column, ascending);
     }
+    if (columns.empty()) return LeaveOutIndex(*entry, name, {});
+    PdmIndex& index = NewIndex(*entry, name, row.unique, row.cluster);
+    if (list) index.options = Options(definition_.indexOptions, rest);
+    for (const auto& [column, ascending] : columns) PdmCreateIndexColumn(index, *column).ascending = ascending;
+}
+
+void RevScriptReader::LeaveOutIndex(const RevScriptTable& entry, std::string_view name, std::string_view column) {
+    VarSet("TABLE", entry.table->Name());
+    VarSet("INDEX", name);
+    VarSet("COLUMN", column);
+    LeaveOut(text::kRevIndexLeftOut);
 }
 
 void RevScriptReader::CreateView(std::string_view rest, const Row&) {
     const std::string name = DdlTakeName(rest);
-    if (name.empty()) return;
+    if (name.empty()) return PassOver();
     (void)DdlTakeGroup(rest);  // The names of its columns.
-    if (!DdlTakeKeyword(rest, "as")) return;
+    if (!DdlTakeKeyword(rest, "as")) return PassOver();
     std::string query = std::string(StrTrim(rest));
     constexpr std::string_view kCheckOption = "with check option";
     const std::string squeezed = StrSqueezeBlanks(query);
@@ -416,25 +625,33 @@ void RevScriptReader::CreateView(std::string_view rest, const Row&) {
         query = std::string(StrTrimRight(std::string_view(query).substr(0, last)));
         checked = true;
     }
-    if (TxtIsBlank(query)) return;
-    PdmView& view = PdmCreateView(model_);
-    ObjSetName(view, name);
-    ObjSetCode(view, FreeCode(otherCodes_, name));
+    if (TxtIsBlank(query)) return PassOver();
+    // A dump makes a view of constants first, which its later definition of the same name replaces.
+    const auto [found, added] = views_.try_emplace(name, nullptr);
+    if (added) {
+        found->second = &PdmCreateView(model_);
+        ObjSetName(*found->second, name);
+        ObjSetCode(*found->second, FreeCode(otherCodes_, name));
+    }
+    PdmView& view = *found->second;
     view.withCheckOption = checked;
     view.query = QryParseSelectText(DdlWithoutBackticks(query));
     (void)PdmVwSyncTables(view);
 }
 
 void RevScriptReader::CommentOnTable(std::string_view rest, const Row&) {
-    RevScriptTable* entry = FindTable(DdlTakeName(rest));
-    if (entry && DdlTakeKeyword(rest, "is")) entry->table->label = DdlUnquote(DdlTakeToken(rest));
+    const auto [owner, name] = DdlTakeOwnedName(rest);
+    RevScriptTable* entry = FindTable(name, owner);
+    if (!entry || !DdlTakeKeyword(rest, "is")) return PassOver();
+    entry->table->label = DdlUnquote(DdlTakeToken(rest));
 }
 
 void RevScriptReader::CommentOnColumn(std::string_view rest, const Row&) {
     const auto [tableName, columnName] = DdlSplitQualified(DdlTakeToken(rest));
     RevScriptTable* entry = FindTable(tableName);
     PdmColumn* column = entry ? FindColumn(*entry, columnName) : nullptr;
-    if (column && DdlTakeKeyword(rest, "is")) column->label = DdlUnquote(DdlTakeToken(rest));
+    if (!column || !DdlTakeKeyword(rest, "is")) return PassOver();
+    column->label = DdlUnquote(DdlTakeToken(rest));
 }
 
 void RevScriptReader::CreateTablespace(std::string_view rest, const Row&) {
@@ -467,20 +684,34 @@ void RevScriptReader::CreateDatabase(std::string_view rest, const Row&) {
 
 void RevScriptReader::Join(const RevForeignKey& key) {
     line_ = key.line;
-    RevScriptTable* parent = FindTable(key.parent);
-    if (!parent) return;
+    RevScriptTable* parent = FindTable(key.parent, key.parentOwner);
+    const std::string written = !key.name.empty() ? key.name
+                                : parent          ? StrCat("FK_", key.child->table->Code(), "_", parent->table->Code())
+                                         : StrCat("FK_", key.child->table->Code(), "_", NamFixCode(key.parent));
+    // A reference that cannot be tied to its parent or to each of its columns would join others; it is left out.
+    const auto leaveOut = [&](std::string_view missing) {
+        VarSet("REFERENCE", written);
+        VarSet("TABLE", key.child->table->Name());
+        VarSet("NAME", missing);
+        LeaveOut(text::kRevReferenceLeftOut);
+    };
+    if (!parent) return leaveOut(key.parentOwner.empty() ? key.parent : StrCat(key.parentOwner, ".", key.parent));
     std::vector<PdmColumn*> parentColumns;
     const ObjList<PdmColumn> primaryKey = parent->table->PrimaryKey();
     const bool listed = key.parentColumns.size() == key.columns.size();
     if (listed) {
-        for (const std::string& name : key.parentColumns) parentColumns.push_back(FindColumn(*parent, name));
+        for (const std::string& name : key.parentColumns) {
+            parentColumns.push_back(FindColumn(*parent, name));
+            if (!parentColumns.back()) return leaveOut(StrCat(parent->table->Name(), ".", name));
+        }
     } else {
         for (PdmColumn& column : primaryKey) parentColumns.push_back(&column);
-        if (parentColumns.size() < key.columns.size()) return;
+        if (parentColumns.size() < key.columns.size()) return leaveOut(StrCat(parent->table->Name(), " key"));
+    }
+    for (const std::string& name : key.columns) {
+        if (!FindColumn(*key.child, name)) return leaveOut(StrCat(key.child->table->Name(), ".", name));
     }
     PdmReference& reference = PdmCreateReference(*parent->table, *key.child->table);
-    const std::string written =
-        key.name.empty() ? StrCat("FK_", key.child->table->Code(), "_", parent->table->Code()) : key.name;
     ObjSetName(reference, written);
     ObjSetCode(reference, FreeCode(referenceCodes_, written));
     reference.deleteRule = key.deleteRule;
@@ -499,6 +730,7 @@ void RevScriptReader::Join(const RevForeignKey& key) {
 
 void RevScriptReader::Finish() {
     for (const RevForeignKey& key : foreignKeys_) Join(key);
+    ReportPassedOver();
     for (const RevScriptTable& entry : entries_) {
         for (PdmColumn& column : entry.table->Columns()) column.mandatory = column.mandatory || column.primary;
     }
@@ -561,6 +793,28 @@ const RevScriptReader::Row* RevScriptReader::FindRow(std::string_view& text, boo
         {"sp_bindefault", &Reader::SpBindDefault},
     };
 
+    // MariaDB may say how a view runs between CREATE and VIEW.
+    static constexpr Row kViewRow{"create view", &Reader::CreateView};
+    std::string_view view = text;
+    if (DdlTakeKeyword(view, "create")) {
+        (void)DdlTakeWords(view, "or replace");
+        bool said = false;
+        for (bool more = true; more; said = said || more) {
+            if (DdlTakeKeyword(view, "algorithm")) {
+                more = DdlTakeSymbol(view, "=") && !DdlTakeToken(view).empty();
+            } else if (DdlTakeKeyword(view, "definer")) {
+                more = DdlTakeSymbol(view, "=") && !DdlTakeToken(view).empty();
+                if (DdlPeekToken(view).starts_with('@')) (void)DdlTakeToken(view);
+                if (DdlPeekToken(view) == "(") (void)DdlTakeGroup(view);
+            } else {
+                more = DdlTakeWords(view, "sql security") && !DdlTakeToken(view).empty();
+            }
+        }
+        if (said && DdlTakeKeyword(view, "view")) {
+            text = view;
+            return &kViewRow;
+        }
+    }
     if (sybase) {
         for (const Row& row : kSybaseRows) {
             if (DdlTakeWords(text, row.words)) return &row;

@@ -29,6 +29,7 @@ struct RevForeignKey {
     std::string name;  // The constraint's, when it has one.
     std::vector<std::string> columns;
     std::string parent;
+    std::string parentOwner;                 // When the script names it.
     std::vector<std::string> parentColumns;  // Empty when the parent's primary key is meant.
     PdmIntegrityRule deleteRule = PdmIntegrityRule::Restrict;
     PdmIntegrityRule updateRule = PdmIntegrityRule::Restrict;
@@ -49,8 +50,10 @@ public:
 
     // For the readers of notations without SQL, which make their objects as the statements do.
     void SetLine(int32_t line) { line_ = line; }
-    RevScriptTable& NewTable(std::string_view name);
-    RevScriptTable* FindTable(std::string_view name);
+    // A table is known by its name, and also by owner.name where the script gives its owner.
+    RevScriptTable& NewTable(std::string_view name, std::string_view owner = {});
+    // The table of that owner when there is one; else the first of that name.
+    RevScriptTable* FindTable(std::string_view name, std::string_view owner = {});
     // Its type as written, with length and precision from it. Named in lower case.
     PdmColumn& NewColumn(RevScriptTable& entry, std::string_view name, std::string_view type);
     PdmColumn* FindColumn(RevScriptTable& entry, std::string_view name);
@@ -79,11 +82,20 @@ private:
     void SpBindRule(std::string_view rest, const Row& row);
 
     // Items of a table's list.
+    static bool IsConstraintItem(std::string_view item);
     void TableItem(RevScriptTable& entry, std::string_view item);
+    // A child of PARTITION OF or INHERITS begins with the columns of its parent.
+    void InheritColumns(RevScriptTable& entry, std::string_view& rest);
+    void InheritParents(RevScriptTable& entry, std::string_view& rest);
+    // The value after DEFAULT: a literal as its value, an expression as written.
+    void TakeDefault(RevScriptTable& entry, PdmColumn& column, std::string_view& rest);
+    [[nodiscard]] bool AlterColumn(RevScriptTable& entry, std::string_view item);
     void Constraint(RevScriptTable& entry, std::string_view& item, std::string name);
     void Column(RevScriptTable& entry, std::string_view item);
     void ForeignKeyTail(RevForeignKey key, std::string_view& rest);
-    void KeyColumns(RevScriptTable& entry, std::string_view& rest, std::vector<PdmColumn*>& columns);
+    // False, with the name that is not a column, when one of the list is not.
+    [[nodiscard]] bool KeyColumns(RevScriptTable& entry, std::string_view& rest, std::vector<PdmColumn*>& columns,
+                                  std::string& missing);
 
     void IndexOn(RevScriptTable& entry, PdmIndex& index, const std::vector<PdmColumn*>& columns);
     void AltKeyOn(RevScriptTable& entry, std::string_view name, const std::vector<PdmColumn*>& columns);
@@ -95,6 +107,14 @@ private:
     // A code not taken yet among `taken`; a clash gets a number at its end, logged.
     std::string FreeCode(std::unordered_set<std::string>& taken, std::string_view name);
     void Report(const Text& text);
+    // The statement builds nothing; it is counted by its first words and said once for each kind at the end.
+    void PassOver() { passed_ = true; }
+    // A statement that runs into the next because its ";" is missing: the next is read on its own, and that is said.
+    void ReadFollowing(std::string_view text);
+    void CountPassedOver(std::string_view text);
+    void ReportPassedOver();
+    void LeaveOut(const Text& text);
+    void LeaveOutIndex(const RevScriptTable& entry, std::string_view name, std::string_view column);
     std::string Options(const DbmOptions& options, std::string_view rest) const;
 
     RevRun& run_;
@@ -105,6 +125,19 @@ private:
     int32_t line_ = 0;
     std::deque<RevScriptTable> entries_;
     std::unordered_map<std::string, RevScriptTable*, StrTextHash, StrTextEqual> tables_;
+    std::unordered_map<std::string, RevScriptTable*, StrTextHash, StrTextEqual> ownedTables_;  // By owner.name.
+    std::unordered_map<std::string, PdmView*, StrTextHash, StrTextEqual> views_;
+    struct PassedKind {
+        std::string words;
+        int32_t line = 0;
+        int32_t count = 0;
+    };
+    std::vector<PassedKind> passedKinds_;
+    std::unordered_map<std::string, std::size_t, StrTextHash, StrTextEqual> passedIndex_;
+    bool passed_ = false;
+    std::string_view statement_;  // The whole text of the statement being read.
+    // While a table's list is read, its constraints wait here for all its columns.
+    std::vector<std::pair<std::string_view, std::string>>* deferred_ = nullptr;
     std::unordered_map<std::string, PdmDomain*, StrTextHash, StrTextEqual> domains_;
     std::unordered_set<std::string> tableCodes_;
     std::unordered_set<std::string> indexCodes_;

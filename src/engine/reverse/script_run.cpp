@@ -69,7 +69,11 @@ bool RevReverseScriptFile(PdmDocument& target, std::string_view path, RevPrompte
     if (!RevTakeNewModel(target, *model, merge)) return false;
     FilRememberDirectory(path, kRevPathKey);
     prompter.Log("");
-    prompter.Log(ResLoadExpandedString(text::kRevSucceeded));
+    // Success is claimed only over a script that lost nothing.
+    VarSet("COUNT", run.passedOver);
+    VarSet("LEFT", run.leftOut);
+    const bool whole = run.passedOver == 0 && run.leftOut == 0;
+    prompter.Log(ResLoadExpandedString(whole ? text::kRevSucceeded : text::kRevEndedWithLosses));
     return true;
 }
 

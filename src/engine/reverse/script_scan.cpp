@@ -29,6 +29,37 @@ std::string CutSequenceColumns(std::string_view script, const DbmDefinition& def
     return text;
 }
 
+// MariaDB runs what a comment opened with "/*!" and a version holds, and its dumps write views and settings so; such a
+// comment is read as its text. Other comments and literals are left as they are.
+std::string WithVersionedCommentsOpen(std::string text) {
+    bool open = false;
+    for (std::size_t at = 0; at < text.size(); ++at) {
+        const std::string_view rest = std::string_view(text).substr(at);
+        const auto skipTo = [&](std::string_view end, std::size_t from) {
+            const std::size_t found = text.find(end, at + from);
+            at = found == std::string::npos ? text.size() : found + end.size() - 1;
+        };
+        if (rest.starts_with("/*!")) {
+            std::size_t end = at + 3;
+            while (end < text.size() && text[end] >= '0' && text[end] <= '9') ++end;
+            std::fill(text.begin() + static_cast<std::ptrdiff_t>(at), text.begin() + static_cast<std::ptrdiff_t>(end),
+                      ' ');
+            at = end - 1;
+            open = true;
+        } else if (open && rest.starts_with("*/")) {
+            text[at] = text[at + 1] = ' ';
+            open = false;
+        } else if (rest.starts_with("/*")) {
+            skipTo("*/", 2);
+        } else if (rest.starts_with("--") || rest.front() == '#') {
+            skipTo("\n", 0);
+        } else if (rest.front() == '\'' || rest.front() == '"' || rest.front() == '`') {
+            skipTo(rest.substr(0, 1), 1);
+        }
+    }
+    return text;
+}
+
 bool EndsLine(std::string_view rest) {
     const std::size_t end = rest.find('\n');
     return TxtIsBlank(rest.substr(0, end));
@@ -115,7 +146,8 @@ int32_t RevLineAt(const RevStatement& statement, std::size_t offset) {
 
 RevScriptStatements RevSplitScript(std::string_view script, const DbmDefinition& definition) {
     if (const int32_t line = LineOfNul(script)) return {{}, line};
-    const std::string text = CutSequenceColumns(script, definition);
+    std::string text = CutSequenceColumns(script, definition);
+    if (definition.dbmsAlias == "MARIADB") text = WithVersionedCommentsOpen(std::move(text));
     const std::string terminator = SqlGetExecTerminator(definition);
     const ScxScan scan = ScxScanScript(text, {definition.remark, terminator, true});
     if (scan.unclosedLine != 0) return {{}, scan.unclosedLine};

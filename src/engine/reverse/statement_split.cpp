@@ -56,6 +56,14 @@ std::string DdlTakeName(std::string_view& rest) {
     return DdlLastPart(token);
 }
 
+std::pair<std::string, std::string> DdlTakeOwnedName(std::string_view& rest) {
+    std::string_view text = rest;
+    const std::string_view token = DdlTakeToken(text);
+    if (token.empty() || DdlIsSymbol(token)) return {};
+    rest = text;
+    return DdlSplitQualified(token);
+}
+
 std::optional<std::string_view> DdlTakeGroup(std::string_view& rest) {
     std::string_view text = rest;
     if (!DdlTakeSymbol(text, "(")) return std::nullopt;

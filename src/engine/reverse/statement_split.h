@@ -23,6 +23,8 @@ std::string DdlLastPart(std::string_view token);
 std::pair<std::string, std::string> DdlSplitQualified(std::string_view token);
 // The next token's last part, taken off; empty, and nothing taken, at a symbol or the end.
 std::string DdlTakeName(std::string_view& rest);
+// The same as owner and name; the owner is empty when the name has none.
+std::pair<std::string, std::string> DdlTakeOwnedName(std::string_view& rest);
 
 // What the parenthesis at the front holds, which is then taken off with it. Nothing when no "(" is there; the rest of
 // the text when it is never closed.

@@ -5,6 +5,23 @@
 
 namespace qv::text {
 
+// What a script holds that the model does not take is said, so that no loss goes unseen.
+inline constexpr Text kRevPassedOver{3170, "Line %LINENO%, %COUNT% statement(s) beginning '%WORDS%' passed over."};
+inline constexpr Text kRevIndexLeftOut{
+    3171, "Line %LINENO%, Index '%INDEX%' of Table '%TABLE%' is left out: the table has no column '%COLUMN%'."};
+inline constexpr Text kRevReferenceLeftOut{
+    3172, "Line %LINENO%, Reference '%REFERENCE%' of Table '%TABLE%' is left out: the script has no '%NAME%'."};
+inline constexpr Text kRevKeyLeftOut{
+    3173, "Line %LINENO%, Key '%NAME%' of Table '%TABLE%' is left out: the table has no column '%COLUMN%'."};
+inline constexpr Text kRevDefaultLeftOut{3174,
+                                         "Line %LINENO%, the default of column '%COLUMN%' of Table '%TABLE%' is left "
+                                         "out: it is longer than the %LENGTH% characters that a default may have."};
+inline constexpr Text kRevNotEnded{3175,
+                                   "Line %LINENO%: the statement before this line has no end; the line is read as a "
+                                   "statement of its own."};
+inline constexpr Text kRevEndedWithLosses{3176,
+                                          "Reverse engineering has ended, but not everything was taken: %COUNT% "
+                                          "statement(s) passed over and %LEFT% definition(s) left out, as said above."};
 inline constexpr Text kRevReadingScript{3180, "Reverse engineering the script file %NAMESCRIPT% ..."};
 inline constexpr Text kRevScriptTable{3181, "Line %LINENO%, Table '%TABLE%'"};
 inline constexpr Text kRevScriptIndex{3182, "Line %LINENO%, Index '%INDEX%' of Table '%TABLE%'"};

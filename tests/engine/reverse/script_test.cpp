@@ -15,6 +15,12 @@
 namespace qv {
 namespace {
 
+int32_t Occurrences(std::string_view text, std::string_view part) {
+    int32_t count = 0;
+    for (std::size_t at = text.find(part); at != std::string_view::npos; at = text.find(part, at + 1)) ++count;
+    return count;
+}
+
 class ScriptReading : public HostTest {
 protected:
     // What the script gives, or "<refused>".
@@ -23,8 +29,10 @@ protected:
         model = PdmCreateModel();
         PdmSetDbmsDefinition(*model, ShippedDefinition(definition, extraLines));
         RevRun run(model->definition, *model, prompter);
-        if (!RevReadScriptText(run, script)) return "<refused>";
-        return RevDescribeModel(*model, what);
+        const bool read = RevReadScriptText(run, script);
+        passedOver = run.passedOver;
+        leftOut = run.leftOut;
+        return read ? RevDescribeModel(*model, what) : "<refused>";
     }
 
     std::string Refused(std::string_view definition, std::string_view script) {
@@ -34,6 +42,8 @@ protected:
 
     std::unique_ptr<PdmModel> model;
     RecordingRevPrompter prompter;
+    int32_t passedOver = 0;
+    int32_t leftOut = 0;
 };
 
 TEST_F(ScriptReading, ReadsTheHandWrittenScriptOfEachTestBed) {
@@ -229,6 +239,139 @@ TEST_F(ScriptReading, NamedDefaultsAndRulesBindToColumnsAndTypes) {
               "MONEY numeric(12,2) 12,2 =0");
 }
 
+// Each row is a script cut down from what a server's own dump tool writes, and what the model and the log make of it.
+TEST_F(ScriptReading, ReadsDumpsWholeOrSaysWhatItLeft) {
+    const struct {
+        const char* definition;
+        const char* script;
+        const char* expected;
+        int32_t passed;
+        int32_t left;
+    } cases[] = {
+        // An expression default stays one; a default longer than the model keeps is left out and said.
+        {"POSTGRES.DEF",
+         "SET statement_timeout = 0;\nSET client_encoding = 'UTF8';\n"
+         "SELECT pg_catalog.set_config('search_path', '', false);\n"
+         "CREATE SEQUENCE public.t_id_seq\n    START WITH 1\n    INCREMENT BY 1\n    CACHE 1;\n"
+         "CREATE TABLE public.t (\n    id integer DEFAULT nextval('t_id_seq'::regclass) NOT NULL,\n"
+         "    code integer NOT NULL,\n    status character varying(10) DEFAULT 'active'::character varying NOT NULL,\n"
+         "    note text DEFAULT 'a default longer than a model keeps'::text,\n    day date DEFAULT (now())\n);\n"
+         "ALTER TABLE ONLY public.t ALTER COLUMN code SET DEFAULT nextval('public.t_code_seq'::regclass);\n"
+         "ALTER TABLE ONLY public.t ALTER COLUMN day SET DEFAULT CURRENT_DATE;\n"
+         "ALTER TABLE public.t OWNER TO postgres;\n",
+         "T: ID integer ! =nextval('t_id_seq'::regclass), CODE integer !, STATUS character varying(10) ! =active, "
+         "NOTE text ?, DAY date ? =CURRENT_DATE\n",
+         5, 2},
+        // A column's own NOT NULL stays, whatever the references that use it.
+        {"POSTGRES.DEF",
+         "CREATE TABLE public.line (\n    order_id integer NOT NULL,\n    item integer NOT NULL,\n"
+         "    orig_order integer,\n    orig_item integer NOT NULL\n);\n"
+         "ALTER TABLE ONLY public.line\n    ADD CONSTRAINT line_pkey PRIMARY KEY (order_id, item);\n"
+         "ALTER TABLE ONLY public.line\n    ADD CONSTRAINT line_orig_fkey FOREIGN KEY (orig_order, orig_item) "
+         "REFERENCES public.line(order_id, item);\n",
+         "LINE: ORDER_ID integer !pk, ITEM integer !pk, ORIG_ORDER integer ?fk, ORIG_ITEM integer !fk\n"
+         "reference LINE>LINE ORDER_ID=ORIG_ORDER ITEM=ORIG_ITEM delete 1 update 1\n",
+         0, 0},
+        // Children take their parent's columns; what names a column that no table has is left out and said.
+        {"POSTGRES.DEF",
+         "CREATE TABLE public.customer (\n    customer_id smallint NOT NULL\n);\n"
+         "CREATE TABLE public.payment (\n    payment_id integer NOT NULL,\n    customer_id smallint NOT NULL,\n"
+         "    amount numeric(5,2) DEFAULT 0 NOT NULL\n)\nPARTITION BY RANGE (payment_id);\n"
+         "CREATE TABLE public.payment_p1 (\n    CONSTRAINT payment_p1_payment_id_check CHECK ((payment_id > 0))\n)\n"
+         "INHERITS (public.payment);\n"
+         "CREATE TABLE public.payment_p2 PARTITION OF public.payment\nFOR VALUES FROM (1) TO (1000);\n"
+         "ALTER TABLE ONLY public.customer\n    ADD CONSTRAINT customer_pkey PRIMARY KEY (customer_id);\n"
+         "CREATE INDEX idx_p1_customer ON public.payment_p1 USING btree (customer_id);\n"
+         "CREATE INDEX idx_p2_lower ON public.payment_p2 USING btree (lower(note));\n"
+         "CREATE INDEX idx_p2_staff ON public.payment_p2 USING btree (staff_id);\n"
+         "ALTER TABLE ONLY public.payment_p1\n    ADD CONSTRAINT payment_p1_customer_fkey FOREIGN KEY (customer_id) "
+         "REFERENCES public.customer(customer_id);\n"
+         "ALTER TABLE ONLY public.payment_p2\n    ADD CONSTRAINT payment_p2_staff_fkey FOREIGN KEY (staff_id) "
+         "REFERENCES public.staff(staff_id);\n"
+         "ALTER TABLE ONLY public.payment_p2\n    ADD CONSTRAINT payment_p2_key UNIQUE (payment_id, staff_id);\n",
+         "CUSTOMER: CUSTOMER_ID smallint !pk\n"
+         "PAYMENT: PAYMENT_ID integer !, CUSTOMER_ID smallint !, AMOUNT numeric(5,2) ! =0\n"
+         "PAYMENT_P1: PAYMENT_ID integer ! 0.., CUSTOMER_ID smallint !fk, AMOUNT numeric(5,2) ! =0\n"
+         "PAYMENT_P2: PAYMENT_ID integer !, CUSTOMER_ID smallint !, AMOUNT numeric(5,2) ! =0\n"
+         "index PAYMENT_P1.IDX_P1_CUSTOMER: CUSTOMER_ID\n"
+         "reference CUSTOMER>PAYMENT_P1 CUSTOMER_ID=CUSTOMER_ID delete 1 update 1\n",
+         0, 4},
+        // A qualified name finds the table of that owner.
+        {"POSTGRES.DEF",
+         "CREATE TABLE sales.person (\n    id integer NOT NULL,\n    region text\n);\n"
+         "CREATE TABLE hr.person (\n    id integer NOT NULL,\n    name text\n);\n"
+         "CREATE TABLE hr.badge (\n    person_id integer NOT NULL\n);\n"
+         "ALTER TABLE ONLY sales.person\n    ADD CONSTRAINT person_pkey PRIMARY KEY (id);\n"
+         "ALTER TABLE ONLY hr.person\n    ADD CONSTRAINT person_pkey PRIMARY KEY (id);\n"
+         "CREATE INDEX person_name ON hr.person USING btree (name);\n"
+         "ALTER TABLE ONLY hr.badge\n    ADD CONSTRAINT badge_person_fkey FOREIGN KEY (person_id) "
+         "REFERENCES hr.person(id);\n"
+         "COMMENT ON TABLE hr.person IS 'Who works here';\n",
+         "BADGE: PERSON_ID integer !fk\nPERSON2: ID integer !pk, NAME text ? 'Who works here'\n"
+         "PERSON: ID integer !pk, REGION text ?\nindex PERSON2.PERSON_NAME: NAME\n"
+         "reference PERSON2>BADGE ID=PERSON_ID delete 1 update 1\n",
+         0, 0},
+        // How a view runs, said before VIEW, is read over; a dump's stand-in view is replaced by the view itself.
+        {"MARIADB.DEF",
+         "/*!40101 SET @saved_cs_client     = @@character_set_client */;\n"
+         "DROP TABLE IF EXISTS `actor`;\n"
+         "CREATE TABLE `actor` (\n  `actor_id` smallint(5) unsigned NOT NULL AUTO_INCREMENT,\n"
+         "  `first_name` varchar(45) NOT NULL,\n  PRIMARY KEY (`actor_id`)\n) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4;\n"
+         "/*!50001 DROP VIEW IF EXISTS `actor_info`*/;\n"
+         "/*!50001 CREATE VIEW `actor_info` AS SELECT\n 1 AS `actor_id`,\n 1 AS `first_name` */;\n"
+         "/*!50001 DROP VIEW IF EXISTS `actor_info`*/;\n"
+         "/*!50001 CREATE ALGORITHM=UNDEFINED */\n"
+         "/*!50013 DEFINER=`root`@`localhost` SQL SECURITY INVOKER */\n"
+         "/*!50001 VIEW `actor_info` AS select `a`.`actor_id` AS `actor_id`,`a`.`first_name` AS `first_name` "
+         "from `actor` `a` */;\n"
+         "CREATE DEFINER=CURRENT_USER SQL SECURITY INVOKER VIEW actor_names AS SELECT first_name FROM actor;\n",
+         "ACTOR: ACTOR_ID smallint(5) unsigned !pk, FIRST_NAME varchar(45) !\nview ACTOR_INFO: tables ACTOR\n"
+         "view ACTOR_NAMES: tables ACTOR\n",
+         4, 0},
+        // A table's constraints bind once all its columns are read.
+        {"POSTGRES.DEF",
+         "CREATE TABLE public.ac (\n    CONSTRAINT ac_pkey PRIMARY KEY (id),\n    CONSTRAINT ac_code_key UNIQUE "
+         "(code),\n"
+         "    CONSTRAINT ac_code_check CHECK ((code >= 1)),\n    id integer NOT NULL,\n    code integer\n);\n",
+         "AC: ID integer !pk, CODE integer ? 1..\nkey AC: CODE\n", 0, 0},
+    };
+    for (const auto& [definition, script, expected, passed, left] : cases) {
+        prompter.log.clear();
+        EXPECT_EQ(Read(definition, script), expected) << script;
+        EXPECT_EQ(passedOver, passed) << prompter.log;
+        EXPECT_EQ(leftOut, left) << prompter.log;
+        // Each loss has a line of its own in the log.
+        EXPECT_EQ(Occurrences(prompter.log, " is left out"), left) << prompter.log;
+    }
+}
+
+// A statement whose ";" is missing runs into the next, which is read all the same and said at its line. SET DEFAULT is
+// read only where the definition has defaults.
+TEST_F(ScriptReading, SaysWhereAStatementHasNoEnd) {
+    const std::string_view script =
+        "CREATE TABLE public.a (\n    x integer\n)\nCREATE TABLE public.b (\n    y integer\n);\n"
+        "ALTER TABLE ONLY public.b ALTER COLUMN y SET DEFAULT 1;\n";
+    EXPECT_EQ(Read("POSTGRES.DEF", script), "A: X integer ?\nB: Y integer ? =1\n");
+    EXPECT_EQ(prompter.log,
+              "Line 1, Table 'a'\nLine 4: the statement before this line has no end; the line is read as a statement "
+              "of its own.\nLine 4, Table 'b'\n");
+    EXPECT_EQ(passedOver, 0);
+    prompter.log.clear();
+    EXPECT_EQ(Read("POSTGRES.DEF", script, "EnableDefault = No"), "A: X integer ?\nB: Y integer ?\n");
+    EXPECT_EQ(passedOver, 1);
+    EXPECT_PRED_FORMAT2(testing::IsSubstring, "Line 7, 1 statement(s) beginning 'ALTER TABLE' passed over.",
+                        prompter.log);
+}
+
+// An index keeps its name as the script writes it; its code is made from that name.
+TEST_F(ScriptReading, IndexesKeepTheirNamesAsWritten) {
+    (void)Read("POSTGRES.DEF",
+               "CREATE TABLE public.orders (day date);\n"
+               "CREATE INDEX \"Orders by Day\" ON public.orders USING btree (day);\n");
+    const PdmIndex& index = *MdlListOfClass<PdmIndex>(*model).begin();
+    EXPECT_EQ(StrCat(index.Name(), " / ", index.Code()), "Orders by Day / ORDERS_BY_DAY");
+}
+
 TEST_F(ScriptReading, LogsEachTableAndIndexWithItsLine) {
     (void)Read("SQLITE.DEF", "\n-- two\ncreate table t (a int);\n\ncreate index i on t (a); create table t (b int);");
     EXPECT_EQ(prompter.log,
@@ -305,6 +448,41 @@ TEST_F(ScriptRun, MergesWhatTheScriptHoldsIntoTheTarget) {
     EXPECT_FALSE(Run());
     EXPECT_EQ(merge.questions.size(), 2U);
     EXPECT_EQ(prompter.log.find("successfully", prompter.log.find("successfully") + 1), std::string::npos);
+}
+
+// A model reversed into the target keeps a column's NOT NULL, also where an optional reference uses the column.
+TEST_F(ScriptRun, KeepsEachColumnsOwnNotNull) {
+    PdmSetDbmsDefinition(desk.document.Root(), ShippedDefinition("POSTGRES.DEF"));
+    host.files.Put(
+        "C:\\scripts\\line.sql",
+        "CREATE TABLE public.line (\n    order_id integer NOT NULL,\n    item integer NOT NULL,\n"
+        "    orig_order integer,\n    orig_item integer NOT NULL\n);\n"
+        "ALTER TABLE ONLY public.line\n    ADD CONSTRAINT line_pkey PRIMARY KEY (order_id, item);\n"
+        "ALTER TABLE ONLY public.line\n    ADD CONSTRAINT line_orig_fkey FOREIGN KEY (orig_order, orig_item) "
+        "REFERENCES public.line(order_id, item);\n");
+    ASSERT_TRUE(Run("C:\\scripts\\line.sql"));
+    EXPECT_EQ(RevDescribeModel(desk.document.Root(), {.types = false, .checks = false}),
+              "LINE: ORDER_ID !pk, ITEM !pk, ORIG_ORDER ?fk, ORIG_ITEM !fk\n"
+              "reference LINE>LINE ORDER_ID=ORIG_ORDER ITEM=ORIG_ITEM delete 1 update 1\n");
+}
+
+// What a script holds beside its tables is said once for each kind, and the end claims no success over it.
+TEST_F(ScriptRun, SaysWhatItPassedOverAndClaimsNoSuccessOverIt) {
+    std::string script = "create table a (id int primary key);\n";
+    constexpr int32_t kInserts = 15'000;
+    for (int32_t row = 0; row < kInserts; ++row) script += StrCat("insert into a values (", StrFromLong(row), ");\n");
+    script += "grant select on a to public;\ncreate index ix on a (nothing);\n";
+    host.files.Put("C:\\scripts\\rows.sql", script);
+    ASSERT_TRUE(Run("C:\\scripts\\rows.sql"));
+    EXPECT_EQ(prompter.log,
+              "Reverse engineering the script file C:\\scripts\\rows.sql ...\n\n"
+              "Line 1, Table 'a'\n"
+              "Line 15003, Index 'ix' of Table 'a' is left out: the table has no column 'nothing'.\n"
+              "Line 2, 15000 statement(s) beginning 'INSERT' passed over.\n"
+              "Line 15002, 1 statement(s) beginning 'GRANT' passed over.\n"
+              "\nGenerating default graphics ...\n\n"
+              "Reverse engineering has ended, but not everything was taken: 15001 statement(s) passed over and 1 "
+              "definition(s) left out, as said above.\n");
 }
 
 TEST_F(ScriptRun, AScriptThatCannotBeReadLeavesTheTargetAsItWas) {

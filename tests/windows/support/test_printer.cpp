@@ -76,10 +76,12 @@ GeoRect PrintedPage::InkBounds() const {
 }
 
 TestPrinter::TestPrinter()
-    : folder_(StrCat(std::getenv("QV_SOURCE_DIR"), "\\build\\printer\\")), port_(folder_ + "output.ps") {
+    : folder_(StrCat(std::getenv("QV_SOURCE_DIR"), "\\build\\printer\\")),
+      output_(folder_ + "output.ps"),
+      port_(FilePrinterPort(output_)) {
     std::filesystem::create_directories(folder_);
-    std::filesystem::remove(port_);
-    EXPECT_EQ(InstallFilePrinter(std::string(kName), port_, folder_ + "test.ppd"), "");
+    std::filesystem::remove(output_);
+    EXPECT_EQ(InstallFilePrinter(std::string(kName), output_, folder_ + "test.ppd"), "");
 }
 
 TestPrinter::~TestPrinter() {

@@ -81,10 +81,11 @@ GeoRect PrintedPage::InkBounds() const {
     return box;
 }
 
-TestPrinter::TestPrinter() : folder_(PrinterFolder()), port_(folder_ + "output.ps") {
+TestPrinter::TestPrinter()
+    : folder_(PrinterFolder()), output_(folder_ + "output.ps"), port_(FilePrinterPort(output_)) {
     std::filesystem::create_directories(folder_);
-    std::filesystem::remove(port_);
-    EXPECT_EQ(InstallFilePrinter(std::string(kName), port_, folder_ + "test.ppd"), "");
+    std::filesystem::remove(output_);
+    EXPECT_EQ(InstallFilePrinter(std::string(kName), output_, folder_ + "test.ppd"), "");
 }
 
 TestPrinter::~TestPrinter() {

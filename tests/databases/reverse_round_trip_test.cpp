@@ -143,7 +143,8 @@ const LiveSchema kLiveSchemas[] = {
       "references language on update cascade, original_language_id integer references language on delete set null)",
       "create index film_title_lower on film (lower(title))",
       "create index film_rated on film (rating) where rating is not null",
-      "create unique index film_title on film (title, release_year desc)"},
+      "create unique index film_title on film (title, release_year desc)",
+      "create table \"Order\" (\"user\" integer primary key, \"first name\" text, film_id integer references film)"},
      {"select c.relname, a.attnum, a.attname, format_type(a.atttypid, a.atttypmod), a.attnotnull from pg_attribute a "
       "join pg_class c on c.oid = a.attrelid join pg_namespace n on n.oid = c.relnamespace where n.nspname = "
       "'public' and c.relkind = 'r' and a.attnum > 0 and not a.attisdropped order by 1, 2",
@@ -168,7 +169,9 @@ const LiveSchema kLiveSchemas[] = {
       "set('Trailers', 'Commentaries', 'Deleted Scenes'), media enum('dvd', 'tape') not null, rental_rate "
       "decimal(4,2) not null, score double, ratio float, released datetime(3), category_id tinyint unsigned, "
       "fulltext key film_text (title, description), key film_by_title (title), constraint fk_film_category "
-      "foreign key (category_id) references category (category_id) on delete set null on update set null)"},
+      "foreign key (category_id) references category (category_id) on delete set null on update set null)",
+      "create table `Order` (`key` int primary key, `first name` int, `user` int, film_id smallint unsigned, "
+      "foreign key (film_id) references film (film_id))"},
      {"select table_name, ordinal_position, column_name, column_type, is_nullable, extra from "
       "information_schema.columns where table_schema = 'test' order by 1, 2",
       "select c.table_name, group_concat(k.column_name order by k.ordinal_position), k.referenced_table_name, "
@@ -202,11 +205,15 @@ const LiveSchema kLiveSchemas[] = {
       "create table album (album_id integer not null primary key, title nvarchar(160) not null, artist_id integer "
       "not null, cover blob not null, foreign key (artist_id) references artist (artist_id) on delete cascade on "
       "update no action)",
-      "create index album_artist on album (artist_id)"},
+      "create index album_artist on album (artist_id)",
+      "create table \"order\" (\"group\" integer primary key, \"first name\" text, album_id integer references "
+      "album)"},
      {"select m.name, p.cid, p.name, p.type, p.\"notnull\", p.pk from sqlite_master m join pragma_table_info(m.name) "
       "p where m.type = 'table' order by 1, 2",
-      "select m.name, f.\"from\", f.\"table\", f.\"to\", f.on_update, f.on_delete from sqlite_master m join "
-      "pragma_foreign_key_list(m.name) f where m.type = 'table' order by 1, 2",
+      // A key that names no parent column refers to the parent's primary key.
+      "select m.name, f.\"from\", f.\"table\", coalesce(f.\"to\", (select k.name from pragma_table_info(f.\"table\") "
+      "k where k.pk = f.seq + 1)), f.on_update, f.on_delete from sqlite_master m join pragma_foreign_key_list(m.name) "
+      "f where m.type = 'table' order by 1, 2",
       "select m.name, i.\"unique\", i.origin, group_concat(c.name) from sqlite_master m join "
       "pragma_index_list(m.name) i join pragma_index_info(i.name) c where m.type = 'table' group by m.name, i.name "
       "order by 1, 4"},

@@ -107,6 +107,9 @@ struct TypSizes {
     int32_t scale = 0;
 };
 
+constexpr int16_t kOdbcLongText = -1;
+constexpr int16_t kOdbcLongBinary = -4;
+constexpr int16_t kOdbcLongWideText = -10;
 constexpr int16_t kOdbcFloat = 6;
 constexpr int16_t kOdbcDouble = 8;
 constexpr int16_t kOdbcDate = 9;
@@ -118,6 +121,11 @@ constexpr int32_t kDefaultFraction = 6;
 
 bool IsApproximate(int16_t sqlType) {
     return sqlType >= kOdbcFloat && sqlType <= kOdbcDouble;
+}
+
+// The size of a long text or binary is the most that it holds.
+bool IsLong(int16_t sqlType) {
+    return sqlType == kOdbcLongText || sqlType == kOdbcLongBinary || sqlType == kOdbcLongWideText;
 }
 
 bool IsDateTime(int16_t sqlType) {
@@ -138,7 +146,7 @@ std::string ListedTypeName(const RevOdbcRun& run, std::string_view typeName) {
 TypSizes TakenSizes(RevOdbcRun& run, const PdmColumn& column, std::string_view typeName, TypSizes reported,
                     int16_t sqlType) {
     if (IsDateTime(sqlType)) return {reported.scale == kDefaultFraction ? 0 : reported.scale, 0};
-    if (IsApproximate(sqlType)) return {};
+    if (IsApproximate(sqlType) || IsLong(sqlType)) return {};
     std::string listed = ListedTypeName(run, typeName);
     if (listed.ends_with("[]")) listed.resize(listed.size() - 2);
     const auto known =
@@ -396,10 +404,38 @@ std::vector<ForeignKey> GroupForeignKeys(std::vector<ForeignKeyRow> rows, bool n
     return keys;
 }
 
+using ColumnPairs = std::vector<std::pair<PdmColumn*, PdmColumn*>>;
+
+// The parent and child column of each row. A key that names no parent column refers to the parent's primary key, as
+// SQLite's driver gives it; one that names a column that was not read gives none.
+ColumnPairs KeyColumns(const RevTableEntry& parent, const RevTableEntry& child, const ForeignKey& key) {
+    std::vector<PdmColumn*> primary;
+    for (PdmColumn& column : parent.table->PrimaryKey()) primary.push_back(&column);
+    ColumnPairs pairs;
+    for (std::size_t at = 0; at < key.size(); ++at) {
+        const ForeignKeyRow& row = key[at];
+        PdmColumn* parentColumn = !row.parentColumn.empty() ? FindColumn(parent, row.parentColumn)
+                                  : at < primary.size()     ? primary[at]
+                                                            : nullptr;
+        PdmColumn* childColumn = FindColumn(child, row.childColumn);
+        if (!parentColumn || !childColumn) return {};
+        pairs.emplace_back(parentColumn, childColumn);
+    }
+    return pairs;
+}
+
 void BuildReference(RevOdbcRun& run, RevTableEntry& child, const ForeignKey& key) {
     const ForeignKeyRow& first = key.front();
     RevTableEntry* parent = EntryOfRow(run, first.parentQualifier, first.parentOwner, first.parentTable);
     if (!parent) return;
+    VarSet("PKTAB", StrTruncate(first.parentTable, kMaxNameLength));
+    VarSet("FKTAB", StrTruncate(child.name, kMaxNameLength));
+    const ColumnPairs pairs = KeyColumns(*parent, child, key);
+    if (pairs.empty()) {
+        VarSet("REFR", first.name);
+        RevLog(run.run, text::kRevOdbcReferenceWithoutColumns);
+        return;
+    }
     PdmReference& reference = PdmCreateReference(*parent->table, *child.table);
     ++run.counters.references;
     if (!first.name.empty()) {
@@ -412,8 +448,6 @@ void BuildReference(RevOdbcRun& run, RevTableEntry& child, const ForeignKey& key
     }
     // SQLite's driver names no key: the log names the reference by the code that the model gave it.
     VarSet("REFR", first.name.empty() ? reference.Code().view() : std::string_view(first.name));
-    VarSet("PKTAB", StrTruncate(first.parentTable, kMaxNameLength));
-    VarSet("FKTAB", StrTruncate(child.name, kMaxNameLength));
     RevLog(run.run, text::kRevOdbcReference);
     reference.updateRule = RevUpdateRule(first.updateRule, first.updateNull);
     reference.deleteRule = RevDeleteRule(first.deleteRule, first.deleteNull);
@@ -424,10 +458,7 @@ void BuildReference(RevOdbcRun& run, RevTableEntry& child, const ForeignKey& key
     }
     // A key that refers to a unique key leaves the parent's own primary key as it is.
     const bool parentHasKey = !parent->table->PrimaryKey().empty();
-    for (const ForeignKeyRow& row : key) {
-        PdmColumn* parentColumn = FindColumn(*parent, row.parentColumn);
-        PdmColumn* childColumn = FindColumn(child, row.childColumn);
-        if (!parentColumn || !childColumn) continue;
+    for (const auto& [parentColumn, childColumn] : pairs) {
         if (!parentHasKey) parentColumn->primary = true;
         childColumn->foreign = true;
         PdmCreateJoin(reference, PdmCreateColumnPair(*parentColumn, *childColumn));

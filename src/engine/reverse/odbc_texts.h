@@ -51,6 +51,8 @@ inline constexpr Text kRevOdbcLongEnum{
     9259, "\tThe type of column '%COLUMN%' is too long for a model, %TYPE%: it is kept as %KEPT%"};
 inline constexpr Text kRevSelectServerTypes{9260, "Unable to select the Column Types."};
 inline constexpr Text kRevFetchServerTypes{9261, "Unable to fetch the Column Types."};
+inline constexpr Text kRevOdbcReferenceWithoutColumns{
+    9262, "\tReference '%REFR%' ('%FKTAB%' -> '%PKTAB%') joins columns that were not read: it is left out"};
 // The catalog calls name no column of an index on expressions.
 inline constexpr Text kRevOdbcIndexWithoutColumns{
     9254, "\tIndex '%INDEX%' of table '%TABLE%' is on expressions, not columns: it is left out"};

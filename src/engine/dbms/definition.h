@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/core/bounded_text.h"
 #include "engine/dbms/trigger_library.h"
@@ -58,6 +59,7 @@ struct DbmDefinition {
     bool useTableCode = true;
     bool useColumnCode = true;
     bool addQuote = false;
+    std::vector<std::string> reservedWords;  // Names that a script quotes, in the order of StrCompareNoCase.
     bool uppercaseOnly = false;
     bool lowercaseOnly = false;
 

@@ -9,6 +9,7 @@
 #include <functional>
 #include <map>
 #include <optional>
+#include <set>
 #include <span>
 #include <string>
 #include <string_view>
@@ -91,6 +92,9 @@ public:
     std::vector<RevTableEntry*> selected;  // Those chosen, in the options dialog's order.
     RevOdbcCounters counters;
     TypTypeList types;
+    std::set<std::string, std::less<>> unlistedTypes;  // Type names not in `types`, each told once in the log.
+    // Indexes of a kind that a model does not keep, as "table TAB index": the server's own catalog names them.
+    std::set<std::string, std::less<>> leftOutIndexes;
     bool lost = false;  // The server or the network ended the session.
     // The per-table calls made ahead on sessions of their own, while the catalog is read; null makes each call here.
     RevCatalogPrefetch* prefetch = nullptr;

@@ -283,11 +283,13 @@ TEST_F(ScriptReading, ReadsDumpsWholeOrSaysWhatItLeft) {
          "ALTER TABLE ONLY public.customer\n    ADD CONSTRAINT customer_pkey PRIMARY KEY (customer_id);\n"
          "CREATE INDEX idx_p1_customer ON public.payment_p1 USING btree (customer_id);\n"
          "CREATE INDEX idx_p2_lower ON public.payment_p2 USING btree (lower(note));\n"
-         "CREATE INDEX idx_p2_staff ON public.payment_p2 USING btree (staff_id);\n"
+         "CREATE INDEX idx_p2_staff ON public.payment_p2 USING btree (customer_id, staff_id);\n"
          "ALTER TABLE ONLY public.payment_p1\n    ADD CONSTRAINT payment_p1_customer_fkey FOREIGN KEY (customer_id) "
          "REFERENCES public.customer(customer_id);\n"
          "ALTER TABLE ONLY public.payment_p2\n    ADD CONSTRAINT payment_p2_staff_fkey FOREIGN KEY (staff_id) "
          "REFERENCES public.staff(staff_id);\n"
+         "ALTER TABLE ONLY public.payment_p2\n    ADD CONSTRAINT payment_p2_customer_fkey FOREIGN KEY (cust_id) "
+         "REFERENCES public.customer(customer_id);\n"
          "ALTER TABLE ONLY public.payment_p2\n    ADD CONSTRAINT payment_p2_key UNIQUE (payment_id, staff_id);\n",
          "CUSTOMER: CUSTOMER_ID smallint !pk\n"
          "PAYMENT: PAYMENT_ID integer !, CUSTOMER_ID smallint !, AMOUNT numeric(5,2) ! =0\n"
@@ -295,7 +297,7 @@ TEST_F(ScriptReading, ReadsDumpsWholeOrSaysWhatItLeft) {
          "PAYMENT_P2: PAYMENT_ID integer !, CUSTOMER_ID smallint !, AMOUNT numeric(5,2) ! =0\n"
          "index PAYMENT_P1.IDX_P1_CUSTOMER: CUSTOMER_ID\n"
          "reference CUSTOMER>PAYMENT_P1 CUSTOMER_ID=CUSTOMER_ID delete 1 update 1\n",
-         0, 4},
+         0, 5},
         // A qualified name finds the table of that owner.
         {"POSTGRES.DEF",
          "CREATE TABLE sales.person (\n    id integer NOT NULL,\n    region text\n);\n"

@@ -78,7 +78,8 @@ bool TestSettings::Write(std::string_view file, std::string_view section, std::s
 
 // Like the system, it gives a letter that the other code page lacks as its plain form.
 CodePage TestLocale::GetCodePage() {
-    CodePage page;
+    constexpr int32_t kWestern = 1252;
+    CodePage page{.number = kWestern};
     std::iota(page.upper.begin(), page.upper.end(), uint8_t{0});
     page.toOem = page.toAnsi = page.lower = page.upper;
     for (std::size_t code = 0x80; code <= 0xFF; ++code) {

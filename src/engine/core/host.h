@@ -86,6 +86,7 @@ public:
 using CharMap = std::array<char, 256>;
 
 struct CodePage {
+    int32_t number = 0;  // The system's number of the ANSI code page, such as 1252; 0 where none is known.
     CharMap toOem{};
     CharMap toAnsi{};
     CharMap upper{};

@@ -195,6 +195,9 @@ struct DbmDefinition {
     std::string triggerUsageManyFiles;
 
     // Alteration: whole statements, then the frame of an alteration and the clauses inside it.
+    // Drops the tables that an alteration removes or makes anew, in place of the drop of creation: where that takes
+    // dependent views along, this one lets the server refuse, and they stay.
+    std::string altDropTable;
     std::string renameTable;
     std::string renameColumn;
     std::string addColumn;

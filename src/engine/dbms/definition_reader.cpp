@@ -275,6 +275,7 @@ constexpr KeywordRow kKeywords[] = {
     Keyword<ReadText, &Def::dropFunction>("DropFunc"),
     Keyword<ReadBlock, &Def::triggerUsageOneFile>("TrgUsage1"),
     Keyword<ReadBlock, &Def::triggerUsageManyFiles>("TrgUsage2"),
+    Keyword<ReadBlock, &Def::altDropTable>("AltDropTable"),
     Keyword<ReadBlock, &Def::renameTable>("RenameTable"),
     Keyword<ReadBlock, &Def::renameColumn>("RenameColumn"),
     Keyword<ReadBlock, &Def::addColumn>("AddColumn"),

@@ -34,10 +34,6 @@ constexpr RevReader kForeignKeysReader{text::kRevSelectForeignKeys, text::kRevFe
 struct TextColumns {
     explicit TextColumns(std::size_t count, std::size_t capacity = kNameColumn) : texts(count, OdbText(capacity)) {}
 
-    void Bind(const OdbStatement& statement, std::initializer_list<int> columns) {
-        std::size_t index = 0;
-        for (const int column : columns) std::ignore = OdbBindColText(statement, column, texts[index++]);
-    }
     std::string_view operator[](std::size_t index) const { return texts[index].View(); }
 
     std::vector<OdbText> texts;
@@ -235,10 +231,23 @@ bool RevReadColumns(RevOdbcRun& run) {
         OdbText remarks(kRemarksColumn);
         OdbLong size, bufferLength;
         OdbShort sqlType, scale, nullable;
-        names.Bind(columns, {1, 2, 3, 4, 6});
-        std::ignore = OdbBindColShort(columns, 5, sqlType) && OdbBindColLong(columns, 7, size) &&
-                      OdbBindColLong(columns, 8, bufferLength) && OdbBindColShort(columns, 9, scale) &&
-                      OdbBindColShort(columns, 11, nullable) && OdbBindColText(columns, 12, remarks);
+        std::vector<OdbText>& texts = names.texts;
+        if (!RevBindColumns(run, columns, kColumnsReader,
+                            {{1, texts[0]},
+                             {2, texts[1]},
+                             {3, texts[2]},
+                             {4, texts[3]},
+                             {5, sqlType},
+                             {6, texts[4]},
+                             {7, size},
+                             {8, bufferLength},
+                             {9, scale},
+                             {11, nullable},
+                             {12, remarks}})) {
+            complete = false;
+            if (RevIsStopped(run)) return false;
+            continue;
+        }
         complete =
             RevEachRow(run, columns, kColumnsReader,
                        [&] {

@@ -201,7 +201,7 @@ const LiveSchema kLiveSchemas[] = {
       {"film\t1\tFULLTEXT\ttitle,description", "",
        "Index 'film_text' of table 'film' is a FULLTEXT index, which a model does not keep: it is left out"}}},
     {Dbms::SQLite,
-     {"create table artist (artist_id integer primary key, name nvarchar(120), picture blob)",
+     {"create table artist (artist_id integer primary key, name nvarchar(120), picture blob, added datetime)",
       "create table album (album_id integer not null primary key, title nvarchar(160) not null, artist_id integer "
       "not null, cover blob not null, foreign key (artist_id) references artist (artist_id) on delete cascade on "
       "update no action)",

@@ -145,8 +145,10 @@ std::string ListedTypeName(const RevOdbcRun& run, std::string_view typeName) {
 TypSizes TakenSizes(RevOdbcRun& run, const PdmColumn& column, std::string_view typeName, TypSizes reported,
                     int16_t sqlType) {
     if (IsApproximate(sqlType) || IsLong(sqlType)) return {};
+    // An array's sizes are its elements', which the server's own catalog gives.
     std::string listed = ListedTypeName(run, typeName);
-    if (listed.ends_with("[]")) listed.resize(listed.size() - 2);
+    const bool array = listed.ends_with("[]");
+    if (array) listed.resize(listed.size() - 2);
     const auto known =
         std::ranges::find_if(run.types, [&](const TypTypeInfo& type) { return StrEqualNoCase(type.name, listed); });
     if (known == run.types.end()) {
@@ -161,6 +163,7 @@ TypSizes TakenSizes(RevOdbcRun& run, const PdmColumn& column, std::string_view t
         }
         return {};
     }
+    if (array) return {};
     if (IsDateTime(sqlType)) {
         const bool fraction = reported.scale != kDefaultFraction && reported.scale <= kMostFraction;
         return {known->takesLength && fraction ? reported.scale : 0, 0};

@@ -23,10 +23,9 @@ std::string_view SchemaOf(const RevTableEntry& entry) {
 }
 
 RevTableEntry* SelectedEntry(const RevOdbcRun& run, std::string_view schema, std::string_view table) {
-    for (RevTableEntry* entry : run.selected) {
-        if (entry->table && entry->name == table && SchemaOf(*entry) == schema) return entry;
-    }
-    return nullptr;
+    RevTableEntry* entry = run.FindEntry(schema, table);
+    if (!entry) entry = run.FindEntry(schema, "", table);
+    return entry && entry->table ? entry : nullptr;
 }
 
 // Each row of the query for each schema of the selected tables, with the entry of the table that its first cell names.

@@ -378,7 +378,7 @@ protected:
     // Presses the button, waits for the whole document and reads it back. The Messages window, though shown, was not
     // seen above the frame, so its button is pressed by its command.
     std::string Print(const JourneyWindow& window, int button, bool byCommand = false) const {
-        std::filesystem::remove(printer_.Port());
+        std::filesystem::remove(printer_.Output());
         if (byCommand) {
             PostMessageA(window.Handle(), WM_COMMAND, MAKEWPARAM(button, BN_CLICKED),
                          reinterpret_cast<LPARAM>(window.Item(button).Handle()));
@@ -386,7 +386,7 @@ protected:
             window.Press(button);
         }
         WaitUntil("the text to be printed", [&] {
-            std::ifstream file(printer_.Port(), std::ios::binary);
+            std::ifstream file(printer_.Output(), std::ios::binary);
             const std::string postScript{std::istreambuf_iterator<char>(file), {}};
             return postScript.find("%%EOF") != std::string::npos;
         });

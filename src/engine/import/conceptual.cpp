@@ -191,8 +191,9 @@ void FillDataItem(ErxImportContext& context, CdmDataItem& item, CdmEntityAttribu
     if (ErxIs(row.Text(col::kAttributeType), kw::kAtPk)) attribute.identifier = attribute.mandatory = true;
     if (!domain) return;
     if (!domain->dataType.empty()) SetConceptualType(context, item, *domain);
-    // An identifier stays mandatory, whatever its domain says.
-    attribute.mandatory = domain->notNull || attribute.identifier;
+    // The domain decides, for an identifier too: one that it leaves optional is an identifier that the model check
+    // reports.
+    attribute.mandatory = domain->notNull;
     item.domain = ObjCast<CdmDomain>(domain->result);
     if (domain->defaultValue) item.EditChecks().defaultValue = domain->defaultValue->serverValue;
     if (domain->rule) {

@@ -128,7 +128,7 @@ bool RevReadCatalog(RevOdbcRun& run) {
     RevProgressStep(run);
     // A caller may have started the calls already.
     std::optional<RevCatalogPrefetch> ahead;
-    if (!run.prefetch) run.prefetch = &ahead.emplace(run, RevCallsToFetchAhead(run), kRevFetchSessions);
+    if (!run.prefetch) run.prefetch = &ahead.emplace(run, RevCallsToFetchAhead(run), RevFetchSessionsSetting());
     const bool read = !RevIsStopped(run) && RevRunCatalogSteps(run);
     if (ahead) run.prefetch = nullptr;
     run.types.clear();

@@ -45,7 +45,9 @@ TEST_F(AgnComparison, ColumnsChangeTheirTableAndTablesTheirReferences) {
     ObjSetCode(db.Column("CUSTOMER", "NAME"), "FULL_NAME");
     EXPECT_EQ(Changed(), "CUSTOMER FK_ORDERS_CUSTOMER");
     ObjDelete(file.Column("ITEM", "ID"));
-    EXPECT_EQ(Changed(), "CUSTOMER ITEM FK_ORDERS_CUSTOMER FK_ITEM_ORDERS") << "a column the model lacks";
+    EXPECT_EQ(Changed(), "CUSTOMER ITEM FK_ORDERS_CUSTOMER FK_ITEM_ORDERS") << "a column the file lacks";
+    ObjDelete(db.Column("ORDERS", "DAY"));
+    EXPECT_EQ(Changed(), "CUSTOMER ORDERS ITEM FK_ORDERS_CUSTOMER FK_ITEM_ORDERS") << "a column the model lost";
 }
 
 TEST_F(AgnComparison, ViewsChangeWithTheirQueryAndObjectsWithTheirAttributes) {

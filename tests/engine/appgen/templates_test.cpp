@@ -72,6 +72,11 @@ TEST(AgnTemplates, ScanListsUnknownNamesOnceInOrder) {
     templates.push_back(window);
     AgnScanTemplate(templates.back(), templates);
     EXPECT_EQ(templates.back().variables, (std::vector<std::string>{"Colour", "Width"}));
+
+    // A lone closing character counts as one of the name's 21.
+    window.text = "_%ABCDEFGHIJ%LMNOPQRSTU%_ _%ABCDEFGHIJ%LMNOPQRSTUV%_ _%ABCDEFGHIJKLMNOPQRST%%_";
+    AgnScanTemplate(window, templates);
+    EXPECT_EQ(window.variables, (std::vector<std::string>{"ABCDEFGHIJ%LMNOPQRSTU", "ABCDEFGHIJKLMNOPQRST%"}));
 }
 
 TEST(AgnTemplates, FindsAndStrips) {

@@ -57,6 +57,18 @@ TEST_F(KfQueryTextTest, AJoinOfAReferenceIsAJoinPartAndTheOtherRowsAreConditions
         << Text(view);
 }
 
+TEST_F(KfQueryTextTest, AConnectorInCapitalsIsRead) {
+    PdmView& view = db.View("V", "select NAME from CUSTOMER", {"CUSTOMER"});
+    view.query.whereItems = {{"", "NAME", "=", "'A'", ""}, {"OR", "CITY", "is null", "", ""}};
+    EXPECT_EQ(Text(view),
+              "KFSELECT(\n"
+              " TABLE(NAME=\"customer\")\n"
+              " COLUMN(NAME=\"customer.name\")\n"
+              " WHERE(EXP1=\"customer.name\" OP=\"=\" EXP2=\"'A'\" LOGIC=\"or\")\n"
+              " WHERE(EXP1=\"customer.city\" OP=\"is\" EXP2=\"null\")\n"
+              ")");
+}
+
 TEST_F(KfQueryTextTest, CaseQuotesGroupsAndHavingRows) {
     PdmView& view = db.View("V",
                             "select CITY, count(*) from CUSTOMER group by CITY having count(*) > 1 "

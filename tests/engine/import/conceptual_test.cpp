@@ -86,7 +86,9 @@ TEST_F(ErxCdmImport, MakesEntitiesDataItemsRelationshipsDomainsAndRules) {
     EXPECT_TRUE(AttributeOf("cust_id").identifier);
     EXPECT_TRUE(AttributeOf("cust_id").mandatory);
     EXPECT_FALSE(AttributeOf("name").mandatory);
-    EXPECT_TRUE(AttributeOf("line").mandatory);  // An identifier whose domain leaves it optional.
+    EXPECT_TRUE(AttributeOf("line").identifier);
+    EXPECT_FALSE(AttributeOf("line").mandatory) << "an identifier whose domain leaves it optional";
+    EXPECT_TRUE(AttributeOf("order_id").mandatory) << "an identifier without a domain";
     const CdmRule& positive = Named<CdmRule>("Positive");
     EXPECT_EQ(positive.serverExpression, "%Column% > 0");
     EXPECT_TRUE(positive.IsAttachedTo(key));
@@ -110,6 +112,30 @@ TEST_F(ErxCdmImport, MakesEntitiesDataItemsRelationshipsDomainsAndRules) {
     EXPECT_EQ(definition.type, RuleType::Definition);
     EXPECT_EQ(definition.description, "A code of the shop");
     EXPECT_TRUE(definition.IsAttachedTo(Named<CdmDomain>("Shop code")));
+}
+
+TEST_F(ErxCdmImport, TwoRowsOfOneIdAreBothReadAndTheFirstIsTheOneFound) {
+    file.Rows(kErwinEntitySection, {"1,10,\"ET_IE\",\"Client\",0,0"});
+    ASSERT_TRUE(Import());
+    EXPECT_EQ(MdlListOfClass<CdmEntity>(Model()).Count(), 3u);
+    EXPECT_EQ(AttributeOf("cust_id").Entity(), &Named<CdmEntity>("Customer"));
+    EXPECT_EQ(Named<CdmRelationship>("places").Entity1(), &Named<CdmEntity>("Customer"));
+}
+
+// The sample that the product ships for trying the import.
+TEST_F(ErxCdmImport, TheShippedSampleImportsWithoutAMessage) {
+    const std::optional<std::string> sample = ReadCheckoutFile("data/samples/SHOP.ERX");
+    ASSERT_TRUE(sample);
+    ASSERT_TRUE(ErxImportIntoCdm(desk.document, *sample));
+    EXPECT_EQ(LogText(), "");
+    EXPECT_EQ(TakeBoxes(), BoxIds{});
+    EXPECT_EQ(MdlListOfClass<CdmEntity>(Model()).Count(), 4u);
+    EXPECT_EQ(MdlListOfClass<CdmRelationship>(Model()).Count(), 3u);
+    EXPECT_EQ(MdlListOfClass<CdmDomain>(Model()).Count(), 4u) << "the three roots only lend their types";
+    EXPECT_TRUE(Named<CdmRule>("Positive").IsAttachedTo(Named<CdmDataItem>("unit price")));
+    for (const CdmEntity& entity : MdlListOfClass<CdmEntity>(Model())) {
+        EXPECT_TRUE(ObjFindSymbol(entity, Model())) << entity.Name().str() << " is in the display";
+    }
 }
 
 TEST_F(ErxCdmImport, FailsWithoutATargetBeforeMakingAnything) {

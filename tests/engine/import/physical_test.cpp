@@ -32,6 +32,17 @@ protected:
     ErxFile file = ErxSmallModel();
 };
 
+TEST_F(ErxPdmImport, TheShippedSampleImportsWithoutAMessage) {
+    const std::optional<std::string> sample = ReadCheckoutFile("data/samples/SHOP.ERX");
+    ASSERT_TRUE(sample);
+    ASSERT_TRUE(ErxImportIntoPdm(desk.document, *sample));
+    EXPECT_EQ(LogText(), "");
+    EXPECT_EQ(TakeBoxes(), BoxIds{});
+    EXPECT_EQ(MdlListOfClass<PdmTable>(Model()).Count(), 4u);
+    EXPECT_EQ(MdlListOfClass<PdmReference>(Model()).Count(), 3u);
+    EXPECT_EQ(Table("Order line").Columns().Count(), 4u) << "its own two and the keys of order and product";
+}
+
 TEST_F(ErxPdmImport, MakesTablesColumnsReferencesDomainsAndRules) {
     ASSERT_TRUE(Import());
     EXPECT_EQ(Model().definitionFile, "ORACLE7.DEF");

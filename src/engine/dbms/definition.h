@@ -196,7 +196,8 @@ struct DbmDefinition {
 
     // Alteration: whole statements, then the frame of an alteration and the clauses inside it.
     // Drops the tables that an alteration removes or makes anew, in place of the drop of creation: where that takes
-    // dependent views along, this one lets the server refuse, and they stay.
+    // dependent views along, this one lets the server refuse, and they stay. It takes along the table's triggers, and
+    // may take the triggers of the tables related to it, which name it: the alteration makes all of them again.
     std::string altDropTable;
     std::string renameTable;
     std::string renameColumn;

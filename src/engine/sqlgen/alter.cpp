@@ -345,7 +345,8 @@ private:
     }
 
     void AltModifyTable(const Change& change) {
-        AltDropTriggers(*change.current);
+        // The drop of a rebuilt table takes its triggers along; those that it cannot are dropped with the others.
+        if (change.copied.targets.empty() || run_.definition.altDropTable.empty()) AltDropTriggers(*change.current);
         VarSet("OLDTABL", Name(*change.archived));
         VarSet("NEWTABL", Name(*change.current));
         if (!change.copied.targets.empty()) return AltRebuildTable(change);
@@ -461,9 +462,12 @@ private:
             if (matches_.Other(table) && TrgTableHasTriggers(run_.target, table, triggerNames_[&table], kinds))
                 triggersRemade_.insert(&table);
         };
+        // Some servers keep a trigger tied to each table that it names, and refuse to drop one while they do.
+        const bool neighbours = !run_.definition.altDropTable.empty();
         for (const Change& change : changes_) {
-            if (!change.copied.targets.empty() || change.renamed) remake(*change.current);
-            if (!change.renamed) continue;
+            const bool rebuilt = !change.copied.targets.empty();
+            if (rebuilt || change.renamed) remake(*change.current);
+            if (!change.renamed && !(rebuilt && neighbours)) continue;
             for (const PdmReference& reference : change.current->References()) {
                 remake(*reference.Parent());
                 remake(*reference.Child());

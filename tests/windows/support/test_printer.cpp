@@ -81,8 +81,7 @@ GeoRect PrintedPage::InkBounds() const {
     return box;
 }
 
-TestPrinter::TestPrinter()
-    : folder_(PrinterFolder()), output_(folder_ + "output.ps"), port_(FilePrinterPort(output_)) {
+TestPrinter::TestPrinter() : folder_(PrinterFolder()), output_(folder_ + "output.ps"), port_(FilePrinterPort(output_)) {
     std::filesystem::create_directories(folder_);
     std::filesystem::remove(output_);
     EXPECT_EQ(InstallFilePrinter(std::string(kName), output_, folder_ + "test.ppd"), "");

@@ -112,6 +112,7 @@ TEST_F(ReportDialogs, ADamagedStyleListOpensWithItsNamesCutToTheField) {
     OnDialog([&](DialogDriver& dialog) {
         EXPECT_EQ(dialog.Items(IDC_RPT_TYPE), (std::vector<std::string>{cut, "Short"}));
         EXPECT_EQ(dialog.Text(IDC_RPT_TYPE), cut);
+        dialog.Screenshot("report_damaged_styles");
         dialog.Click(IDOK);
     });
     EXPECT_EQ(Run(cdmKind, builder.Model()), RptReportEnd::None);

@@ -329,6 +329,22 @@ TEST_P(ReverseOdbc, ALostConnectionEndsTheRun) {
     prompter.answers.clear();
 }
 
+// Names beyond ASCII travel in the program's code page, whatever the database's encoding; the server holds them as
+// its own client shows them.
+TEST_P(ReverseOdbc, NamesBeyondAsciiComeInTheProgramsCodePage) {
+    if (GetParam() != Dbms::PostgreSQL) GTEST_SKIP() << "Only PostgreSQL sends names in an encoding of its own.";
+    const std::string table =
+        "\xDCn\xEF"
+        "code";  // In the program's code page.
+    Accept(StrCat("create table \"", table, "\" (\"k\xE9y\" int primary key)"));
+    ASSERT_TRUE(Reverse()) << prompter.log;
+    EXPECT_EQ(RevDescribeModel(*model, {.indexes = false}), StrCat(table, ": k\xE9y int4 !pk\n")) << prompter.log;
+    EXPECT_EQ(database.ClientRows("select relname from pg_class where relname like '%code'"),
+              "\u00DCn\u00EF"
+              "code");
+    EXPECT_EQ(prompter.log.find("not in the program's code page"), std::string::npos) << prompter.log;
+}
+
 // A quote in a name is doubled where the definition's option query names it.
 TEST_P(ReverseOdbc, OptionsAreReadByTheDefinitionsQueries) {
     if (GetParam() != Dbms::PostgreSQL) GTEST_SKIP() << "Only POSTGRES.DEF reads options.";

@@ -137,7 +137,7 @@ const LiveSchema kLiveSchemas[] = {
       "create type mpaa_rating as enum ('G', 'PG', 'R')",
       "create table language (language_id integer primary key, name char(20) not null)",
       "create table film (film_id integer primary key, title varchar(255) not null, release_year year, "
-      "rating mpaa_rating, special_features text[], fulltext tsvector not null, details jsonb, "
+      "rating mpaa_rating, special_features text[], codes varchar(8)[], fulltext tsvector not null, details jsonb, "
       "rental_duration interval, price numeric, rental_rate numeric(4,2) not null, "
       "last_update timestamp(3) not null, created timestamp, starts time(2), language_id integer not null "
       "references language on update cascade, original_language_id integer references language on delete set null)",
@@ -156,6 +156,10 @@ const LiveSchema kLiveSchemas[] = {
       "create type mpaa_rating as enum ('G', 'PG', 'R')"},
      {{"", "", "The data source lists no type 'year' (column 'film.release_year')"},
       {"", "", "The data source lists no type 'mpaa_rating' (column 'film.rating')"},
+      // Types of the server that its driver does not list, and which come back alike.
+      {"", "", "The data source lists no type 'tsvector'"},
+      {"", "", "The data source lists no type 'jsonb'"},
+      {"", "", "The data source lists no type 'interval'"},
       {"film|CREATE INDEX ON public.film USING btree (lower((title)::text))", "",
        "Index 'film_title_lower' of table 'film' is on expressions, not columns: it is left out"},
       {"film|CREATE INDEX ON public.film USING btree (rating) WHERE (rating IS NOT NULL)",
@@ -201,7 +205,7 @@ const LiveSchema kLiveSchemas[] = {
       {"film\t1\tFULLTEXT\ttitle,description", "",
        "Index 'film_text' of table 'film' is a FULLTEXT index, which a model does not keep: it is left out"}}},
     {Dbms::SQLite,
-     {"create table artist (artist_id integer primary key, name nvarchar(120), picture blob)",
+     {"create table artist (artist_id integer primary key, name nvarchar(120), picture blob, added datetime)",
       "create table album (album_id integer not null primary key, title nvarchar(160) not null, artist_id integer "
       "not null, cover blob not null, foreign key (artist_id) references artist (artist_id) on delete cascade on "
       "update no action)",
@@ -218,7 +222,7 @@ const LiveSchema kLiveSchemas[] = {
       "pragma_index_list(m.name) i join pragma_index_info(i.name) c where m.type = 'table' group by m.name, i.name "
       "order by 1, 4"},
      {},
-     {{"", "", "Reference 'REF_"}}},
+     {{"", "", "Reference 'REF_"}, {"", "", "The data source lists no type 'BLOB'"}}},
 };
 
 class ReverseLiveSchema : public GeneratedDatabase {
@@ -276,9 +280,18 @@ TEST_P(ReverseLiveSchema, TheGeneratedScriptOfAReversedDatabaseBuildsItAgain) {
     for (const std::string_view type : Schema().types) ASSERT_TRUE(fresh.Execute(type)) << type;
     EXPECT_EQ(fresh.RunClient(script), "") << script << log.log;
     EXPECT_EQ(Catalog(fresh), Expected(before)) << script << "\n" << RevDescribeModel(*read) << "\n" << log.log;
+    // Each difference is told, and no other type is said to be unknown.
+    const auto count = [](std::string_view text, std::string_view part) {
+        std::size_t found = 0;
+        for (std::size_t at = text.find(part); at != std::string_view::npos; at = text.find(part, at + 1)) ++found;
+        return found;
+    };
+    std::size_t unlisted = 0;
     for (const KnownDifference& known : Schema().known) {
         EXPECT_NE(log.log.find(known.told), std::string::npos) << known.told << "\n" << log.log;
+        unlisted += count(known.told, "lists no type");
     }
+    EXPECT_EQ(count(log.log, "lists no type"), unlisted) << log.log;
     EXPECT_TRUE(log.questions.empty()) << log.log;
 }
 

@@ -356,7 +356,6 @@ TEST_P(GeneratingJourney, CreatesTheViewAndQueriesIt) {
     }
 
     Menu(IDM_EXECUTE_SQL);
-    Connect();
     const JourneyWindow queries = FindDialog("Queries for");
     queries.Item(IDC_TEXT_EDIT).SetText(StrCat("select ORDER_NO, PAYMENT_NO from ", view, " order by PAYMENT_NO;"));
     queries.Press(IDC_TEXT_OK);
@@ -427,7 +426,6 @@ TEST_F(PrintingQueryJourney, TextsPrintWithTheirPercentSigns) {
         << printer_.Text();
 
     Menu(IDM_EXECUTE_SQL);
-    FindDialog("Connect to an ODBC Data Source").Ok();
     const JourneyWindow queries = FindDialog("Queries for");
     queries.Item(IDC_TEXT_EDIT).SetText("select EMAIL from CUSTOMER where EMAIL like '%%@%';");
     EXPECT_NE(Print(queries, IDC_TEXT_PRINT).find("like '%%@%'"), std::string::npos) << printer_.Text();

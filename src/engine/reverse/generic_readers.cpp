@@ -112,8 +112,10 @@ constexpr int16_t kOdbcDate = 9;
 constexpr int16_t kOdbcTimestamp = 11;
 constexpr int16_t kOdbc3Date = 91;
 constexpr int16_t kOdbc3Timestamp = 93;
-// The fraction of a second that the standard and the servers give a time or timestamp declared without one.
+// The fraction of a second that the standard and the servers give a time or timestamp declared without one, and the
+// most digits that ODBC carries of one: SQLite's driver reports a scale of 10 for every column.
 constexpr int32_t kDefaultFraction = 6;
+constexpr int32_t kMostFraction = 9;
 
 bool IsApproximate(int16_t sqlType) {
     return sqlType >= kOdbcFloat && sqlType <= kOdbcDouble;
@@ -137,14 +139,16 @@ std::string ListedTypeName(const RevOdbcRun& run, std::string_view typeName) {
 }
 
 // The sizes that a type of the data source's list takes, as the server reports them. A size of a float is its
-// precision in bits or digits, and that of a date and time its width as text; a time's fraction is its scale. A type
-// that the list lacks takes none, for no other type's rule says what its sizes are; the log says so, once a type.
+// precision in bits or digits, and that of a date and time its width as text; a time's fraction is its scale, where
+// the type takes one. A type that the list lacks takes none, for no other type's rule says what its sizes are; the log
+// says so, once a type.
 TypSizes TakenSizes(RevOdbcRun& run, const PdmColumn& column, std::string_view typeName, TypSizes reported,
                     int16_t sqlType) {
-    if (IsDateTime(sqlType)) return {reported.scale == kDefaultFraction ? 0 : reported.scale, 0};
     if (IsApproximate(sqlType) || IsLong(sqlType)) return {};
+    // An array's sizes are its elements', which the server's own catalog gives.
     std::string listed = ListedTypeName(run, typeName);
-    if (listed.ends_with("[]")) listed.resize(listed.size() - 2);
+    const bool array = listed.ends_with("[]");
+    if (array) listed.resize(listed.size() - 2);
     const auto known =
         std::ranges::find_if(run.types, [&](const TypTypeInfo& type) { return StrEqualNoCase(type.name, listed); });
     if (known == run.types.end()) {
@@ -158,6 +162,11 @@ TypSizes TakenSizes(RevOdbcRun& run, const PdmColumn& column, std::string_view t
             RevLog(run.run, text::kRevOdbcUnlistedType);
         }
         return {};
+    }
+    if (array) return {};
+    if (IsDateTime(sqlType)) {
+        const bool fraction = reported.scale != kDefaultFraction && reported.scale <= kMostFraction;
+        return {known->takesLength && fraction ? reported.scale : 0, 0};
     }
     return {known->takesLength ? reported.length : 0, known->takesPrecision ? reported.scale : 0};
 }

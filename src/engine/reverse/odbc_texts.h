@@ -53,6 +53,10 @@ inline constexpr Text kRevSelectServerTypes{9260, "Unable to select the Column T
 inline constexpr Text kRevFetchServerTypes{9261, "Unable to fetch the Column Types."};
 inline constexpr Text kRevOdbcReferenceWithoutColumns{
     9262, "\tReference '%REFR%' ('%FKTAB%' -> '%PKTAB%') joins columns that were not read: it is left out"};
+inline constexpr Text kRevOdbcOtherEncoding{
+    9263,
+    "The data source sends its names in the encoding %ENCODING%, not in the program's code page: letters beyond "
+    "ASCII may come out as others"};
 // The catalog calls name no column of an index on expressions.
 inline constexpr Text kRevOdbcIndexWithoutColumns{
     9254, "\tIndex '%INDEX%' of table '%TABLE%' is on expressions, not columns: it is left out"};

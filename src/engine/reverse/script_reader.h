@@ -82,8 +82,10 @@ private:
     void SpBindRule(std::string_view rest, const Row& row);
 
     // Items of a table's list.
-    static bool IsConstraintItem(std::string_view item);
     void TableItem(RevScriptTable& entry, std::string_view item);
+    void ConstraintItem(RevScriptTable& entry, std::string_view rest, std::string name);
+    bool BeginsConstraint(std::string_view item) const;
+    bool NamesIndexColumns(std::string_view rest) const;
     // A child of PARTITION OF or INHERITS begins with the columns of its parent.
     void InheritColumns(RevScriptTable& entry, std::string_view& rest);
     void InheritParents(RevScriptTable& entry, std::string_view& rest);

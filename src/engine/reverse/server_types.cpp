@@ -23,10 +23,9 @@ std::string_view SchemaOf(const RevTableEntry& entry) {
 }
 
 RevTableEntry* SelectedEntry(const RevOdbcRun& run, std::string_view schema, std::string_view table) {
-    for (RevTableEntry* entry : run.selected) {
-        if (entry->table && entry->name == table && SchemaOf(*entry) == schema) return entry;
-    }
-    return nullptr;
+    RevTableEntry* entry = run.FindEntry(schema, table);
+    if (!entry) entry = run.FindEntry(schema, "", table);
+    return entry && entry->table ? entry : nullptr;
 }
 
 // Each row of the query for each schema of the selected tables, with the entry of the table that its first cell names.
@@ -77,11 +76,15 @@ void TellUnlisted(RevOdbcRun& run, const PdmColumn& column, std::string_view typ
     RevLog(run.run, text::kRevOdbcUnlistedType);
 }
 
-// The server gives an unbounded numeric the driver's sizes, and arrays and types of the database's own by name.
+// The driver gives an unbounded numeric sizes of its own, a time no fraction, and arrays and types of the database's
+// own by name.
 void TakePostgresType(RevOdbcRun& run, PdmColumn& column, const RevRow& row) {
     const std::string_view formatted = row.Text(3);
     const std::string_view kind = row.Text(4);
-    if (formatted == "numeric") {
+    const TypParts parts = TypParseTypeText(formatted);
+    if (StrStartsWithNoCase(formatted, "time") && parts.length > 0 && !formatted.ends_with("[]")) {
+        SetType(column, RevTypeText(column.dataType.view(), parts.length, 0), parts.length);
+    } else if (formatted == "numeric") {
         SetType(column, formatted);
     } else if (formatted.ends_with("[]") && formatted.size() <= kMaxNameLength) {
         SetType(column, formatted);

@@ -14,7 +14,6 @@ namespace qv {
 namespace {
 
 constexpr int kHelpCdmReport = 1020;
-constexpr std::size_t kMaxTypeName = 30;
 
 struct ReportIds {
     int dialog;
@@ -132,7 +131,7 @@ public:
 
 private:
     void OnInit() override {
-        Item(IDC_RPT_TYPE).LimitText(kMaxTypeName);
+        Item(IDC_RPT_TYPE).LimitText(kRptMaxTypeName);
         FillTypes();
         draft_.globalModel = true;
         FillSubModels();

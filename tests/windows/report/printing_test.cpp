@@ -87,9 +87,11 @@ TEST_F(ReportPrinting, EachDocumentReplacesTheOneBeforeItInThePrintersFile) {
     ASSERT_TRUE(PrintFourPages());
     std::ifstream file(printer.Output(), std::ios::binary);
     const std::string printed{std::istreambuf_iterator<char>(file), {}};
-    EXPECT_EQ(printed.rfind("%!PS-Adobe"), 0U);
-    ASSERT_GE(printed.size(), 8U);
-    EXPECT_NE(printed.find("%%EOF", printed.size() - 8), std::string::npos);
+    // The document's end comes once, at the end of the file.
+    const std::size_t end = printed.find("%%EOF");
+    ASSERT_NE(end, std::string::npos);
+    EXPECT_EQ(printed.find("%%EOF", end + 1), std::string::npos);
+    EXPECT_LE(printed.size() - end, 8U);
     EXPECT_EQ(printer.Render().size(), 1U);
 }
 

@@ -8,8 +8,9 @@ cd "$root"
 mkdir -p "$build"
 
 export QV_SOURCE_DIR=$root
-# Relative to the checkout, so that every checkout of the project shares one cache.
-export CCACHE_BASEDIR=$root
+# Relative to the checkout, and without the folder in the hash of objects with line tables, so that every checkout
+# of the project shares one cache.
+export CCACHE_BASEDIR=$root CCACHE_NOHASHDIR=true
 export CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime CCACHE_DEPEND=1
 
 say() { printf '== %s\n' "$*"; }

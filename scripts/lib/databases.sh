@@ -5,8 +5,16 @@
 
 free_port() { python3 -c 'import socket; s = socket.socket(); s.bind(("127.0.0.1", 0)); print(s.getsockname()[1])'; }
 
-# Neither server runs as root.
-as_server() { if ((EUID == 0)); then setpriv --reuid nobody --regid nogroup --clear-groups "$@"; else "$@"; fi; }
+# Neither server runs as root. The servers get a temporary folder of their own, which they can write whatever the
+# caller's TMPDIR is.
+as_server() {
+    local user=()
+    ((EUID == 0)) && user=(setpriv --reuid nobody --regid nogroup --clear-groups)
+    ${as_server_exec:+exec} "${user[@]}" env TMPDIR="$QV_DB_DIR/tmp" "$@"
+}
+
+# Starts a server in the background; $! is then the server's own process, not a shell's around it.
+as_server_in_background() { as_server_exec=1 as_server "$@" & }
 
 # add_source NAME CLIENT-COMMAND SETTING...
 add_source() {
@@ -29,8 +37,8 @@ start_mariadb() {
     local options=(--no-defaults --datadir="$data" --innodb-log-file-size=8M --innodb-flush-method=nosync)
     as_server mariadb-install-db "${options[@]}" --skip-test-db
     printf '%s;\n' 'create database test' "grant all on *.* to tester@'127.0.0.1' identified by '$QV_DB_PASSWORD'" >"$data.sql"
-    as_server /usr/sbin/mariadbd "${options[@]}" --port="$port" --bind-address=127.0.0.1 --skip-name-resolve \
-        --socket="$data/socket" --pid-file="$data/pid" --init-file="$data.sql" --debug-no-sync &
+    as_server_in_background /usr/sbin/mariadbd "${options[@]}" --port="$port" --bind-address=127.0.0.1 --skip-name-resolve \
+        --socket="$data/socket" --pid-file="$data/pid" --init-file="$data.sql" --debug-no-sync
     local deadline=$((SECONDS + 120))
     until "$QV_DB_DIR/TestMariaDB.sh" --execute 'select 1'; do
         kill -0 $! && ((SECONDS < deadline)) || return 1
@@ -52,7 +60,7 @@ start_firebird() {
     printf '%s;\n' "create database '$data/security3.fdb' user SYSDBA" \
         "create user tester password '$QV_DB_PASSWORD' using plugin Srp" 'grant create database to user tester' 'commit' |
         as_server "${engine[@]}" isql-fb -q -bail -user SYSDBA
-    as_server "${engine[@]}" /usr/sbin/firebird &
+    as_server_in_background "${engine[@]}" /usr/sbin/firebird
     echo $! >"$data/pid"
     printf '#!/bin/sh\nexec isql-fb -q -bail -user tester -password %s "$@"\n' "$QV_DB_PASSWORD" >"$QV_DB_DIR/TestFirebird.sh"
     chmod +x "$QV_DB_DIR/TestFirebird.sh"
@@ -95,7 +103,8 @@ start_databases() {
     export QV_DB_DIR QV_DB_PASSWORD ODBCINI=$QV_DB_DIR/odbc.ini
     at_exit "stop_databases 2>/dev/null"
     echo "$QV_DB_PASSWORD" >"$QV_DB_DIR/password"
-    ((EUID == 0)) && chown nobody "$QV_DB_DIR"
+    mkdir -p "$QV_DB_DIR/tmp"
+    ((EUID == 0)) && chown nobody "$QV_DB_DIR" "$QV_DB_DIR/tmp"
 
     local postgresql_port mariadb_port firebird_port log=$build/databases.log
     postgresql_port=$(free_port)
@@ -116,7 +125,9 @@ start_databases() {
     local postgresql=$!
     (cd / && start_firebird "$firebird_port") </dev/null &>>"$log" &
     local firebird=$!
-    (cd / && start_mariadb "$mariadb_port") </dev/null &>>"$log" || die "MariaDB did not start; see $log"
-    wait $postgresql || die "PostgreSQL did not start; see $log"
-    wait $firebird || die "Firebird did not start; see $log"
+    local status=0
+    (cd / && start_mariadb "$mariadb_port") </dev/null &>>"$log" || { say "MariaDB did not start; see $log"; status=1; }
+    wait $postgresql || { say "PostgreSQL did not start; see $log"; status=1; }
+    wait $firebird || { say "Firebird did not start; see $log"; status=1; }
+    return $status
 }

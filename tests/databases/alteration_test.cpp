@@ -63,8 +63,12 @@ TEST_P(Alteration, ARebuiltParentKeepsItsChildren) {
     ExpectAllKept();
 }
 
-// Going on would drop the temporary table, the only copy of the rows. Where the server can, it undoes all.
+// Going on would drop the temporary table, the only copy of the rows. Where the server can, it undoes all; where it
+// cannot, the message says where the rows are and which views that the script had dropped are missing.
 TEST_P(Alteration, ACopyThatTheServerRefusesStopsTheScriptAndSaysWhereTheRowsAre) {
+    db.View("VP", "select ID from P", {"P"});
+    Accept("create view VP as select ID from P");
+    Archive();
     Accept("update P set QTY = 5");
     db.Table("P").Column("GRADE").Mandatory().Default("4").AltKey("AK_QTY", {"QTY"});
     prompter.choices = {ScxChoice::IgnoreAll};
@@ -75,13 +79,38 @@ TEST_P(Alteration, ACopyThatTheServerRefusesStopsTheScriptAndSaysWhereTheRowsAre
         Refuse("select * from tmp_P");
         Refuse("select GRADE from P");
         EXPECT_EQ(database.Query("select QTY from P"), "5;5");
+        EXPECT_EQ(database.Query("select ID from VP order by ID"), "1;2");
         ExpectAllKept();
         return;
     }
     EXPECT_EQ(TakeBoxes().back(), 3168);
-    EXPECT_NE(LastBoxText().find("kept in tmp_P, and until they are back, rows of C refer"), std::string::npos)
+    EXPECT_NE(LastBoxText().find("kept in tmp_P, and until they are back, rows of C refer to rows that their parent "
+                                 "tables lack. The views VP, which it had dropped"),
+              std::string::npos)
         << LastBoxText();
     EXPECT_EQ(database.Query("select ID, MAIL, QTY from tmp_P order by ID"), "1,a,5;2,b,5");
+}
+
+// A view that the script does not make again, made outside the model or over tables that the model does not list for
+// it, stops the script with the server's message: the server undoes all, and the view stays.
+TEST_P(Alteration, AViewThatTheScriptWouldNotMakeAgainStopsIt) {
+    if (GetParam() != Dbms::PostgreSQL) GTEST_SKIP() << "Views here do not hold their tables";
+    Accept("create view OUTSIDE as select ID, MAIL from P");
+    db.Column("P", "QTY").dataType = "bigint";
+    EXPECT_FALSE(AltGenerateAlterScript(model, prompter));
+    EXPECT_EQ(TakeBoxes().back(), 3159);
+    EXPECT_NE(LogText().find("view outside depends on table p"), std::string::npos) << LogText();
+    EXPECT_EQ(database.Query("select ID, MAIL from OUTSIDE order by ID"), "1,a;2,b");
+    Refuse("select * from tmp_P");
+    ExpectAllKept();
+
+    // Without the view, the foreign keys that refer to the rebuilt table go before it and come back after it.
+    Accept("drop view OUTSIDE");
+    Alter();
+    EXPECT_EQ(database.Query("select ID, MAIL from P order by ID"), "2,b;3,c");
+    Refuse("insert into C (NUM, ID) values (30, 9)");
+    Accept("delete from P where ID = 2");
+    EXPECT_EQ(database.Query("select count(*) from C"), "0");
 }
 
 TEST_P(Alteration, TablesComeGoAndAreRenamed) {

@@ -6,6 +6,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "engine/pdm/file.h"
 #include "engine/sqlgen/generate.h"
 #include "engine/sqlgen/triggers/trigger_script.h"
 #include "support/definitions.h"
@@ -48,8 +49,15 @@ protected:
         std::ofstream(input, std::ios::binary) << first << terminator << "\n" << script;
         const std::string command =
             StrCat(directory, "/TestFirebird.sh -t '", terminator, "' <", input, " >", input, ".out 2>&1");
-        if (std::system(command.c_str()) == 0) return {};
-        return (std::ostringstream() << "The client failed: " << std::ifstream(input + ".out").rdbuf()).str();
+        const bool succeeded = std::system(command.c_str()) == 0;
+        printed_ = (std::ostringstream() << std::ifstream(input + ".out").rdbuf()).str();
+        return succeeded ? std::string() : "The client failed: " + printed_;
+    }
+
+    // What the client printed for the query: its heading, a line of "=" and a line for each row.
+    std::string Rows(std::string_view query) {
+        EXPECT_EQ(Run(StrCat(query, ";\n")), "") << query;
+        return printed_;
     }
 
     std::string Address() const {
@@ -70,6 +78,7 @@ protected:
     PdmModel& model = db.Model();
     SqlGenOptions& options = model.genOptions;
     bool created_ = false;
+    std::string printed_;
 };
 
 TEST_F(Firebird, TheTriggersRefuseWhatBreaksAReferenceEachWithItsOwnMessage) {
@@ -86,6 +95,45 @@ TEST_F(Firebird, TheTriggersRefuseWhatBreaksAReferenceEachWithItsOwnMessage) {
     Refused("insert into SALE values (2, 9, 1)", "The parent does not exist in SHOP: cannot insert into SALE.");
     Refused("update SALE set ITEM_ID = 9", "The parent does not exist in ITEM: cannot update SALE.");
     EXPECT_EQ(Run("delete from SALE;\ndelete from SHOP;\ncommit;\n"), "");
+}
+
+constexpr std::string_view kTriggersOfShopAndSale =
+    "select rdb$trigger_name from rdb$triggers where rdb$relation_name in ('SHOP', 'SALE') and rdb$system_flag = 0 "
+    "order by 1";
+
+// A parent that the script rebuilds keeps its rows and its children's, and the triggers that guard them come back:
+// the children's foreign keys and triggers, which the server ties to the parent, go before it and come back after it.
+TEST_F(Firebird, AnAlterationRebuildsAParentWithChildrenAndMakesItsTriggersAgain) {
+    options.foreignKey = true;
+    ASSERT_TRUE(SqlGenerateDatabase(model, prompter)) << LogText();
+    ASSERT_EQ(Run(host.files.Get("create.sql").value()), "");
+    ASSERT_TRUE(TrgGenerateTriggers(model, prompter)) << LogText();
+    ASSERT_EQ(Run(host.files.Get("triggers.sql").value(), "^"), "");
+    ASSERT_EQ(Run("insert into SHOP values (1);\ninsert into SHOP values (2);\ninsert into ITEM values (1, 'pen');\n"
+                  "insert into SALE values (1, 1, 1);\ninsert into SALE values (2, 2, 1);\ncommit;\n"),
+              "");
+    const std::string triggersBefore = Rows(kTriggersOfShopAndSale);
+    ASSERT_NE(triggersBefore.find("TU_SHOP"), std::string::npos) << triggersBefore;
+    ASSERT_NE(triggersBefore.find("TI_SALE"), std::string::npos) << triggersBefore;
+    options.archivePath = "FIRM.APM";
+    ASSERT_TRUE(PdmArchiveModel(desk.document, options.archivePath));
+    options.alterScriptName = "alter.sql";
+    db.Table("SHOP").Column("CITY", "varchar(20)").Mandatory().Default("Oslo");
+    const std::optional<SqlScriptFiles> files = AltGenerateAlterScript(model, prompter);
+    ASSERT_TRUE(files) << LogText();
+    ASSERT_EQ(files->size(), 2U);
+    const std::string alteration = host.files.Get(files->at(0)).value();
+    ASSERT_EQ(Run(alteration), "") << alteration;
+    const std::string triggers = host.files.Get(files->at(1)).value();
+    ASSERT_EQ(Run(triggers, "^"), "") << triggers;
+    Refused("delete from SHOP where SHOP_ID = 1", "Children exist in SALE: cannot delete from SHOP.");
+    Refused("insert into SALE values (3, 9, 1)", "violation of FOREIGN KEY constraint \"FK1_SALE\"");
+    EXPECT_EQ(Rows(kTriggersOfShopAndSale), triggersBefore);
+    EXPECT_EQ(Run("delete from SALE where NUM = 2;\ndelete from SHOP where SHOP_ID = 2;\ncommit;\n"), "");
+    EXPECT_NE(Rows("select 'row:' || SHOP_ID || ',' || CITY from SHOP").find("row:1,Oslo"), std::string::npos)
+        << printed_;
+    EXPECT_NE(Rows("select 'rows:' || count(*) from SALE where SHOP_ID = 1").find("rows:1"), std::string::npos)
+        << printed_;
 }
 
 }  // namespace

@@ -1,3 +1,8 @@
+#include <algorithm>
+#include <thread>
+
+#include "engine/core/messages.h"
+#include "engine/core/settings.h"
 #include "engine/core/strings.h"
 #include "engine/pdm/model.h"
 #include "engine/pdm/target.h"
@@ -76,6 +81,14 @@ reference fk_b pair>twokeys p1=b1 p2=b2 delete 1 update 1
 reference fk_boss emp>emp id=boss delete 3 update 2
 reference fk_dept dept>emp id=dept_id delete 2 update 1
 )";
+
+// With the calls made ahead by that prefetch.
+bool ReadCatalogWith(RevOdbcRun& run, RevCatalogPrefetch& ahead) {
+    run.prefetch = &ahead;
+    const bool read = RevReadCatalog(run);
+    run.prefetch = nullptr;
+    return read;
+}
 
 class ReverseOdbc : public HostTest, public testing::WithParamInterface<Dbms> {
 protected:
@@ -160,10 +173,7 @@ TEST_P(ReverseOdbc, ReadsTablesKeysIndexesAndReferencesAsTheDatabaseHasThem) {
     RevOdbcRun byOneOdbc{byOneRun, database.connection};
     ASSERT_TRUE(Reverse(byOneOdbc, [&] {
         RevCatalogPrefetch none(byOneOdbc, RevCallsToFetchAhead(byOneOdbc), 0);
-        byOneOdbc.prefetch = &none;
-        const bool read = RevReadCatalog(byOneOdbc);
-        byOneOdbc.prefetch = nullptr;
-        return read;
+        return ReadCatalogWith(byOneOdbc, none);
     }));
     EXPECT_EQ(RevDescribeModel(*byOne, kNamed), RevDescribeModel(*model, kNamed));
     EXPECT_EQ(byOnePrompter.log, prompter.log);
@@ -188,6 +198,78 @@ TEST_P(ReverseOdbc, LongNamesThatShareACodeGetNumbersAndKeepTheirColumns) {
 void CreateTwoTables(TestDatabase& database) {
     ASSERT_TRUE(database.Execute("create table parent (id int primary key, name varchar(20) not null)"));
     ASSERT_TRUE(database.Execute("create table child (id int primary key, parent_id int references parent (id))"));
+}
+
+// Threads that the system refuses, a setting of none and a login that has one session only: the run reads alike, making
+// the calls itself where they were not made ahead.
+TEST_P(ReverseOdbc, TheCallsAheadAreDoneWithoutWhereTheyCannotBeMade) {
+    CreateTwoTables(database);
+    Accept("create table third (id int primary key, child_id int references child (id))");
+    ASSERT_TRUE(Reverse()) << prompter.log;
+    const auto readAgain = [&](const std::function<bool(RevOdbcRun&)>& read) {
+        std::unique_ptr<PdmModel> again = PdmCreateModel();
+        RecordingRevPrompter againPrompter;
+        RevRun againRun{definition, *again, againPrompter};
+        RevOdbcRun againOdbc{againRun, database.connection};
+        EXPECT_TRUE(Reverse(againOdbc, [&] { return read(againOdbc); })) << againPrompter.log;
+        EXPECT_EQ(RevDescribeModel(*again, kNamed), RevDescribeModel(*model, kNamed));
+        EXPECT_EQ(againPrompter.log, prompter.log);
+    };
+    int started = 0;
+    const RevThreadStarter oneOnly = [&](std::function<void()> body) -> std::optional<std::thread> {
+        if (started++ > 0) return std::nullopt;
+        return std::thread(std::move(body));
+    };
+    readAgain([&](RevOdbcRun& run) {
+        RevCatalogPrefetch ahead(run, RevCallsToFetchAhead(run), kRevFetchSessions, oneOnly);
+        EXPECT_EQ(ahead.Sessions(), 1);
+        return ReadCatalogWith(run, ahead);
+    });
+    EXPECT_EQ(started, 2);
+
+    EXPECT_EQ(RevFetchSessionsSetting(), kRevFetchSessions);
+    ASSERT_TRUE(IniWriteAppInt(kRevFetchSessionsKey, 99));
+    EXPECT_EQ(RevFetchSessionsSetting(), kRevMostFetchSessions);
+    ASSERT_TRUE(IniWriteAppInt(kRevFetchSessionsKey, -1));
+    EXPECT_EQ(RevFetchSessionsSetting(), 0);
+    if (GetParam() != Dbms::PostgreSQL) return;
+    // The most sessions that the server has open for the test's login while a run goes, beyond those before it.
+    const auto sessions = [&] {
+        return StrToInt(database.Query("select count(*) from pg_stat_activity where usename = current_user"));
+    };
+    const auto mostSessions = [&](int setting) {
+        EXPECT_TRUE(IniWriteAppInt(kRevFetchSessionsKey, setting));
+        std::unique_ptr<PdmModel> again = PdmCreateModel();
+        RecordingRevPrompter counting;
+        const int before = sessions();
+        int most = before;
+        counting.onCheck = [&](int32_t) { most = std::max(most, sessions()); };
+        RevRun againRun{definition, *again, counting};
+        RevOdbcRun againOdbc{againRun, database.connection};
+        EXPECT_TRUE(Reverse(againOdbc, [&] { return RevReadCatalog(againOdbc); })) << counting.log;
+        return most - before;
+    };
+    EXPECT_EQ(mostSessions(0), 0);
+    EXPECT_EQ(mostSessions(kRevFetchSessions), 3);  // One for each table.
+
+    Accept("drop role if exists qv_alone");
+    OdbLogin login = TestLogin(Dbms::PostgreSQL);
+    Accept(StrCat("create role qv_alone login connection limit 1 password '", login.password, "'"));
+    login.user = "qv_alone";
+    OdbConnection alone;
+    ASSERT_TRUE(OdbConnectApart(alone, login)) << alone.error.text;
+    std::unique_ptr<PdmModel> again = PdmCreateModel();
+    RecordingRevPrompter alonePrompter;
+    RevRun aloneRun{definition, *again, alonePrompter};
+    RevOdbcRun aloneOdbc{aloneRun, alone};
+    EXPECT_TRUE(Reverse(aloneOdbc, [&] {
+        RevCatalogPrefetch ahead(aloneOdbc, RevCallsToFetchAhead(aloneOdbc), kRevFetchSessions);
+        EXPECT_EQ(ahead.Sessions(), 0);
+        return ReadCatalogWith(aloneOdbc, ahead);
+    }));
+    EXPECT_EQ(RevDescribeModel(*again, kNamed), RevDescribeModel(*model, kNamed));
+    EXPECT_EQ(alonePrompter.log, prompter.log);
+    OdbDisconnect(alone);
 }
 
 TEST_P(ReverseOdbc, AnEmptyModelTakesWhatWasReadAndASecondRunMergesWithQuestions) {
@@ -247,6 +329,22 @@ TEST_P(ReverseOdbc, ALostConnectionEndsTheRun) {
     prompter.answers.clear();
 }
 
+// Names beyond ASCII travel in the program's code page, whatever the database's encoding; the server holds them as
+// its own client shows them.
+TEST_P(ReverseOdbc, NamesBeyondAsciiComeInTheProgramsCodePage) {
+    if (GetParam() != Dbms::PostgreSQL) GTEST_SKIP() << "Only PostgreSQL sends names in an encoding of its own.";
+    const std::string table =
+        "\xDCn\xEF"
+        "code";  // In the program's code page.
+    Accept(StrCat("create table \"", table, "\" (\"k\xE9y\" int primary key)"));
+    ASSERT_TRUE(Reverse()) << prompter.log;
+    EXPECT_EQ(RevDescribeModel(*model, {.indexes = false}), StrCat(table, ": k\xE9y int4 !pk\n")) << prompter.log;
+    EXPECT_EQ(database.ClientRows("select relname from pg_class where relname like '%code'"),
+              "\u00DCn\u00EF"
+              "code");
+    EXPECT_EQ(prompter.log.find("not in the program's code page"), std::string::npos) << prompter.log;
+}
+
 // A quote in a name is doubled where the definition's option query names it.
 TEST_P(ReverseOdbc, OptionsAreReadByTheDefinitionsQueries) {
     if (GetParam() != Dbms::PostgreSQL) GTEST_SKIP() << "Only POSTGRES.DEF reads options.";
@@ -292,6 +390,34 @@ TEST(ReverseOdbcErrors, ASecondFailedFetchInARowEndsTheReader) {
         ++errors;
     }
     EXPECT_EQ(errors, 2U) << prompter.log;
+}
+
+// MariaDB's driver refuses to bind a column that the result lacks. The reader ends there with the driver's message and
+// the question of a failed fetch, and the answer goes on with the run, not with the reader.
+TEST(ReverseOdbcErrors, ARefusedBindEndsTheReaderWithTheDriversMessage) {
+    TestHost host;
+    TestDatabase database(Dbms::MariaDB);
+    const DbmDefinition definition = ShippedDefinition("MARIADB.DEF");
+    std::unique_ptr<PdmModel> model = PdmCreateModel();
+    RecordingRevPrompter prompter;
+    prompter.answers = {RevChoice::Ignore};
+    RevRun run{definition, *model, prompter};
+    RevOdbcRun odbc{run, database.connection};
+    const RevReader reader{text::kRevSelectViews, text::kRevFetchViews};
+    const OdbStatement statement = OdbExecDirect(database.connection, "select 'a', 'b'");
+    ASSERT_TRUE(statement) << database.connection.error.text;
+    OdbText first(8), second(8);
+    OdbLong beyond;
+    EXPECT_FALSE(RevBindColumns(odbc, statement, reader, {{1, first}, {3, beyond}, {2, second}}));
+    EXPECT_EQ(prompter.questions, std::vector<std::string>{ResLoadExpandedString(text::kRevFetchViews)});
+    EXPECT_NE(prompter.log.find("Invalid descriptor index"), std::string::npos) << prompter.log;
+    EXPECT_FALSE(RevIsStopped(odbc));
+
+    prompter.questions.clear();
+    ASSERT_TRUE(RevBindColumns(odbc, statement, reader, {{1, first}, {2, second}}));
+    ASSERT_EQ(OdbFetch(statement), OdbFetched::Row);
+    EXPECT_EQ(StrCat(first.View(), second.View()), "ab");
+    EXPECT_TRUE(prompter.questions.empty());
 }
 
 }  // namespace

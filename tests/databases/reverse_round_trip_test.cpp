@@ -108,3 +108,192 @@ TEST_P(ReverseRoundTrip, TheModelMadeOnTheServerComesBackThroughOdbc) {
 
 }  // namespace
 }  // namespace qv
+
+namespace qv {
+namespace {
+
+// A schema of each server's own, with the types and objects that its users have: read through ODBC, generated again
+// from the model and run by the server's own client on an emptied database, it gives the same catalog, but for what a
+// model cannot hold, which the log tells.
+struct KnownDifference {
+    std::string_view server;  // A line of the server's catalog.
+    std::string_view again;   // What it is after the round trip; empty when it is gone.
+    std::string_view told;    // What the log says of it.
+};
+
+struct LiveSchema {
+    Dbms dbms;
+    std::vector<std::string_view> statements;
+    // What the server's catalog says of tables, columns, keys, references and indexes, one row a line.
+    std::vector<std::string_view> catalog;
+    // Made on the emptied database before the script: the types of the database's own, which a script does not create.
+    std::vector<std::string_view> types;
+    std::vector<KnownDifference> known;
+};
+
+const LiveSchema kLiveSchemas[] = {
+    {Dbms::PostgreSQL,
+     {"create domain year as integer check (value >= 1901 and value <= 2155)",
+      "create type mpaa_rating as enum ('G', 'PG', 'R')",
+      "create table language (language_id integer primary key, name char(20) not null)",
+      "create table film (film_id integer primary key, title varchar(255) not null, release_year year, "
+      "rating mpaa_rating, special_features text[], codes varchar(8)[], fulltext tsvector not null, details jsonb, "
+      "rental_duration interval, price numeric, rental_rate numeric(4,2) not null, "
+      "last_update timestamp(3) not null, created timestamp, starts time(2), language_id integer not null "
+      "references language on update cascade, original_language_id integer references language on delete set null)",
+      "create index film_title_lower on film (lower(title))",
+      "create index film_rated on film (rating) where rating is not null",
+      "create unique index film_title on film (title, release_year desc)",
+      "create table \"Order\" (\"user\" integer primary key, \"first name\" text, film_id integer references film)"},
+     {"select c.relname, a.attnum, a.attname, format_type(a.atttypid, a.atttypmod), a.attnotnull from pg_attribute a "
+      "join pg_class c on c.oid = a.attrelid join pg_namespace n on n.oid = c.relnamespace where n.nspname = "
+      "'public' and c.relkind = 'r' and a.attnum > 0 and not a.attisdropped order by 1, 2",
+      "select conrelid::regclass, contype, pg_get_constraintdef(oid) from pg_constraint where connamespace = "
+      "'public'::regnamespace and contype in ('p', 'f', 'u') order by 1, 2, 3",
+      "select tablename, regexp_replace(indexdef, 'INDEX \\S+ ON', 'INDEX ON') from pg_indexes where schemaname = "
+      "'public' order by 1, 2"},
+     {"create domain year as integer check (value >= 1901 and value <= 2155)",
+      "create type mpaa_rating as enum ('G', 'PG', 'R')"},
+     {{"", "", "The data source lists no type 'year' (column 'film.release_year')"},
+      {"", "", "The data source lists no type 'mpaa_rating' (column 'film.rating')"},
+      // Types of the server that its driver does not list, and which come back alike.
+      {"", "", "The data source lists no type 'tsvector'"},
+      {"", "", "The data source lists no type 'jsonb'"},
+      {"", "", "The data source lists no type 'interval'"},
+      {"film|CREATE INDEX ON public.film USING btree (lower((title)::text))", "",
+       "Index 'film_title_lower' of table 'film' is on expressions, not columns: it is left out"},
+      {"film|CREATE INDEX ON public.film USING btree (rating) WHERE (rating IS NOT NULL)",
+       "film|CREATE INDEX ON public.film USING btree (rating)",
+       "Index 'film_rated' of table 'film' has a condition, which a model does not keep"}}},
+    {Dbms::MariaDB,
+     {"create table category (category_id tinyint unsigned not null auto_increment primary key, name varchar(25) not "
+      "null, last_update timestamp not null)",
+      "create table film (film_id smallint unsigned not null auto_increment primary key, title varchar(128) not "
+      "null, description text, rating enum('G', 'PG', 'PG-13', 'R', 'NC-17') default 'G', special_features "
+      "set('Trailers', 'Commentaries', 'Deleted Scenes'), media enum('dvd', 'tape') not null, rental_rate "
+      "decimal(4,2) not null, score double, ratio float, released datetime(3), category_id tinyint unsigned, "
+      "fulltext key film_text (title, description), key film_by_title (title), constraint fk_film_category "
+      "foreign key (category_id) references category (category_id) on delete set null on update set null)",
+      "create table `Order` (`key` int primary key, `first name` int, `user` int, film_id smallint unsigned, "
+      "foreign key (film_id) references film (film_id))"},
+     {"select table_name, ordinal_position, column_name, column_type, is_nullable, extra from "
+      "information_schema.columns where table_schema = 'test' order by 1, 2",
+      "select c.table_name, group_concat(k.column_name order by k.ordinal_position), k.referenced_table_name, "
+      "group_concat(k.referenced_column_name order by k.ordinal_position), r.update_rule, r.delete_rule from "
+      "information_schema.referential_constraints r join information_schema.table_constraints c on "
+      "c.constraint_schema = r.constraint_schema and c.constraint_name = r.constraint_name join "
+      "information_schema.key_column_usage k on k.constraint_schema = r.constraint_schema and k.constraint_name = "
+      "r.constraint_name and k.table_name = c.table_name where r.constraint_schema = 'test' group by "
+      "c.table_name, r.constraint_name, k.referenced_table_name, r.update_rule, r.delete_rule order by 1, 2",
+      "select table_name, non_unique, index_type, group_concat(column_name order by seq_in_index) from "
+      "information_schema.statistics where table_schema = 'test' group by table_name, index_name, non_unique, "
+      "index_type order by 1, 4, 2, 3"},
+     {},
+     {{"category\t1\tcategory_id\ttinyint(3) unsigned\tNO\tauto_increment",
+       "category\t1\tcategory_id\ttinyint(3) unsigned\tNO\t",
+       "Column 'category.category_id' numbers its rows by itself, which a model does not keep"},
+      {"film\t1\tfilm_id\tsmallint(5) unsigned\tNO\tauto_increment", "film\t1\tfilm_id\tsmallint(5) unsigned\tNO\t",
+       "Column 'film.film_id' numbers its rows by itself"},
+      {"film\t4\trating\tenum('G','PG','PG-13','R','NC-17')\tYES\t", "film\t4\trating\tvarchar(5)\tYES\t",
+       "The type of column 'film.rating' is too long for a model, enum('G','PG','PG-13','R','NC-17'): it is kept as "
+       "VARCHAR(5)"},
+      {"film\t5\tspecial_features\tset('Trailers','Commentaries','Deleted Scenes')\tYES\t",
+       "film\t5\tspecial_features\tvarchar(36)\tYES\t", "it is kept as VARCHAR(36)"},
+      {"film\tcategory_id\tcategory\tcategory_id\tSET NULL\tSET NULL",
+       "film\tcategory_id\tcategory\tcategory_id\tRESTRICT\tSET NULL",
+       "Reference 'fk_film_category' does set null on update, which a model does not keep"},
+      {"film\t1\tFULLTEXT\ttitle,description", "",
+       "Index 'film_text' of table 'film' is a FULLTEXT index, which a model does not keep: it is left out"}}},
+    {Dbms::SQLite,
+     {"create table artist (artist_id integer primary key, name nvarchar(120), picture blob, added datetime)",
+      "create table album (album_id integer not null primary key, title nvarchar(160) not null, artist_id integer "
+      "not null, cover blob not null, foreign key (artist_id) references artist (artist_id) on delete cascade on "
+      "update no action)",
+      "create index album_artist on album (artist_id)",
+      "create table \"order\" (\"group\" integer primary key, \"first name\" text, album_id integer references "
+      "album)"},
+     {"select m.name, p.cid, p.name, p.type, p.\"notnull\", p.pk from sqlite_master m join pragma_table_info(m.name) "
+      "p where m.type = 'table' order by 1, 2",
+      // A key that names no parent column refers to the parent's primary key.
+      "select m.name, f.\"from\", f.\"table\", coalesce(f.\"to\", (select k.name from pragma_table_info(f.\"table\") "
+      "k where k.pk = f.seq + 1)), f.on_update, f.on_delete from sqlite_master m join pragma_foreign_key_list(m.name) "
+      "f where m.type = 'table' order by 1, 2",
+      "select m.name, i.\"unique\", i.origin, group_concat(c.name) from sqlite_master m join "
+      "pragma_index_list(m.name) i join pragma_index_info(i.name) c where m.type = 'table' group by m.name, i.name "
+      "order by 1, 4"},
+     {},
+     {{"", "", "Reference 'REF_"}, {"", "", "The data source lists no type 'BLOB'"}}},
+};
+
+class ReverseLiveSchema : public GeneratedDatabase {
+protected:
+    const LiveSchema& Schema() const { return *std::ranges::find(kLiveSchemas, GetParam(), &LiveSchema::dbms); }
+
+    std::string Catalog(TestDatabase& on) const {
+        std::string text;
+        for (const std::string_view query : Schema().catalog) text.append(on.ClientRows(query)).append("\n--\n");
+        return text;
+    }
+
+    // The server's catalog as it comes back: each known difference made.
+    std::string Expected(const std::string& server) const {
+        std::string text;
+        for (const std::string_view line : StrSplit(server, "\n")) {
+            const auto known = std::ranges::find(Schema().known, line, &KnownDifference::server);
+            if (line.empty() || known == Schema().known.end()) {
+                text.append(line).append("\n");
+            } else if (!known->again.empty()) {
+                text.append(known->again).append("\n");
+            }
+        }
+        return text;
+    }
+};
+
+INSTANTIATE_TEST_SUITE_P(, ReverseLiveSchema, testing::ValuesIn(kEveryDbms),
+                         [](auto info) { return DbmsName(info.param); });
+
+TEST_P(ReverseLiveSchema, TheGeneratedScriptOfAReversedDatabaseBuildsItAgain) {
+    for (const std::string_view statement : Schema().statements) Accept(statement);
+    const std::string before = Catalog(database);
+
+    std::unique_ptr<PdmModel> read = PdmCreateModel();
+    PdmSetDbmsDefinition(*read, model.definition);
+    RecordingRevPrompter log;
+    RevRun run(read->definition, *read, log);
+    RevOdbcRun odbc(run, database.connection);
+    odbc.options.owner = ForDbms("", "public", "");
+    ASSERT_TRUE(RevLoadTableList(odbc, false)) << log.log;
+    std::vector<RevTableEntry*> chosen;
+    const RevTableFilter filter{.qualifier = ForDbms("", "", "test"), .owner = odbc.options.owner};
+    for (RevTableEntry& entry : odbc.entries) {
+        if (RevTableEntryMatches(entry, filter)) chosen.push_back(&entry);
+    }
+    odbc.Select(chosen);
+    ASSERT_TRUE(RevReadCatalog(odbc)) << log.log;
+
+    read->genOptions = options;
+    read->genOptions.primaryKey = read->genOptions.foreignKey = read->genOptions.alternateKey = true;
+    ASSERT_TRUE(SqlGenerateDatabase(*read, prompter)) << LogText();
+    const std::string script = host.files.Get("create.sql").value();
+    TestDatabase fresh(GetParam());
+    for (const std::string_view type : Schema().types) ASSERT_TRUE(fresh.Execute(type)) << type;
+    EXPECT_EQ(fresh.RunClient(script), "") << script << log.log;
+    EXPECT_EQ(Catalog(fresh), Expected(before)) << script << "\n" << RevDescribeModel(*read) << "\n" << log.log;
+    // Each difference is told, and no other type is said to be unknown.
+    const auto count = [](std::string_view text, std::string_view part) {
+        std::size_t found = 0;
+        for (std::size_t at = text.find(part); at != std::string_view::npos; at = text.find(part, at + 1)) ++found;
+        return found;
+    };
+    std::size_t unlisted = 0;
+    for (const KnownDifference& known : Schema().known) {
+        EXPECT_NE(log.log.find(known.told), std::string::npos) << known.told << "\n" << log.log;
+        unlisted += count(known.told, "lists no type");
+    }
+    EXPECT_EQ(count(log.log, "lists no type"), unlisted) << log.log;
+    EXPECT_TRUE(log.questions.empty()) << log.log;
+}
+
+}  // namespace
+}  // namespace qv

@@ -50,9 +50,10 @@ protected:
         return login;
     }
 
-    JourneyWindow OpenQueries() const {
+    // A model that is not connected asks first, offering the login that it used last.
+    JourneyWindow OpenQueries(bool connected = true) const {
         Menu(IDM_EXECUTE_SQL);
-        FindDialog(kConnectCaption).Ok();
+        if (!connected) FindDialog(kConnectCaption).Ok();
         return FindDialog("Queries for " + login_.source.name);
     }
 
@@ -132,7 +133,7 @@ TEST_F(DatabaseJourney, ScriptsQueriesAWrongPasswordAndALostServer) {
     queries.Cancel();
     EXPECT_FALSE(MenuItem(IDM_DISCONNECT).enabled) << "The session is gone";
 
-    queries = OpenQueries();
+    queries = OpenQueries(false);
     queries.Item(IDC_TEXT_EDIT).SetText("select count(*) from trip;");
     queries.Press(IDC_TEXT_OK);
     EXPECT_EQ(FindDialog("Query Results").Grid().Cell(0, 0), "0");

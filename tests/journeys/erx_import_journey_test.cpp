@@ -79,10 +79,18 @@ TEST_F(ErxImportJourney, ImportsAnErxFileIntoEachKindOfModel) {
     EXPECT_EQ(CountOf<PdmTablespace>(pdm), 3u);
     EXPECT_EQ(MdlSubModels(pdm).Count(), 4u);
 
-    // A file that names no DBMS imports nothing.
+    // A file that names no DBMS imports nothing, nor does a damaged one, and the window made for it goes again.
+    const std::size_t before = ModelWindows().size();
     WriteFileText("NOTARGET.ERX", ErxSmallModel(171).Contents());
     Import(IDM_PDM_IMPORT, "NOTARGET.ERX");
     AnswerBox("An error occurred during the import");
+    WaitUntil("the failed import's window is closed", [&] { return ModelWindows().size() == before; });
+    std::string damaged = ErxSmallModel().Contents();
+    damaged.insert(damaged.find("Customer"), 1, '\0');
+    WriteFileText("DAMAGED.ERX", damaged);
+    Import(IDM_PDM_IMPORT, "DAMAGED.ERX");
+    AnswerBox("An error occurred during the import");
+    WaitUntil("the damaged import's window is closed", [&] { return ModelWindows().size() == before; });
     Menu("File|Exit");
     AnswerBox("save", IDNO);  // The small model's window.
     EXPECT_EQ(WaitForExit(), 0u);

@@ -201,8 +201,7 @@ TEST_F(MainRoad, TheSampleBecomesADatabase) {
 
     Say("querying the new database");
 
-    Open(IDM_EXECUTE_SQL, "Connect to an ODBC Data Source").Ok();
-    const JourneyWindow query = FindDialog("Queries for");
+    const JourneyWindow query = Open(IDM_EXECUTE_SQL, "Queries for");
     query.Item(IDC_TEXT_EDIT).SetText("select name from sqlite_master where name like 'PUB%' and type = 'table';");
     query.Press(IDC_TEXT_OK);
     EXPECT_EQ(FindDialog("Query Results").Grid().Column(0), Texts{"PUBLISHER"});

@@ -14,11 +14,13 @@ constexpr POINT kCustomer{400, 150};
 constexpr POINT kOrders{800, 150};
 constexpr POINT kConnector{600, 150};
 constexpr POINT kBackground{600, 480};
+constexpr int kTypeCell = 2;  // Of the grid of columns.
 
 class PhysicalJourney : public Journey {
 protected:
-    // The first column is the key.
-    void DrawTable(POINT place, const char* name, std::initializer_list<const char*> columns) const {
+    // The first column is the key; the last one's type, when given, is typed into its cell of the grid.
+    void DrawTable(POINT place, const char* name, std::initializer_list<const char*> columns,
+                   std::string_view lastType = {}) {
         ChooseTool(IDB_TOOL_TABLE);
         View().Click(place);
         const JourneyWindow table = Define(place, "Table Definition");
@@ -30,6 +32,10 @@ protected:
             list.Press(IDC_NEW);
             TypeText(column);
             if (column == *columns.begin()) list.Item(IDC_COLUMNS_PRIMARY).Check();
+        }
+        if (!lastType.empty()) {
+            list.Grid().SetCell(kTypeCell, static_cast<int>(columns.size()) - 1, lastType);
+            Screenshot("pdm_column_type_typed");
         }
         list.Ok();
         table.Ok();
@@ -48,7 +54,7 @@ TEST_F(PhysicalJourney, DrawsDefinesSavesAndReopensAModel) {
     Menu(IDM_AUTO_MIGRATE);
     Menu(IDM_SHOW_KEY_INDICATORS);
 
-    DrawTable(kCustomer, "Customer", {"Id", "Name"});
+    DrawTable(kCustomer, "Customer", {"Id", "Name"}, "varchar(40)");
     DrawTable(kOrders, "Orders", {"Num", "Day"});
     ChooseTool(IDB_TOOL_REFERENCE);
     View().Drag(kOrders, kCustomer);
@@ -99,6 +105,15 @@ TEST_F(PhysicalJourney, DrawsDefinesSavesAndReopensAModel) {
     Screenshot("pdm_window");
     ChooseFromPopup("Check Model");
     EXPECT_NE(MessagesText().find("Model correct"), std::string::npos);
+
+    const JourneyWindow table = Define(kCustomer, "Table Definition");
+    table.Press(IDC_TABLE_COLUMNS);
+    const JourneyWindow columns = FindDialog("Columns of Table");
+    columns.Grid().GoToCell(0, 1);
+    EXPECT_EQ(columns.Grid().Cell(kTypeCell, 1), "varchar(40)");
+    EXPECT_EQ(columns.Item(IDC_COLUMNS_LENGTH).Text(), "40");
+    columns.Cancel();
+    table.Cancel();
 }
 
 }  // namespace

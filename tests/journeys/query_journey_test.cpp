@@ -356,7 +356,6 @@ TEST_P(GeneratingJourney, CreatesTheViewAndQueriesIt) {
     }
 
     Menu(IDM_EXECUTE_SQL);
-    Connect();
     const JourneyWindow queries = FindDialog("Queries for");
     queries.Item(IDC_TEXT_EDIT).SetText(StrCat("select ORDER_NO, PAYMENT_NO from ", view, " order by PAYMENT_NO;"));
     queries.Press(IDC_TEXT_OK);
@@ -378,7 +377,7 @@ protected:
     // Presses the button, waits for the whole document and reads it back. The Messages window, though shown, was not
     // seen above the frame, so its button is pressed by its command.
     std::string Print(const JourneyWindow& window, int button, bool byCommand = false) const {
-        std::filesystem::remove(printer_.Port());
+        std::filesystem::remove(printer_.Output());
         if (byCommand) {
             PostMessageA(window.Handle(), WM_COMMAND, MAKEWPARAM(button, BN_CLICKED),
                          reinterpret_cast<LPARAM>(window.Item(button).Handle()));
@@ -386,7 +385,7 @@ protected:
             window.Press(button);
         }
         WaitUntil("the text to be printed", [&] {
-            std::ifstream file(printer_.Port(), std::ios::binary);
+            std::ifstream file(printer_.Output(), std::ios::binary);
             const std::string postScript{std::istreambuf_iterator<char>(file), {}};
             return postScript.find("%%EOF") != std::string::npos;
         });
@@ -427,7 +426,6 @@ TEST_F(PrintingQueryJourney, TextsPrintWithTheirPercentSigns) {
         << printer_.Text();
 
     Menu(IDM_EXECUTE_SQL);
-    FindDialog("Connect to an ODBC Data Source").Ok();
     const JourneyWindow queries = FindDialog("Queries for");
     queries.Item(IDC_TEXT_EDIT).SetText("select EMAIL from CUSTOMER where EMAIL like '%%@%';");
     EXPECT_NE(Print(queries, IDC_TEXT_PRINT).find("like '%%@%'"), std::string::npos) << printer_.Text();

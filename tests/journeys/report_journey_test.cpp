@@ -238,14 +238,14 @@ TEST_F(PrintingJourney, CopiesComeOutAsAskedAndCancelEndsTheJob) {
     print = FindDialog("Printing a Report");
     print.Item(IDC_RPT_COPIES).SetText("1");
     print.Press(IDC_RPT_ALL_PAGES);
-    std::filesystem::remove(printer_.Port());
+    std::filesystem::remove(printer_.Output());
     print.Ok();
     const JourneyWindow progress = FindDialog("Printing Document");
     Screenshot("report_printing_progress");
     progress.Press(IDCANCEL);
     AnswerBox("cancel printing", IDYES);
     WaitUntil("the job to end", [&] { return !HasDialog(); });
-    std::ifstream file(printer_.Port(), std::ios::binary);
+    std::ifstream file(printer_.Output(), std::ios::binary);
     const std::string postScript{std::istreambuf_iterator<char>(file), {}};
     EXPECT_EQ(postScript.find("%%EOF"), std::string::npos) << "the document was abandoned";
     EXPECT_EQ(postScript.find("showpage"), std::string::npos) << "and nothing printed after the cancel";

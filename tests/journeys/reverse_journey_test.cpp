@@ -1,5 +1,7 @@
 #include <dlgs.h>
 
+#include <vector>
+
 #include "engine/core/strings.h"
 #include "windows/pdm/editor_ids.h"
 #include "windows/reverse/reverse_ids.h"
@@ -14,34 +16,55 @@ struct TestBed {
     const char* script;
 };
 
-class ReverseJourney : public Journey, public testing::WithParamInterface<TestBed> {};
+class ScriptJourney : public Journey {
+protected:
+    // Starts the program with a new model of the DBMS and reads the script into it through 436 and 435, whose log is
+    // given once the run has ended.
+    std::string ReverseInNewModel(std::string_view dbms, const std::string& script) {
+        Start();
+        {
+            const HeldKey shift(VK_SHIFT);
+            Menu(IDM_NEW);
+        }
+        const JourneyWindow target = FindDialog("Choose the Target Database");
+        target.Item(1270).Choose(dbms);
+        target.Ok();
+
+        PressKey({VK_CONTROL, 'A'});
+        const JourneyWindow mode = FindDialog("Reverse Engineering a Database");
+        EXPECT_TRUE(mode.Item(IDC_REV_MODE_SCRIPT).IsChecked());
+        EXPECT_FALSE(mode.Item(IDC_REV_MODE_NEW_WINDOW).IsChecked());
+        mode.Ok();
+
+        const JourneyWindow chooser = FindDialog("Choose the Script File Name");
+        EXPECT_EQ(chooser.Item(edt1).Text(), "crebas.sql");
+        ChooseFile(script);
+
+        const JourneyWindow progress = Progress();
+        WaitForWindow("the run's end", [&](JourneyWindow) { return progress.Item(IDC_MESSAGES_OK).IsEnabled(); });
+        EXPECT_EQ(progress.Item(IDC_REV_PROGRESS_PERCENT).Text(), "100");
+        return progress.Item(IDC_MESSAGES_TEXT).Text();
+    }
+
+    JourneyWindow Progress() const { return FindDialog("Reverse Engineering a Database Creation Script"); }
+
+    // Saves the model and gives its file.
+    std::string SaveAndExit() {
+        Menu(IDM_SAVE);
+        ChooseFile(Path("SHOP.PDM"));
+        Menu("File|Exit");
+        EXPECT_EQ(WaitForExit(), 0u);
+        return ReadFileText("SHOP.PDM");
+    }
+};
+
+class ReverseJourney : public ScriptJourney, public testing::WithParamInterface<TestBed> {};
 
 // A new model of each test bed's DBMS, its hand-written creation script read through 436 and 435, saved and opened.
 TEST_P(ReverseJourney, ReadsTheHandWrittenScriptIntoAModelThatIsSavedAndOpened) {
     const std::string script = CopyIn(StrCat("tests/engine/reverse/scripts/", GetParam().script));
-    Start();
-    {
-        const HeldKey shift(VK_SHIFT);
-        Menu(IDM_NEW);
-    }
-    const JourneyWindow target = FindDialog("Choose the Target Database");
-    target.Item(1270).Choose(GetParam().dbms);
-    target.Ok();
-
-    PressKey({VK_CONTROL, 'A'});
-    const JourneyWindow mode = FindDialog("Reverse Engineering a Database");
-    EXPECT_TRUE(mode.Item(IDC_REV_MODE_SCRIPT).IsChecked());
-    EXPECT_FALSE(mode.Item(IDC_REV_MODE_NEW_WINDOW).IsChecked());
-    mode.Ok();
-
-    const JourneyWindow chooser = FindDialog("Choose the Script File Name");
-    EXPECT_EQ(chooser.Item(edt1).Text(), "crebas.sql");
-    ChooseFile(script);
-
-    const JourneyWindow progress = FindDialog("Reverse Engineering a Database Creation Script");
-    WaitForWindow("the run's end", [&](JourneyWindow) { return progress.Item(IDC_MESSAGES_OK).IsEnabled(); });
-    EXPECT_EQ(progress.Item(IDC_REV_PROGRESS_PERCENT).Text(), "100");
-    const std::string log = progress.Item(IDC_MESSAGES_TEXT).Text();
+    const std::string log = ReverseInNewModel(GetParam().dbms, script);
+    const JourneyWindow progress = Progress();
     for (const char* line : {"Reverse engineering the script file", "Line 2, Table 'customer'",
                              "Index 'IX_CUSTOMER_NAME' of Table 'customer'", "Generating default graphics ...",
                              "The database has been successfully reverse-engineered."}) {
@@ -51,11 +74,7 @@ TEST_P(ReverseJourney, ReadsTheHandWrittenScriptIntoAModelThatIsSavedAndOpened) 
     progress.CloseWith(IDC_MESSAGES_OK);
     EXPECT_EQ(Setting("RevODBC"), "no");
 
-    Menu(IDM_SAVE);
-    ChooseFile(Path("SHOP.PDM"));
-    Menu("File|Exit");
-    EXPECT_EQ(WaitForExit(), 0u);
-    const std::string saved = ReadFileText("SHOP.PDM");
+    const std::string saved = SaveAndExit();
     for (const char* part :
          {"VXTTABL", "VXTCOLN", "VXTINDX", "VXTREFR", "VXTVIEW", "CUSTOMER", "IX_CUSTOMER_NAME", "BIG_ORDERS"}) {
         EXPECT_NE(saved.find(part), std::string::npos) << part;
@@ -70,6 +89,66 @@ INSTANTIATE_TEST_SUITE_P(TestBeds, ReverseJourney,
                          testing::Values(TestBed{"SQLite", "sqlite.sql"}, TestBed{"PostgreSQL", "postgresql.sql"},
                                          TestBed{"MariaDB", "mariadb.sql"}),
                          [](const auto& info) { return std::string(info.param.dbms); });
+
+struct ToolScript {
+    const char* name;
+    const char* dbms;
+    const char* script;
+    const char* logged;
+    std::vector<const char*> saved;  // Codes that the saved model holds.
+};
+
+class ReverseToolScriptJourney : public ScriptJourney, public testing::WithParamInterface<ToolScript> {};
+
+// Scripts as a server's own tools write them, whose keys come in statements after the tables: the references arrive.
+TEST_P(ReverseToolScriptJourney, BringsTheReferencesOfTheScript) {
+    WriteFileText("crebas.sql", GetParam().script);
+    const std::string log = ReverseInNewModel(GetParam().dbms, Path("crebas.sql"));
+    for (const std::string_view line : TxtLines(GetParam().logged)) {
+        EXPECT_NE(log.find(line), std::string::npos) << line << "\n" << log;
+    }
+    EXPECT_NE(log.find("The database has been successfully reverse-engineered."), std::string::npos) << log;
+    Screenshot(StrCat("reverse_tool_script_", GetParam().name));
+    Progress().CloseWith(IDC_MESSAGES_OK);
+    const std::string saved = SaveAndExit();
+    for (const char* part : GetParam().saved) EXPECT_NE(saved.find(part), std::string::npos) << part;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Tools, ReverseToolScriptJourney,
+    testing::Values(
+        ToolScript{"SqlServer",
+                   "Microsoft SQL Server",
+                   "USE [Shop]\r\nGO\r\nSET ANSI_NULLS ON\r\nGO\r\n"
+                   "/****** Object:  Table [dbo].[Artist] ******/\r\n"
+                   "CREATE TABLE [dbo].[Artist](\r\n\t[ArtistId] [int] IDENTITY(1,1) NOT NULL,\r\n"
+                   "\t[Name] [nvarchar](120) NULL\r\n) ON [PRIMARY]\r\n"
+                   "CREATE TABLE [dbo].[Album](\r\n\t[AlbumId] [int] NOT NULL,\r\n\t[ArtistId] [int] NOT NULL,\r\n"
+                   " CONSTRAINT [PK_Album] PRIMARY KEY CLUSTERED \r\n(\r\n\t[AlbumId] ASC\r\n"
+                   ")WITH (PAD_INDEX = OFF, IGNORE_DUP_KEY = OFF) ON [PRIMARY]\r\n) ON [PRIMARY]\r\nGO\r\n"
+                   "ALTER TABLE [dbo].[Artist] WITH NOCHECK ADD CONSTRAINT [PK_Artist] PRIMARY KEY CLUSTERED "
+                   "([ArtistId] ASC)\r\nGO\r\n"
+                   "ALTER TABLE [dbo].[Album]  WITH CHECK ADD  CONSTRAINT [FK_AlbumArtistId] FOREIGN KEY([ArtistId])"
+                   "\r\nREFERENCES [dbo].[Artist] ([ArtistId])\r\nGO\r\n"
+                   "ALTER TABLE [dbo].[Album] CHECK CONSTRAINT [FK_AlbumArtistId]\r\nGO\r\n",
+                   "Line 6, Table 'Artist'\nLine 10, Table 'Album'\n",
+                   {"VXTREFR", "FK_ALBUMARTISTID", "ALBUM", "ARTIST"}},
+        ToolScript{"Oracle",
+                   "ORACLE Version 7",
+                   "rem Creates the tables of the schema; you'll need a user for it.\r\nSET ECHO OFF\r\n"
+                   "SPOOL cre.log\r\nPrompt ******  Creating REGIONS table ....\r\n"
+                   "CREATE TABLE regions\r\n    ( region_id      NUMBER\r\n"
+                   "       CONSTRAINT  region_id_nn NOT NULL\r\n    , region_name    VARCHAR2(25)\r\n    );\r\n"
+                   "@hr_idx\r\n/\r\nPrompt ******  Creating COUNTRIES table ....\r\n"
+                   "CREATE TABLE countries\r\n    ( country_id      CHAR(2)\r\n    , region_id       NUMBER\r\n"
+                   "    );\r\n"
+                   "ALTER TABLE regions\r\nADD ( CONSTRAINT reg_id_pk\r\n       \t\t PRIMARY KEY (region_id)\r\n"
+                   "    ) ;\r\n"
+                   "ALTER TABLE countries\r\nADD ( CONSTRAINT countr_reg_fk\r\n        \t FOREIGN KEY (region_id)\r\n"
+                   "          \t  REFERENCES regions(region_id)\r\n    ) ;\r\nSPOOL OFF\r\n",
+                   "Line 5, Table 'regions'\nLine 13, Table 'countries'\n",
+                   {"VXTREFR", "COUNTR_REG_FK", "REGIONS", "COUNTRIES"}}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace qv

@@ -76,9 +76,20 @@ bool TestSettings::Write(std::string_view file, std::string_view section, std::s
     return true;
 }
 
+std::vector<std::string> TestSettings::Keys(std::string_view file, std::string_view section) {
+    const std::string prefix = SettingKey(file, section, "");
+    std::vector<std::string> keys;
+    for (auto entry = values_.lower_bound(prefix); entry != values_.end() && entry->first.starts_with(prefix);
+         ++entry) {
+        keys.push_back(entry->first.substr(prefix.size()));
+    }
+    return keys;
+}
+
 // Like the system, it gives a letter that the other code page lacks as its plain form.
 CodePage TestLocale::GetCodePage() {
-    CodePage page;
+    constexpr int32_t kWestern = 1252;
+    CodePage page{.number = kWestern};
     std::iota(page.upper.begin(), page.upper.end(), uint8_t{0});
     page.toOem = page.toAnsi = page.lower = page.upper;
     for (std::size_t code = 0x80; code <= 0xFF; ++code) {

@@ -42,6 +42,7 @@ public:
     std::optional<std::string> Read(std::string_view file, std::string_view section, std::string_view key) override;
     bool Write(std::string_view file, std::string_view section, std::string_view key,
                std::optional<std::string_view> value) override;
+    std::vector<std::string> Keys(std::string_view file, std::string_view section) override;
 
 private:
     std::map<std::string, std::string> values_;

@@ -284,15 +284,19 @@ private:
                                        StrCat("this.Tag=", "\"\""), std::string("end on")});
     }
 
+    // The clicked event and the blank line before it; the item's other events, the user's among them, stay.
+    void RemoveClicked(const std::string& p) {
+        const Block clicked = clicked_[p];
+        clicked_.erase(p);
+        Line from = clicked.begin;
+        if (from != lines_.begin() && std::prev(from)->empty()) --from;
+        lines_.erase(from, std::next(clicked.end));
+    }
+
     // Step 4: a container opens no window; X is created with P and joins P's items.
     void AddToCreateEvent(const std::string& x, const std::string& p, const std::string* s, bool root) {
         if (!create_.contains(p)) AppendPlainCreate(p);
-        if (!root && mainBlock_.contains(p) && clicked_.contains(p)) {
-            const Line from = std::next(mainBlock_[p].end);
-            const Line to = std::next(clicked_[p].end);
-            lines_.erase(from, to);
-            clicked_.erase(p);
-        }
+        if (!root && clicked_.contains(p)) RemoveClicked(p);
         Block& event = create_[p];
         const std::string createLine = StrCat("this.", x, "=create ", x);
         if (inherited_.contains(p)) {

@@ -57,6 +57,8 @@ public:
     // No value deletes the key.
     virtual bool Write(std::string_view file, std::string_view section, std::string_view key,
                        std::optional<std::string_view> value) = 0;
+    // The keys that the section holds, each once.
+    virtual std::vector<std::string> Keys(std::string_view file, std::string_view section) = 0;
 };
 
 enum class FilKind { Missing, File, Directory };
@@ -86,6 +88,7 @@ public:
 using CharMap = std::array<char, 256>;
 
 struct CodePage {
+    int32_t number = 0;  // The system's number of the ANSI code page, such as 1252; 0 where none is known.
     CharMap toOem{};
     CharMap toAnsi{};
     CharMap upper{};

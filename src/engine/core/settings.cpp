@@ -57,6 +57,10 @@ bool IniDeleteKey(std::string_view file, std::string_view section, std::string_v
     return Write(file, section, key, std::nullopt);
 }
 
+std::size_t IniCountKeys(std::string_view file, std::string_view section) {
+    return SysHost().settings ? SysHost().settings->Keys(file, section).size() : 0;
+}
+
 std::string IniReadAppString(std::string_view key, std::string_view fallback) {
     return IniReadString(kAppFile, kAppSection, key, fallback);
 }

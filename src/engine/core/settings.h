@@ -1,6 +1,7 @@
 // Settings files, the switches that fix what this build contains, and the Windows version.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -18,6 +19,8 @@ bool IniWriteBool(std::string_view file, std::string_view section, std::string_v
 bool IniWriteInt(std::string_view file, std::string_view section, std::string_view key, int32_t value);
 bool IniWriteLong(std::string_view file, std::string_view section, std::string_view key, int64_t value);
 bool IniDeleteKey(std::string_view file, std::string_view section, std::string_view key);
+// What bounds a count that a section states of its own keys.
+std::size_t IniCountKeys(std::string_view file, std::string_view section);
 
 // The same on the program's own file and section. Nothing is cached, so read a key once for each run, not each object.
 std::string IniReadAppString(std::string_view key, std::string_view fallback = {});

@@ -62,6 +62,8 @@ public:
     // True when no line is left: at the end of the text, or at the end mark. Readers ask before every line, so the
     // text in hand is looked at here and the file only at the end of a piece.
     bool AtEnd() { return position_ < text_.size() ? text_[position_] == kEndMark : AtEndOfPiece(); }
+    // At the end mark, which a complete file ends with, rather than at the end of the text.
+    bool AtEndMark() { return AtEnd() && position_ < text_.size(); }
     // The next character, without taking it; the null character at the end.
     char Peek() {
         if (position_ >= text_.size()) AtEndOfPiece();

@@ -1,8 +1,10 @@
 #include "engine/dbaccess/connection.h"
 
+#include "engine/core/host.h"
 #include "engine/core/messages.h"
 #include "engine/core/strings.h"
 #include "engine/dbaccess/odbc_api.h"
+#include "engine/dbaccess/statement.h"
 #include "engine/dbaccess/texts.h"
 
 namespace qv {
@@ -151,6 +153,34 @@ OdbHandle OdbGetEnvironment() {
 
 namespace {
 
+// PostgreSQL's name of a Windows code page; empty for one that it lacks.
+std::string PostgresEncodingOf(int32_t codePage) {
+    constexpr std::pair<int32_t, std::string_view> kNamed[] = {
+        {932, "SJIS"}, {936, "GBK"}, {949, "UHC"}, {950, "BIG5"}};
+    constexpr std::pair<int32_t, int32_t> kWindowsPages[] = {{866, 866}, {874, 874}, {1250, 1258}};
+    for (const auto& [page, name] : kNamed) {
+        if (page == codePage) return std::string(name);
+    }
+    for (const auto& [first, last] : kWindowsPages) {
+        if (codePage >= first && codePage <= last) return StrCat("WIN", StrFromLong(codePage));
+    }
+    return {};
+}
+
+// PostgreSQL sends text in the database's encoding unless the session asks for another, and its driver has no
+// setting of its own for it: the session asks for the program's code page. The encoding that stays otherwise.
+std::string AgreeOnEncoding(OdbConnection& connection) {
+    if (!StrEqualNoCase(connection.session->server.dbmsName, "PostgreSQL")) return {};
+    const std::string wanted = PostgresEncodingOf(SysCodePage().number);
+    if (!wanted.empty() && OdbExecDirect(connection, StrCat("set client_encoding to '", wanted, "'"))) return {};
+    connection.error = {};
+    const OdbStatement shown = OdbExecDirect(connection, "show client_encoding");
+    std::optional<std::string> encoding;
+    if (shown && OdbFetch(shown) == OdbFetched::Row) encoding = OdbGetLongText(connection, shown, 1);
+    connection.error = {};
+    return encoding.value_or("?");
+}
+
 bool OpenSession(OdbConnection& connection, OdbWindow window) {
     connection.session = std::make_shared<OdbPoolEntry>();
     OdbPoolEntry& session = *connection.session;
@@ -161,6 +191,7 @@ bool OpenSession(OdbConnection& connection, OdbWindow window) {
     }
     session.login = connection.login;
     session.server = ReadServerInfo(connection);
+    session.server.otherEncoding = AgreeOnEncoding(connection);
     return true;
 }
 

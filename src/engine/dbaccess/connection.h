@@ -40,6 +40,9 @@ struct OdbServerInfo {
     std::string serverName;
     std::string databaseName;
     bool transactionalDdl = false;  // Tables are created and dropped within transactions, which can undo them.
+    // The encoding in which the server sends names and texts, where it is not the program's code page and the session
+    // could not make it so; empty otherwise.
+    std::string otherEncoding;
 };
 
 struct OdbError {

@@ -7,6 +7,8 @@ namespace {
 
 constexpr std::string_view kBlockOpen = "/*";
 constexpr std::string_view kBlockClose = "*/";
+constexpr std::string_view kBraceOpen = "{";
+constexpr std::string_view kBraceClose = "}";
 constexpr std::string_view kDashes = "--";
 constexpr std::string_view kUsualTerminator = ";";
 constexpr std::string_view kStrongTerminators[] = {"go", "/", "\\g"};
@@ -29,12 +31,22 @@ public:
     explicit Scanner(const ScxSyntax& syntax)
         : marker_(StrReplaceAll(syntax.marker.substr(0, syntax.marker.find(' ')), "%%", "%")),
           terminator_(syntax.terminator),
-          keepsLines_(syntax.removeComments) {}
+          lineTerminator_(syntax.lineTerminator),
+          lineCommands_(syntax.lineCommands),
+          keepsLines_(syntax.removeComments),
+          hashComments_(syntax.hashComments),
+          braceComments_(syntax.braceComments),
+          bracketNames_(syntax.bracketNames) {}
 
     // Adds the line to the command. True when the line ends it.
     bool Scan(std::string_view line, int32_t lineNumber = 0) {
         lineNumber_ = lineNumber;
         if (InCode() && IsTerminatorLine(line)) return true;
+        if (InCode() && !hasCode_ && IsLineCommand(line)) {
+            command_.append(kLineBreak).append(line);
+            hasCode_ = isLineCommand_ = true;
+            return true;
+        }
         if (InCode() && IsRemarkLine(line)) {
             if (keepsLines_) command_.append(kLineBreak);
             return false;
@@ -53,18 +65,31 @@ public:
 
     std::string TakeCommand() {
         if (!TxtIsBlank(kept_)) command_.append(kLineBreak).append(std::exchange(kept_, {}));
-        hasCode_ = false;
+        hasCode_ = isLineCommand_ = false;
         return std::exchange(command_, {});
     }
 
     bool InCode() const { return quote_ == '\0' && !inBlock_; }
     bool CommandHasCode() const { return hasCode_; }
+    bool CommandIsLineCommand() const { return isLineCommand_; }
 
 private:
     bool RemovesBlocks() const { return marker_ == kBlockOpen || keepsLines_; }
 
     bool IsTerminatorLine(std::string_view line) const {
-        return !terminator_.empty() && StrEqualNoCase(StrTrim(line), terminator_);
+        const std::string_view text = StrTrim(line);
+        return (!terminator_.empty() && StrEqualNoCase(text, terminator_)) ||
+               (!lineTerminator_.empty() && StrEqualNoCase(text, lineTerminator_));
+    }
+
+    bool IsLineCommand(std::string_view line) const {
+        const std::string_view text = StrTrimLeft(line);
+        return std::ranges::any_of(lineCommands_, [&](std::string_view word) {
+            if (word.empty() || !StrStartsWithNoCase(text, word)) return false;
+            // A word of letters is one whole: "prompt" is not "prompts".
+            const bool letters = std::isalpha(static_cast<unsigned char>(word.back())) != 0;
+            return !letters || text.size() == word.size() || IsBlank(text[word.size()]);
+        });
     }
 
     bool IsRemarkLine(std::string_view line) const {
@@ -96,15 +121,20 @@ private:
     // These three take something off the front of `rest`, and say how much.
 
     std::size_t ScanCode(std::string_view rest) {
-        if (rest.starts_with(kDashes)) return keepsLines_ ? Keep(" ") + rest.size() - 1 : Keep(rest);
-        if (rest.starts_with(kBlockOpen)) {
-            inBlock_ = true;
-            openedLine_ = lineNumber_;
-            kept_ += RemovesBlocks() ? " " : kBlockOpen;
-            return kBlockOpen.size();
+        if (rest.starts_with(kDashes) || (hashComments_ && rest.front() == '#')) {
+            return keepsLines_ ? Keep(" ") + rest.size() - 1 : Keep(rest);
         }
-        if (rest.front() == '\'' || rest.front() == '"') {
-            quote_ = rest.front();
+        const bool brace = braceComments_ && rest.starts_with(kBraceOpen);
+        if (brace || rest.starts_with(kBlockOpen)) {
+            const std::string_view open = brace ? kBraceOpen : kBlockOpen;
+            inBlock_ = true;
+            blockClose_ = brace ? kBraceClose : kBlockClose;
+            openedLine_ = lineNumber_;
+            kept_ += RemovesBlocks() ? std::string_view(" ") : open;
+            return open.size();
+        }
+        if (const char close = ClosingQuote(rest.front())) {
+            quote_ = close;
             openedLine_ = lineNumber_;
         }
         hasCode_ = hasCode_ || !TxtIsBlank(rest.substr(0, 1));  // An end-of-file mark is none.
@@ -118,10 +148,16 @@ private:
         return Keep(rest.substr(0, close + 1));
     }
 
+    // The quote that closes a literal or a name that opens with this character; none for another.
+    char ClosingQuote(char open) const {
+        if (open == '\'' || open == '"') return open;
+        return open == '[' && bracketNames_ ? ']' : '\0';
+    }
+
     std::size_t ScanBlock(std::string_view rest) {
-        const std::size_t close = rest.find(kBlockClose);
+        const std::size_t close = rest.find(blockClose_);
         inBlock_ = close == std::string_view::npos;
-        const std::string_view comment = inBlock_ ? rest : rest.substr(0, close + kBlockClose.size());
+        const std::string_view comment = inBlock_ ? rest : rest.substr(0, close + blockClose_.size());
         return RemovesBlocks() ? comment.size() : Keep(comment);
     }
 
@@ -132,7 +168,14 @@ private:
 
     std::string marker_;
     std::string terminator_;
+    std::string lineTerminator_;
+    std::span<const std::string_view> lineCommands_;
     bool keepsLines_ = false;
+    bool hashComments_ = false;
+    bool braceComments_ = false;
+    bool bracketNames_ = false;
+    bool isLineCommand_ = false;
+    std::string_view blockClose_ = kBlockClose;
     int32_t lineNumber_ = 0;
     int32_t openedLine_ = 0;  // Where the open literal or comment began.
     char quote_ = '\0';
@@ -172,8 +215,9 @@ ScxScan ScxScanScript(std::string_view script, const ScxSyntax& syntax) {
     // A command of nothing but comments is not sent: many drivers refuse one.
     const auto endCommand = [&] {
         const bool hasCode = scanner.CommandHasCode();
+        const bool isLineCommand = scanner.CommandIsLineCommand();
         std::string text = scanner.TakeCommand();
-        if (hasCode) commands.push_back({std::move(text), firstLine, lineNumber});
+        if (hasCode) commands.push_back({std::move(text), firstLine, lineNumber, isLineCommand});
         firstLine = lineNumber + 1;
     };
     for (const std::string_view line : TxtLines(script)) {

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -18,12 +19,24 @@ struct ScxSyntax {
     // For reading a script rather than running it: every comment becomes a blank, and every line of a command is
     // kept, blank ones too, so that a command's text counts its lines from `firstLine`.
     bool removeComments = false;
+
+    // What the dialect of a script adds, for reading it: "#" to the end of a line is a comment; "{" to "}" is one;
+    // [names] are quoted with brackets.
+    bool hashComments = false;
+    bool braceComments = false;
+    bool bracketNames = false;
+    // Alone on its line, ends a command as the terminator does, like the "/" after a block.
+    std::string lineTerminator;
+    // Where a command begins, a line whose first word is one of these is a command of its own, taken as it stands,
+    // quotes and all, as the commands of a database's client are. A word of signs, such as "@", begins the line.
+    std::span<const std::string_view> lineCommands;
 };
 
 struct ScxCommand {
     std::string text;  // Each line is preceded by CR LF.
     int32_t firstLine = 0;
     int32_t lastLine = 0;
+    bool isLineCommand = false;
 };
 
 // The commands that are not blank once their comments are removed.

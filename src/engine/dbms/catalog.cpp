@@ -144,6 +144,8 @@ std::optional<DbmDefinition> DbmSwapInOdbcDefinition(const DbmDefinition& own) {
     for (const auto limit : kSmallerLimits) run.*limit = std::min(run.*limit, own.*limit);
     for (const auto flag : kOwnSwitches) run.*flag = own.*flag;
     for (const auto text : kOwnTexts) run.*text = own.*text;
+    // The words that the server reserves are its own, whichever syntax the script is written in.
+    run.reservedWords = own.reservedWords;
     for (const auto flag : kNeedBoth) run.*flag = run.*flag && own.*flag;
     if (!own.sqlSupport) run.enablePrimaryKey = run.enableForeignKey = false;
     return run;

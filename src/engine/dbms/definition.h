@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/core/bounded_text.h"
 #include "engine/dbms/trigger_library.h"
@@ -58,6 +59,7 @@ struct DbmDefinition {
     bool useTableCode = true;
     bool useColumnCode = true;
     bool addQuote = false;
+    std::vector<std::string> reservedWords;  // Names that a script quotes, in the order of StrCompareNoCase.
     bool uppercaseOnly = false;
     bool lowercaseOnly = false;
 
@@ -193,6 +195,10 @@ struct DbmDefinition {
     std::string triggerUsageManyFiles;
 
     // Alteration: whole statements, then the frame of an alteration and the clauses inside it.
+    // Drops the tables that an alteration removes or makes anew, in place of the drop of creation: where that takes
+    // dependent views along, this one lets the server refuse, and they stay. It takes along the table's triggers, and
+    // may take the triggers of the tables related to it, which name it: the alteration makes all of them again.
+    std::string altDropTable;
     std::string renameTable;
     std::string renameColumn;
     std::string addColumn;

@@ -67,6 +67,25 @@ void ReadBlock(std::string& text, std::string_view value, LineReader& lines) {
     text = TxtIsBlank(block) ? "" : StrFromOem(block);
 }
 
+// Words parted by blanks, on as many lines as they take.
+void ReadWords(std::vector<std::string>& words, std::string_view value, LineReader& lines) {
+    const auto take = [&](std::string_view line) {
+        const std::string squeezed = StrSqueezeBlanks(line);
+        for (const std::string_view word : StrSplit(squeezed, " ")) {
+            if (!word.empty()) words.emplace_back(word);
+        }
+    };
+    words.clear();
+    take(value);
+    if (value.empty()) {
+        while (const auto line = lines.Next()) take(*line);
+    }
+    const auto less = [](std::string_view a, std::string_view b) { return StrCompareNoCase(a, b) < 0; };
+    std::ranges::sort(words, less);
+    const auto same = [](std::string_view a, std::string_view b) { return StrEqualNoCase(a, b); };
+    words.erase(std::ranges::unique(words, same).begin(), words.end());
+}
+
 void ReadYesNo(bool& flag, std::string_view value, LineReader&) {
     flag = StrEqualNoCase(value, "yes");
 }
@@ -133,6 +152,7 @@ constexpr KeywordRow kKeywords[] = {
     Keyword<ReadYesNo, &Def::useTableCode>("UseTableCode"),
     Keyword<ReadYesNo, &Def::useColumnCode>("UseColumnCode"),
     Keyword<ReadYesNo, &Def::addQuote>("AddQuote"),
+    Keyword<ReadWords, &Def::reservedWords>("ReservedWord"),
     Keyword<ReadYesNo, &Def::uppercaseOnly>("UppercaseOnly"),
     Keyword<ReadYesNo, &Def::lowercaseOnly>("LowercaseOnly"),
     Keyword<ReadYesNo, &Def::enableTableParentheses>("EnableTabPar"),
@@ -255,6 +275,7 @@ constexpr KeywordRow kKeywords[] = {
     Keyword<ReadText, &Def::dropFunction>("DropFunc"),
     Keyword<ReadBlock, &Def::triggerUsageOneFile>("TrgUsage1"),
     Keyword<ReadBlock, &Def::triggerUsageManyFiles>("TrgUsage2"),
+    Keyword<ReadBlock, &Def::altDropTable>("AltDropTable"),
     Keyword<ReadBlock, &Def::renameTable>("RenameTable"),
     Keyword<ReadBlock, &Def::renameColumn>("RenameColumn"),
     Keyword<ReadBlock, &Def::addColumn>("AddColumn"),

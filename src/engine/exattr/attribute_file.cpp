@@ -121,21 +121,38 @@ bool SkipSections(FilStream& stream, std::span<const std::string_view> names) {
     return skipped;
 }
 
-// Without merge rules it loads: every row becomes a record with the id that the file gives it.
+// Without merge rules it loads: every row becomes a record with the id that the file gives it. The rows are all read
+// before any is taken, so that a damaged file changes nothing.
 class Reader {
 public:
     Reader(FilStream& stream, ExaAttributeSet& set, OidMaps& maps, std::optional<ExaMergeRules> merge)
         : stream_(stream), set_(set), maps_(maps), merge_(merge) {}
 
-    bool Read() {
+    bool Read() { return Collect() && Apply(); }
+
+    // Reads the rows and keeps them. False when the stream has failed.
+    bool Collect() {
         SkipSections(stream_, kSubModelSections);
-        while (Going() && ReadNextSection()) {
+        while (!stream_.Failed() && ReadNextSection()) {
         }
-        return Going();
+        return !stream_.Failed();
     }
 
+    // Puts what was collected into the set. False when the user cancelled.
+    bool Apply() {
+        for (const auto& [take, row] : rows_) {
+            if (cancelled_) break;
+            (this->*take)(row);
+        }
+        return !cancelled_;
+    }
+
+    bool ReadDefinitions() const { return readDefinitions_; }
+    std::size_t ConstantsTaken() const { return constantsTaken_; }
+    std::size_t DefinitionsTaken() const { return definitionsTaken_; }
+
 private:
-    bool Going() const { return !cancelled_ && !stream_.Failed(); }
+    using Take = void (Reader::*)(const Row&);
 
     // False when no further section is to be looked at.
     bool ReadNextSection() {
@@ -147,6 +164,7 @@ private:
         }
         if (name == kDefinitionSection.name) {
             ReadRows(kDefinitionSection, &Reader::TakeDefinition);
+            readDefinitions_ = true;
             return withValues;
         }
         if (name == kValueSection.name && withValues) {
@@ -158,11 +176,11 @@ private:
     }
 
     template <typename Section>
-    void ReadRows(const Section& section, void (Reader::*take)(const Row&)) {
+    void ReadRows(const Section& section, Take take) {
         TblSectionReader reader(stream_, section, maps_);
-        for (Row row; !cancelled_ && reader.Next();) {
+        for (Row row; reader.Next();) {
             reader.Load(row);
-            if (!merge_ || !row.IsDeleted()) (this->*take)(row);
+            if (!merge_ || !row.IsDeleted()) rows_.emplace_back(take, row);
         }
     }
 
@@ -190,6 +208,7 @@ private:
         constant->type = row.type;
         constant->value = row.value;
         constant->reserved = row.reserved;
+        ++constantsTaken_;
     }
 
     void TakeDefinition(const Row& row) {
@@ -211,6 +230,7 @@ private:
         definition.label = row.label;
         definition.defaultValue = row.value;
         definition.reserved = row.reserved;
+        ++definitionsTaken_;
     }
 
     void TakeValue(const Row& row) {
@@ -232,8 +252,12 @@ private:
     ExaAttributeSet& set_;
     OidMaps& maps_;
     std::optional<ExaMergeRules> merge_;
+    std::vector<std::pair<Take, Row>> rows_;                  // In the order of the file.
     std::unordered_map<int32_t, ExaAttribute*> definitions_;  // By the file's ids.
     bool cancelled_ = false;
+    bool readDefinitions_ = false;
+    std::size_t constantsTaken_ = 0;
+    std::size_t definitionsTaken_ = 0;
 };
 
 }  // namespace
@@ -280,10 +304,17 @@ bool ExaImportFile(ExaAttributeSet& set, std::string_view path, ExaClash clash, 
     if (withValues && set.model) {
         for (ObjHeader& object : MdlListObjects(*set.model)) maps.keys.Map(object.key, object);
     }
-    const bool merged = ExaReadSections(*stream, set, maps, {.withValues = withValues, .clash = clash});
-    if (stream->Failed()) MsgError(text::kExaCannotImport);
-    // What was merged before a cancel or a damaged row stays, and has to be saved.
+    Reader reader(*stream, set, maps, ExaMergeRules{.withValues = withValues, .clash = clash});
+    // Every file that a program writes has its definitions after its constants, even when there are none.
+    if (!reader.Collect() || !reader.ReadDefinitions()) {
+        MsgError(text::kExaCannotImport);
+        return false;
+    }
+    const bool merged = reader.Apply();
+    // What was merged before a cancel stays, and has to be saved.
     if (!merged) ExaSetModelModified(set);
+    VarSet("@CONSTANTS", std::to_string(reader.ConstantsTaken()));
+    VarSet("@DEFINITIONS", std::to_string(reader.DefinitionsTaken()));
     FilRememberDirectory(path, kExaPathKey);
     return merged;
 }

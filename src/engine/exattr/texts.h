@@ -33,7 +33,8 @@ inline constexpr Text kExaReservedAttributeType{26763, "The reserved attribute t
 inline constexpr Text kExaChooseImport{26722, "Choose the Attribute Definition File to Import"};
 inline constexpr Text kExaChooseExport{26723, "Choose the Attribute Definition File to Export"};
 inline constexpr Text kExaImported{26724,
-                                   "Attributes defined in the file %@FILENAME% have been successfully imported."};
+                                   "Attributes defined in the file %@FILENAME% have been successfully imported: "
+                                   "%@DEFINITIONS% definitions and %@CONSTANTS% constants."};
 inline constexpr Text kExaAskReplaceConstant{26725,
                                              "A constant '%NAME%' of type '%TYPE%' already exists. Do you want to "
                                              "replace its old value '%OLD%' by the new value '%NEW%' ?"};

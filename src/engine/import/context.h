@@ -152,8 +152,8 @@ struct ErxImportContext {
         : file(text), kind(importKind), document(target), model(static_cast<DataModel&>(MdlGetRoot(target.model))) {}
 
     // Nothing when the file lacks the section.
-    std::optional<ErxSection> Open(const ErxSectionDef& section) const {
-        return ErxSection::Open(file, section, &texts);
+    std::optional<ErxSection> Open(const ErxSectionDef& section) {
+        return ErxSection::Open(file, section, &texts, &faults);
     }
     // The text that a column of text ids names; empty for an unknown id.
     std::string TextOf(const ErxRow& row, const Text& column) const;
@@ -171,6 +171,7 @@ struct ErxImportContext {
     bool shadowOn = false;
     int32_t textColorId = 0;
 
+    ErxFaults faults;
     ErxTextIndex texts;
     ErxIdIndex<ErxRuleEntry> rules;
     ErxIdIndex<ErxDefaultEntry> defaults;

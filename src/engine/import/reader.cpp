@@ -2,7 +2,9 @@
 
 #include <algorithm>
 
+#include "engine/core/messages.h"
 #include "engine/core/strings.h"
+#include "engine/core/variables.h"
 #include "engine/import/texts.h"
 
 namespace qv {
@@ -33,11 +35,33 @@ void SkipToNextField(std::string_view line, std::size_t& at) {
     SkipCommasAndSpaces(line, at);
 }
 
+constexpr std::string_view kSectionStart = "CREATE TABLE";
+
+bool StartsAnySection(std::string_view line) {
+    return line.size() >= kSectionStart.size() && StrToUpper(line.substr(0, kSectionStart.size())) == kSectionStart;
+}
+
 // "CREATE TABLE" in any case, then the name, blanks around it allowed.
 bool IsSectionStart(std::string_view line, std::string_view name) {
-    constexpr std::string_view kStart = "CREATE TABLE";
-    if (line.size() < kStart.size() || StrToUpper(line.substr(0, kStart.size())) != kStart) return false;
-    return StrToUpper(StrTrim(line.substr(kStart.size()))) == name;
+    return StartsAnySection(line) && StrToUpper(StrTrim(line.substr(kSectionStart.size()))) == name;
+}
+
+bool IsComment(std::string_view line) {
+    return line.starts_with("/*");
+}
+
+// Past a quoted field that starts at `at`, with the escapes that reading it knows; the end of the line when it is
+// not closed.
+std::size_t PastQuotedField(std::string_view line, std::size_t at) {
+    for (std::size_t i = at + 1; i < line.size(); ++i) {
+        if (line[i] == '\\') {
+            ++i;
+        } else if (line[i] == '"') {
+            if (i + 1 == line.size() || line[i + 1] != '"') return i + 1;
+            ++i;
+        }
+    }
+    return line.size();
 }
 
 ErxColumn FileOnlyColumn(std::string_view name, std::string_view type) {
@@ -59,6 +83,22 @@ ErxColumn FileOnlyColumn(std::string_view name, std::string_view type) {
 }
 
 }  // namespace
+
+void ErxFaults::Report(std::string_view file, std::size_t at, const Text& fault, std::string_view section) {
+    any_ = true;
+    const std::size_t line =
+        1 + static_cast<std::size_t>(std::count(file.begin(), file.begin() + std::min(at, file.size()), '\n'));
+    VarSet("LINENO", std::to_string(line));
+    VarSet("SECTION", section);
+    MwnAppendStringId(fault);
+}
+
+bool ErxFindNulCharacter(std::string_view file, ErxFaults& faults) {
+    const std::size_t at = file.find('\0');
+    if (at == std::string_view::npos) return false;
+    faults.Report(file, at, text::kErxNulCharacter);
+    return true;
+}
 
 std::string_view ErxNextLine(std::string_view file, std::size_t& at) {
     const std::size_t end = std::min(file.find('\n', at), file.size());
@@ -104,6 +144,20 @@ int32_t ErxLeadingInteger(std::string_view text) {
     return static_cast<int32_t>(negative ? 0u - value : value);
 }
 
+int ErxCountFields(std::string_view line) {
+    int fields = 1;
+    for (std::size_t at = 0; at < line.size();) {
+        while (at < line.size() && IsSpace(line[at])) ++at;
+        if (at < line.size() && line[at] == '"') at = PastQuotedField(line, at);
+        at = std::min(line.find(',', at), line.size());
+        if (at < line.size()) {
+            ++fields;
+            ++at;
+        }
+    }
+    return fields;
+}
+
 std::string_view ErxRow::Text(const qv::Text& column) const {
     const int index = IndexOf(column);
     return index < 0 ? std::string_view() : std::string_view(texts[index]);
@@ -122,16 +176,17 @@ int ErxRow::IndexOf(const qv::Text& column) const {
     return -1;
 }
 
-ErxSection::ErxSection(std::string_view file, const ErxSectionDef& section, const ErxTextIndex* texts)
-    : file_(file), texts_(texts) {
+ErxSection::ErxSection(std::string_view file, const ErxSectionDef& section, const ErxTextIndex* texts,
+                       ErxFaults* faults)
+    : file_(file), name_(section.name.wording), texts_(texts), faults_(faults) {
     for (const ErxColumnDef& column : section.columns) {
         columns_.push_back({.name = column.name, .type = column.type, .width = column.width});
     }
 }
 
 std::optional<ErxSection> ErxSection::Open(std::string_view file, const ErxSectionDef& section,
-                                           const ErxTextIndex* texts) {
-    ErxSection opened(file, section, texts);
+                                           const ErxTextIndex* texts, ErxFaults* faults) {
+    ErxSection opened(file, section, texts, faults);
     while (opened.position_ < file.size()) {
         if (IsSectionStart(ErxNextLine(file, opened.position_), section.name.wording)) {
             if (!opened.ReadColumnBlock()) return std::nullopt;
@@ -145,7 +200,13 @@ std::optional<ErxSection> ErxSection::Open(std::string_view file, const ErxSecti
 bool ErxSection::ReadColumnBlock() {
     int count = 0;
     while (position_ < file_.size()) {
+        const std::size_t start = position_;
         const std::string_view line = ErxNextLine(file_, position_);
+        // Else the next section's rows would be taken for this one's.
+        if (IsComment(line) || StartsAnySection(line)) {
+            Report(start, text::kErxBlockNotClosed);
+            return false;
+        }
         if (line.starts_with("*/")) {
             lineCount_ = count;
             byPosition_.assign(static_cast<std::size_t>(count) + 1, -1);
@@ -180,12 +241,42 @@ void ErxSection::Clear(ErxRow& row) const {
     row.numbers.assign(columns_.size(), 0);
 }
 
+void ErxSection::Report(std::size_t at, const Text& fault) {
+    if (faults_) faults_->Report(file_, at, fault, name_);
+}
+
+// The row has a field for each counted line of the column block but the last, which closes it.
+bool ErxSection::Fits(std::string_view line, std::size_t at) {
+    const int fields = ErxCountFields(line);
+    if (fields == lineCount_ - 1) return true;
+    VarSet("FIELDS", std::to_string(fields));
+    VarSet("COLUMNS", std::to_string(lineCount_ - 1));
+    Report(at, text::kErxRowDoesNotFit);
+    return false;
+}
+
+// An empty line right after the column block ends the section, but rows after it mean that it was put there by
+// mistake: the file's sections are parted by comments.
+void ErxSection::CheckForRowsAfterGap(std::size_t at) {
+    for (std::size_t next = at; at < file_.size(); at = next) {
+        const std::string_view line = ErxNextLine(file_, next);
+        if (line.empty()) continue;
+        if (!IsComment(line)) Report(at, text::kErxRowsAfterGap);
+        return;
+    }
+}
+
 bool ErxSection::Next(ErxRow& row) {
     Clear(row);
     std::size_t next = position_;
-    if (next >= file_.size()) return false;
+    if (next >= file_.size() || (faults_ && faults_->Any())) return false;
     const std::string_view line = ErxNextLine(file_, next);
-    if (line.empty() || line.starts_with("/*")) return false;
+    if (IsComment(line)) return false;
+    if (line.empty()) {
+        if (faults_ && position_ == firstRow_) CheckForRowsAfterGap(next);
+        return false;
+    }
+    if (faults_ && !Fits(line, position_)) return false;
     position_ = next;
     std::size_t at = 0;
     for (int filePosition = 1; filePosition < lineCount_; ++filePosition) {
@@ -284,8 +375,8 @@ bool ErxSection::NextText(ErxRow& row, std::string& text) {
     return position_ != start;
 }
 
-std::optional<ErxTextIndex> ErxReadTexts(std::string_view file) {
-    std::optional<ErxSection> section = ErxSection::Open(file, erx::kErwTextSection);
+std::optional<ErxTextIndex> ErxReadTexts(std::string_view file, ErxFaults* faults) {
+    std::optional<ErxSection> section = ErxSection::Open(file, erx::kErwTextSection, nullptr, faults);
     if (!section) return std::nullopt;
     ErxTextIndex texts;
     ErxRow row;

@@ -14,6 +14,22 @@
 
 namespace qv {
 
+// What makes a file unfit to import: a column block that runs into the next section, a row that does not fit its
+// section's columns, rows that an empty line parts from their columns, a null character. The first one found is
+// written to the Messages log with its line, and the import then stops: what follows it would be read wrongly.
+class ErxFaults {
+public:
+    // `at` is an offset into the file.
+    void Report(std::string_view file, std::size_t at, const Text& fault, std::string_view section = {});
+    bool Any() const { return any_; }
+
+private:
+    bool any_ = false;
+};
+
+// A null character anywhere; reported.
+[[nodiscard]] bool ErxFindNulCharacter(std::string_view file, ErxFaults& faults);
+
 // The texts of ERW_TEXT by ERWIN_TEXT_ID. A second text under one id is ignored.
 using ErxTextIndex = std::unordered_map<int32_t, std::string>;
 
@@ -47,11 +63,12 @@ private:
 // them in any order, and as often as they like.
 class ErxSection {
 public:
-    // Nothing when the file has no such section, or its column block is not closed or counts no line.
+    // Nothing when the file has no such section, or its column block is not closed or counts no line. With faults,
+    // a block that runs into another section is reported, and so is each row of the section that does not fit.
     static std::optional<ErxSection> Open(std::string_view file, const ErxSectionDef& section,
-                                          const ErxTextIndex* texts = nullptr);
+                                          const ErxTextIndex* texts = nullptr, ErxFaults* faults = nullptr);
 
-    // False at the end of the rows: an empty line, a comment or the end of the file.
+    // False at the end of the rows: an empty line, a comment or the end of the file; also at a reported fault.
     [[nodiscard]] bool Next(ErxRow& row);
     // Back to the first row.
     void Rewind() { position_ = firstRow_; }
@@ -63,15 +80,20 @@ public:
     [[nodiscard]] bool NextText(ErxRow& row, std::string& text);
 
 private:
-    ErxSection(std::string_view file, const ErxSectionDef& section, const ErxTextIndex* texts);
+    ErxSection(std::string_view file, const ErxSectionDef& section, const ErxTextIndex* texts, ErxFaults* faults);
     bool ReadColumnBlock();
+    bool Fits(std::string_view line, std::size_t at);
+    void CheckForRowsAfterGap(std::size_t at);
+    void Report(std::size_t at, const Text& fault);
     void Clear(ErxRow& row) const;
     void ReadField(std::string_view line, std::size_t& at, int column, ErxRow& row) const;
     int32_t ReadTextNumber();
     void ReadTextText(std::string& text);
 
     std::string_view file_;
+    std::string_view name_;
     const ErxTextIndex* texts_;
+    ErxFaults* faults_;
     std::vector<ErxColumn> columns_;
     std::vector<int> byPosition_;  // The column of each file position, or -1.
     int lineCount_ = 0;
@@ -80,7 +102,7 @@ private:
 };
 
 // Reads ERW_TEXT. Nothing when the file has no such section.
-[[nodiscard]] std::optional<ErxTextIndex> ErxReadTexts(std::string_view file);
+[[nodiscard]] std::optional<ErxTextIndex> ErxReadTexts(std::string_view file, ErxFaults* faults = nullptr);
 
 // ---- The pieces of a row's line, for the tests and the fuzzer.
 
@@ -91,5 +113,7 @@ std::string_view ErxNextLine(std::string_view file, std::size_t& at);
 std::optional<std::string> ErxParseQuotedField(std::string_view line, std::size_t& at);
 // Blanks, a sign and digits; 0 when there are none. Wraps round as a 32-bit number does.
 int32_t ErxLeadingInteger(std::string_view text);
+// The fields of a row's line: one more than its commas outside quoted fields, which are read as the rows read them.
+int ErxCountFields(std::string_view line);
 
 }  // namespace qv

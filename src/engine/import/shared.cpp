@@ -129,10 +129,11 @@ bool MakeUniqueBy(ErxImportContext& context, ObjHeader& object, bool name) {
 }  // namespace
 
 bool ErxRunSteps(ErxImportContext& context, std::span<const ErxStep> steps) {
+    if (ErxFindNulCharacter(context.file, context.faults)) return false;
     {
         const GedRedrawPause pause(context.document);
         for (const ErxStep step : steps) {
-            if (!step(context)) return false;
+            if (!step(context) || context.faults.Any()) return false;
         }
     }
     GedUpdateWindowTitle(context.document.model);
@@ -225,7 +226,7 @@ bool ErxReadDiagramOptions(ErxImportContext& context) {
 }
 
 bool ErxReadTextIndex(ErxImportContext& context) {
-    std::optional<ErxTextIndex> texts = ErxReadTexts(context.file);
+    std::optional<ErxTextIndex> texts = ErxReadTexts(context.file, &context.faults);
     if (!texts) return false;
     context.texts = std::move(*texts);
     return true;

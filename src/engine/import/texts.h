@@ -9,6 +9,13 @@ namespace qv {
 namespace text {
 inline constexpr Text kErxImportFailed{16300, "An error occurred during the import"};
 inline constexpr Text kErxChooseFile{16301, "Choose the name of file to be imported"};
+inline constexpr Text kErxBlockNotClosed{
+    16302, "Line %LINENO%: the column list of section %SECTION% is not closed before the next section starts."};
+inline constexpr Text kErxRowDoesNotFit{
+    16303, "Line %LINENO%: the row has %FIELDS% fields, but section %SECTION% has %COLUMNS% columns."};
+inline constexpr Text kErxRowsAfterGap{
+    16304, "Line %LINENO%: an empty line parts the rows of section %SECTION% from its column list."};
+inline constexpr Text kErxNulCharacter{16305, "Line %LINENO%: the file holds a null character."};
 }  // namespace text
 
 // The development tool's edition.

@@ -72,6 +72,17 @@ bool MoveModelFile(const DataModel& root, std::string_view path) {
     return false;
 }
 
+// Every save ends the file with the end mark, so a file without it was cut short, even where it ends between two
+// tables and so reads without a fault. Lines after the last table that the reader knows are passed over.
+bool ReachesEndMark(FilStream& stream) {
+    while (!stream.AtEnd()) stream.NextLine();
+    return stream.AtEndMark();
+}
+
+bool WasRead(ReadOutcome outcome) {
+    return outcome == ReadOutcome::Read || outcome == ReadOutcome::Converted || outcome == ReadOutcome::Amended;
+}
+
 }  // namespace
 
 std::optional<ModelProducer> MdlCheckFileHeader(FilStream& stream, const ModelFileKind& kind) {
@@ -85,9 +96,7 @@ std::optional<ModelProducer> MdlCheckFileHeader(FilStream& stream, const ModelFi
 }
 
 ReadOutcome MdlReportLeftOut(const OidMaps& maps, ReadOutcome outcome) {
-    const bool read =
-        outcome == ReadOutcome::Read || outcome == ReadOutcome::Converted || outcome == ReadOutcome::Amended;
-    if (maps.leftOut == 0 || !read) return outcome;
+    if (maps.leftOut == 0 || !WasRead(outcome)) return outcome;
     VarSet("@LEFTOUT", StrFromLong(maps.leftOut));
     MsgError(text::kObjectsLeftOut);
     return ReadOutcome::Converted;
@@ -111,7 +120,13 @@ bool MdlLoadFile(MdlModel& model, const ModelFileKind& kind, std::string_view pa
     const auto load = [&](FilStream& stream, ModelProducer producer) {
         const auto loading = ObjSetLoading();
         BindToFile(model, "");
-        return outcome = read(stream, producer);
+        outcome = read(stream, producer);
+        if (WasRead(outcome) && !stream.Failed() && !ReachesEndMark(stream)) {
+            VarSet("@FILENAME", fullPath);
+            MsgError(text::kFileCutShort);
+            outcome = ReadOutcome::Converted;
+        }
+        return outcome;
     };
     if (!MdlReadFile(kind, fullPath, load)) return false;
     BindToFile(model, outcome == ReadOutcome::Converted ? "" : fullPath);

@@ -29,6 +29,10 @@ inline constexpr Text kObjectsLeftOut{
     26012,
     "The file is damaged: %@LEFTOUT% objects that refer to objects missing from it have been left out. The model is "
     "open without a file name, so that saving it cannot replace the file."};
+inline constexpr Text kFileCutShort{
+    26013,
+    "The file %@FILENAME% seems cut short: it lacks the mark that ends every saved model, so what follows its last "
+    "table may be lost. The model is open without a file name, so that saving it cannot replace the file."};
 inline constexpr Text kAskDefaultSymbols{
     26022,
     "Do you want to generate default symbols for all objects without symbols ? Select \"Yes\" to generating symbols "

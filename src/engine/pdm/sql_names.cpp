@@ -27,6 +27,16 @@ bool StandsBare(char c) {
     return kStandsBare[static_cast<unsigned char>(c)];
 }
 
+// Letters, digits and the few marks that SQL takes in a bare name, which does not begin with a digit and is no word
+// that the target reserves.
+bool IsPlainIdentifier(const DbmDefinition& definition, std::string_view name) {
+    if (name.empty()) return true;
+    if (!std::ranges::all_of(name, StandsBare)) return false;
+    if (name.front() >= '0' && name.front() <= '9') return false;
+    const auto less = [](std::string_view a, std::string_view b) { return StrCompareNoCase(a, b) < 0; };
+    return !std::ranges::binary_search(definition.reservedWords, name, less);
+}
+
 bool IsSqlQuote(char c) {
     return c == '\'' || c == '"';
 }
@@ -47,7 +57,7 @@ std::string_view SqlBareUserTypeName(const SqlTarget& target, const PdmDomain& d
 
 std::string SqlWrittenName(const SqlTarget& target, std::string_view bareName) {
     const auto& [definition, options] = target;
-    const bool quoted = definition.addQuote || (definition.sqlSupport && !std::ranges::all_of(bareName, StandsBare));
+    const bool quoted = definition.addQuote || (definition.sqlSupport && !IsPlainIdentifier(definition, bareName));
     std::string name = quoted ? StrQuote(bareName, '"') : std::string(bareName);
     if (options.lowercase) return StrToLower(name);
     return options.uppercase ? StrToUpper(name) : name;

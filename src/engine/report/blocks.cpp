@@ -9,6 +9,7 @@ namespace qv {
 namespace {
 
 constexpr std::size_t kMaxColumnTitle = 30;
+constexpr int32_t kTextWrapMargin = 3 * kRptTextCharWidth;
 
 bool IsOpen(const RptDocument& document, RptBlockKind kind) {
     return !document.aborted && document.openBlock && document.openBlock->kind == kind;
@@ -440,9 +441,18 @@ std::vector<std::string_view> RptBreakLines(std::string_view text, int32_t width
     return lines;
 }
 
+// Text output keeps three characters, and any part of one, clear of the box's right edge: 71 characters on a body of
+// 74. RTF counts lines over the block's width less its left inset, as the word processor lays the paragraph out
+// between indents that hold the frame; the printer draws between both insets.
 int32_t RptWrapWidth(const RptDocument& document, const RptBlock& block) {
     const int32_t width = block.boxWidth - block.insets.left - block.insets.right;
-    return document.IsText() ? width / kRptTextCharWidth * kRptTextCharWidth : width;
+    if (document.IsText()) return width - (kTextWrapMargin + width % kRptTextCharWidth);
+    if (RptIsRtf(document.Kind())) {
+        const int32_t laidOut =
+            block.width ? block.width : document.Layout().bodyWidth - block.leftIndent - block.rightIndent;
+        return laidOut - block.insets.left;
+    }
+    return width;
 }
 
 std::vector<std::string_view> RptBreakBlockLines(RptDocument& document, const RptBlock& block, std::string_view text) {

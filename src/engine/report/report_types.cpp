@@ -12,7 +12,8 @@ namespace qv {
 namespace {
 
 constexpr std::string_view kTypesSection = "Report Types";
-constexpr std::size_t kMaxTypeName = 30;
+constexpr std::string_view kNumberKey = "Number";
+constexpr std::string_view kDefaultKey = "Default";
 
 struct FontKey {
     std::string_view key;
@@ -73,18 +74,50 @@ void DeleteType(const RptKind& kind, std::string_view type) {
     kind.DeleteType(file, type);
 }
 
+std::string TypeKey(int32_t index) {
+    return "Type" + std::to_string(index);
+}
+
+// The count that the file states, but never more than the section has keys, so that a damaged count costs nothing.
+int32_t StoredTypeCount(std::string_view file, bool report) {
+    const std::string text = IniReadString(file, kTypesSection, kNumberKey);
+    const int32_t stated = StrToInt(text);
+    const std::size_t keys = IniCountKeys(file, kTypesSection);
+    if (stated <= 0 || static_cast<std::size_t>(stated) <= keys) return std::max(stated, 0);
+    if (report) {
+        VarSet("@FILENAME", file);
+        VarSet("@COUNT", text);
+        VarSet("@KEYS", std::to_string(keys));
+        MwnAppendStringId(text::kRptTypeCountCapped);
+    }
+    return static_cast<int32_t>(keys);
+}
+
+// A name longer than the dialog's field would otherwise name a section that no dialog can show or save.
+std::string ReadTypeName(std::string_view file, std::string_view key) {
+    std::string name = IniReadString(file, kTypesSection, key);
+    if (name.size() <= kRptMaxTypeName) return name;
+    name = std::string(StrTrim(StrTruncate(name, kRptMaxTypeName)));
+    VarSet("@FILENAME", file);
+    VarSet("@KEY", key);
+    VarSet("@LENGTH", std::to_string(kRptMaxTypeName));
+    VarSet("@NAME", name);
+    MwnAppendStringId(text::kRptTypeNameCut);
+    return name;
+}
+
 void WriteTypeList(const RptKind& kind, const RptTypeList& list) {
     const std::string file = RptSettingsFile(kind);
-    const int32_t stored = IniReadInt(file, kTypesSection, "Number", 0);
-    for (int32_t index = 1; index <= stored; ++index) IniDeleteKey(file, kTypesSection, "Type" + std::to_string(index));
-    IniWriteInt(file, kTypesSection, "Number", static_cast<int32_t>(list.names.size()));
+    const int32_t stored = StoredTypeCount(file, false);
+    for (int32_t index = 1; index <= stored; ++index) IniDeleteKey(file, kTypesSection, TypeKey(index));
+    IniWriteInt(file, kTypesSection, kNumberKey, static_cast<int32_t>(list.names.size()));
     for (std::size_t index = 0; index < list.names.size(); ++index) {
-        IniWriteString(file, kTypesSection, "Type" + std::to_string(index + 1), list.names[index]);
+        IniWriteString(file, kTypesSection, TypeKey(static_cast<int32_t>(index + 1)), list.names[index]);
     }
     if (list.current.empty()) {
-        IniDeleteKey(file, kTypesSection, "Default");
+        IniDeleteKey(file, kTypesSection, kDefaultKey);
     } else {
-        IniWriteString(file, kTypesSection, "Default", list.current);
+        IniWriteString(file, kTypesSection, kDefaultKey, list.current);
     }
 }
 
@@ -132,13 +165,13 @@ void RptStoreType(const RptSettings& settings, const RptKind& kind, std::string_
 RptTypeList RptReadTypeList(const RptKind& kind) {
     const std::string file = RptSettingsFile(kind);
     RptTypeList list;
-    const int32_t count = IniReadInt(file, kTypesSection, "Number", 0);
+    const int32_t count = StoredTypeCount(file, true);
     for (int32_t index = 1; index <= count; ++index) {
-        std::string name = IniReadString(file, kTypesSection, "Type" + std::to_string(index));
+        std::string name = ReadTypeName(file, TypeKey(index));
         if (!name.empty()) list.names.push_back(std::move(name));
     }
     SortNames(list.names);
-    list.current = IniReadString(file, kTypesSection, "Default");
+    list.current = ReadTypeName(file, kDefaultKey);
     return list;
 }
 
@@ -156,7 +189,7 @@ void RptChooseType(RptTypeList& list, RptSettings& settings, RptKind& kind, std:
 }
 
 bool RptSaveType(RptTypeList& list, RptSettings& settings, RptKind& kind, std::string_view typed) {
-    const std::string name = StrSqueezeBlanks(typed.substr(0, kMaxTypeName));
+    const std::string name = StrSqueezeBlanks(typed.substr(0, kRptMaxTypeName));
     bool add = false;
     bool remove = false;
     if (!name.empty() && name != list.current) {

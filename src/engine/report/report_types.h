@@ -11,6 +11,9 @@
 
 namespace qv {
 
+// The longest name of a report type: what the dialog's field takes, and what a name read from the file is cut to.
+inline constexpr std::size_t kRptMaxTypeName = 30;
+
 // What a report kind keeps in its types besides the common layout.
 class RptKind {
 public:

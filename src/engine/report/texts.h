@@ -34,5 +34,11 @@ inline constexpr Text kRptAskAddType{
     "Do you want to add a new report type \"%RPTTYPE%\" ? Select \"Yes\" to create a new "
     "type. Select \"No\" to replace the old type."};
 inline constexpr Text kRptAskDeleteType{22321, "Do you want to delete the report type \"%RPTTYPE%\" ?"};
+inline constexpr Text kRptTypeCountCapped{
+    22323,
+    "%@FILENAME%: [Report Types] announces %@COUNT% report styles but holds only %@KEYS% keys; %@KEYS% are read."};
+inline constexpr Text kRptTypeNameCut{
+    22324,
+    "%@FILENAME%: the report style name of key %@KEY% is longer than %@LENGTH% characters; it is cut to \"%@NAME%\"."};
 
 }  // namespace qv::text

@@ -2,6 +2,7 @@
 #include <algorithm>
 
 #include "engine/core/strings.h"
+#include "engine/core/variables.h"
 #include "engine/pdm/key_indexes.h"
 #include "engine/pdm/model.h"
 #include "engine/reverse/catalog_prefetch.h"
@@ -119,6 +120,10 @@ bool RevRunCatalogSteps(RevOdbcRun& run) {
 
 bool RevReadCatalog(RevOdbcRun& run) {
     RevLoadTypeInfo(run);
+    if (const std::string& encoding = run.connection.server.otherEncoding; !encoding.empty()) {
+        VarSet("ENCODING", encoding);
+        RevLog(run.run, text::kRevOdbcOtherEncoding);
+    }
     run.counters = {};
     run.counters.selectedTables = static_cast<int32_t>(run.selected.size());
     if (run.options.foreignKeys) {
@@ -128,7 +133,7 @@ bool RevReadCatalog(RevOdbcRun& run) {
     RevProgressStep(run);
     // A caller may have started the calls already.
     std::optional<RevCatalogPrefetch> ahead;
-    if (!run.prefetch) run.prefetch = &ahead.emplace(run, RevCallsToFetchAhead(run), kRevFetchSessions);
+    if (!run.prefetch) run.prefetch = &ahead.emplace(run, RevCallsToFetchAhead(run), RevFetchSessionsSetting());
     const bool read = !RevIsStopped(run) && RevRunCatalogSteps(run);
     if (ahead) run.prefetch = nullptr;
     run.types.clear();

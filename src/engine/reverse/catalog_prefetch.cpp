@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <chrono>
+#include <system_error>
 
+#include "engine/core/settings.h"
 #include "engine/core/strings.h"
 #include "engine/reverse/odbc_run.h"
 
@@ -27,9 +29,18 @@ class RowBuffer {
 public:
     RowBuffer(const OdbStatement& statement, int width)
         : texts_(static_cast<std::size_t>(std::clamp(OdbNumResultCols(statement), 0, width)), OdbText(kCellCapacity)) {
+        bindings_.reserve(texts_.size());
         for (std::size_t index = 0; index < texts_.size(); ++index) {
-            std::ignore = OdbBindColText(statement, static_cast<int>(index + 1), texts_[index]);
+            bindings_.emplace_back(static_cast<int>(index + 1), texts_[index]);
         }
+    }
+
+    // On the run's thread, with its error handling; elsewhere without a word.
+    [[nodiscard]] bool Bind(RevOdbcRun& run, const OdbStatement& statement, const RevReader& reader) const {
+        return RevBindColumns(run, statement, reader, bindings_);
+    }
+    [[nodiscard]] bool Bind(const OdbStatement& statement) const {
+        return std::ranges::all_of(bindings_, [&](const RevBinding& binding) { return binding.Bind(statement); });
     }
 
     int Width() const { return static_cast<int>(texts_.size()); }
@@ -44,6 +55,7 @@ public:
 
 private:
     std::vector<OdbText> texts_;
+    std::vector<RevBinding> bindings_;
 };
 
 // On a thread of its own: every row, or nothing at the first failure, which the run then meets itself.
@@ -51,6 +63,7 @@ std::optional<RevRows> FetchAhead(OdbConnection& connection, const OdbTableFilte
     const OdbStatement statement = MakeCall(connection, table, call);
     if (!statement) return std::nullopt;
     const RowBuffer buffer(statement, RevWidthOf(call));
+    if (!buffer.Bind(statement)) return std::nullopt;
     RevRows rows{.width = buffer.Width()};
     for (;;) {
         switch (OdbFetch(statement)) {
@@ -89,6 +102,7 @@ int16_t RevRow::Short(int column) const {
 RevRows RevFetchRows(RevOdbcRun& run, const OdbStatement& statement, const RevReader& reader, int width) {
     const RowBuffer buffer(statement, width);
     RevRows rows{.width = buffer.Width()};
+    if (!buffer.Bind(run, statement, reader)) return {.width = rows.width, .complete = false};
     rows.complete = RevEachRow(run, statement, reader, [&] {
         rows.rows.push_back(buffer.Row());
         return true;
@@ -106,7 +120,21 @@ std::vector<RevCatalogCall> RevCallsToFetchAhead(const RevOdbcRun& run) {
     return calls;
 }
 
-RevCatalogPrefetch::RevCatalogPrefetch(RevOdbcRun& run, std::vector<RevCatalogCall> calls, int sessions)
+int RevFetchSessionsSetting() {
+    return std::clamp(IniReadAppInt(kRevFetchSessionsKey, kRevFetchSessions), 0, kRevMostFetchSessions);
+}
+
+std::optional<std::thread> RevStartThread(std::function<void()> body) {
+    // The one place where the standard library reports by throwing: a thread that the system will not give.
+    try {
+        return std::thread(std::move(body));
+    } catch (const std::system_error&) {
+        return std::nullopt;
+    }
+}
+
+RevCatalogPrefetch::RevCatalogPrefetch(RevOdbcRun& run, std::vector<RevCatalogCall> calls, int sessions,
+                                       const RevThreadStarter& start)
     : calls_(std::move(calls)) {
     if (calls_.empty() || run.selected.empty()) return;
     for (const RevTableEntry* entry : run.selected) {
@@ -123,7 +151,16 @@ RevCatalogPrefetch::RevCatalogPrefetch(RevOdbcRun& run, std::vector<RevCatalogCa
         sessions_.push_back(std::move(session));
     }
     threads_.reserve(sessions_.size());
-    for (OdbConnection& session : sessions_) threads_.emplace_back([this, &session] { Fetch(session); });
+    for (OdbConnection& session : sessions_) {
+        std::optional<std::thread> thread = start([this, &session] { Fetch(session); });
+        if (!thread) break;
+        threads_.push_back(std::move(*thread));
+    }
+    // The sessions of the threads that did not start go; those before them stay where their threads know them.
+    while (sessions_.size() > threads_.size()) {
+        OdbDisconnect(sessions_.back());
+        sessions_.pop_back();
+    }
 }
 
 RevCatalogPrefetch::~RevCatalogPrefetch() {

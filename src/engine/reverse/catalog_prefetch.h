@@ -9,6 +9,7 @@
 #include <condition_variable>
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <mutex>
 #include <optional>
 #include <string>
@@ -44,8 +45,16 @@ struct RevRows {
 // Every row of the statement with the run's error handling (RevEachRow), up to `width` columns.
 RevRows RevFetchRows(RevOdbcRun& run, const OdbStatement& statement, const RevReader& reader, int width);
 
-// Sessions beside the run's own for the calls made ahead: a few, which a server gives without trouble.
+// Sessions beside the run's own for the calls made ahead: a few, which a server gives without trouble. The setting
+// takes from none, for a driver that is not safe on several connections at once, to the most that are of use.
 inline constexpr int kRevFetchSessions = 4;
+inline constexpr int kRevMostFetchSessions = 16;
+inline constexpr std::string_view kRevFetchSessionsKey = "RevFetchSessions";
+int RevFetchSessionsSetting();
+
+// Starts a thread for the body; nothing when the system gives no more threads.
+using RevThreadStarter = std::function<std::optional<std::thread>(std::function<void()>)>;
+std::optional<std::thread> RevStartThread(std::function<void()> body);
 
 enum class RevCatalogCall { PrimaryKeys, Statistics, ForeignKeys };
 inline constexpr std::size_t kRevCatalogCalls = 3;
@@ -55,8 +64,10 @@ int RevWidthOf(RevCatalogCall call);
 class RevCatalogPrefetch {
 public:
     // Opens up to `sessions` sessions of the run's login and starts the calls asked for, for each selected table in
-    // order. A session that cannot be opened is done without.
-    RevCatalogPrefetch(RevOdbcRun& run, std::vector<RevCatalogCall> calls, int sessions);
+    // order. A session that cannot be opened, or whose thread cannot be started, is done without; with none, the run
+    // makes every call on its own session.
+    RevCatalogPrefetch(RevOdbcRun& run, std::vector<RevCatalogCall> calls, int sessions,
+                       const RevThreadStarter& start = RevStartThread);
     // Stops the threads after their present call and ends their sessions.
     ~RevCatalogPrefetch();
     RevCatalogPrefetch(const RevCatalogPrefetch&) = delete;

@@ -113,4 +113,26 @@ inline constexpr Text kOraTablespaces{
     "' || min_extents || ' MAXEXTENTS ' || max_extents || ' PCTINCREASE ' || pct_increase || ') ' ||status opts, "
     "status from user_tablespaces"};
 
+// PostgreSQL and MariaDB: what the standard calls leave out of a column's type and an index, by the schema, for the
+// columns of which the driver says too little.
+inline constexpr Text kPgColumnTypes{
+    1301,
+    "select c.relname,a.attname,format_type(a.atttypid,a.atttypmod),t.typtype from pg_attribute a join pg_class c on "
+    "c.oid=a.attrelid join pg_namespace n on n.oid=c.relnamespace join pg_type t on t.oid=a.atttypid where "
+    "n.nspname=? and a.attnum>0 and not a.attisdropped and (t.typtype in ('d','e') or t.typcategory='A' or "
+    "(t.typname='numeric' and a.atttypmod=-1) or (t.typname in ('time','timetz','timestamp','timestamptz') and "
+    "a.atttypmod>=0))"};
+inline constexpr Text kPgPartialIndexes{
+    1302,
+    "select t.relname,i.relname from pg_index x join pg_class i on i.oid=x.indexrelid join pg_class t on "
+    "t.oid=x.indrelid join pg_namespace n on n.oid=t.relnamespace where n.nspname=? and x.indpred is not null"};
+inline constexpr Text kMariaColumnTypes{
+    1303,
+    "select table_name,column_name,column_type,is_nullable,extra from information_schema.columns where "
+    "table_schema=? and (extra<>'' or data_type in ('enum','set','time','datetime','timestamp'))"};
+inline constexpr Text kMariaTextIndexes{
+    1304,
+    "select distinct table_name,index_name,index_type from information_schema.statistics where table_schema=? and "
+    "index_type in ('FULLTEXT','SPATIAL')"};
+
 }  // namespace qv::query

@@ -19,6 +19,11 @@ PdmColumn* RevAddColumn(RevOdbcRun& run, RevTableEntry& entry, std::string_view 
 // The type text from the driver's name and sizes, with only the sizes that the type takes; a domain of that name.
 void RevMapColumnType(RevOdbcRun& run, PdmColumn& column, std::string_view typeName, int64_t length, int32_t scale,
                       int16_t sqlType);
+// PostgreSQL's and MariaDB's own catalogs, for what the standard calls leave out: unbounded numbers, arrays, the
+// values of an enumeration, a time's fraction, whether a column takes nulls, and indexes that a model cannot keep.
+// Nothing for other servers.
+void RevReadServerTypes(RevOdbcRun& run);
+std::string RevLeftOutIndexKey(std::string_view table, std::string_view index);
 [[nodiscard]] bool RevReadPrimaryKey(RevOdbcRun& run, RevTableEntry& entry, const OdbStatement& keys);
 [[nodiscard]] bool RevReadIndexes(RevOdbcRun& run, RevTableEntry& entry, const OdbStatement& statistics);
 [[nodiscard]] bool RevReadTableOptions(RevOdbcRun& run, RevTableEntry& entry);

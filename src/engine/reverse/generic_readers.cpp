@@ -1,6 +1,7 @@
 // The readers that take what the standard catalog calls give, for every DBMS.
 #include <algorithm>
 #include <map>
+#include <span>
 
 #include "engine/core/strings.h"
 #include "engine/core/variables.h"
@@ -19,6 +20,7 @@ constexpr std::size_t kRemarksColumn = 560;
 constexpr std::size_t kMaxLabel = 80;
 constexpr int16_t kOdbcCascade = 0;
 constexpr int16_t kOdbcSetNull = 2;
+constexpr int16_t kOdbcSetDefault = 4;
 constexpr int16_t kTableStatistics = 0;
 constexpr int16_t kClusteredIndex = 1;
 
@@ -32,10 +34,6 @@ constexpr RevReader kForeignKeysReader{text::kRevSelectForeignKeys, text::kRevFe
 struct TextColumns {
     explicit TextColumns(std::size_t count, std::size_t capacity = kNameColumn) : texts(count, OdbText(capacity)) {}
 
-    void Bind(const OdbStatement& statement, std::initializer_list<int> columns) {
-        std::size_t index = 0;
-        for (const int column : columns) std::ignore = OdbBindColText(statement, column, texts[index++]);
-    }
     std::string_view operator[](std::size_t index) const { return texts[index].View(); }
 
     std::vector<OdbText> texts;
@@ -100,6 +98,79 @@ void TakePrimaryKey(const RevTableEntry& entry, const RevRows& rows) {
     }
 }
 
+struct TypSizes {
+    int64_t length = 0;
+    int32_t scale = 0;
+};
+
+constexpr int16_t kOdbcLongText = -1;
+constexpr int16_t kOdbcLongBinary = -4;
+constexpr int16_t kOdbcLongWideText = -10;
+constexpr int16_t kOdbcFloat = 6;
+constexpr int16_t kOdbcDouble = 8;
+constexpr int16_t kOdbcDate = 9;
+constexpr int16_t kOdbcTimestamp = 11;
+constexpr int16_t kOdbc3Date = 91;
+constexpr int16_t kOdbc3Timestamp = 93;
+// The fraction of a second that the standard and the servers give a time or timestamp declared without one, and the
+// most digits that ODBC carries of one: SQLite's driver reports a scale of 10 for every column.
+constexpr int32_t kDefaultFraction = 6;
+constexpr int32_t kMostFraction = 9;
+
+bool IsApproximate(int16_t sqlType) {
+    return sqlType >= kOdbcFloat && sqlType <= kOdbcDouble;
+}
+
+// The size of a long text or binary is the most that it holds.
+bool IsLong(int16_t sqlType) {
+    return sqlType == kOdbcLongText || sqlType == kOdbcLongBinary || sqlType == kOdbcLongWideText;
+}
+
+bool IsDateTime(int16_t sqlType) {
+    return (sqlType >= kOdbcDate && sqlType <= kOdbcTimestamp) || (sqlType >= kOdbc3Date && sqlType <= kOdbc3Timestamp);
+}
+
+// PostgreSQL names an array by its element type after an underscore, where a script writes the element type and [],
+// and a fixed-length text by its own name for the type that the type list calls char.
+std::string ListedTypeName(const RevOdbcRun& run, std::string_view typeName) {
+    if (run.Alias() != "POSTGRESQL") return std::string(typeName);
+    if (typeName.size() > 1 && typeName.front() == '_') return StrCat(ListedTypeName(run, typeName.substr(1)), "[]");
+    return typeName == "bpchar" ? "char" : std::string(typeName);
+}
+
+// The sizes that a type of the data source's list takes, as the server reports them. A size of a float is its
+// precision in bits or digits, and that of a date and time its width as text; a time's fraction is its scale, where
+// the type takes one. A type that the list lacks takes none, for no other type's rule says what its sizes are; the log
+// says so, once a type.
+TypSizes TakenSizes(RevOdbcRun& run, const PdmColumn& column, std::string_view typeName, TypSizes reported,
+                    int16_t sqlType) {
+    if (IsApproximate(sqlType) || IsLong(sqlType)) return {};
+    // An array's sizes are its elements', which the server's own catalog gives.
+    std::string listed = ListedTypeName(run, typeName);
+    const bool array = listed.ends_with("[]");
+    if (array) listed.resize(listed.size() - 2);
+    const auto known =
+        std::ranges::find_if(run.types, [&](const TypTypeInfo& type) { return StrEqualNoCase(type.name, listed); });
+    if (known == run.types.end()) {
+        // SQLite's INT and the like are known by their ODBC type, and take no size either.
+        const bool plain = std::ranges::any_of(run.types, [&](const TypTypeInfo& type) {
+            return type.sqlType == sqlType && !type.takesLength && !type.takesPrecision;
+        });
+        if (!plain && run.unlistedTypes.emplace(typeName).second) {
+            VarSet("TYPE", typeName);
+            VarSet("COLUMN", StrCat(column.Table()->Name(), ".", column.Name()));
+            RevLog(run.run, text::kRevOdbcUnlistedType);
+        }
+        return {};
+    }
+    if (array) return {};
+    if (IsDateTime(sqlType)) {
+        const bool fraction = reported.scale != kDefaultFraction && reported.scale <= kMostFraction;
+        return {known->takesLength && fraction ? reported.scale : 0, 0};
+    }
+    return {known->takesLength ? reported.length : 0, known->takesPrecision ? reported.scale : 0};
+}
+
 }  // namespace
 
 void RevLoadTypeInfo(RevOdbcRun& run) {
@@ -129,17 +200,10 @@ void RevMapColumnType(RevOdbcRun& run, PdmColumn& column, std::string_view typeN
         length = parts.length;
         scale = parts.precision;
     } else {
-        // A name that the type list lacks, such as SQLite's INT, is known by its ODBC type.
-        auto known = std::ranges::find_if(run.types,
-                                          [&](const TypTypeInfo& type) { return StrEqualNoCase(type.name, typeName); });
-        if (known == run.types.end()) {
-            known = std::ranges::find(run.types, int32_t{sqlType}, &TypTypeInfo::sqlType);
-        }
-        if (known != run.types.end()) {
-            if (!known->takesLength) length = 0;
-            if (!known->takesPrecision) scale = 0;
-        }
-        text = RevTypeText(typeName, length, scale);
+        const TypSizes sizes = TakenSizes(run, column, typeName, {length, scale}, sqlType);
+        length = sizes.length;
+        scale = sizes.scale;
+        text = RevTypeText(ListedTypeName(run, typeName), length, scale);
     }
     column.dataType = text;
     column.length = static_cast<int32_t>(length);
@@ -176,10 +240,23 @@ bool RevReadColumns(RevOdbcRun& run) {
         OdbText remarks(kRemarksColumn);
         OdbLong size, bufferLength;
         OdbShort sqlType, scale, nullable;
-        names.Bind(columns, {1, 2, 3, 4, 6});
-        std::ignore = OdbBindColShort(columns, 5, sqlType) && OdbBindColLong(columns, 7, size) &&
-                      OdbBindColLong(columns, 8, bufferLength) && OdbBindColShort(columns, 9, scale) &&
-                      OdbBindColShort(columns, 11, nullable) && OdbBindColText(columns, 12, remarks);
+        std::vector<OdbText>& texts = names.texts;
+        if (!RevBindColumns(run, columns, kColumnsReader,
+                            {{1, texts[0]},
+                             {2, texts[1]},
+                             {3, texts[2]},
+                             {4, texts[3]},
+                             {5, sqlType},
+                             {6, texts[4]},
+                             {7, size},
+                             {8, bufferLength},
+                             {9, scale},
+                             {11, nullable},
+                             {12, remarks}})) {
+            complete = false;
+            if (RevIsStopped(run)) return false;
+            continue;
+        }
         complete =
             RevEachRow(run, columns, kColumnsReader,
                        [&] {
@@ -234,35 +311,56 @@ bool RevReadIndexOptions(RevOdbcRun& run, RevTableEntry& entry, PdmIndex& index)
 
 namespace {
 
+PdmIndex& CreateIndex(RevOdbcRun& run, PdmTable& table, std::string_view name, const RevRow& row) {
+    PdmIndex& index = PdmCreateIndex(table);
+    const std::string_view cut = StrTruncate(name, kMaxNameLength);
+    const std::string code = RevUniqueCode(run.run, name, RevTableCode(run.run, cut), [&](std::string_view taken) {
+        return table.FindIndex(taken, &index) != nullptr;
+    });
+    ObjSetName(index, code);
+    ObjSetCode(index, code);
+    index.unique = !row.IsNull(4) && row.Short(4) == 0;
+    index.cluster = run.run.definition.enableCluster && row.Short(7) == kClusteredIndex;
+    VarSet("TABLE", table.Code().view());
+    VarSet("INDEX", code);
+    VarSet("UNIQUE", index.unique ? "Unique " : "");
+    RevLog(run.run, text::kRevOdbcIndex);
+    return index;
+}
+
+// One index from its rows. The catalog names an expression where a column would be: such an index is left out whole,
+// for it would say another thing over its columns alone.
+void TakeIndex(RevOdbcRun& run, RevTableEntry& entry, std::span<const RevRow* const> rows) {
+    if (run.leftOutIndexes.contains(RevLeftOutIndexKey(entry.name, rows.front()->Text(6)))) return;
+    std::vector<PdmColumn*> columns;
+    for (const RevRow* row : rows) {
+        PdmColumn* column = FindColumn(entry, row->Text(9));
+        if (!column) {
+            VarSet("TABLE", entry.table->Code().view());
+            VarSet("INDEX", rows.front()->Text(6));
+            RevLog(run.run, text::kRevOdbcIndexWithoutColumns);
+            return;
+        }
+        columns.push_back(column);
+    }
+    PdmIndex& index = CreateIndex(run, *entry.table, rows.front()->Text(6), *rows.front());
+    for (std::size_t at = 0; at < columns.size(); ++at) {
+        // Only "D" is descending: a null collation says nothing.
+        PdmCreateIndexColumn(index, *columns[at]).ascending = rows[at]->Text(10) != "D";
+    }
+}
+
 // SQLStatistics's rows, which come ordered by index and column position.
 bool TakeIndexes(RevOdbcRun& run, RevTableEntry& entry, const RevRows& rows) {
     PdmTable& table = *entry.table;
-    PdmIndex* current = nullptr;
-    std::string previous;
+    std::vector<const RevRow*> index;
     for (const RevRow& row : rows.rows) {
         const std::string_view name = row.Text(6);
         if (name.empty() || row.Short(7) == kTableStatistics || row.Text(3) != entry.name) continue;
-        if (name != previous) {
-            previous = name;
-            current = &PdmCreateIndex(table);
-            const std::string_view cut = StrTruncate(name, kMaxNameLength);
-            const std::string code =
-                RevUniqueCode(run.run, name, RevTableCode(run.run, cut),
-                              [&](std::string_view taken) { return table.FindIndex(taken, current) != nullptr; });
-            ObjSetName(*current, code);
-            ObjSetCode(*current, code);
-            current->unique = !row.IsNull(4) && row.Short(4) == 0;
-            current->cluster = run.run.definition.enableCluster && row.Short(7) == kClusteredIndex;
-            VarSet("TABLE", table.Code().view());
-            VarSet("INDEX", code);
-            VarSet("UNIQUE", current->unique ? "Unique " : "");
-            RevLog(run.run, text::kRevOdbcIndex);
-        }
-        if (PdmColumn* column = FindColumn(entry, row.Text(9))) {
-            // Only "D" is descending: a null collation says nothing.
-            PdmCreateIndexColumn(*current, *column).ascending = row.Text(10) != "D";
-        }
+        if (!index.empty() && index.front()->Text(6) != name) TakeIndex(run, entry, std::exchange(index, {}));
+        index.push_back(&row);
     }
+    if (!index.empty()) TakeIndex(run, entry, index);
     if (!rows.complete) return false;
     for (PdmIndex& index : table.Indexes()) {
         if (!RevReadIndexOptions(run, entry, index)) return false;
@@ -324,10 +422,38 @@ std::vector<ForeignKey> GroupForeignKeys(std::vector<ForeignKeyRow> rows, bool n
     return keys;
 }
 
+using ColumnPairs = std::vector<std::pair<PdmColumn*, PdmColumn*>>;
+
+// The parent and child column of each row. A key that names no parent column refers to the parent's primary key, as
+// SQLite's driver gives it; one that names a column that was not read gives none.
+ColumnPairs KeyColumns(const RevTableEntry& parent, const RevTableEntry& child, const ForeignKey& key) {
+    std::vector<PdmColumn*> primary;
+    for (PdmColumn& column : parent.table->PrimaryKey()) primary.push_back(&column);
+    ColumnPairs pairs;
+    for (std::size_t at = 0; at < key.size(); ++at) {
+        const ForeignKeyRow& row = key[at];
+        PdmColumn* parentColumn = !row.parentColumn.empty() ? FindColumn(parent, row.parentColumn)
+                                  : at < primary.size()     ? primary[at]
+                                                            : nullptr;
+        PdmColumn* childColumn = FindColumn(child, row.childColumn);
+        if (!parentColumn || !childColumn) return {};
+        pairs.emplace_back(parentColumn, childColumn);
+    }
+    return pairs;
+}
+
 void BuildReference(RevOdbcRun& run, RevTableEntry& child, const ForeignKey& key) {
     const ForeignKeyRow& first = key.front();
     RevTableEntry* parent = EntryOfRow(run, first.parentQualifier, first.parentOwner, first.parentTable);
     if (!parent) return;
+    VarSet("PKTAB", StrTruncate(first.parentTable, kMaxNameLength));
+    VarSet("FKTAB", StrTruncate(child.name, kMaxNameLength));
+    const ColumnPairs pairs = KeyColumns(*parent, child, key);
+    if (pairs.empty()) {
+        VarSet("REFR", first.name);
+        RevLog(run.run, text::kRevOdbcReferenceWithoutColumns);
+        return;
+    }
     PdmReference& reference = PdmCreateReference(*parent->table, *child.table);
     ++run.counters.references;
     if (!first.name.empty()) {
@@ -338,18 +464,19 @@ void BuildReference(RevOdbcRun& run, RevTableEntry& child, const ForeignKey& key
                        return MdlFindObjectByCode<PdmReference>(run.run.model, code, &reference) != nullptr;
                    }));
     }
-    VarSet("REFR", first.name);
-    VarSet("PKTAB", StrTruncate(first.parentTable, kMaxNameLength));
-    VarSet("FKTAB", StrTruncate(child.name, kMaxNameLength));
+    // SQLite's driver names no key: the log names the reference by the code that the model gave it.
+    VarSet("REFR", first.name.empty() ? reference.Code().view() : std::string_view(first.name));
     RevLog(run.run, text::kRevOdbcReference);
     reference.updateRule = RevUpdateRule(first.updateRule, first.updateNull);
     reference.deleteRule = RevDeleteRule(first.deleteRule, first.deleteNull);
+    // A model's reference changes its children on update by cascade or not at all.
+    if (!first.updateNull && (first.updateRule == kOdbcSetNull || first.updateRule == kOdbcSetDefault)) {
+        VarSet("RULE", first.updateRule == kOdbcSetNull ? "set null" : "set default");
+        RevLog(run.run, text::kRevOdbcUpdateRuleRestricts);
+    }
     // A key that refers to a unique key leaves the parent's own primary key as it is.
     const bool parentHasKey = !parent->table->PrimaryKey().empty();
-    for (const ForeignKeyRow& row : key) {
-        PdmColumn* parentColumn = FindColumn(*parent, row.parentColumn);
-        PdmColumn* childColumn = FindColumn(child, row.childColumn);
-        if (!parentColumn || !childColumn) continue;
+    for (const auto& [parentColumn, childColumn] : pairs) {
         if (!parentHasKey) parentColumn->primary = true;
         childColumn->foreign = true;
         PdmCreateJoin(reference, PdmCreateColumnPair(*parentColumn, *childColumn));
@@ -441,7 +568,10 @@ bool ReadTableParts(RevOdbcRun& run, RevTableEntry& entry) {
 bool RevReadTables(RevOdbcRun& run) {
     for (RevTableEntry* entry : run.selected) CreateTable(run, *entry);
     run.Select(run.selected);
-    if (run.family != RevFamily::Oracle) std::ignore = RevReadColumns(run);
+    if (run.family != RevFamily::Oracle) {
+        std::ignore = RevReadColumns(run);
+        if (!RevIsStopped(run)) RevReadServerTypes(run);
+    }
     if (RevIsStopped(run)) return false;
     for (PdmTable& table : MdlListOfClass<PdmTable>(run.run.model)) {
         RevTableEntry* entry = run.FindEntry(table);

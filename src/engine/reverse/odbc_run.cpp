@@ -1,6 +1,7 @@
 #include "engine/reverse/odbc_run.h"
 
 #include <algorithm>
+#include <type_traits>
 
 #include "engine/core/messages.h"
 #include "engine/core/naming.h"
@@ -166,6 +167,37 @@ bool RevEachRow(RevOdbcRun& run, const OdbStatement& statement, const RevReader&
     }
 }
 
+bool RevBinding::Bind(const OdbStatement& statement) const {
+    return std::visit(
+        [&](auto* target) {
+            using Target = std::remove_pointer_t<decltype(target)>;
+            if constexpr (std::is_same_v<Target, OdbText>) {
+                return OdbBindColText(statement, column_, *target);
+            } else if constexpr (std::is_same_v<Target, OdbLong>) {
+                return OdbBindColLong(statement, column_, *target);
+            } else {
+                return OdbBindColShort(statement, column_, *target);
+            }
+        },
+        target_);
+}
+
+bool RevBindColumns(RevOdbcRun& run, const OdbStatement& statement, const RevReader& reader,
+                    std::span<const RevBinding> columns) {
+    for (const RevBinding& column : columns) {
+        if (column.Bind(statement)) continue;
+        OdbCaptureError(run.connection, statement.Get());
+        std::ignore = RevReportSqlError(run, reader.fetch);
+        return false;
+    }
+    return true;
+}
+
+bool RevBindColumns(RevOdbcRun& run, const OdbStatement& statement, const RevReader& reader,
+                    std::initializer_list<RevBinding> columns) {
+    return RevBindColumns(run, statement, reader, std::span(columns.begin(), columns.size()));
+}
+
 OdbText RevParameter(std::string_view value, std::size_t capacity) {
     OdbText text(std::max(capacity, value.size()));
     text.Assign(value);
@@ -317,9 +349,10 @@ bool RevLoadTableList(RevOdbcRun& run, bool ctrlDown) {
         return false;
     }
     OdbText qualifier(kTextColumn), owner(kTextColumn), name(kTextColumn), type(kTextColumn), remarks(kRemarksColumn);
-    OdbText* columns[] = {&qualifier, &owner, &name, &type, &remarks};
-    for (int column = 1; column <= 5; ++column) std::ignore = OdbBindColText(tables, column, *columns[column - 1]);
     const RevReader reader{text::kRevSelectTables, text::kRevFetchTables, true, false};
+    if (!RevBindColumns(run, tables, reader, {{1, qualifier}, {2, owner}, {3, name}, {4, type}, {5, remarks}})) {
+        return false;
+    }
     return RevEachRow(run, tables, reader, [&] {
         if (name.View().empty()) return false;
         if (RevIsToolCatalogTable(name.View(), ctrlDown)) return true;

@@ -9,9 +9,12 @@
 #include <functional>
 #include <map>
 #include <optional>
+#include <set>
+#include <span>
 #include <string>
 #include <string_view>
 #include <tuple>
+#include <variant>
 #include <vector>
 
 #include "engine/dbaccess/statement.h"
@@ -89,6 +92,9 @@ public:
     std::vector<RevTableEntry*> selected;  // Those chosen, in the options dialog's order.
     RevOdbcCounters counters;
     TypTypeList types;
+    std::set<std::string, std::less<>> unlistedTypes;  // Type names not in `types`, each told once in the log.
+    // Indexes of a kind that a model does not keep, as "table TAB index": the server's own catalog names them.
+    std::set<std::string, std::less<>> leftOutIndexes;
     bool lost = false;  // The server or the network ended the session.
     // The per-table calls made ahead on sessions of their own, while the catalog is read; null makes each call here.
     RevCatalogPrefetch* prefetch = nullptr;
@@ -142,6 +148,26 @@ struct RevReader {
 // ended early: an error not gone past, a stopped run.
 [[nodiscard]] bool RevEachRow(RevOdbcRun& run, const OdbStatement& statement, const RevReader& reader,
                               const std::function<bool()>& row);
+
+// A column of a reader's rows and the buffer that each fetch fills.
+class RevBinding {
+public:
+    RevBinding(int column, OdbText& text) : column_(column), target_(&text) {}
+    RevBinding(int column, OdbLong& number) : column_(column), target_(&number) {}
+    RevBinding(int column, OdbShort& number) : column_(column), target_(&number) {}
+    [[nodiscard]] bool Bind(const OdbStatement& statement) const;
+
+private:
+    int column_;
+    std::variant<OdbText*, OdbLong*, OdbShort*> target_;
+};
+
+// Binds the columns before the first fetch. A bind that the driver refuses is reported as a failed fetch is, and ends
+// the reader, for its rows would be read into nothing: false then.
+[[nodiscard]] bool RevBindColumns(RevOdbcRun& run, const OdbStatement& statement, const RevReader& reader,
+                                  std::initializer_list<RevBinding> columns);
+[[nodiscard]] bool RevBindColumns(RevOdbcRun& run, const OdbStatement& statement, const RevReader& reader,
+                                  std::span<const RevBinding> columns);
 
 // Prepares the query, binds each text as a parameter and executes it. An empty statement has been reported.
 OdbStatement RevRunQuery(RevOdbcRun& run, const Text& query, std::vector<OdbText*> parameters, const Text& select);

@@ -33,6 +33,33 @@ inline constexpr Text kRevOdbcAborted{9250,
 inline constexpr Text kRevOdbcTriggerReplaced{9251, "\tTrigger '%TRIG%' replaces '%OLDTRIG%' on table '%TABLE%'"};
 // Two objects whose names are alike in their first characters, or the same under two owners.
 inline constexpr Text kRevCodeSuffixed{9252, "\tThe code of '%NAME%' is in use already: it becomes '%CODE%'"};
+// A type of the database's own, such as a domain or an enumeration, which the model keeps by its name alone.
+inline constexpr Text kRevOdbcUnlistedType{
+    9253,
+    "\tThe data source lists no type '%TYPE%' (column '%COLUMN%'): it is kept by its name, with no length, and a "
+    "script of the model does not create it"};
+inline constexpr Text kRevOdbcUpdateRuleRestricts{
+    9255, "\tReference '%REFR%' does %RULE% on update, which a model does not keep: it restricts updates instead"};
+inline constexpr Text kRevOdbcPartialIndex{
+    9256, "\tIndex '%INDEX%' of table '%TABLE%' has a condition, which a model does not keep: it covers every row"};
+inline constexpr Text kRevOdbcTextIndex{
+    9257, "\tIndex '%INDEX%' of table '%TABLE%' is a %KIND% index, which a model does not keep: it is left out"};
+inline constexpr Text kRevOdbcAutoIncrement{
+    9258,
+    "\tColumn '%COLUMN%' numbers its rows by itself, which a model does not keep: a script makes it a plain column"};
+inline constexpr Text kRevOdbcLongEnum{
+    9259, "\tThe type of column '%COLUMN%' is too long for a model, %TYPE%: it is kept as %KEPT%"};
+inline constexpr Text kRevSelectServerTypes{9260, "Unable to select the Column Types."};
+inline constexpr Text kRevFetchServerTypes{9261, "Unable to fetch the Column Types."};
+inline constexpr Text kRevOdbcReferenceWithoutColumns{
+    9262, "\tReference '%REFR%' ('%FKTAB%' -> '%PKTAB%') joins columns that were not read: it is left out"};
+inline constexpr Text kRevOdbcOtherEncoding{
+    9263,
+    "The data source sends its names in the encoding %ENCODING%, not in the program's code page: letters beyond "
+    "ASCII may come out as others"};
+// The catalog calls name no column of an index on expressions.
+inline constexpr Text kRevOdbcIndexWithoutColumns{
+    9254, "\tIndex '%INDEX%' of table '%TABLE%' is on expressions, not columns: it is left out"};
 
 inline constexpr Text kRevSelectPrimaryKeys{9202, "Unable to select the Primary Keys."};
 inline constexpr Text kRevFetchPrimaryKeys{9203, "Unable to fetch the Primary Keys."};

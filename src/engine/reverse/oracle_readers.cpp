@@ -79,7 +79,7 @@ std::optional<ConstraintColumns> ReadConstraintColumns(RevOdbcRun& run, std::str
         RevRunQuery(run, query::kOraConstraintColumns, {&ownerText, &nameText}, kForeignKeysReader.select);
     if (!statement) return std::nullopt;
     OdbText table(kNameColumn), column(kNameColumn);
-    std::ignore = OdbBindColText(statement, 1, table) && OdbBindColText(statement, 2, column);
+    if (!RevBindColumns(run, statement, kForeignKeysReader, {{1, table}, {2, column}})) return std::nullopt;
     ConstraintColumns found;
     const bool complete = RevEachRow(run, statement, kForeignKeysReader, [&] {
         found.entry = run.FindEntry(owner, table.View());
@@ -129,10 +129,17 @@ bool RevOraReadColumns(RevOdbcRun& run, RevTableEntry& entry) {
     RevProgressStep(run);
     OdbText name(kNameColumn), type(kNameColumn), nullable(1), defaultValue(kNameColumn), comment(kNameColumn * 4);
     OdbLong dataLength, precision, scale;
-    std::ignore = OdbBindColText(statement, 1, name) && OdbBindColText(statement, 2, type) &&
-                  OdbBindColLong(statement, 3, dataLength) && OdbBindColLong(statement, 4, precision) &&
-                  OdbBindColLong(statement, 5, scale) && OdbBindColText(statement, 6, nullable) &&
-                  OdbBindColText(statement, 7, defaultValue) && OdbBindColText(statement, 10, comment);
+    if (!RevBindColumns(run, statement, kColumnsReader,
+                        {{1, name},
+                         {2, type},
+                         {3, dataLength},
+                         {4, precision},
+                         {5, scale},
+                         {6, nullable},
+                         {7, defaultValue},
+                         {10, comment}})) {
+        return false;
+    }
     // Columns 8 and 9 are optimiser statistics in raw form, no bounds of the column's values: they stay unread.
     const bool complete = RevEachRow(run, statement, kColumnsReader, [&] {
         if (name.View().empty()) return false;
@@ -155,7 +162,7 @@ bool RevOraReadChecks(RevOdbcRun& run) {
     const OdbStatement statement = RevUserQuery(run, query::kOraChecks, kChecksReader, 2);
     if (!statement) return false;
     OdbText table(kNameColumn), column(kNameColumn);
-    std::ignore = OdbBindColText(statement, 1, table) && OdbBindColText(statement, 2, column);
+    if (!RevBindColumns(run, statement, kChecksReader, {{1, table}, {2, column}})) return false;
     bool failed = false;
     const bool complete = RevEachRow(run, statement, kChecksReader, [&] {
         const std::optional<std::string> condition = OdbGetLongText(run.connection, statement, 3);
@@ -184,7 +191,7 @@ int32_t RevOraCountForeignKeys(RevOdbcRun& run) {
     const OdbStatement statement = RevRunQuery(run, query, {}, kForeignKeysReader.select);
     if (!statement) return 0;
     OdbText owner(kOwnerColumn), table(kNameColumn);
-    std::ignore = OdbBindColText(statement, 2, owner) && OdbBindColText(statement, 3, table);
+    if (!RevBindColumns(run, statement, kForeignKeysReader, {{2, owner}, {3, table}})) return 0;
     int32_t count = 0;
     const bool complete = RevEachRow(run, statement, kForeignKeysReader, [&] {
         const RevTableEntry* entry = run.FindEntry(owner.View(), table.View());
@@ -202,9 +209,11 @@ bool RevOraReadReferences(RevOdbcRun& run) {
     if (!statement) return false;
     OdbText name(kNameColumn), owner(kNameColumn), table(kNameColumn), parentOwner(kNameColumn),
         parentConstraint(kNameColumn), deleteRule(10);
-    std::ignore = OdbBindColText(statement, 1, name) && OdbBindColText(statement, 2, owner) &&
-                  OdbBindColText(statement, 3, table) && OdbBindColText(statement, 4, parentOwner) &&
-                  OdbBindColText(statement, 5, parentConstraint) && OdbBindColText(statement, 6, deleteRule);
+    if (!RevBindColumns(
+            run, statement, kForeignKeysReader,
+            {{1, name}, {2, owner}, {3, table}, {4, parentOwner}, {5, parentConstraint}, {6, deleteRule}})) {
+        return false;
+    }
     const bool complete = RevEachRow(run, statement, kForeignKeysReader, [&] {
         RevTableEntry* child = run.FindEntry(owner.View(), table.View());
         if (!child || !child->table) return true;
@@ -249,8 +258,7 @@ bool RevOraReadProcedures(RevOdbcRun& run) {
     if (!statement) return false;
     OdbText name(kNameColumn), type(kNameColumn);
     OdbLong line;
-    std::ignore =
-        OdbBindColText(statement, 1, name) && OdbBindColText(statement, 2, type) && OdbBindColLong(statement, 3, line);
+    if (!RevBindColumns(run, statement, kProceduresReader, {{1, name}, {2, type}, {3, line}})) return false;
     std::string currentName, currentType, text;
     const auto flush = [&] {
         if (!currentName.empty())
@@ -282,8 +290,7 @@ bool RevOraReadTriggers(RevOdbcRun& run) {
     const OdbStatement statement = RevUserQuery(run, query::kOraTriggers, kTriggersReader);
     if (!statement) return false;
     OdbText name(kNameColumn), event(kNameColumn), table(kNameColumn);
-    std::ignore = OdbBindColText(statement, 1, name) && OdbBindColText(statement, 2, event) &&
-                  OdbBindColText(statement, 3, table);
+    if (!RevBindColumns(run, statement, kTriggersReader, {{1, name}, {2, event}, {3, table}})) return false;
     bool failed = false;
     const bool complete = RevEachRow(run, statement, kTriggersReader, [&] {
         ++run.counters.triggers;
@@ -308,7 +315,7 @@ bool RevOraReadViews(RevOdbcRun& run) {
     const OdbStatement statement = RevUserQuery(run, query::kOraViews, kViewsReader);
     if (!statement) return false;
     OdbText name(kNameColumn);
-    std::ignore = OdbBindColText(statement, 1, name);
+    if (!RevBindColumns(run, statement, kViewsReader, {{1, name}})) return false;
     bool failed = false;
     const bool complete = RevEachRow(run, statement, kViewsReader, [&] {
         ++run.counters.views;
@@ -326,8 +333,7 @@ bool RevOraReadTablespaces(RevOdbcRun& run) {
     const OdbStatement statement = RevRunQuery(run, query::kOraTablespaces, {}, kTablespacesReader.select);
     if (!statement) return false;
     OdbText name(kNameColumn), options(1000), status(9);
-    std::ignore = OdbBindColText(statement, 1, name) && OdbBindColText(statement, 2, options) &&
-                  OdbBindColText(statement, 3, status);
+    if (!RevBindColumns(run, statement, kTablespacesReader, {{1, name}, {2, options}, {3, status}})) return false;
     const bool complete = RevEachRow(run, statement, kTablespacesReader, [&] {
         if (status.View() == "INVALID") return true;
         PdmTablespace& tablespace = PdmCreateTablespace(run.run.model);

@@ -33,18 +33,34 @@ PdmIntegrityRule TakeRule(std::string_view& rest, bool deleting) {
     return PdmIntegrityRule::Restrict;
 }
 
+// The first words of a type as one text, with no blank at its parentheses: nvarchar (20) is nvarchar(20).
+std::string JoinTypeWords(std::span<const std::string> words) {
+    std::string text;
+    for (const std::string& word : words) {
+        const bool glued = text.empty() || text.ends_with('(') || text.ends_with(',') || word.starts_with('(') ||
+                           word.starts_with(')') || word.starts_with(',');
+        text.append(glued ? "" : " ").append(word);
+    }
+    return text;
+}
+
 // A type as the definition spells it: the longest run of the words that one of its patterns matches.
 std::string FitType(const DbmDefinition& definition, const std::vector<std::string>& words) {
     for (std::size_t count = words.size(); count > 0; --count) {
-        std::string text;
-        for (std::size_t at = 0; at < count; ++at) text.append(at ? " " : "").append(words[at]);
+        const std::string text = JoinTypeWords(std::span(words).first(count));
         if (const std::optional<TypMatch> match = TypMapFindPattern(definition.physicalToConceptual, text)) {
             return TypMapExpand(match->pair.pattern, match->captures);
         }
     }
-    std::string text;
-    for (const std::string& word : words) text.append(text.empty() ? "" : " ").append(word);
-    return text;
+    return JoinTypeWords(words);
+}
+
+// A word of a type, its name unquoted: [nvarchar](160) is nvarchar(160).
+std::string TakeTypeWord(std::string_view& rest) {
+    const std::string_view token = DdlPeekToken(rest);
+    const std::string word = DdlTakeWordWithGroup(rest);
+    if (token.empty() || !DdlIsQuote(token.front()) || word.size() <= token.size()) return DdlUnquote(word);
+    return StrCat(DdlUnquote(token), std::string_view(word).substr(token.size()));
 }
 
 PdmIndex* OnlyUniqueIndex(const PdmTable& table) {
@@ -193,6 +209,35 @@ void RevScriptReader::CreateTable(std::string_view rest, const Row&) {
     }
 }
 
+// Whether what follows the word that may begin an index names one, as a name and its columns, or its columns alone:
+// in "key varchar(10)" a column of that type is meant.
+bool RevScriptReader::NamesIndexColumns(std::string_view rest) const {
+    if (DdlPeekToken(rest) == "(") return true;
+    const std::string name = DdlTakeName(rest);
+    if (name.empty()) return false;
+    if (DdlTakeKeyword(rest, "using")) return true;
+    const std::optional<std::string_view> columns = DdlTakeGroup(rest);
+    if (!columns) return false;
+    const std::string asType = StrCat(name, "(", StrSqueezeBlanks(*columns), ")");
+    return !TypMapFindPattern(definition_.physicalToConceptual, asType);
+}
+
+// An item of a table's list that is a key, an index or a check; the words that begin one may also name a column.
+bool RevScriptReader::BeginsConstraint(std::string_view item) const {
+    std::string_view rest = item;
+    const std::string_view first = DdlTakeToken(rest);
+    const std::string_view next = DdlPeekToken(rest);
+    if (StrEqualNoCase(first, "primary") || StrEqualNoCase(first, "foreign")) return StrEqualNoCase(next, "key");
+    if (StrEqualNoCase(first, "check")) return next == "(";
+    const bool indexWord = StrEqualNoCase(next, "key") || StrEqualNoCase(next, "index");
+    if (StrEqualNoCase(first, "unique") || StrEqualNoCase(first, "fulltext") || StrEqualNoCase(first, "spatial")) {
+        if (indexWord) return true;
+    } else if (!StrEqualNoCase(first, "key") && !StrEqualNoCase(first, "index")) {
+        return false;
+    }
+    return NamesIndexColumns(rest);
+}
+
 void RevScriptReader::TableItem(RevScriptTable& entry, std::string_view item) {
     std::string_view rest = item;
     std::string name;
@@ -201,10 +246,8 @@ void RevScriptReader::TableItem(RevScriptTable& entry, std::string_view item) {
         if (!IsOneOf(next, std::array<std::string_view, 4>{"primary", "foreign", "unique", "check"})) {
             name = DdlTakeName(rest);
         }
-    }
-    const std::string_view first = DdlPeekToken(rest);
-    if (!name.empty() || IsOneOf(first, std::array<std::string_view, 8>{"primary", "foreign", "unique", "check", "key",
-                                                                        "index", "fulltext", "spatial"})) {
+        Constraint(entry, rest, std::move(name));
+    } else if (BeginsConstraint(rest)) {
         Constraint(entry, rest, std::move(name));
     } else {
         Column(entry, rest);
@@ -265,9 +308,9 @@ void RevScriptReader::Column(RevScriptTable& entry, std::string_view item) {
     if (paradox_) (void)DdlTakeSymbol(rest, ":");
     std::vector<std::string> words;
     while (!StrTrim(rest).empty() && !IsOneOf(DdlPeekToken(rest), kColumnWords)) {
-        std::string word = DdlTakeWordWithGroup(rest);
+        std::string word = TakeTypeWord(rest);
         if (word.empty()) break;
-        words.push_back(DdlUnquote(word));
+        words.push_back(std::move(word));
     }
     std::string type = FitType(definition_, words);
     const bool starred = type.ends_with('*');
@@ -365,12 +408,18 @@ void RevScriptReader::AlterTable(std::string_view rest, const Row&) {
     (void)DdlTakeKeyword(rest, "only");
     RevScriptTable* entry = FindTable(DdlTakeName(rest));
     if (!entry) return;
+    // Whether the server checks the rows that are there already changes nothing in the model.
+    if (!DdlTakeWords(rest, "with check")) (void)DdlTakeWords(rest, "with nocheck");
     for (const std::string_view item : DdlSplitList(rest)) {
         std::string_view text = item;
         (void)DdlTakeKeyword(text, "add");
-        const std::string_view first = DdlPeekToken(text);
-        if (IsOneOf(first, std::array<std::string_view, 5>{"constraint", "primary", "foreign", "unique", "check"})) {
-            TableItem(*entry, text);
+        // Oracle adds a list: add (constraint a ..., constraint b ...).
+        const std::optional<std::string_view> list = DdlTakeGroup(text);
+        for (const std::string_view added : list ? DdlSplitList(*list) : std::vector<std::string_view>{text}) {
+            // Not "check constraint c", which only turns the checking of a constraint on.
+            const std::string_view first = DdlPeekToken(added);
+            const bool adds = IsOneOf(first, std::array<std::string_view, 4>{"primary", "foreign", "unique", "check"});
+            if (StrEqualNoCase(first, "constraint") || (adds && BeginsConstraint(added))) TableItem(*entry, added);
         }
     }
 }

@@ -80,6 +80,8 @@ private:
 
     // Items of a table's list.
     void TableItem(RevScriptTable& entry, std::string_view item);
+    bool BeginsConstraint(std::string_view item) const;
+    bool NamesIndexColumns(std::string_view rest) const;
     void Constraint(RevScriptTable& entry, std::string_view& item, std::string name);
     void Column(RevScriptTable& entry, std::string_view item);
     void ForeignKeyTail(RevForeignKey key, std::string_view& rest);

@@ -22,6 +22,7 @@ namespace qv {
 namespace {
 
 constexpr std::string_view kDefaultScriptName = "crebas";
+constexpr std::string_view kUtf8ByteOrderMark = "\xEF\xBB\xBF";
 
 void Refuse(RevRun& run, int32_t line) {
     VarSet("LINENO", line);
@@ -37,6 +38,8 @@ std::string_view ScriptExtension(const DbmDefinition& definition) {
 }  // namespace
 
 bool RevReadScriptText(RevRun& run, std::string_view script) {
+    // An editor may begin the file with the mark of its encoding, which is no part of the first statement.
+    if (script.starts_with(kUtf8ByteOrderMark)) script.remove_prefix(kUtf8ByteOrderMark.size());
     const std::string converted = run.definition.convertText ? StrFromOem(script) : std::string(script);
     const RevScriptStatements scan = RevSplitScript(converted, run.definition);
     if (scan.refusedLine != 0) {

@@ -1,10 +1,14 @@
 #include "engine/reverse/script_scan.h"
 
 #include <algorithm>
+#include <cctype>
+#include <span>
 
 #include "engine/core/strings.h"
 #include "engine/dbaccess/script_text.h"
 #include "engine/dbms/definition.h"
+#include "engine/reverse/native_readers.h"
+#include "engine/reverse/statement_split.h"
 #include "engine/reverse/statements.h"
 #include "engine/reverse/tokens.h"
 #include "engine/sqlgen/script_writer.h"
@@ -14,6 +18,54 @@ namespace {
 
 constexpr std::size_t kSequenceColumn = 72;
 constexpr std::size_t kLongestNumberedLine = 80;
+
+// The commands of Oracle's client, which its scripts hold between statements, each on a line of its own; "#" and "{"
+// begin no SQL there either. EXECUTE is not among them: what it runs may go on over several lines.
+constexpr std::string_view kOracleClientCommands[] = {
+    "@",         "#",      "{",        "rem",    "remark",   "pro",      "prompt", "set",     "spo",      "spool",
+    "sta",       "start",  "def",      "define", "undef",    "undefine", "col",    "column",  "tti",      "ttitle",
+    "bti",       "btitle", "bre",      "break",  "comp",     "compute",  "conn",   "connect", "disc",     "disconnect",
+    "exit",      "quit",   "whenever", "sho",    "show",     "ho",       "host",   "acc",     "accept",   "pau",
+    "pause",     "cl",     "clear",    "var",    "variable", "pri",      "print",  "desc",    "describe", "repheader",
+    "repfooter", "store",  "timi",     "timing", "passw",    "password"};
+// Where they begin no comment, a line that begins so holds no SQL either: it is a line, and takes no statement with it.
+constexpr std::string_view kStrayLines[] = {"#", "{"};
+constexpr std::string_view kStrayLinesOfMariaDb[] = {"{"};
+constexpr std::string_view kStrayLinesOfInformix[] = {"#"};
+
+// What a dialect's scripts hold that its definition does not say, by the start of its DBMSALIAS.
+struct RevDialect {
+    std::string_view alias;
+    std::span<const std::string_view> lines;
+    bool hashComments = false;
+    bool braceComments = false;
+    bool bracketNames = false;
+    std::string_view lineTerminator;
+};
+
+constexpr RevDialect kDialects[] = {
+    {"ORACLE", kOracleClientCommands, false, false, false, "/"},
+    {"MARIADB", kStrayLinesOfMariaDb, true},
+    {"INFORMIX", kStrayLinesOfInformix, false, true},
+    {"SYBASE", kStrayLines, false, false, true},
+    {"SQL SERVER", kStrayLines, false, false, true},
+};
+
+ScxSyntax ReadingSyntax(const DbmDefinition& definition, std::string terminator) {
+    ScxSyntax syntax{definition.remark, std::move(terminator), true};
+    if (RevIsNativeNotation(definition)) return syntax;
+    syntax.lineCommands = kStrayLines;
+    for (const RevDialect& dialect : kDialects) {
+        if (!std::string_view(definition.dbmsAlias).starts_with(dialect.alias)) continue;
+        syntax.lineCommands = dialect.lines;
+        syntax.hashComments = dialect.hashComments;
+        syntax.braceComments = dialect.braceComments;
+        syntax.bracketNames = dialect.bracketNames;
+        syntax.lineTerminator = dialect.lineTerminator;
+        break;
+    }
+    return syntax;
+}
 
 int32_t LineOfNul(std::string_view script) {
     const std::size_t nul = script.find('\0');
@@ -60,6 +112,66 @@ void SplitAtSemicolons(const ScxCommand& command, std::vector<RevStatement>& sta
         if (token == ";" || (token == "/" && EndsLine(rest))) add(static_cast<std::size_t>(token.data() - text.data()));
     }
     if (start < text.size()) add(text.size());
+}
+
+bool IsWordTerminator(std::string_view terminator) {
+    return terminator.size() > 1 && std::isalpha(static_cast<unsigned char>(terminator.front()));
+}
+
+// Statements that a server of the Sybase family takes only alone in their batch, whose body may hold any other.
+constexpr std::string_view kAloneInBatch[] = {"create procedure", "create proc", "create function", "create trigger",
+                                              "create view",      "create rule", "create default"};
+// Words that begin a statement where they begin a line of a batch, besides the statements that are read.
+constexpr std::string_view kBatchStatementWords[] = {"create", "alter table", "drop", "grant",
+                                                     "revoke", "insert",      "exec", "execute"};
+
+bool BeginsOneOf(std::string_view line, std::span<const std::string_view> phrases) {
+    return std::ranges::any_of(phrases, [&](std::string_view phrase) {
+        std::string_view rest = line;
+        return DdlTakeWords(rest, phrase);
+    });
+}
+
+int32_t DepthAfter(std::string_view line, int32_t depth) {
+    for (std::string_view rest = line;;) {
+        const std::string_view token = DdlTakeToken(rest);
+        if (token.empty()) return depth;
+        depth += token == "(" ? 1 : token == ")" && depth > 0 ? -1 : 0;
+    }
+}
+
+// A batch holds statements that each begin a line, where no parenthesis is open; a routine's body is one statement.
+std::vector<ScxCommand> SplitBatch(const ScxCommand& batch, const DbmDefinition& definition) {
+    std::vector<ScxCommand> pieces;
+    const std::string_view text = batch.text;
+    std::size_t start = 0;
+    int32_t startLine = batch.firstLine;
+    int32_t depth = 0;
+    bool begun = false;
+    bool alone = false;
+    int32_t line = batch.firstLine;
+    for (std::size_t lineBreak = text.find('\n'); lineBreak != std::string_view::npos; ++line) {
+        const std::size_t next = text.find('\n', lineBreak + 1);
+        const std::size_t end = next == std::string_view::npos ? text.size() : next;
+        const std::string_view content = StrTrim(text.substr(lineBreak + 1, end - lineBreak - 1));
+        const bool starts = depth == 0 && begun && !alone &&
+                            (RevStartsStatement(content, definition) || BeginsOneOf(content, kBatchStatementWords));
+        if (starts) {
+            const std::size_t cut = lineBreak > 0 && text[lineBreak - 1] == '\r' ? lineBreak - 1 : lineBreak;
+            pieces.push_back({std::string(text.substr(start, cut - start)), startLine, line - 1});
+            start = cut;
+            startLine = line;
+            begun = false;
+        }
+        if (!begun && !content.empty()) {
+            begun = true;
+            alone = BeginsOneOf(content, kAloneInBatch);
+        }
+        depth = DepthAfter(content, depth);
+        lineBreak = next;
+    }
+    pieces.push_back({std::string(text.substr(start)), startLine, batch.lastLine});
+    return pieces;
 }
 
 // Without a terminator each line is a command: a line joins the statement before it while that one is still open.
@@ -117,15 +229,23 @@ RevScriptStatements RevSplitScript(std::string_view script, const DbmDefinition&
     if (const int32_t line = LineOfNul(script)) return {{}, line};
     const std::string text = CutSequenceColumns(script, definition);
     const std::string terminator = SqlGetExecTerminator(definition);
-    const ScxScan scan = ScxScanScript(text, {definition.remark, terminator, true});
+    const ScxScan scan = ScxScanScript(text, ReadingSyntax(definition, terminator));
     if (scan.unclosedLine != 0) return {{}, scan.unclosedLine};
     std::vector<RevStatement> statements;
-    for (const ScxCommand& command : scan.commands) SplitAtSemicolons(command, statements);
+    for (const ScxCommand& command : scan.commands) {
+        if (command.isLineCommand) {
+            statements.push_back({StrCat(kLineBreak, StrTrim(command.text)), command.lastLine, true});
+        } else if (IsWordTerminator(terminator)) {
+            for (const ScxCommand& piece : SplitBatch(command, definition)) SplitAtSemicolons(piece, statements);
+        } else {
+            SplitAtSemicolons(command, statements);
+        }
+    }
     if (terminator.empty()) statements = JoinLines(std::move(statements), definition);
-    if (definition.enableTableParentheses && !statements.empty()) {
-        const RevStatement& last = statements.back();
-        const std::size_t open = RevFindUnclosedParenthesis(last.text);
-        if (open != std::string_view::npos) return {{}, RevLineAt(last, open)};
+    const auto last = std::ranges::find(statements.rbegin(), statements.rend(), false, &RevStatement::isLineCommand);
+    if (definition.enableTableParentheses && last != statements.rend()) {
+        const std::size_t open = RevFindUnclosedParenthesis(last->text);
+        if (open != std::string_view::npos) return {{}, RevLineAt(*last, open)};
     }
     return {std::move(statements), 0};
 }

@@ -15,6 +15,8 @@ struct DbmDefinition;
 struct RevStatement {
     std::string text;  // Comments are blanks; each line is preceded by CR LF.
     int32_t line = 0;  // Where it begins.
+    // A line that is a command of the database's client, or that holds no SQL: no reader takes it.
+    bool isLineCommand = false;
 };
 
 struct RevScriptStatements {

@@ -42,10 +42,10 @@ std::optional<std::vector<TypeRow>> ReadTypes(RevOdbcRun& run, const Text& query
     OdbText name(kNameColumn);
     OdbShort type, length, precision, scale;
     OdbLong rule, defaultId;
-    std::ignore = OdbBindColText(statement, 1, name) && OdbBindColShort(statement, 2, type) &&
-                  OdbBindColShort(statement, 3, length) && OdbBindColShort(statement, 4, precision) &&
-                  OdbBindColShort(statement, 5, scale) && OdbBindColLong(statement, 6, rule) &&
-                  OdbBindColLong(statement, 7, defaultId);
+    if (!RevBindColumns(run, statement, kUserTypesReader,
+                        {{1, name}, {2, type}, {3, length}, {4, precision}, {5, scale}, {6, rule}, {7, defaultId}})) {
+        return std::nullopt;
+    }
     std::vector<TypeRow> rows;
     const bool complete = RevEachRow(run, statement, kUserTypesReader, [&] {
         rows.push_back({std::string(name.View()), type.ValueOrZero(), length.ValueOrZero(), precision.ValueOrZero(),
@@ -86,8 +86,7 @@ bool ReadColumnLinks(RevOdbcRun& run, const Text& query, const RevReader& reader
     if (!statement) return false;
     OdbText table(kNameColumn), column(kNameColumn);
     OdbLong id;
-    std::ignore =
-        OdbBindColText(statement, 1, table) && OdbBindColText(statement, 2, column) && OdbBindColLong(statement, 3, id);
+    if (!RevBindColumns(run, statement, reader, {{1, table}, {2, column}, {3, id}})) return false;
     return RevEachRow(run, statement, reader, [&] {
         const RevTableEntry* entry = RevEntryByName(run, table.View());
         if (PdmColumn* target = entry ? RevColumnByName(*entry, column.View()) : nullptr)
@@ -104,10 +103,12 @@ bool ReadPieces(RevOdbcRun& run, const OdbStatement& statement, const RevReader&
     std::vector<OdbText> keys(static_cast<std::size_t>(keyColumns), OdbText(kNameColumn));
     OdbText piece(kPieceColumn);
     OdbLong length;
-    for (int column = 1; column <= keyColumns; ++column) {
-        std::ignore = OdbBindColText(statement, column, keys[static_cast<std::size_t>(column - 1)]);
-    }
-    std::ignore = OdbBindColText(statement, keyColumns + 1, piece) && OdbBindColLong(statement, keyColumns + 2, length);
+    std::vector<RevBinding> columns;
+    for (int column = 1; column <= keyColumns; ++column)
+        columns.emplace_back(column, keys[static_cast<std::size_t>(column - 1)]);
+    columns.emplace_back(keyColumns + 1, piece);
+    columns.emplace_back(keyColumns + 2, length);
+    if (!RevBindColumns(run, statement, reader, columns)) return false;
     std::vector<std::string> current;
     std::string text;
     const bool complete = RevEachRow(run, statement, reader, [&] {

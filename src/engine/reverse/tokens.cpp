@@ -34,9 +34,13 @@ std::size_t QuotedLength(std::string_view text) {
 
 std::size_t TokenLength(std::string_view text) {
     if (text.empty()) return 0;
-    if (DdlIsQuote(text.front())) return QuotedLength(text);
-    if (IsIn(kSymbols, text.front())) return 1;
     std::size_t length = 0;
+    if (DdlIsQuote(text.front())) {
+        // A dot joins the next part of a name to it, as in "dbo"."orders" or [dbo].[orders].
+        length = QuotedLength(text);
+        if (length == text.size() || text[length] != '.') return length;
+    }
+    if (IsIn(kSymbols, text.front())) return 1;
     if (IsIn(kOperators, text.front())) {
         while (length < text.size() && IsIn(kOperators, text[length])) ++length;
         return length;

@@ -12,8 +12,9 @@ namespace qv {
 [[nodiscard]] bool DdlTakeKeyword(std::string_view& rest, std::string_view keyword);
 
 // Skips blanks and takes the next token: a quoted text whole ('a,b' or "x y" or [x] or `x`, a doubled quote inside it
-// kept), a run of operator characters (< > = !), one of , ( ) + ; } alone, or a run of other characters up to a blank,
-// one of those, or an operator. Empty at the end of the text.
+// kept, and the parts of a name that dots join to it, as [dbo].[x y]), a run of operator characters (< > = !), one of ,
+// ( ) + ; } alone, or a run of other characters up to a blank, one of those, or an operator. Empty at the end of the
+// text.
 std::string_view DdlTakeToken(std::string_view& rest);
 
 // Looks at the next token without taking it.

@@ -37,8 +37,7 @@ bool RevWatReadColumnDefaults(RevOdbcRun& run) {
     const OdbStatement statement = RevUserQuery(run, query::kWatColumnDefaults, kDefaultsReader);
     if (!statement) return false;
     OdbText table(kNameColumn), column(kNameColumn), value(kNameColumn);
-    std::ignore = OdbBindColText(statement, 1, table) && OdbBindColText(statement, 2, column) &&
-                  OdbBindColText(statement, 3, value);
+    if (!RevBindColumns(run, statement, kDefaultsReader, {{1, table}, {2, column}, {3, value}})) return false;
     return RevEachRow(run, statement, kDefaultsReader, [&] {
         const RevTableEntry* entry = RevEntryByName(run, table.View());
         if (PdmColumn* target = entry ? RevColumnByName(*entry, column.View()) : nullptr) {
@@ -59,7 +58,7 @@ bool RevWatReadProcedures(RevOdbcRun& run) {
     const OdbStatement statement = RevUserQuery(run, query::kWatProcedures, kProceduresReader);
     if (!statement) return false;
     OdbText name(kNameColumn);
-    std::ignore = OdbBindColText(statement, 1, name);
+    if (!RevBindColumns(run, statement, kProceduresReader, {{1, name}})) return false;
     return EachDefinition(run, statement, kProceduresReader, 2, [&](std::string definition) {
         ++run.counters.procedures;
         // The remarks follow the definition, which is read in pieces.
@@ -84,8 +83,7 @@ bool RevWatReadTriggers(RevOdbcRun& run) {
     const OdbStatement statement = RevUserQuery(run, query::kWatTriggers, kTriggersReader);
     if (!statement) return false;
     OdbText name(kNameColumn), table(kNameColumn), event(1);
-    std::ignore = OdbBindColText(statement, 1, name) && OdbBindColText(statement, 2, table) &&
-                  OdbBindColText(statement, 3, event);
+    if (!RevBindColumns(run, statement, kTriggersReader, {{1, name}, {2, table}, {3, event}})) return false;
     return EachDefinition(run, statement, kTriggersReader, 4, [&](std::string definition) {
         ++run.counters.triggers;
         std::string triggerName = RevSqueezeBlanks(name.View());
@@ -103,7 +101,7 @@ bool RevWatReadViews(RevOdbcRun& run) {
     const OdbStatement statement = RevUserQuery(run, query::kWatViews, kViewsReader);
     if (!statement) return false;
     OdbText name(kNameColumn);
-    std::ignore = OdbBindColText(statement, 1, name);
+    if (!RevBindColumns(run, statement, kViewsReader, {{1, name}})) return false;
     return EachDefinition(run, statement, kViewsReader, 2, [&](std::string definition) {
         ++run.counters.views;
         const std::optional<std::string> label = OdbGetLongText(run.connection, statement, 3);

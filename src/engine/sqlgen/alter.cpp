@@ -123,7 +123,17 @@ public:
     // Each table that the script gives a temporary name, to keep its rows while its table is rebuilt.
     const std::vector<AltSetAside>& TemporaryTables() const { return temporaryTables_; }
 
+    // The views, as written, that the script drops before the tables change and makes again at its end.
+    std::vector<std::string> DroppedViews() const {
+        std::vector<std::string> names;
+        for (const PdmView* view : droppedViews_) names.push_back(SqlTableName(run_.target, *view));
+        return names;
+    }
+
     void Write() {
+        const DbmDefinition& definition = run_.definition;
+        const ScopedValue drop(run_.definition.dropTable,
+                               definition.altDropTable.empty() ? definition.dropTable : definition.altDropTable);
         SqlWriteScriptTitle(run_.out);
         run_.options.addTitles = false;
         AltDropViews();
@@ -335,7 +345,8 @@ private:
     }
 
     void AltModifyTable(const Change& change) {
-        AltDropTriggers(*change.current);
+        // The drop of a rebuilt table takes its triggers along; those that it cannot are dropped with the others.
+        if (change.copied.targets.empty() || run_.definition.altDropTable.empty()) AltDropTriggers(*change.current);
         VarSet("OLDTABL", Name(*change.archived));
         VarSet("NEWTABL", Name(*change.current));
         if (!change.copied.targets.empty()) return AltRebuildTable(change);
@@ -451,9 +462,12 @@ private:
             if (matches_.Other(table) && TrgTableHasTriggers(run_.target, table, triggerNames_[&table], kinds))
                 triggersRemade_.insert(&table);
         };
+        // Some servers keep a trigger tied to each table that it names, and refuse to drop one while they do.
+        const bool neighbours = !run_.definition.altDropTable.empty();
         for (const Change& change : changes_) {
-            if (!change.copied.targets.empty() || change.renamed) remake(*change.current);
-            if (!change.renamed) continue;
+            const bool rebuilt = !change.copied.targets.empty();
+            if (rebuilt || change.renamed) remake(*change.current);
+            if (!change.renamed && !(rebuilt && neighbours)) continue;
             for (const PdmReference& reference : change.current->References()) {
                 remake(*reference.Parent());
                 remake(*reference.Child());
@@ -504,6 +518,7 @@ private:
 struct AlterScript {
     std::unique_ptr<SqlRun> run;
     std::vector<AltSetAside> temporaryTables;
+    std::vector<std::string> droppedViews;
     std::string triggerFile;  // Empty without triggers to make again.
 };
 
@@ -520,20 +535,33 @@ private:
     std::string text_;
 };
 
+bool Exists(OdbConnection& connection, std::string_view tableOrView) {
+    return static_cast<bool>(OdbExecDirect(connection, StrCat("select 1 from ", tableOrView, " where 1 = 0")));
+}
+
 // After a stop, the rows of a table being rebuilt may be in its temporary copy alone, and those of its children then
-// refer to rows that are not in the table.
-void ReportRowsSetAside(const SqlRun& run, const std::vector<AltSetAside>& temporaryTables) {
+// refer to rows that are not in the table; the views that the script dropped to make again at its end are missing.
+void ReportRowsSetAside(const SqlRun& run, const AlterScript& script) {
     OdbConnection& connection = OdbGetModelConnection(run.model);
     NameList kept;
     NameList children;
-    for (const AltSetAside& table : temporaryTables) {
-        if (!OdbExecDirect(connection, StrCat("select 1 from ", table.name, " where 1 = 0"))) continue;
+    for (const AltSetAside& table : script.temporaryTables) {
+        if (!Exists(connection, table.name)) continue;
         kept.Add(table.name);
         for (const std::string& child : table.children) children.Add(child);
     }
-    if (kept.Text().empty()) return;
-    VarSet("TMPTABLES", kept.Text());
-    VarSet("CHILDTABLES", children.Text());
+    NameList missing;
+    for (const std::string& view : script.droppedViews) {
+        if (!Exists(connection, view)) missing.Add(view);
+    }
+    VarSetWhole("VIEWS", missing.Text());
+    if (kept.Text().empty()) {
+        if (!missing.Text().empty()) MsgError(text::kAltViewsMissing);
+        return;
+    }
+    VarSetWhole("TMPTABLES", kept.Text());
+    VarSetWhole("CHILDTABLES", children.Text());
+    VarSetWhole("VIEWSTOO", missing.Text().empty() ? std::string() : ResLoadExpandedString(text::kAltViewsMissingToo));
     MsgError(children.Text().empty() ? text::kAltRowsKept : text::kAltRowsKeptFromChildren);
 }
 
@@ -591,7 +619,7 @@ AlterScript AltWriteAlterScript(PdmModel& model) {
             StrCat(FilGetBaseName(run->options.alterScriptName), ".", extension.empty() ? "trg" : extension.str()));
         if (!SqlWriteFile(*run, triggerFile, FilOpenMode::Create, [&] { alteration.WriteTriggers(); })) return {};
     }
-    return {std::move(run), alteration.TemporaryTables(), std::move(triggerFile)};
+    return {std::move(run), alteration.TemporaryTables(), alteration.DroppedViews(), std::move(triggerFile)};
 }
 
 }  // namespace
@@ -611,7 +639,7 @@ std::optional<SqlScriptFiles> AltGenerateAlterScript(PdmModel& model, ScxPrompte
         }
         // Going on after an error could drop a temporary copy whose rows did not reach the new table.
         if (ExecuteScripts(script, prompter)) return run->files.Paths();
-        ReportRowsSetAside(*run, script.temporaryTables);
+        ReportRowsSetAside(*run, script);
         return std::nullopt;
     }
     const bool oneFile = run->options.oneFileOnly && script.triggerFile.empty();

@@ -25,11 +25,17 @@ inline constexpr Text kAltGeneratedInFile{3155, "Alter orders have been generate
 inline constexpr Text kAltGenerated{3156, "Alter orders have been successfully generated."};
 inline constexpr Text kAltFailed{3157, "Alter orders have not been generated."};
 inline constexpr Text kAltRowsKept{
-    3158, "The script stopped at its first error. The rows that it had set aside are kept in %TMPTABLES%."};
+    3158, "The script stopped at its first error. The rows that it had set aside are kept in %TMPTABLES%.%VIEWSTOO%"};
 inline constexpr Text kAltRowsKeptFromChildren{
     3168,
     "The script stopped at its first error. The rows that it had set aside are kept in %TMPTABLES%, and until they "
-    "are back, rows of %CHILDTABLES% refer to rows that their parent tables lack."};
+    "are back, rows of %CHILDTABLES% refer to rows that their parent tables lack.%VIEWSTOO%"};
+inline constexpr Text kAltViewsMissingToo{
+    3169, " The views %VIEWS%, which it had dropped to make them again at its end, are missing."};
+inline constexpr Text kAltViewsMissing{
+    3170,
+    "The script stopped at its first error. The views %VIEWS%, which it had dropped to make them again at its end, "
+    "are missing."};
 inline constexpr Text kAltRolledBack{
     3159, "The script stopped at its first error, and all that it had done was undone: the database is as it was."};
 inline constexpr Text kAltNeedsDefault{

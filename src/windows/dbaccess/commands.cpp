@@ -42,9 +42,9 @@ void OdbShowModelInfo(PdmEditorState& editor) {
     OdbShowInfoDialog(editor.Window(), OdbGetModelConnection(editor.Root()));
 }
 
-// The user confirms or changes the login every time.
+// On the model's connection, as its scripts run; Connect changes the login.
 void ScxOpenQueryDialog(const PdmEditorState& editor) {
-    if (OdbConnection* connection = OdbConnectModel(editor.Window(), editor, OdbAsk::Always)) {
+    if (OdbConnection* connection = OdbConnectModel(editor.Window(), editor)) {
         ScxRunQueryDialog(editor.Window(), *connection);
     }
 }

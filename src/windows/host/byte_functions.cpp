@@ -4,7 +4,8 @@
 // and the ends of its lines, comparing names, appending pieces of text). These look at sixteen bytes at a time and
 // copy a short text in two moves. Defined here, they stand in for the library's for every part of the program that
 // links the host, the standard library's included. The 32-bit build, which may run on processors without SSE2, keeps
-// the library's.
+// the library's. The build compiles this file so that the optimiser does not turn these loops back into calls to the
+// functions that they are, and the tests run in the release configuration as well.
 #if defined(__SSE2__)
 
 #include <emmintrin.h>
@@ -12,9 +13,6 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
-
-// The compiler must not turn these loops into calls to the functions that they are.
-#pragma GCC optimize("no-tree-loop-distribute-patterns")
 
 namespace {
 

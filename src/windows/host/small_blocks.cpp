@@ -3,9 +3,17 @@
 // follows from its address alone: a block carries no header, and whatever lies outside the range came from the
 // system's heap. When the range is used up, small blocks go to the system's heap too. A page's blocks are given out
 // in turn, then from the page's own list of freed ones.
+//
+// A freed block holds the next one of its page's list, so a write past the end of a live block, or into a freed one,
+// could make a later allocation return memory anywhere. The link is therefore stored mixed with a secret of the
+// process and with its own address, and each link is checked before its block is given out: it must lead to a block
+// of the same page and size, or end the list. A bad link, or a block freed that is no block, ends the process at once
+// as the system's heap does when it finds its lists damaged.
 #include "windows/host/small_blocks.h"
 
 #include <windows.h>
+
+#include <ntsecapi.h>
 
 #include <algorithm>
 #include <atomic>
@@ -30,8 +38,9 @@ constexpr std::size_t kKeptEmptyPages = 256;
 constexpr std::size_t kRangeBytes = std::size_t{sizeof(void*) == 8 ? 1024 : 256} << 20;
 constexpr std::size_t kRangePages = kRangeBytes / kPageBytes;
 
+// The link to the next freed block, as stored: see Encoded.
 struct FreeBlock {
-    FreeBlock* next;
+    std::uintptr_t next;
 };
 
 // What a page holds. A page serves one size until its last block is freed; it then waits among the empty pages for
@@ -46,9 +55,11 @@ struct Page {
     Page* next;
 };
 
-// Everything is zero before the first allocation, which may come before any constructor has run.
+// Everything is zero before the first allocation, which may come before any constructor has run. Only the range is
+// read without the lock, by operator delete and the tests.
 struct Pages {
-    char* range = nullptr;
+    std::atomic<char*> range = nullptr;
+    std::uintptr_t secret = 0;
     bool reserveFailed = false;
     std::size_t used = 0;
     std::size_t committed = 0;
@@ -77,11 +88,53 @@ public:
 
 bool InRange(const void* block) {
     const auto* byte = static_cast<const char*>(block);
-    return heap.range && byte >= heap.range && byte < heap.range + kRangeBytes;
+    const char* range = heap.range.load(std::memory_order_acquire);
+    return range && byte >= range && byte < range + kRangeBytes;
+}
+
+// The range under the lock, which orders its setting.
+char* Range() {
+    return heap.range.load(std::memory_order_relaxed);
 }
 
 char* Start(const Page& page) {
-    return heap.range + static_cast<std::size_t>(&page - heap.pages) * kPageBytes;
+    return Range() + static_cast<std::size_t>(&page - heap.pages) * kPageBytes;
+}
+
+[[noreturn]] void HeapDamaged() {
+    TerminateProcess(GetCurrentProcess(), STATUS_HEAP_CORRUPTION);
+    std::abort();
+}
+
+// Drawn from the system's random source when the range is reserved; the clock and the range's address stand in if
+// that fails, so that the secret is never a known value.
+std::uintptr_t MakeSecret(const char* range) {
+    std::uintptr_t secret = 0;
+    if (!RtlGenRandom(&secret, sizeof secret)) {
+        LARGE_INTEGER now{};
+        QueryPerformanceCounter(&now);
+        constexpr std::uint64_t kSpread = 0x9E3779B97F4A7C15;
+        secret = static_cast<std::uintptr_t>(static_cast<std::uint64_t>(now.QuadPart) * kSpread ^
+                                             reinterpret_cast<std::uintptr_t>(range));
+    }
+    return secret | 1;  // Never zero, so that a zeroed link does not read as the end of the list.
+}
+
+std::uintptr_t Encoded(const FreeBlock* next, const FreeBlock& slot) {
+    return reinterpret_cast<std::uintptr_t>(next) ^ heap.secret ^ reinterpret_cast<std::uintptr_t>(&slot);
+}
+
+// The block that the link of a freed one leads to, or null at the end of the list; ends the process when the link
+// leads anywhere but to a block of the page's size that has been given out before.
+FreeBlock* NextOf(const Page& page, const FreeBlock& block) {
+    const std::uintptr_t next = block.next ^ heap.secret ^ reinterpret_cast<std::uintptr_t>(&block);
+    if (next == 0) return nullptr;
+    const auto start = reinterpret_cast<std::uintptr_t>(Start(page));
+    const std::size_t bytes = page.sizeClass * kGrain;
+    if (next < start || next >= reinterpret_cast<std::uintptr_t>(page.unused) || (next - start) % bytes != 0) {
+        HeapDamaged();
+    }
+    return reinterpret_cast<FreeBlock*>(next);
 }
 
 void AddWithRoom(Page& page) {
@@ -111,14 +164,16 @@ Page* TakePage() {
         heap.emptyDecommitted = page->next;
         return page;
     }
-    if (!heap.range && !heap.reserveFailed) {
-        heap.range = static_cast<char*>(VirtualAlloc(nullptr, kRangeBytes, MEM_RESERVE, PAGE_READWRITE));
-        heap.reserveFailed = !heap.range;
+    if (!Range() && !heap.reserveFailed) {
+        auto* range = static_cast<char*>(VirtualAlloc(nullptr, kRangeBytes, MEM_RESERVE, PAGE_READWRITE));
+        heap.reserveFailed = !range;
+        if (range) heap.secret = MakeSecret(range);
+        heap.range.store(range, std::memory_order_release);
     }
-    if (!heap.range || heap.used == kRangePages) return nullptr;
+    if (!Range() || heap.used == kRangePages) return nullptr;
     if (heap.used == heap.committed) {
         const std::size_t count = std::min(kCommitPages, kRangePages - heap.committed);
-        if (!VirtualAlloc(heap.range + heap.committed * kPageBytes, count * kPageBytes, MEM_COMMIT, PAGE_READWRITE)) {
+        if (!VirtualAlloc(Range() + heap.committed * kPageBytes, count * kPageBytes, MEM_COMMIT, PAGE_READWRITE)) {
             return nullptr;
         }
         heap.committed += count;
@@ -138,7 +193,7 @@ void* AllocateSmall(std::size_t sizeClass) {
     }
     void* block = page->freeBlocks;
     if (block) {
-        page->freeBlocks = page->freeBlocks->next;
+        page->freeBlocks = NextOf(*page, *page->freeBlocks);
     } else {
         block = page->unused;
         page->unused += bytes;
@@ -152,7 +207,9 @@ void* AllocateSmall(std::size_t sizeClass) {
 
 void FreeSmall(void* block) {
     const Lock lock;
-    Page& page = heap.pages[static_cast<std::size_t>(static_cast<char*>(block) - heap.range) / kPageBytes];
+    const auto offset = static_cast<std::size_t>(static_cast<char*>(block) - Range());
+    Page& page = heap.pages[offset / kPageBytes];
+    if (page.live == 0 || (offset % kPageBytes) % (page.sizeClass * kGrain) != 0) HeapDamaged();
     if (--page.live == 0) {
         if (page.hasRoom) RemoveWithRoom(page);
         if (heap.emptyCommitted < kKeptEmptyPages || !VirtualFree(Start(page), kPageBytes, MEM_DECOMMIT)) {
@@ -166,7 +223,7 @@ void FreeSmall(void* block) {
         return;
     }
     auto* freed = static_cast<FreeBlock*>(block);
-    freed->next = page.freeBlocks;
+    freed->next = Encoded(page.freeBlocks, *freed);
     page.freeBlocks = freed;
     if (!page.hasRoom) AddWithRoom(page);
 }

@@ -52,6 +52,7 @@ class Locale final : public LocaleHost {
 public:
     CodePage GetCodePage() override {
         CodePage page;
+        page.number = static_cast<int32_t>(GetACP());
         std::iota(page.upper.begin(), page.upper.end(), uint8_t{0});
         page.lower = page.upper;
         // One at a time, so that no byte is taken for the first of a pair.

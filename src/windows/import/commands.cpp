@@ -4,6 +4,7 @@
 #include "engine/core/messages.h"
 #include "engine/core/paths.h"
 #include "engine/core/settings.h"
+#include "engine/diagram/symbols/group.h"
 #include "engine/import/conceptual.h"
 #include "engine/import/physical.h"
 #include "engine/import/texts.h"
@@ -63,6 +64,15 @@ CdmEditorState* CdmTargetOf(CdmEditorState& editor) {
     return &editor;
 }
 
+// What a failed import made is only part of the file: its window goes, without the question about saving, once the
+// command that is running has returned.
+void DiscardImport(ModelWindow& target) {
+    MdlModel& root = MdlGetRoot(target.Document().model);
+    MdlSetModifiedTree(root, false);
+    GrpSetModifiedAll(root, false);
+    PostMessageA(target.Window(), WM_CLOSE, 0, 0);
+}
+
 // The file's directory is remembered after a good import; a failed one says so once, whatever failed.
 template <typename Editor, auto Import>
 void ImportErx(Editor& editor, Editor* (*targetOf)(Editor&)) {
@@ -73,6 +83,7 @@ void ImportErx(Editor& editor, Editor* (*targetOf)(Editor&)) {
     Editor* target = targetOf(editor);
     if (!target || !Import(target->Document(), *file)) {
         MsgError(text::kErxImportFailed);
+        if (target) DiscardImport(*target);
         return;
     }
     FilRememberDirectory(path, kImportPathKey);

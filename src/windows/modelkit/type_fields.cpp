@@ -79,10 +79,10 @@ private:
     const CdmStdDataType* standard_ = nullptr;
 };
 
-void ShowSizesOfType(const Dialog& dialog, const TypeFieldIds& ids) {
-    const TypSizeTexts sizes = TypShowLengthPrecision(dialog.Item(ids.type).GetText());
-    dialog.Item(ids.length).SetText(sizes.length);
-    dialog.Item(ids.precision).SetText(sizes.precision);
+void ShowSizesOfType(HWND dialog, const TypeFieldIds& ids) {
+    const TypSizeTexts sizes = TypShowLengthPrecision(DlgItem(dialog, ids.type).GetText());
+    DlgItem(dialog, ids.length).SetText(sizes.length);
+    DlgItem(dialog, ids.precision).SetText(sizes.precision);
 }
 
 }  // namespace
@@ -152,14 +152,14 @@ void CdmCommitTypeFields(LbxGrid& grid, const TypeFieldIds& ids) {
 void PdmCoupleTypeFields(Dialog& dialog, const TypeFieldIds& ids) {
     dialog.OnNotify(ids.type, CBN_SELCHANGE, [&dialog, ids] { dialog.Item(ids.type).PostNotify(kTypeWasChosen); });
     dialog.OnNotify(ids.type, kTypeWasChosen, [&dialog, ids] {
-        ShowSizesOfType(dialog, ids);
+        ShowSizesOfType(dialog.Window(), ids);
         const DlgItem combo = dialog.Item(ids.type);
         if (const auto placeholder = TypSelectPlaceholder(combo.GetText())) {
             combo.Send(CB_SETEDITSEL, 0, MAKELPARAM(placeholder->start, placeholder->end));
         }
     });
     dialog.OnNotify(ids.type, CBN_EDITCHANGE, [&dialog, ids] {
-        if (HasFocus(dialog.Item(ids.type))) ShowSizesOfType(dialog, ids);
+        if (HasFocus(dialog.Item(ids.type))) ShowSizesOfType(dialog.Window(), ids);
     });
     for (const TypSize size : {TypSize::Length, TypSize::Precision}) {
         const int id = size == TypSize::Length ? ids.length : ids.precision;
@@ -171,6 +171,11 @@ void PdmCoupleTypeFields(Dialog& dialog, const TypeFieldIds& ids) {
                 combo.SetText(*rebuilt);
         });
     }
+}
+
+void PdmCommitTypeFromCell(LbxGrid& grid, const TypeFieldIds& ids) {
+    ShowSizesOfType(grid.dialog, ids);
+    LbxGridCommitRow(grid);
 }
 
 void PdmFillDataTypeCombo(HWND dialog, int id, const DbmDefinition& definition) {

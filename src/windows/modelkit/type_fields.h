@@ -46,6 +46,9 @@ void CdmCommitTypeFields(LbxGrid& grid, const TypeFieldIds& ids);
 
 // For the constructor: keeps the text and the two sizes in step while any of them is typed.
 void PdmCoupleTypeFields(Dialog& dialog, const TypeFieldIds& ids);
+// A type typed into the list's cell, which shows it in the type field: the sizes follow it as when it is typed there,
+// and the row takes all three.
+void PdmCommitTypeFromCell(LbxGrid& grid, const TypeFieldIds& ids);
 void PdmFillDataTypeCombo(HWND dialog, int id, const DbmDefinition& definition);
 
 }  // namespace qv

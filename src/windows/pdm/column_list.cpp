@@ -24,13 +24,17 @@ inline constexpr Text kPdmChooseReplacement{3161, " Choose a Column to Replace \
 namespace {
 
 constexpr TypeFieldIds kTypeIds{IDC_COLUMNS_TYPE, IDC_COLUMNS_LENGTH, IDC_COLUMNS_PRECISION};
+// Posted to the type field once the grid has finished with a type typed into its cell.
+constexpr int kTypeWasTyped = 0x7FE0;
 
 enum { kName, kCode, kLabel, kType, kLength, kPrecision, kPrimary, kForeign, kMandatory };
 constexpr ListColumn kColumns[] = {
     NameColumn(82),
     CodeColumn(81),
     MemberColumn<&PdmColumn::label>({.control = IDC_COLUMNS_LABEL}),
-    MemberColumn<&PdmColumn::dataType>({.title = "Type", .width = 50, .control = IDC_COLUMNS_TYPE, .readOnly = true}),
+    // Typed in the cell as in the Data Type field; "..." opens the field's list.
+    MemberColumn<&PdmColumn::dataType>(
+        {.title = "Type", .width = 50, .control = IDC_COLUMNS_TYPE, .button = GridCellButton::Pick}),
     MemberColumn<&PdmColumn::length>({.control = IDC_COLUMNS_LENGTH, .length = 8}),
     MemberColumn<&PdmColumn::precision>({.control = IDC_COLUMNS_PRECISION, .length = 2}),
     MemberColumn<&PdmColumn::primary>({.title = "P", .control = IDC_COLUMNS_PRIMARY}),
@@ -53,6 +57,7 @@ public:
         SetCaption(text::kPdmColumnsCaption);
         PdmCoupleTypeFields(*this, kTypeIds);
         OnNotify(IDC_COLUMNS_TYPE, CBN_KILLFOCUS, [this] { LbxGridCommitRow(Grid()); });
+        OnNotify(IDC_COLUMNS_TYPE, kTypeWasTyped, [this] { PdmCommitTypeFromCell(Grid(), kTypeIds); });
         EnableWithRows({IDC_COLUMNS_DOMAIN, IDC_COLUMNS_PICK_DOMAIN});
         OnClick(IDC_COLUMNS_PICK_DOMAIN, [this] { PickDomain(); });
         OnClick(IDC_ADD, [this] { AddCopies(); });
@@ -92,6 +97,16 @@ private:
         TblSetText(row, kType, type.code);
         TblSetLong(row, kLength, type.length);
         TblSetLong(row, kPrecision, type.precision);
+    }
+
+    void OnTextTyped(TblRecord&, int column) override {
+        if (column == kType) Item(IDC_COLUMNS_TYPE).PostNotify(kTypeWasTyped);
+    }
+
+    void OnPickRequest() override {
+        const DlgItem type = Item(IDC_COLUMNS_TYPE);
+        type.Focus();
+        type.Send(CB_SHOWDROPDOWN, TRUE);
     }
 
     void OnCheckChanged(TblRecord& row, int column) override {

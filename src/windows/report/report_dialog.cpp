@@ -13,8 +13,6 @@
 namespace qv {
 namespace {
 
-constexpr std::size_t kMaxTypeName = 30;
-
 struct ReportIds {
     int dialog;
     int help;
@@ -131,7 +129,7 @@ public:
 
 private:
     void OnInit() override {
-        Item(IDC_RPT_TYPE).LimitText(kMaxTypeName);
+        Item(IDC_RPT_TYPE).LimitText(kRptMaxTypeName);
         FillTypes();
         draft_.globalModel = true;
         FillSubModels();

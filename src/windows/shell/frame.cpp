@@ -124,6 +124,7 @@ void Frame::Layout() const {
     if (toolBar.shown) area.top = WndGetClientRect(toolBar.active).bottom;
     if (statusBar.shown) area.bottom = statusTop;
     MoveWindow(client, 0, area.top, area.right, area.bottom - area.top, TRUE);
+    FrmFitScrollBars();
 }
 
 // The system's frame procedure gets what is left: the window list, and the system commands of a maximised child.
@@ -297,6 +298,35 @@ bool FrmCloseAllChildren() {
         if (!CloseChild(child)) return false;
     }
     return FrmGetChildren().empty();
+}
+
+// The range runs over the client and every child, at position 0 where the client is now, as the client of Windows
+// sets it. Wine's client hides its bars once nothing reaches past it, and never shows them again.
+void FrmFitScrollBars() {
+    const HWND client = FrmGetMdiClient();
+    if (!client) return;
+    const RECT area = WndGetClientRect(client);
+    RECT reach = area;
+    for (const HWND child : FrmGetChildren()) {
+        if (IsZoomed(child)) return static_cast<void>(ShowScrollBar(client, SB_BOTH, FALSE));
+        if (!IsWindowVisible(child)) continue;
+        RECT place{};
+        GetWindowRect(child, &place);
+        MapWindowRect(nullptr, client, &place);
+        UnionRect(&reach, &reach, &place);
+    }
+    const auto fit = [&](int bar, LONG low, LONG high, LONG shown) {
+        const SCROLLINFO info{.cbSize = sizeof info,
+                              .fMask = SIF_POS | SIF_RANGE | SIF_PAGE,
+                              .nMin = low,
+                              .nMax = high,
+                              .nPage = static_cast<UINT>(shown + 1),
+                              .nPos = 0};
+        ShowScrollBar(client, bar, high - low > shown);
+        SetScrollInfo(client, bar, &info, TRUE);
+    };
+    fit(SB_HORZ, reach.left, reach.right, area.right);
+    fit(SB_VERT, reach.top, reach.bottom, area.bottom);
 }
 
 CommandState FrmStateOf(int commandId) {

@@ -27,6 +27,8 @@ HMENU FrmGetMenu();
 void FrmDrawMenuBar();
 bool FrmIsFrameWindow(HWND window);
 bool FrmIsMdiChild(HWND window);
+// Shows the MDI client's scroll bars while a child reaches past it; the frame calls it when it or a child moves.
+void FrmFitScrollBars();
 // Restores a minimised MDI child and makes it the active one.
 void FrmActivateChild(HWND child);
 // Asks each model window in turn and stops at the first that refuses. True when none is left.

@@ -115,6 +115,7 @@ void OnCellChanged(LbxGrid& grid) {
         TblSetFieldText(*row, column, GridUnpackText(cell));
         MarkModified(grid, *row, column);
         if (definition->control != 0) ShowFields(grid, *row, definition->control);
+        grid.client.OnTextTyped(*row, column);
     }
 }
 

@@ -30,6 +30,8 @@ public:
     virtual void InitNewRow(TblRecord& /*row*/) {}
     // The user has changed a check mark, in its cell or in its side control; both show the new value.
     virtual void OnCheckChanged(TblRecord& /*row*/, int /*column*/) {}
+    // The user has typed a text into a cell; the cell's side control, if any, shows it.
+    virtual void OnTextTyped(TblRecord& /*row*/, int /*column*/) {}
     virtual void OnFillRequest() {}  // The cell's "=" button.
     virtual void OnPickRequest() {}  // The cell's "..." button, or a double click in a read-only cell.
     // The Delete key. True when the client has dealt with it, as it would with its Delete button.

@@ -196,6 +196,9 @@ Result Dispatch(WndClassOps& ops, const WndMsg& msg) {
         case WM_INITMENUPOPUP: return Handled(InitMenuPopup(ops, msg));
         case WM_MENUSELECT: ops.OnMenuSelect({reinterpret_cast<HMENU>(msg.lParam), low, high}); return std::nullopt;
         case WM_MDIACTIVATE: FrmOnMdiActivate(reinterpret_cast<HWND>(msg.lParam)); break;
+        case WM_WINDOWPOSCHANGED:
+            if (HasMdiChildStyle(ops.Window())) FrmFitScrollBars();
+            break;
         default: break;
     }
     return ops.OnOtherMessage(msg);

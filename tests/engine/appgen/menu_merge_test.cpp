@@ -175,6 +175,29 @@ TEST(AgnMenuMerge, ANewChildTakesTheWindowOfItsContainer) {
     EXPECT_EQ(Described(merged), "0 m_main [Main]  0\n0 m_orders [&Orders]  0\n1 m_list [&List] w_list 0\n");
 }
 
+// Events that the user wrote for an item, before and after its clicked event, stay when it becomes a container.
+TEST(AgnMenuMerge, AContainerLosesOnlyItsClickedEvent) {
+    AgnMenuItems items = {Item(0, "Main"), Item(0, "&Orders", "w_orders")};
+    AgnTypeRegistry registry;
+    const std::string clicked =
+        "\r\non clicked;\r\nParentWindow.TriggerEvent(\"openwindow\", 0, \"w_orders\")\r\nend on\r\n";
+    const std::string selected = "\r\non selected;\r\nf_status(\"Orders\")\r\nend on\r\n";
+    const std::string help = "\r\non help;\r\nf_help(\"orders\")\r\nend on\r\n";
+    std::string first = AgnRebuildMenuScript(items, "", registry);
+    const std::size_t at = first.find(clicked);
+    ASSERT_NE(at, std::string::npos) << first;
+    first.replace(at, clicked.size(), selected + clicked + help);
+    AgnMenuScript read = AgnReadMenuScript(first, "Main", {"M.KFL", "T.KFL", {}});
+    AgnInsertMenuItem(read.items, 2, Item(1, "&List", "w_list"));
+    const std::string merged = AgnRebuildMenuScript(read.items, first, read.registry);
+    EXPECT_NE(merged.find("type m_orders from menu within m_main\r\nm_list m_list\r\nend type\r\n" + selected + help +
+                          "\r\non m_orders.create\r\n"),
+              std::string::npos)
+        << merged;
+    EXPECT_EQ(merged.find("\"w_orders\""), std::string::npos) << merged;
+    EXPECT_EQ(Described(merged), "0 m_main [Main]  0\n0 m_orders [&Orders]  0\n1 m_list [&List] w_list 0\n");
+}
+
 TEST(AgnMenuMerge, QuotesInTextsAndWindowsAreEscaped) {
     AgnMenuItems items = {Item(0, "Main"), Item(0, "Say \"hi\"", "w_\"x\"")};
     AgnTypeRegistry registry;

@@ -187,10 +187,12 @@ TEST_F(CdmDiagrams, ADamagedFileIsNeverBoundToTheModel) {
         EXPECT_EQ(loaded.document.model.path, "") << damaged.damage;
     }
 
-    // A file that ends between sections, or lacks one whole, is read; what named the missing rows is left out.
-    for (const auto& [text, boxes, objects] :
-         {std::tuple{EndedAfter(whole, "VXTRULE"), BoxIds{}, 15U}, std::tuple{Without(whole, "VXTRULE"), BoxIds{}, 14U},
-          std::tuple{Without(whole, "VXTENTT"), BoxIds{26012}, 5U}}) {
+    // A file that ends between sections is read, but seems cut short: it keeps no file, even when only the model's
+    // own table is left. One that lacks a section whole is read; what named the missing rows is left out.
+    for (const auto& [text, boxes, objects] : {std::tuple{EndedAfter(whole, "VXTRULE"), BoxIds{26013}, 15U},
+                                               std::tuple{EndedAfter(whole, "VXTMODL"), BoxIds{26013}, 0U},
+                                               std::tuple{Without(whole, "VXTRULE"), BoxIds{}, 14U},
+                                               std::tuple{Without(whole, "VXTENTT"), BoxIds{26012}, 5U}}) {
         host.files.Put(kShop, text);
         CdmDiagram loaded;
         ASSERT_TRUE(CdmLoadFile(loaded.document, kShop));

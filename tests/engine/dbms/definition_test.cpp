@@ -58,8 +58,11 @@ TEST_F(DefinitionTest, CatalogueHasEachNameOnce) {
 
 TEST_F(DefinitionTest, OdbcSyntaxStaysWithinTheTarget) {
     InstallDefinitions(host);
-    const auto run = DbmSwapInOdbcDefinition(DefinitionOf("MaxTableLen = 18\nEnablePrimKey = yes\nFkInTable = yes"));
+    const auto run = DbmSwapInOdbcDefinition(
+        DefinitionOf("MaxTableLen = 18\nEnablePrimKey = yes\nFkInTable = yes\nReservedWord =\nuser  Order\nORDER\n#"));
     ASSERT_TRUE(run);
+    // The server's reserved words, once each and in order.
+    EXPECT_EQ(run->reservedWords, (std::vector<std::string>{"Order", "user"}));
     EXPECT_EQ(run->dbmsAlias, "ODBC");
     EXPECT_EQ(run->maxTableLength, 18);
     EXPECT_TRUE(run->enablePrimaryKey && run->fkInTable);

@@ -120,6 +120,32 @@ TEST_F(AttributesTest, ImportWithValuesFindsTheObjectsByTheirKeys) {
     EXPECT_EQ(ExaGetValueText(other, thing, "Ink", ExaExpand::No), "green");
 }
 
+// A damaged file, or one whose definitions are under another name, changes nothing; success says what came in.
+TEST_F(AttributesTest, AnImportIsWholeOrNothing) {
+    Define(set, "Paper", "white");
+    ASSERT_TRUE(ExaExportCommand(set, "A.EXA"));
+    const std::string whole = *host.files.Get("A.EXA");
+    const std::string damaged[] = {
+        whole.substr(0, whole.find("Paper") + 2),
+        whole.substr(0, whole.find("/BEGIN_TABLE VXTEXAT")),
+        StrReplaceAll(whole, "VXTEXAT", "VXTEXAX"),
+    };
+    for (const std::string& text : damaged) {
+        host.files.Put("B.EXA", text);
+        MdlSetModified(*model, false);
+        EXPECT_FALSE(ExaImportCommand(other, "B.EXA"));
+        EXPECT_EQ(TakeBoxes(), BoxIds{26759});
+        EXPECT_TRUE(other.definitions.empty());
+        EXPECT_TRUE(other.constants.empty());
+        EXPECT_FALSE(MdlIsModified(*model));
+    }
+    ASSERT_TRUE(ExaImportCommand(other, "A.EXA"));
+    EXPECT_EQ(TakeBoxes(), BoxIds{26724});
+    EXPECT_EQ(LastBoxText(),
+              "Attributes defined in the file A.EXA have been successfully imported: 2 definitions and 1 constants.");
+    EXPECT_EQ(other.definitions.size(), 2U);
+}
+
 TEST_F(AttributesTest, FailuresAreReported) {
     host.files.Put("NOTES.TXT", "nothing here");
     EXPECT_FALSE(ExaImportCommand(set, "NOTES.TXT"));

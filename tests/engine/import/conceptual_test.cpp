@@ -138,6 +138,37 @@ TEST_F(ErxCdmImport, TheShippedSampleImportsWithoutAMessage) {
     }
 }
 
+// However much of it reads well, a file with a fault fails the import at the line of its first fault.
+TEST_F(ErxCdmImport, ADamagedFileFailsTheImportAtItsFirstFault) {
+    const std::string whole = file.Contents();
+    const std::size_t entities = whole.find("CREATE TABLE ERWIN_ENTITY");
+    const std::size_t entitiesClosed = whole.find("*/\r\n", entities);
+    const std::size_t attributeColumns = whole.find("(", whole.find("CREATE TABLE ERWIN_EAU"));
+    const std::size_t customer = whole.find("Customer");
+    std::string unknownColumns;
+    for (int column = 0; column < 5000; ++column)
+        unknownColumns += StrCat("UNKNOWN_", std::to_string(column), " INTEGER,\r\n ");
+    const std::string damaged[] = {
+        StrCat(whole.substr(0, entitiesClosed), whole.substr(entitiesClosed + 4)),
+        StrCat(whole.substr(0, attributeColumns + 1), unknownColumns, whole.substr(attributeColumns + 1)),
+        StrCat(whole.substr(0, customer + 4), std::string(1, '\0'), whole.substr(customer + 4)),
+        StrCat(whole.substr(0, entitiesClosed + 4), "\r\n", whole.substr(entitiesClosed + 4)),
+    };
+    const std::string_view faults[] = {"is not closed", "fields, but section ERWIN_EAU has", "holds a null character",
+                                       "an empty line parts the rows of section ERWIN_ENTITY"};
+    for (std::size_t index = 0; index < std::size(damaged); ++index) {
+        host.log.lines.clear();
+        CdmDiagram target;
+        EXPECT_FALSE(ErxImportIntoCdm(target.document, damaged[index])) << faults[index];
+        ASSERT_EQ(host.log.lines.size(), 1U) << faults[index];
+        EXPECT_TRUE(host.log.lines[0].starts_with("Line ")) << host.log.lines[0];
+        EXPECT_NE(host.log.lines[0].find(faults[index]), std::string::npos) << host.log.lines[0];
+    }
+    host.log.lines.clear();
+    ASSERT_TRUE(Import());
+    EXPECT_FALSE(LogContains("Line "));
+}
+
 TEST_F(ErxCdmImport, FailsWithoutATargetBeforeMakingAnything) {
     file.Drop(kDiagramOptionSection);
     EXPECT_FALSE(Import());

@@ -3,6 +3,7 @@
 #include "engine/core/strings.h"
 #include "engine/import/reader.h"
 #include "support/erx_file.h"
+#include "support/test_host.h"
 
 namespace qv {
 namespace {
@@ -149,6 +150,64 @@ TEST(ErxReader, ATextBlockOfOneCountedLineEndsItsRows) {
     const std::optional<ErxTextIndex> texts = ErxReadTexts(file);
     ASSERT_TRUE(texts);
     EXPECT_TRUE(texts->empty());
+}
+
+class ErxFaultsTest : public HostTest {
+protected:
+    // The rows read, and the fault reported, from a file whose sections are all ERWIN_ENTITY.
+    std::size_t Read(std::string_view file) {
+        std::size_t rows = 0;
+        std::optional<ErxSection> section = ErxSection::Open(file, kThree, nullptr, &faults);
+        for (ErxRow row; section && section->Next(row);) ++rows;
+        return rows;
+    }
+
+    ErxFaults faults;
+};
+
+// Faults that would have the rows read wrongly, or not at all, are reported at their line, and no row after them is
+// read. Sections are parted by comments; an empty section is none.
+TEST_F(ErxFaultsTest, AFileThatCannotBeReadRightIsReportedAtItsLine) {
+    std::string unknownColumns;
+    for (int column = 0; column < 5000; ++column)
+        unknownColumns += StrCat(" UNKNOWN_", std::to_string(column), " INTEGER,\n");
+    const std::string block = Block({"1,\"A\",3", "2,\"B\",4"});
+    const struct {
+        std::string file;
+        std::size_t rows;
+        std::string_view fault;
+    } cases[] = {
+        {block + block, 2, ""},
+        {Block({}) + "/*\n" + block, 0, ""},
+        {StrReplaceAll(block, "*/\r\n", "") + block, 0,
+         "Line 10: the column list of section ERWIN_ENTITY is not closed before the next section starts."},
+        {StrReplaceAll(block, "(ENTITY_ID", StrCat("(", unknownColumns, " ENTITY_ID")), 0,
+         "Line 5008: the row has 3 fields, but section ERWIN_ENTITY has 5003 columns."},
+        {Block({"1,\"A\",3", "2,\"B\",4,5"}), 1,
+         "Line 9: the row has 4 fields, but section ERWIN_ENTITY has 3 columns."},
+        {Block({"1,\"A,3"}), 0, "Line 8: the row has 2 fields, but section ERWIN_ENTITY has 3 columns."},
+        {Block({"", "1,\"A\",3"}), 0,
+         "Line 9: an empty line parts the rows of section ERWIN_ENTITY from its column list."},
+    };
+    for (const auto& [file, rows, fault] : cases) {
+        host.log.lines.clear();
+        faults = {};
+        EXPECT_EQ(Read(file), rows) << file.substr(0, 200);
+        EXPECT_EQ(faults.Any(), !fault.empty());
+        EXPECT_EQ(LogText(), fault.empty() ? "" : StrCat(fault, "\n"));
+    }
+
+    EXPECT_FALSE(ErxFindNulCharacter(block, faults));
+    EXPECT_TRUE(ErxFindNulCharacter(StrReplaceAll(block, "\"B\"", std::string("\"B\0\"", 4)), faults));
+    EXPECT_TRUE(LogContains("Line 9: the file holds a null character."));
+}
+
+TEST(ErxReader, CountsTheFieldsOfARowAsItsLineReads) {
+    const std::pair<std::string_view, int> cases[] = {
+        {"1", 1},          {"1,,3", 3}, {"1,\"a,b\",3", 3}, {"\"say \"\"hi,\"\"\",2", 2}, {"\"a\\\",b\",2", 2},
+        {"1,\"open,3", 2},
+    };
+    for (const auto& [line, fields] : cases) EXPECT_EQ(ErxCountFields(line), fields) << line;
 }
 
 TEST(ErxReader, ParsesLeadingIntegers) {

@@ -257,5 +257,16 @@ TEST_F(ErxKfImport, ANewModelOfTheEditionTakesTheDomainsValuesToo) {
     EXPECT_EQ(Counts(fresh.document.Root()), "formats 3, edit-style rows 22, tool rules 4, KF_ values 2582");
 }
 
+// A damaged file of the tool's attributes gives a new model none of them, rather than those read before the damage.
+TEST_F(ErxKfImport, ANewModelTakesNothingFromADamagedAttributeFile) {
+    host.files.Put("kestrelf.exa", ReadCheckoutFile("data/attributes/kestrelf.exa").value().substr(0, 1500));
+    PdmDesk fresh;
+    const ExaAttributeSet& set = ExaCreatePdmSet(fresh.document.Root());
+    EXPECT_FALSE(ExaLoadDefaultAttributes(fresh.document.Root()));
+    EXPECT_EQ(TakeBoxes(), BoxIds{26759});
+    EXPECT_TRUE(set.definitions.empty());
+    EXPECT_FALSE(MdlIsModified(fresh.document.Root()));
+}
+
 }  // namespace
 }  // namespace qv

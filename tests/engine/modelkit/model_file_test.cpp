@@ -106,13 +106,22 @@ TEST_F(ModelFile, ABadFileIsReportedOnceAndNeverBound) {
     }
 }
 
-TEST_F(ModelFile, AnUnknownProducerAndAnEndBetweenSectionsAreAccepted) {
+// A saved file ends with the end mark. One that lacks it is read, but seems cut short, so it is not the model's file.
+TEST_F(ModelFile, AnUnknownProducerIsAcceptedAndAFileWithoutItsEndMarkIsNotBound) {
     ASSERT_TRUE(save());
     const std::string text = StrReplaceAll(*host.files.Get(kShop), kCdmFileKind.producer, "Somebody");
-    host.files.Put(kOther, text.substr(0, text.find("/BEGIN_TABLE VXTRLSH")));
-    CdmBuilder loaded;
-    EXPECT_TRUE(Load(loaded.Model(), kOther));
-    EXPECT_NE(loaded.Find<CdmEntity>("Client"), nullptr);
+    ASSERT_EQ(text.back(), FilStream::kEndMark);
+    for (const auto& [contents, boxes, path] :
+         {std::tuple{text, BoxIds{}, FilGetFullPath(kOther)},
+          std::tuple{text.substr(0, text.find("/BEGIN_TABLE VXTRLSH")), BoxIds{26013}, std::string()}}) {
+        host.files.Put(kOther, contents);
+        CdmBuilder loaded;
+        EXPECT_TRUE(Load(loaded.Model(), kOther));
+        EXPECT_EQ(TakeBoxes(), boxes);
+        EXPECT_NE(loaded.Find<CdmEntity>("Client"), nullptr);
+        EXPECT_EQ(loaded.Model().path, path);
+        EXPECT_EQ(host.files.Get(kOther), contents);
+    }
 }
 
 TEST_F(ModelFile, SaveAsAsksBeforeReplacingAndKeepsTheOldPathOnFailure) {

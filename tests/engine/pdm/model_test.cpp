@@ -125,9 +125,11 @@ TEST_F(PhysicalModel, ADamagedFileIsNeverBoundToTheModel) {
         EXPECT_EQ(other.document.model.path, "") << damaged.damage;
     }
 
-    // A file that ends between sections, or lacks one whole, is read; what named the missing rows is left out.
+    // A file that ends between sections is read, but seems cut short: it keeps no file, even when only the model's
+    // own table is left. One that lacks a section whole is read; what named the missing rows is left out.
     const std::size_t count = MdlCountObjects(model);
-    for (const auto& [text, boxes, objects] : {std::tuple{EndedAfter(whole, "VXTSTOR"), BoxIds{}, count},
+    for (const auto& [text, boxes, objects] : {std::tuple{EndedAfter(whole, "VXTSTOR"), BoxIds{26013}, count},
+                                               std::tuple{EndedAfter(whole, "VXTMODL"), BoxIds{26013}, std::size_t{0}},
                                                std::tuple{Without(whole, "VXTINDX"), BoxIds{26012}, count - 2},
                                                std::tuple{Without(whole, "VXTTABL"), BoxIds{26012}, std::size_t{1}}}) {
         ASSERT_TRUE(FilSaveFile(kPath, text));

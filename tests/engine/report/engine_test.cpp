@@ -151,6 +151,43 @@ TEST_F(ReportPaper, AWrappedTextContinuesOnTheNextPage) {
     EXPECT_EQ(Occurrences(written, "wordsixx"), 30 * 8);
 }
 
+// A wrapped text in Text output keeps three characters clear of the right edge, 71 on a body of 74 and a part; RTF
+// counts lines over the block's width less its left inset (10 points are 140 twips a character without a printer).
+TEST_F(ReportPaper, WrappedLinesHoldAsManyCharactersAsTheOutputKindLeavesRoom) {
+    const struct {
+        RptOutputKind kind;
+        bool framed;
+        std::size_t length;
+        int32_t lines;
+    } cases[] = {
+        {RptOutputKind::Text, false, 71, 1}, {RptOutputKind::Text, false, 72, 2}, {RptOutputKind::Text, true, 67, 1},
+        {RptOutputKind::Text, true, 68, 2},  {RptOutputKind::Word, true, 76, 1},  {RptOutputKind::Word, true, 77, 2},
+    };
+    for (const auto& test : cases) {
+        settings.kind = test.kind;
+        settings.outputPath = test.kind == RptOutputKind::Text ? kPath : "C:\\WORK\\REPORT.RTF";
+        std::string text;
+        while (text.size() < test.length) text += text.size() % 10 == 9 ? ' ' : 'x';
+        RptDocument document(settings);
+        ASSERT_TRUE(RptBeginDocument(document, "R"));
+        RptBlock block;
+        RptInitParagraph(document, block);
+        if (test.framed) RptSetBlockFrame(document, block, kRptFrameAll);
+        ASSERT_TRUE(RptOpenParagraph(document, block));
+        const int32_t before = block.lineCount;
+        ASSERT_TRUE(RptWriteText(document, text, RptStyle::WordWrap));
+        EXPECT_EQ(block.lineCount - before, test.lines - 1) << static_cast<int>(test.kind) << " " << test.length;
+        ASSERT_TRUE(RptCloseParagraph(document));
+        ASSERT_TRUE(RptEndDocument(document));
+        TakeBoxes();
+        if (test.kind == RptOutputKind::Text && !test.framed) {
+            const std::vector<std::string> page = Pages().at(0);
+            ASSERT_GE(page.size(), 1U);
+            EXPECT_EQ(page[0].size(), test.lines == 1 ? test.length : 69U) << test.length;
+        }
+    }
+}
+
 TEST_F(ReportEngine, SpreadColumnsFillTheBodyOnPaperAndWholeCharactersInText) {
     for (const RptOutputKind kind : {RptOutputKind::Printer, RptOutputKind::Text}) {
         settings.kind = kind;

@@ -309,7 +309,7 @@ TEST_F(ModelReportTest, TheFullPhysicalReportIsUnchanged) {
         EXPECT_TRUE(RptWritePdmReport(settings, report, model));
         prints += Fingerprint(Written()) + "\n";
     }
-    EXPECT_EQ(prints, "968938 6b80b48e75a53e73\n1651411 23d323ea1ec152b0\n");
+    EXPECT_EQ(prints, "969530 cfeefe8375389e8d\n1651411 23d323ea1ec152b0\n");
     EXPECT_EQ(TakeBoxes(), (BoxIds{22317, 22317}));
 }
 

@@ -111,5 +111,30 @@ TEST_F(ReportTypes, TheTypeShownIsTheTypeLoaded) {
     EXPECT_EQ(settings.layout.leftMargin, 700);
 }
 
+// A damaged file: names far longer than the field, and a count far above the keys that are there.
+TEST_F(ReportTypes, ADamagedTypeListIsReadWithinItsKeysAndNamesAreCutToTheField) {
+    for (const std::string_view count : {"99999999", "2147483648"}) {
+        Write("Report Types", "Number", count);
+        Write("Report Types", "Type1", std::string(550, 'L'));
+        Write("Report Types", "Type2", "Short");
+        Write("Report Types", "Default", std::string(100'000, 'L'));
+        host.log.lines.clear();
+        RptTypeList list = RptReadTypeList(kind);
+        const std::string cut(kRptMaxTypeName, 'L');
+        EXPECT_EQ(list.names, (std::vector<std::string>{cut, "Short"})) << count;
+        EXPECT_EQ(list.current, cut);
+        EXPECT_TRUE(LogContains("announces " + std::string(count) + " report styles but holds only 4 keys"));
+        EXPECT_TRUE(LogContains("key Type1 is longer than 30 characters"));
+        EXPECT_TRUE(LogContains("key Default is longer than 30 characters"));
+
+        RptLoadCurrentType(list, settings, kind);
+        ASSERT_TRUE(RptSaveType(list, settings, kind, list.current));
+        EXPECT_EQ(Read("Report Types", "Number"), "2");
+        EXPECT_EQ(Read("Report Types", "Type1"), cut);
+        EXPECT_EQ(Read("Report Types", "Default"), cut);
+        EXPECT_EQ(Read(cut, "RptLeft"), "510");
+    }
+}
+
 }  // namespace
 }  // namespace qv

@@ -151,6 +151,250 @@ TEST_F(ScriptReading, ReadsStatementsAsTheirDialectsWriteThem) {
     }
 }
 
+// Scripts as each server's own tools write them: brackets and batches, client commands, comments of one dialect.
+TEST_F(ScriptReading, ReadsScriptsAsTheServersOwnToolsWriteThem) {
+    const RevDescription shape{.checks = false};
+    const struct {
+        const char* definition;
+        const char* script;
+        const char* expected;
+        const char* logged;  // Lines that the log holds, in this order.
+    } cases[] = {
+        // Bracketed names, owner.table, types in brackets; the options after a key and a table.
+        {"SQLSERV.DEF", R"(USE [Chinook]
+GO
+/****** Object:  Table [dbo].[Album]    Script Date: 30/12/2026 09:12:44 ******/
+SET ANSI_NULLS ON
+GO
+CREATE TABLE [dbo].[Album](
+	[AlbumId] [int] NOT NULL,
+	[Title] [nvarchar](160) NOT NULL,
+	[ArtistId] [int] NOT NULL,
+ CONSTRAINT [PK_Album] PRIMARY KEY CLUSTERED 
+(
+	[AlbumId] ASC
+)WITH (PAD_INDEX = OFF, STATISTICS_NORECOMPUTE = OFF, IGNORE_DUP_KEY = OFF) ON [PRIMARY]
+) ON [PRIMARY]
+GO
+CREATE TABLE [dbo].[Order Details]([OrderID] [int] NOT NULL, [Buyer's Note] [nvarchar](20) NULL) ON [PRIMARY]
+GO
+CREATE NONCLUSTERED INDEX [IFK_AlbumArtistId] ON [dbo].[Album]
+(
+	[ArtistId] ASC
+)WITH (SORT_IN_TEMPDB = OFF, DROP_EXISTING = OFF, ONLINE = OFF) ON [PRIMARY]
+GO
+)",
+         "ALBUM: ALBUMID int !pk, TITLE nvarchar(160) !, ARTISTID int !\nORDER_DETAILS: ORDERID int !, BUYER_S_NOTE "
+         "nvarchar(20) ?\nindex ALBUM.IFK_ALBUMARTISTID: ARTISTID\n",
+         "Line 6, Table 'Album'\nLine 16, Table 'Order Details'\nLine 18, Index 'IFK_ALBUMARTISTID' of Table "
+         "'Album'\n"},
+        // A routine's body is one statement, whatever it holds.
+        {"SQLSERV.DEF", R"(CREATE PROCEDURE [dbo].[Totals] AS
+BEGIN
+	CREATE TABLE #work ([Total] [int] NULL)
+	INSERT INTO #work SELECT COUNT(*) FROM [dbo].[Album]
+END
+GO
+CREATE TABLE [dbo].[Album]([AlbumId] [int] NOT NULL)
+GO
+)",
+         "ALBUM: ALBUMID int !\n", "Line 7, Table 'Album'\n"},
+        {"SYBASE.DEF",
+         "create table dbo.titles (title_id char(6) not null, pub_id char(4) null)\ngo\n"
+         "create index titleind on dbo.titles (pub_id)\ngo\n",
+         "TITLES: TITLE_ID char(6) !, PUB_ID char(4) ?\nindex TITLES.TITLEIND: PUB_ID\n", "Table 'titles'\n"},
+        // Quoted owners after REFERENCES and ON, as in a script written by hand for the server.
+        {"SQLSERV.DEF", R"(CREATE TABLE "Employees" (
+	"EmployeeID" "int" IDENTITY (1, 1) NOT NULL ,
+	"LastName" nvarchar (20) NOT NULL ,
+	"ReportsTo" "int" NULL ,
+	CONSTRAINT "PK_Employees" PRIMARY KEY  CLUSTERED 
+	(
+		"EmployeeID"
+	),
+	CONSTRAINT "FK_Employees_Employees" FOREIGN KEY 
+	(
+		"ReportsTo"
+	) REFERENCES "dbo"."Employees" (
+		"EmployeeID"
+	)
+)
+GO
+ CREATE  INDEX "ReportsTo" ON "dbo"."Employees"("ReportsTo")
+GO
+)",
+         "EMPLOYEES: EMPLOYEEID int !pk, LASTNAME nvarchar(20) !, REPORTSTO int ?fk\n"
+         "index EMPLOYEES.REPORTSTO: REPORTSTO\nreference EMPLOYEES>EMPLOYEES EMPLOYEEID=REPORTSTO delete 1 update 1\n",
+         "Line 1, Table 'Employees'\nLine 17, Index 'REPORTSTO' of Table 'Employees'\n"},
+        // Every statement of a batch, each on lines of its own.
+        {"SYBASE.DEF", R"(execute sp_addtype id, 'varchar(11)', 'NOT NULL'
+execute sp_addtype tid, 'varchar(6)', 'NOT NULL'
+exec sp_addtype empid, 'char(9)', 'NOT NULL'
+go
+create table publishers
+(pub_id char(4) not null,
+ pub_name varchar(40) null
+)
+create table titles
+(title_id tid not null,
+ pub_id char(4) null
+)
+create index pubind on titles (pub_id)
+go
+exec sp_primarykey publishers, pub_id
+exec sp_foreignkey titles, publishers, pub_id
+go
+)",
+         "PUBLISHERS: PUB_ID char(4) !pk, PUB_NAME varchar(40) ?\nTITLES: TITLE_ID varchar(6) !, PUB_ID char(4) ?fk\n"
+         "index TITLES.PUBIND: PUB_ID\nreference PUBLISHERS>TITLES PUB_ID=PUB_ID delete 1 update 1\n",
+         "Line 5, Table 'publishers'\nLine 9, Table 'titles'\nLine 13, Index 'PUBIND' of Table 'titles'\n"},
+        // The client's commands are lines of their own; a parenthesised ADD is the plain one.
+        {"ORACLE7.DEF", R"(rem ------------------------------------------------------------
+rem  Creates the tables of the schema; you'll need a user for it.
+rem ------------------------------------------------------------
+SET FEEDBACK 1
+SET ECHO OFF
+SPOOL hr_cre.log
+Prompt ******  Creating REGIONS table ....
+CREATE TABLE regions
+    ( region_id      NUMBER
+       CONSTRAINT  region_id_nn NOT NULL
+    , region_name    VARCHAR2(25)
+    );
+@hr_idx
+/
+PROMPT ******  Creating COUNTRIES table ....
+CREATE TABLE countries
+    ( country_id      CHAR(2)
+    , country_name    VARCHAR2(40)
+    , region_id       NUMBER
+    );
+ALTER TABLE regions
+ADD ( CONSTRAINT reg_id_pk
+       		 PRIMARY KEY (region_id)
+    ) ;
+ALTER TABLE countries
+ADD ( CONSTRAINT countr_reg_fk
+        	 FOREIGN KEY (region_id)
+          	  REFERENCES regions(region_id)
+    , CONSTRAINT country_c_id_pk PRIMARY KEY (country_id)
+    ) ;
+SPOOL OFF
+)",
+         "COUNTRIES: COUNTRY_ID char(2) !pk, COUNTRY_NAME varchar2(40) ?, REGION_ID number ?fk\n"
+         "REGIONS: REGION_ID number !pk, REGION_NAME varchar2(25) ?\n"
+         "reference REGIONS>COUNTRIES REGION_ID=REGION_ID delete 1 update 1\n",
+         "Line 8, Table 'regions'\nLine 16, Table 'countries'\n"},
+        // What the server's script tool writes for the keys it adds later; two tables of one batch.
+        {"SQLSERV.DEF",
+         R"(CREATE TABLE [dbo].[Artist]([ArtistId] [int] IDENTITY(1,1) NOT NULL, [Name] [nvarchar](120) NULL)
+CREATE TABLE [dbo].[Album]([AlbumId] [int] NOT NULL, [ArtistId] [int] NOT NULL)
+GO
+ALTER TABLE [dbo].[Artist] WITH NOCHECK ADD  CONSTRAINT [PK_Artist] PRIMARY KEY CLUSTERED 
+(
+	[ArtistId] ASC
+)
+GO
+ALTER TABLE [dbo].[Album]  WITH CHECK ADD  CONSTRAINT [FK_AlbumArtistId] FOREIGN KEY([ArtistId])
+REFERENCES [dbo].[Artist] ([ArtistId])
+ON DELETE CASCADE
+GO
+ALTER TABLE [dbo].[Album] CHECK CONSTRAINT [FK_AlbumArtistId]
+GO
+)",
+         "ALBUM: ALBUMID int !, ARTISTID int !fk\nARTIST: ARTISTID int !pk, NAME nvarchar(120) ?\n"
+         "reference ARTIST>ALBUM ARTISTID=ARTISTID delete 2 update 1\n",
+         "Line 1, Table 'Artist'\nLine 2, Table 'Album'\n"},
+        // Comments of the dialect, with an apostrophe in them.
+        {"MARIADB.DEF", R"(-- MariaDB dump 10.19  Distrib 10.11.6-MariaDB, for debian-linux-gnu (x86_64)
+# a plain hash comment: you'll need the privileges
+/*!40101 SET @OLD_CHARACTER_SET_CLIENT=@@CHARACTER_SET_CLIENT */;
+DROP TABLE IF EXISTS `actor`;
+#
+# Table structure for table `actor`
+#
+CREATE TABLE `actor` (
+  `actor_id` smallint(5) unsigned NOT NULL AUTO_INCREMENT, # the key's column
+  `first_name` varchar(45) NOT NULL,
+  PRIMARY KEY (`actor_id`)
+) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4;
+)",
+         "ACTOR: ACTOR_ID smallint(5) unsigned !pk, FIRST_NAME varchar(45) !\n", "Line 8, Table 'actor'\n"},
+        {"INFORMIX.DEF", R"({ TABLE "informix".customer row size = 134 number of columns = 3 index size = 7 }
+create table "informix".customer
+  (
+    customer_num serial not null ,
+    { the name that the customer gives; it's optional }
+    fname char(15),
+    lname char(15),
+    primary key (customer_num)
+  );
+revoke all on "informix".customer from "public" as "informix";
+)",
+         "CUSTOMER: CUSTOMER_NUM serial !pk, FNAME char(15) ?, LNAME char(15) ?\n", "Line 2, Table 'customer'\n"},
+        // Where they begin no comment, a line that begins so is a line of its own, and the next statement is read.
+        {"POSTGRES.DEF", "# it's a note\ncreate table a (x int);\n{ a note }\ncreate table b (y int);\n",
+         "A: X int ?\nB: Y int ?\n", "Line 2, Table 'a'\nLine 4, Table 'b'\n"},
+        // Column names that begin like the words of a constraint, or are such words.
+        {"POSTGRES.DEF", R"(CREATE TABLE public.film_text (
+    film_id smallint NOT NULL,
+    key character varying(10),
+    fulltext tsvector NOT NULL,
+    spatial integer,
+    index_no integer,
+    unique_code integer,
+    primary_contact text,
+    check_no integer,
+    constraint_name text,
+    foreign_id integer,
+    fulltext_index text,
+    CONSTRAINT film_text_pkey PRIMARY KEY (film_id)
+);
+CREATE INDEX film_fulltext_idx ON public.film_text USING gist (fulltext);
+CREATE INDEX film_key_idx ON public.film_text (key, spatial);
+)",
+         "FILM_TEXT: FILM_ID smallint !pk, KEY character varying(10) ?, FULLTEXT tsvector !, SPATIAL integer ?, "
+         "INDEX_NO integer ?, UNIQUE_CODE integer ?, PRIMARY_CONTACT text ?, CHECK_NO integer ?, CONSTRAINT_NAME text "
+         "?, FOREIGN_ID integer ?, FULLTEXT_INDEX text ?\n"
+         "index FILM_TEXT.FILM_FULLTEXT_IDX: FULLTEXT\nindex FILM_TEXT.FILM_KEY_IDX: KEY, SPATIAL\n",
+         "Line 1, Table 'film_text'\n"},
+        // The same words still begin the keys and indexes of MariaDB.
+        {"MARIADB.DEF", R"(CREATE TABLE `film_text` (
+  `film_id` smallint(6) NOT NULL,
+  `title` varchar(255) NOT NULL,
+  `key` varchar(10) DEFAULT NULL,
+  PRIMARY KEY (`film_id`),
+  KEY `idx_key` (`key`),
+  FULLTEXT KEY `idx_title` (`title`),
+  SPATIAL INDEX (`title`),
+  INDEX idx_both (`key`, `title`)
+) ENGINE=InnoDB;
+)",
+         "FILM_TEXT: FILM_ID smallint(6) !pk, TITLE varchar(255) !, KEY varchar(10) ?\n"
+         "index FILM_TEXT.IDX_BOTH: KEY, TITLE\nindex FILM_TEXT.IDX_KEY: KEY\n",
+         "Line 1, Table 'film_text'\n"},
+        // A byte-order mark from an editor.
+        {"SQLITE.DEF",
+         "\xEF\xBB\xBF"
+         "create table a (x int);\n",
+         "A: X int ?\n", "Line 1, Table 'a'\n"},
+        {"SQLSERV.DEF",
+         "\xEF\xBB\xBF"
+         "CREATE TABLE [a] ([x] [int] NULL)\nGO\n",
+         "A: X int ?\n", "Line 1, Table 'a'\n"},
+    };
+    for (const auto& [definition, script, expected, logged] : cases) {
+        prompter.log.clear();
+        EXPECT_EQ(Read(definition, script, {}, shape), expected) << script;
+        std::size_t from = 0;
+        for (const std::string_view line : TxtLines(logged)) {
+            const std::size_t found = prompter.log.find(line, from);
+            EXPECT_NE(found, std::string::npos) << line << "\n" << prompter.log;
+            from = found == std::string::npos ? from : found + line.size();
+        }
+    }
+}
+
 // Sequence numbers of DB2 are not part of the line; elsewhere they are.
 TEST_F(ScriptReading, NumberedLinesOfDb2LoseTheirNumbers) {
     const std::string script = StrCat(StrPadWith("create table t (a int,", ' ', 72), "00010000\n",

@@ -41,7 +41,7 @@ protected:
     }
 
     // In this order.
-    void ExpectWrites(std::initializer_list<std::string_view> parts) {
+    void ExpectWrites(const std::vector<std::string_view>& parts) {
         const std::string script = Generate();
         std::size_t at = 0;
         for (const std::string_view part : parts) {
@@ -73,6 +73,29 @@ TEST_F(CreationScript, EachFamilyWritesItsOwnForeignKey) {
     for (const auto& [lines, expected] : cases) {
         Target(lines);
         ExpectWrites({expected});
+    }
+}
+
+// A name that the target reserves, or that is no plain identifier, is quoted wherever the script names it, in any
+// case; a target without SQL writes every name as it is.
+TEST_F(CreationScript, ReservedWordsAndNamesThatAreNotIdentifiersAreQuoted) {
+    db.Table("Order").Key("user").Column("first name").Column("2nd").Column("users").Index("BY_USER", {"user", "2nd"});
+    db.Table("LINE").Key("NUM").Column("user");
+    db.Reference("Order", "LINE", {"user"});
+    const std::pair<const char*, std::vector<std::string_view>> cases[] = {
+        {"ReservedWord = ORDER user",
+         {"create table \"Order\" ( \"user\" integer not null, \"first name\" integer , \"2nd\" integer , "
+          "users integer ,",
+          "create index BY_USER on \"Order\" (\"user\", \"2nd\");",
+          "alter table LINE add foreign key (\"user\") references \"Order\" (\"user\");"}},
+        // Another target reserves other words.
+        {"ReservedWord =\nselect\norder\n#", {"create table \"Order\" ( user integer not null,"}},
+        {"SqlSupport = No\nReservedWord = order user",
+         {"create table Order ( user integer not null, first name integer , 2nd integer ,"}},
+    };
+    for (const auto& [lines, expected] : cases) {
+        Target(lines);
+        ExpectWrites(expected);
     }
 }
 

@@ -76,7 +76,7 @@ TEST_F(UnchangedScripts, OfTheSample) {
 }
 
 // Views that a server may not update through, each asking for the check option: only PostgreSQL and MariaDB, whose
-// definitions say which views keep it, write less.
+// definitions say which views keep it, write less. The view UNIQUE is quoted where the definition reserves the word.
 TEST_F(UnchangedScripts, OfViewsWithTheCheckOption) {
     PdmNamed(model(), "VIEWS");
     PdmBuilder db(model());
@@ -109,18 +109,18 @@ INFORMIX.DEF 2125 3e3f7c3cfa673a6d
 INGRES6.DEF 2154 f4f0df90439732ae
 INTRBASE.DEF 2242 93a411f9c11a58de
 MAGIC.DEF 226 945f4aa389689fd9
-MARIADB.DEF 2399 0609beb6e5369006
+MARIADB.DEF 2401 57c853dced9523d6
 ODBC.DEF 2069 3d8e498983b1796a
 ORACLE6.DEF 2173 1eac27a6c0525db1
 ORACLE7.DEF 2173 2f39f51ad2e09e9c
 PARADOX.DEF 790 3d85dc36c22db322
 PDOXWIN.DEF 958 22179bece7f4309d
-POSTGRES.DEF 2119 81a6d10e78cac154
+POSTGRES.DEF 2121 5ac414cb58df49ac
 PROGRESS.DEF 2166 204d2363db367e81
 RDB.DEF 2182 3836030102d73446
 RDB6.DEF 2182 ae95331700bd417b
 SQLBASE.DEF 2093 961e246487013901
-SQLITE.DEF 2128 f8645c3dd6252ea1
+SQLITE.DEF 2130 a4170be993cfb831
 SQLSERV.DEF 2224 533913e0b082a4f3
 SUPRBASE.DEF 856 22c7c37ce6ad1c0b
 SYBASE.DEF 2170 05f8f26bfcc3eef5

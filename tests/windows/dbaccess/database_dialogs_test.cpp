@@ -2,12 +2,17 @@
 
 #include "engine/core/scope.h"
 #include "engine/core/settings.h"
+#include "support/definitions.h"
 #include "support/test_database.h"
+#include "windows/dbaccess/commands.h"
 #include "windows/dbaccess/connection_dialogs.h"
 #include "windows/dbaccess/database_ids.h"
 #include "windows/dbaccess/query_dialogs.h"
 #include "windows/diagram/text_dialog_ids.h"
 #include "windows/diagram/text_dialogs.h"
+#include "windows/gdi/system_fonts.h"
+#include "windows/pdm/dialog_ids.h"
+#include "windows/pdm/editor_ids.h"
 #include "windows/support/dialog_driver.h"
 
 namespace qv {
@@ -95,6 +100,38 @@ TEST_F(DatabaseDialogs, AScriptGoesOnPastAnIgnoredErrorAndShowsItsRows) {
     });
     ScxRunQueryDialog(nullptr, database.connection);
     EXPECT_EQ(database.Query("select count(*) from T"), "2");
+}
+
+// A model that is connected runs its queries on that connection, as its scripts do; one that is not asks to connect.
+TEST_F(DatabaseDialogs, ExecuteSqlAsksToConnectOnlyAModelThatIsNot) {
+    static const bool started = OdbStartup();
+    InstallDefinitions(host);
+    ASSERT_TRUE(started && DspInit() && FntStartup() && PdmRegisterEditorClass());
+    OnDialog([](DialogDriver& dbms) {
+        dbms.Choose(IDC_TARGET_DBMS, "SQLite");
+        dbms.Click(IDOK);
+    });
+    ModelWindow* window = KitNewModelWindow(PdmEditorState::kDocOps);
+    ASSERT_TRUE(window);
+    const ScopeExit close([&] { window->Close(); });
+    const TestDatabase database(Dbms::SQLite);
+    const std::string queries = StrCat("Queries for ", OdbDataSourceText(database.connection.login.source));
+    const auto expectQueries = [&](DialogDriver& dialog) {
+        EXPECT_EQ(dialog.Caption(), queries);
+        dialog.Click(IDCANCEL);
+    };
+
+    OnDialog([&](DialogDriver& login) {
+        EXPECT_EQ(login.Caption(), " Connect to an ODBC Data Source ");
+        ChooseSource(login, database.connection.login.source.name);
+        login.Click(IDOK);
+    });
+    OnDialog(expectQueries);
+    SendMessageA(window->Window(), WM_COMMAND, IDM_EXECUTE_SQL, 0);
+    ASSERT_TRUE(OdbIsModelConnected(MdlGetRoot(window->Document().model)));
+
+    OnDialog(expectQueries);
+    SendMessageA(window->Window(), WM_COMMAND, IDM_EXECUTE_SQL, 0);
 }
 
 }  // namespace

@@ -126,5 +126,72 @@ TEST(ByteFunctions, SetFillsTheCountAndNothingBeyond) {
     }
 }
 
+// Pages whose last byte is followed by one that may not be touched, so that reading or writing past the count
+// faults.
+class GuardedPages {
+public:
+    explicit GuardedPages(std::size_t pages) {
+        SYSTEM_INFO system{};
+        GetSystemInfo(&system);
+        page_ = system.dwPageSize;
+        bytes_ = pages * page_;
+        base_ = static_cast<unsigned char*>(VirtualAlloc(nullptr, bytes_ + page_, MEM_COMMIT, PAGE_READWRITE));
+        DWORD previous = 0;
+        if (base_) guarded_ = VirtualProtect(base_ + bytes_, page_, PAGE_NOACCESS, &previous);
+    }
+    ~GuardedPages() {
+        if (base_) VirtualFree(base_, 0, MEM_RELEASE);
+    }
+    GuardedPages(const GuardedPages&) = delete;
+    GuardedPages& operator=(const GuardedPages&) = delete;
+
+    bool Ready() const { return base_ && guarded_; }
+    std::size_t PageSize() const { return page_; }
+    std::size_t Size() const { return bytes_; }
+    // The last count bytes before the guard.
+    unsigned char* Last(std::size_t count) const { return base_ + bytes_ - count; }
+
+private:
+    std::size_t page_ = 0;
+    std::size_t bytes_ = 0;
+    unsigned char* base_ = nullptr;
+    bool guarded_ = false;
+};
+
+// Lengths up to several pages, each ending right at a page end, and the pages apart or overlapping by a few bytes:
+// each function touches the count and nothing beyond, and gives what a byte-by-byte reading gives.
+TEST(ByteFunctions, LongRunsEndingAtAPageEnd) {
+    GuardedPages source(4), destination(4);
+    ASSERT_TRUE(source.Ready() && destination.Ready());
+    const std::size_t page = source.PageSize();
+    for (const std::size_t count : {std::size_t{33}, page - 1, page, page + 1, 2 * page + 17, 3 * page + 5, 4 * page}) {
+        unsigned char* from = source.Last(count);
+        for (std::size_t at = 0; at < count; ++at) from[at] = static_cast<unsigned char>(at * 7 + at / 251);
+        unsigned char* to = destination.Last(count);
+        ASSERT_EQ(copyBytes(to, from, count), to);
+        ASSERT_EQ(compareBytes(to, from, count), 0) << count;
+        to[count - 1] ^= 0x80;
+        EXPECT_EQ(Sign(compareBytes(to, from, count)), from[count - 1] & 0x80 ? -1 : 1) << count;
+        const unsigned char last = to[count - 1];
+        const unsigned char* firstLast = to;
+        while (*firstLast != last) ++firstLast;
+        EXPECT_EQ(findByte(to, last, count), firstLast) << count;
+        ASSERT_EQ(setBytes(to, 0xA5, count), to);
+        EXPECT_EQ(findByte(to, 0xA4, count), nullptr) << count;
+        EXPECT_EQ(findByte(destination.Last(destination.Size()), 0xA5, destination.Size()), to) << count;
+
+        // Overlapping by a few bytes either way, the moved bytes are the source's as they were.
+        for (const std::ptrdiff_t shift : {-3, 5}) {
+            const std::size_t moved = count - 8;
+            unsigned char* start = source.Last(count) + 3;
+            std::vector<unsigned char> before(start, start + moved);
+            ASSERT_EQ(moveBytes(start + shift, start, moved), start + shift);
+            EXPECT_EQ(std::vector<unsigned char>(start + shift, start + shift + static_cast<std::ptrdiff_t>(moved)),
+                      before)
+                << count << " " << shift;
+        }
+    }
+}
+
 }  // namespace
 }  // namespace qv

@@ -1,8 +1,13 @@
 #include "windows/host/small_blocks.h"
 
+#include <windows.h>
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
+#include <cstdint>
+#include <cstdlib>
 #include <cstring>
 #include <map>
 #include <memory>
@@ -63,6 +68,62 @@ TEST(SmallBlocks, ThreadsAllocatingAtOnceGetBlocksOfTheirOwn) {
             EXPECT_EQ(text->find_first_not_of(static_cast<char>('a' + thread)), std::string::npos);
         }
     }
+}
+
+using Block48 = std::array<char, 48>;
+
+std::uintptr_t AddressOf(const void* block) {
+    return reinterpret_cast<std::uintptr_t>(block);
+}
+
+// The freed block's first word, as a reader that writes past its own block would find it.
+std::uintptr_t LinkIn(std::uintptr_t freed) {
+    std::uintptr_t link = 0;
+    std::memcpy(&link, reinterpret_cast<const void*>(freed), sizeof link);
+    return link;
+}
+
+// A freed block does not show where the next freed block, or the end of its list, is.
+TEST(SmallBlocks, FreedBlocksHoldNoPlainLinks) {
+    auto* first = new Block48;
+    auto* second = new Block48;
+    const std::uintptr_t firstAt = AddressOf(first), secondAt = AddressOf(second);
+    delete second;
+    delete first;
+    EXPECT_NE(LinkIn(firstAt), secondAt);
+    EXPECT_NE(LinkIn(secondAt), 0U);
+    delete new Block48;
+    delete new Block48;
+}
+
+// A freed block overwritten with an address of the program's own: the allocation that would lead there ends the
+// process, as the system's heap ends one whose lists it finds damaged, and nothing is written elsewhere.
+TEST(SmallBlocksDeathTest, AnOverwrittenFreedBlockEndsTheProcess) {
+    static Block48 elsewhere{};
+    const auto run = [] {
+        auto* first = new Block48;
+        auto* second = new Block48;
+        const std::uintptr_t firstAt = AddressOf(first);
+        delete second;
+        delete first;
+        const std::uintptr_t forged = AddressOf(&elsewhere);
+        std::memcpy(reinterpret_cast<void*>(firstAt), &forged, sizeof forged);
+        auto* again = new Block48;
+        auto* wild = new Block48;
+        wild->fill('x');
+        std::exit(AddressOf(again) != firstAt || elsewhere[0] != 'x' ? 2 : 0);
+    };
+    EXPECT_EXIT(run(), testing::ExitedWithCode(static_cast<int>(STATUS_HEAP_CORRUPTION)), "");
+}
+
+// A pointer into the pages that is not a block given out ends the process when it is freed.
+TEST(SmallBlocksDeathTest, FreeingWhatIsNoBlockEndsTheProcess) {
+    const auto run = [] {
+        const std::uintptr_t inside = AddressOf(new Block48) + 16;
+        delete reinterpret_cast<Block48*>(inside);
+        std::exit(0);
+    };
+    EXPECT_EXIT(run(), testing::ExitedWithCode(static_cast<int>(STATUS_HEAP_CORRUPTION)), "");
 }
 
 }  // namespace

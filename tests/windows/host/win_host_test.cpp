@@ -81,6 +81,13 @@ TEST_F(WinHost, SettingsGoToTheFolderThatIsNamed) {
     EXPECT_EQ(IniReadAppString("Empty", "fallback"), "");
     EXPECT_EQ(IniReadAppString("Missing", "fallback"), "fallback");
     EXPECT_TRUE(FilLoadFile("QVMOD.INI")->starts_with("[Q-Vantelor Studio]\r\nLong=v"));
+
+    // More names than the first buffer holds.
+    constexpr int kKeys = 300;
+    for (int key = 0; key < kKeys; ++key)
+        IniWriteInt("QVKEYS.INI", "S", StrCat("AKeyOfTwentyChars", std::to_string(key)), key);
+    EXPECT_EQ(IniCountKeys("QVKEYS.INI", "S"), std::size_t{kKeys});
+    EXPECT_EQ(IniCountKeys("QVKEYS.INI", "None"), 0U);
 }
 
 TEST_F(WinHost, SettingsThatCannotBeWrittenGoToTheUsersFolder) {
@@ -98,6 +105,7 @@ TEST_F(WinHost, SettingsThatCannotBeWrittenGoToTheUsersFolder) {
     EXPECT_EQ(IniReadInt("QVTEST.INI", "S", "A", 0), 10);
     EXPECT_EQ(IniReadInt("QVTEST.INI", "S", "B", 0), 0);
     EXPECT_EQ(IniReadInt("QVTEST.INI", "S", "C", 0), 3);
+    EXPECT_EQ(IniCountKeys("QVTEST.INI", "S"), 2U);  // A once, and C; B is deleted.
 }
 
 // With a text that only the system keys, and with plain names only, which sort by shorter keys of their own.

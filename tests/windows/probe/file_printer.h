@@ -1,5 +1,10 @@
 // A PostScript printer that writes each document to a file and needs no print server: Wine's own PostScript driver
 // with a small printer description. The tests print on it, and scripts/run installs one for the user.
+//
+// Wine writes a job into a port that names a file from the file's start without shortening it, so that a short job
+// after a longer one would leave the longer one's tail behind it. The port is therefore a pipe into the shell's
+// redirection to the file, which makes the file afresh for each job; the spooler waits for the pipe's end, so the
+// file is whole when the job has ended.
 #pragma once
 
 #include <windows.h>
@@ -29,6 +34,30 @@ inline constexpr std::string_view kFilePrinterDescription = R"text(*PPD-Adobe: "
 *Font Courier: Standard "(002.004S)" Standard ROM
 )text";
 
+// The host system's name of a file, from Wine's own conversion.
+inline std::string HostPath(const std::string& path) {
+    using Convert = char*(CDECL*)(const wchar_t*);
+    const auto convert = reinterpret_cast<Convert>(
+        reinterpret_cast<void*>(GetProcAddress(GetModuleHandleA("kernel32.dll"), "wine_get_unix_file_name")));
+    const int length = MultiByteToWideChar(CP_ACP, 0, path.c_str(), -1, nullptr, 0);
+    if (!convert || length <= 0) return path;
+    std::wstring wide(static_cast<std::size_t>(length), L'\0');
+    MultiByteToWideChar(CP_ACP, 0, path.c_str(), -1, wide.data(), length);
+    char* converted = convert(wide.c_str());
+    if (!converted) return path;
+    std::string host = converted;
+    HeapFree(GetProcessHeap(), 0, converted);
+    return host;
+}
+
+// The port that writes each job to the file, replacing what the file held.
+inline std::string FilePrinterPort(const std::string& output) {
+    std::string quoted = "'";
+    for (const char character : HostPath(output))
+        quoted += character == '\'' ? std::string("'\\''") : std::string(1, character);
+    return "|cat > " + quoted + "'";
+}
+
 inline void RemoveFilePrinter(std::string name) {
     HANDLE printer = nullptr;
     if (!OpenPrinterA(name.data(), &printer, nullptr)) return;
@@ -41,6 +70,7 @@ inline void RemoveFilePrinter(std::string name) {
 inline std::string InstallFilePrinter(std::string name, std::string output, const std::string& descriptionPath) {
     RemoveFilePrinter(name);
     std::ofstream(descriptionPath, std::ios::binary) << kFilePrinterDescription;
+    std::string port = FilePrinterPort(output);
     std::string module = "wineps.drv";
     std::string dataType = "RAW";
     std::string processor = "WinPrint";
@@ -56,7 +86,7 @@ inline std::string InstallFilePrinter(std::string name, std::string output, cons
         return "AddPrinterDriverEx " + std::to_string(GetLastError());
     }
     PRINTER_INFO_2A printer{.pPrinterName = name.data(),
-                            .pPortName = output.data(),
+                            .pPortName = port.data(),
                             .pDriverName = name.data(),
                             .pPrintProcessor = processor.data(),
                             .pDatatype = dataType.data()};

@@ -1,5 +1,5 @@
 // Installs a printer for scripts/run: install_printer NAME OUTPUT.ps makes NAME the default printer, writing each
-// document to OUTPUT.ps.
+// document to OUTPUT.ps in place of the one before.
 #include <cstdio>
 
 #include "windows/probe/file_printer.h"

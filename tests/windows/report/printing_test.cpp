@@ -1,5 +1,8 @@
 // Reports and texts on the printer.
 #include "windows/report/printing.h"
+
+#include <fstream>
+
 #include "engine/pdm/placement.h"
 #include "engine/report/engine.h"
 #include "support/fingerprint.h"
@@ -75,6 +78,23 @@ TEST_F(ReportPrinting, ARangeOfPagesAndCopies) {
     EXPECT_EQ(printer.Render().size(), 12U);  // The driver takes no copies once the document has begun.
 }
 
+// A shorter document after a longer one on the same printer leaves the printer's file holding it alone.
+TEST_F(ReportPrinting, EachDocumentReplacesTheOneBeforeItInThePrintersFile) {
+    ASSERT_TRUE(PrintFourPages());
+    settings.allPages = false;
+    settings.firstPage = 2;
+    settings.lastPage = 2;
+    ASSERT_TRUE(PrintFourPages());
+    std::ifstream file(printer.Output(), std::ios::binary);
+    const std::string printed{std::istreambuf_iterator<char>(file), {}};
+    // The document's end comes once, at the end of the file.
+    const std::size_t end = printed.find("%%EOF");
+    ASSERT_NE(end, std::string::npos);
+    EXPECT_EQ(printed.find("%%EOF", end + 1), std::string::npos);
+    EXPECT_LE(printed.size() - end, 8U);
+    EXPECT_EQ(printer.Render().size(), 1U);
+}
+
 TEST_F(ReportPrinting, ATextPrintsUnderItsTitleWithItsPercentSigns) {
     std::string text;
     for (int line = 0; line < 150; ++line)
@@ -106,7 +126,7 @@ TEST_F(ReportPrinting, TheFullPhysicalReportIsUnchanged) {
         EXPECT_TRUE(RptWritePdmReport(settings, report, model));
         prints += Fingerprint(host.files.Get(path).value_or("")) + "\n";
     }
-    EXPECT_EQ(prints, "968938 6b80b48e75a53e73\n1650883 9393243b4ef22df0\n");
+    EXPECT_EQ(prints, "969530 cfeefe8375389e8d\n1650883 9393243b4ef22df0\n");
     EXPECT_EQ(TakeBoxes(), (BoxIds{22317, 22317}));
 }
 

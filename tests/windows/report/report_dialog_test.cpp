@@ -101,6 +101,27 @@ TEST_F(ReportDialogs, DefaultThenCancelSavesNothingAndOkSavesTheCurrentType) {
     EXPECT_EQ(Read("pdmrpt.ini", "Report Types", "Default"), "Long");
 }
 
+// A damaged file of report styles: names far longer than the field, and a count far above the keys that are there.
+TEST_F(ReportDialogs, ADamagedStyleListOpensWithItsNamesCutToTheField) {
+    CdmBuilder builder;
+    const std::string cut(kRptMaxTypeName, 'L');
+    IniWriteString("cdmrpt.ini", "Report Types", "Number", "99999999");
+    IniWriteString("cdmrpt.ini", "Report Types", "Type1", std::string(550, 'L'));
+    IniWriteString("cdmrpt.ini", "Report Types", "Type2", "Short");
+    IniWriteString("cdmrpt.ini", "Report Types", "Default", std::string(100'000, 'L'));
+    OnDialog([&](DialogDriver& dialog) {
+        EXPECT_EQ(dialog.Items(IDC_RPT_TYPE), (std::vector<std::string>{cut, "Short"}));
+        EXPECT_EQ(dialog.Text(IDC_RPT_TYPE), cut);
+        dialog.Screenshot("report_damaged_styles");
+        dialog.Click(IDOK);
+    });
+    EXPECT_EQ(Run(cdmKind, builder.Model()), RptReportEnd::None);
+    EXPECT_TRUE(LogContains("announces 99999999 report styles but holds only 4 keys"));
+    EXPECT_EQ(Read("cdmrpt.ini", "Report Types", "Number"), "2");
+    EXPECT_EQ(Read("cdmrpt.ini", "Report Types", "Default"), cut);
+    EXPECT_EQ(Read("cdmrpt.ini", cut, "RptLeft"), "510");
+}
+
 // Without page breaks no card starts a page of its own, also for cards whose options are never opened.
 TEST_F(ReportDialogs, CardOptionsFollowThePageBreakOfTheReport) {
     PdmDesk desk;

@@ -223,6 +223,33 @@ TEST_F(FrameTest, ClosingStopsAtTheWindowThatRefuses) {
     EXPECT_FALSE(IsWindow(frame));
 }
 
+// The model windows keep their size when the frame shrinks; the client's scroll bars then reach them.
+TEST_F(FrameTest, ChildrenBeyondAShrunkFrameAreReachedByScrolling) {
+    const HWND client = FrmGetMdiClient();
+    const RECT full = WndGetClientRect(client);
+    const HWND child = Open().Window();
+    const auto bars = [&] { return GetWindowLongA(client, GWL_STYLE) & (WS_HSCROLL | WS_VSCROLL); };
+    EXPECT_EQ(bars(), 0);
+    SaveScreenshot("frame_before_shrinking");
+    ShowWindow(frame, SW_RESTORE);
+    SetWindowPos(frame, nullptr, 0, 0, full.right / 2, full.bottom / 2, SWP_NOZORDER);
+    Pump();
+    SaveScreenshot("frame_shrunk");
+    const RECT shrunk = WndGetClientRect(client);
+    ASSERT_LT(shrunk.right, full.right);
+    EXPECT_EQ(bars(), WS_HSCROLL | WS_VSCROLL);
+    const auto left = [&] {
+        RECT place{};
+        GetWindowRect(child, &place);
+        MapWindowRect(nullptr, client, &place);
+        return place.left;
+    };
+    const LONG before = left();
+    SendMessageA(client, WM_HSCROLL, SB_PAGERIGHT, 0);
+    Pump();
+    EXPECT_LT(left(), before);
+}
+
 TEST_F(FrameTest, AWindowThatRefusesItsCreationIsCleanedUp) {
     const HWND first = Open().Window();
     EXPECT_FALSE(WndCreateFrameworkWindow(frame, kEditorClass, "refused"));

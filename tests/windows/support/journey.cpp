@@ -297,7 +297,8 @@ std::string Journey::AnswerBox(std::string_view text, int buttonId) const {
     std::string shown;
     const JourneyWindow box = WaitForWindow(StrCat("a box saying \"", text, "\""), [&](JourneyWindow window) {
         const HWND label = GetDlgItem(window.Handle(), kBoxTextId);
-        return label && window.IsEnabled() && Contains(shown = JourneyWindowText(label), text);
+        // A box is read once it shows: until then its text may not be there, nor its buttons able to answer.
+        return label && window.IsVisible() && window.IsEnabled() && Contains(shown = JourneyWindowText(label), text);
     });
     // Windows gives the only button of a box the id of Cancel.
     box.CloseWith(buttonId == IDOK && !GetDlgItem(box.Handle(), IDOK) ? IDCANCEL : buttonId);

@@ -52,6 +52,12 @@ PrintedPage ReadPage(std::ifstream& file) {
     return page;
 }
 
+// Test runs that go side by side, each on a Wine prefix of its own, name a folder of their own in QV_PRINTER_DIR.
+std::string PrinterFolder() {
+    if (const char* folder = std::getenv("QV_PRINTER_DIR"); folder && *folder) return StrCat(folder, "\\");
+    return StrCat(std::getenv("QV_SOURCE_DIR"), "\\build\\printer\\");
+}
+
 }  // namespace
 
 int PrintedPage::InkIn(const GeoRect& pixels) const {
@@ -75,11 +81,10 @@ GeoRect PrintedPage::InkBounds() const {
     return box;
 }
 
-TestPrinter::TestPrinter()
-    : folder_(StrCat(std::getenv("QV_SOURCE_DIR"), "\\build\\printer\\")), port_(folder_ + "output.ps") {
+TestPrinter::TestPrinter() : folder_(PrinterFolder()), output_(folder_ + "output.ps"), port_(FilePrinterPort(output_)) {
     std::filesystem::create_directories(folder_);
-    std::filesystem::remove(port_);
-    EXPECT_EQ(InstallFilePrinter(std::string(kName), port_, folder_ + "test.ppd"), "");
+    std::filesystem::remove(output_);
+    EXPECT_EQ(InstallFilePrinter(std::string(kName), output_, folder_ + "test.ppd"), "");
 }
 
 TestPrinter::~TestPrinter() {

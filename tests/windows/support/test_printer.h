@@ -28,12 +28,14 @@ public:
     TestPrinter(const TestPrinter&) = delete;
     TestPrinter& operator=(const TestPrinter&) = delete;
 
-    const std::string& Port() const { return port_; }
+    const std::string& Port() const { return port_; }      // As the printer lists show it.
+    const std::string& Output() const { return output_; }  // The file that holds the last document.
     std::vector<PrintedPage> Render() const;  // The last document; it is also left as build/screenshots/printed-N.png.
     const std::string& Text() const { return text_; }  // What Render read on the pages, line by line.
 
 private:
     std::string folder_;
+    std::string output_;
     std::string port_;
     mutable std::string text_;
 };

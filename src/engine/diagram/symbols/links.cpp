@@ -29,6 +29,13 @@ LnkPointList RouteOf(const LnkSymbol& link, bool reversed) {
     return reversed ? LnkPointList(link.points.rbegin(), link.points.rend()) : link.points;
 }
 
+// A symbol's links are mostly let go of in the reverse order of their coming (a symbol that goes takes its links with
+// it, the last first), so the search starts at the back: letting go of them all is then linear in their number.
+void ForgetLink(std::vector<Handle<LnkSymbol>>& links, LnkSymbol& link) {
+    const auto found = std::ranges::find(links.rbegin(), links.rend(), Handle<LnkSymbol>(&link));
+    if (found != links.rend()) links.erase(std::next(found).base());
+}
+
 }  // namespace
 
 LnkSymbol::LnkSymbol(const SymClass& symbolClass, SymSymbol& start, SymSymbol& end, LnkPointList route,
@@ -87,9 +94,10 @@ void LnkAttachEnds(LnkSymbol& link, SymSymbol& start, SymSymbol& end) {
 }
 
 void LnkDetachEnds(LnkSymbol& link) {
-    for (const LnkPlace end : kEnds) {
-        if (SymSymbol* symbol = link.EndAt(end)) std::erase(symbol->links, Handle<LnkSymbol>(&link));
-    }
+    SymSymbol* start = link.Start();
+    SymSymbol* end = link.End();
+    if (start) ForgetLink(start->links, link);
+    if (end && end != start) ForgetLink(end->links, link);
     link.start_ = link.end_ = nullptr;
 }
 

@@ -1,4 +1,5 @@
 #include "engine/core/strings.h"
+#include "product_version.h"
 #include "windows/cdm/cdm_ids.h"
 #include "windows/modelkit/model_ids.h"
 #include "windows/shell/buttons.h"
@@ -62,7 +63,7 @@ TEST_F(FrameJourney, TheKeyboardOpensAndClosesTheAboutBox) {
     EXPECT_EQ(PopupItems().front().path, "Help Index");
     ChooseFromPopup("About Q-Vantelor");
     const JourneyWindow about = FindDialog("About");
-    EXPECT_EQ(about.Item(IDC_ABOUT_VERSION).Text(), "Version 4.0");
+    EXPECT_EQ(about.Item(IDC_ABOUT_VERSION).Text(), "Version " QV_VERSION_TEXT);
     Screenshot("about");
     about.Ok();
     PressKey({VK_MENU, VK_F4});

@@ -23,10 +23,9 @@ constexpr char kHelpClass[] = "VxtHelp";
 constexpr std::string_view kHelpName = " - Q-Vantelor Studio Help";
 constexpr int kBoxTextId = 0xFFFF;
 
-// Their dialogs have no Help button, and F1 there does nothing.
+// Their dialogs have no Help button, and F1 there does nothing. Every other dialog answers F1 with its topic.
 const Paths kWithoutHelp = {
     "Help|About Q-Vantelor",
-    "File|Edit Report",  // Of a physical model; that of a conceptual model has help.
     // Choosers of files.
     "File|Open CDM",
     "File|Open PDM",
@@ -36,11 +35,8 @@ const Paths kWithoutHelp = {
     "File|Utilities|Merge",
     "File|Physical Model|Open",
     "File|Conceptual Model|Open",
-    "File|Import",
-    "File|Import|ERWin Import",
     "Edit|Import Image",
     "Edit|Export Image",
-    "Interface|Archive Model",
     // Choosers of sub-models.
     "Dictionary|Sub-Model|Open",
     "Dictionary|Sub-Model|Copy Symbols",
@@ -53,18 +49,11 @@ const Paths kWithoutHelp = {
     "Format|Background Color",
     "Format|Text Color",
     "Window|Window Color",
-    // The Messages window, and the diagram's own dialogs.
-    "Dictionary|Check Model",
-    "Dictionary|Display Messages",
-    "Interface|Compute Database Size",
-    "Dictionary|Sub-Model|Add/Remove Objects",
+    // The diagram's own small dialogs.
     "File|Utilities|Rename",
-    "File|Print Graphics",
-    "File|Print Selection",
     "Format|Fonts",
     "Options|Printing Scale",
     "Options|Text Editor",
-    "Options|Preferences",
 };
 
 const Paths kNotTried = {
@@ -167,9 +156,8 @@ protected:
             if (!HasDialog()) return;
             dialog = FindDialog("");
         }
-        if (!HasHelpButton(dialog)) {
-            if (!kWithoutHelp.contains(item.path))
-                Fault(StrCat(item.path, " (\"", dialog.Text(), "\"): no Help button"));
+        if (kWithoutHelp.contains(item.path)) {
+            if (HasHelpButton(dialog)) Fault(StrCat(item.path, " (\"", dialog.Text(), "\"): has help, but is listed"));
         } else if (const std::optional<std::string> fault = HelpFault(); fault) {
             Fault(StrCat(item.path, " (\"", dialog.Text(), "\"): ", *fault));
         }
@@ -241,6 +229,35 @@ const Paths kModelWindowGrey = {
     "Dictionary|Sub-Model|Add/Remove Objects",  // Only in a sub-model.
     "Edit|Undo",                                // Nothing has been done that it could undo.
 };
+
+// The help shows beside the dialog, which keeps the keyboard: Escape then closes the dialog and leaves the help.
+TEST_F(MenuHelpJourney, AfterF1TheDialogKeepsTheKeyboard) {
+    Start(CopyIn("data/samples/BOOKSHOP.PDM"));
+    Menu("Options|Preferences");
+    const JourneyWindow dialog = FindDialog("Preferences");
+    PressKey(VK_F1);
+    const JourneyWindow help = WaitForWindow("the help", [](JourneyWindow window) { return IsHelp(window); });
+    EXPECT_EQ(help.Text(), StrCat("Preferences", kHelpName));
+    EXPECT_EQ(GetForegroundWindow(), dialog.Handle());
+    RECT dialogRect{};
+    RECT helpRect{};
+    GetWindowRect(dialog.Handle(), &dialogRect);
+    GetWindowRect(help.Handle(), &helpRect);
+    EXPECT_TRUE(helpRect.left >= dialogRect.right || helpRect.right <= dialogRect.left) << "beside the dialog";
+    Screenshot("help_beside_dialog");
+    PressKey(VK_ESCAPE);
+    WaitUntil("the dialog to close", [&] { return !IsWindow(dialog.Handle()); });
+    EXPECT_TRUE(help.IsVisible());
+    CloseHelp(help);
+
+    // A new view asks for its tables, in the general chooser with a topic of its own.
+    Menu("Dictionary|Views|New");
+    const JourneyWindow tables = FindDialog("Choose the Tables and References");
+    EXPECT_TRUE(HasHelpButton(tables));
+    EXPECT_EQ(HelpFault(), std::nullopt);
+    tables.Cancel();
+    Exit();
+}
 
 TEST_F(MenuHelpJourney, TheFrameAlone) {
     Start();

@@ -5,7 +5,10 @@
 #include <fstream>
 
 #include "engine/core/strings.h"
+#include "product_version.h"
 #include "setup/toolkit/setup_ids.h"
+#include "windows/pdm/editor_ids.h"
+#include "windows/shell/frame_ids.h"
 #include "windows/support/journey.h"
 
 namespace qv {
@@ -25,7 +28,9 @@ std::string StartMenuFolder() {
 // What a run of setup leaves outside the journey's own folder.
 void RemoveTheUsersTraces() {
     const std::string folder = StartMenuFolder();
-    for (const char* item : {"Q-Vantelor Studio.lnk", "Read Me.lnk"}) DeleteFileA((folder + "\\" + item).c_str());
+    for (const char* item : {"Q-Vantelor Studio.lnk", "Q-Vantelor Studio for Kestrelforge.lnk", "Read Me.lnk"}) {
+        DeleteFileA((folder + "\\" + item).c_str());
+    }
     RemoveDirectoryA(folder.c_str());
     for (const char* key : {".cdm", ".pdm", "QVantelor.CDM", "QVantelor.PDM"}) {
         RegDeleteTreeA(HKEY_CURRENT_USER, StrCat("Software\\Classes\\", key).c_str());
@@ -85,6 +90,13 @@ protected:
         path.CloseWith(IDC_STP_CONTINUE);
     }
 
+    // The development tool's edition, started as the user starts it, shows its own commands.
+    void StartTheEdition(const std::string& program) {
+        StartFrom(program, StrCat("\"", CopyIn("data/samples/BOOKSHOP.PDM"), "\""));
+        EXPECT_EQ(MenuItem(IDM_GENERATE_KF_APPLICATION).path, "Interface|4GL Generation|Kestrelforge Application");
+        Exit();
+    }
+
     // Ends setup with the button, which the program does not outlive, and gives its exit code.
     DWORD EndWith(const JourneyWindow& dialog, int button) {
         PostMessageA(dialog.Item(button).Handle(), BM_CLICK, 0, 0);
@@ -109,7 +121,13 @@ TEST_F(SetupJourney, InstallsAndTheProgramStartsFromWhatItInstalled) {
     WriteFileText("QVMOD.INI", "[Q-Vantelor Studio]\r\nDisplayMode=BW\r\n");
     WriteFileText("cdmrpt.ini", "[mine]\r\n");
     StartSetup();
-    ThroughWelcomeAndPath(Installed());
+    EXPECT_TRUE(Showing(StrCat("Q-Vantelor Studio ", QV_VERSION_TEXT, " for Kestrelforge")));
+    Show("Welcome", "100_welcome").CloseWith(IDC_STP_CONTINUE);
+    const JourneyWindow firstPath = Show("Installation Directory", "300_path");
+    EXPECT_EQ(firstPath.Item(IDC_STP_PATH_EDIT2).Text(), "C:\\KF4") << "the edition asks where the tool lives";
+    firstPath.Item(IDC_STP_PATH_EDIT).SetText(Installed());
+    firstPath.Item(IDC_STP_PATH_EDIT2).SetText("D:\\TOOL");
+    firstPath.CloseWith(IDC_STP_CONTINUE);
     const JourneyWindow custom = Show("Custom Installation", "1100_custom");
     EXPECT_EQ(custom.Item(IDC_STP_DRIVE1 + 6).Text(), Installed() + "\\");
     EXPECT_EQ(custom.Item(IDC_STP_STATUS1).Text(), "(Local/Server)");
@@ -133,6 +151,8 @@ TEST_F(SetupJourney, InstallsAndTheProgramStartsFromWhatItInstalled) {
     EXPECT_EQ(ReadFileText("cdmrpt.ini"), "[mine]\r\n");
     EXPECT_TRUE(IsDirectory(home + "script"));
     EXPECT_TRUE(IsDirectory(home + "def"));
+    EXPECT_EQ(Setting("KFHome", "KF-Gen"), "D:\\TOOL\\");
+    EXPECT_TRUE(ReadFileText("Installed\\readme.txt").starts_with(StrCat("Q-Vantelor Studio ", QV_VERSION_TEXT, "\n")));
 
     const std::string program = ShortcutTarget(StartMenuFolder() + "\\Q-Vantelor Studio.lnk");
     ASSERT_EQ(program, home + "QVMOD.EXE");
@@ -143,7 +163,13 @@ TEST_F(SetupJourney, InstallsAndTheProgramStartsFromWhatItInstalled) {
         WaitForWindow("the help", [](JourneyWindow window) { return JourneyClassName(window.Handle()) == "VxtHelp"; });
     Screenshot("setup_installed_help");
     PostMessageA(help.Handle(), WM_CLOSE, 0, 0);
+    PressKey({VK_MENU, 'H'});
+    ChooseFromPopup("About Q-Vantelor");
+    const JourneyWindow about = FindDialog("About");
+    EXPECT_EQ(about.Item(IDC_ABOUT_VERSION).Text(), StrCat("Version ", QV_VERSION_TEXT)) << "as setup says";
+    about.Ok();
     Exit();
+    StartTheEdition(ShortcutTarget(StartMenuFolder() + "\\Q-Vantelor Studio for Kestrelforge.lnk"));
 
     // The file class opens a physical model with the installed program, which finds its definition there.
     const std::string pdmClass = DefaultValue("Software\\Classes\\.pdm");
@@ -161,7 +187,7 @@ TEST_F(SetupJourney, InstallsAndTheProgramStartsFromWhatItInstalled) {
     FindDialog("Welcome").CloseWith(IDC_STP_CONTINUE);
     const JourneyWindow path = FindDialog("Installation Directory");
     EXPECT_EQ(path.Item(IDC_STP_PATH_EDIT).Text(), Installed());
-    EXPECT_FALSE(path.Item(IDC_STP_PATH_EDIT2).IsVisible());
+    EXPECT_EQ(path.Item(IDC_STP_PATH_EDIT2).Text(), "D:\\TOOL");
     path.CloseWith(IDC_STP_CONTINUE);
     FindDialog("Custom Installation").Press(IDC_STP_CONTINUE);
     const JourneyWindow withDictionary = Show("Setup Finished", "1400_finished_dictionary");
@@ -172,6 +198,37 @@ TEST_F(SetupJourney, InstallsAndTheProgramStartsFromWhatItInstalled) {
     dictionary.resize(GetPrivateProfileStringA("Q-Vantelor Dictionary", "Home", "", dictionary.data(), MAX_PATH,
                                                Path("QVMOD.INI").c_str()));
     EXPECT_EQ(dictionary, home);
+}
+
+TEST_F(SetupJourney, TheEditionStartsFromTheProductFolder) {
+    StartTheEdition(JourneyCheckoutPath("build/dist/QVMODKF.EXE"));
+}
+
+TEST_F(SetupJourney, WithoutTheEditionsSectionSetupAsksOneDirectoryAndInstallsNoEdition) {
+    const std::string source = Path("Plain");
+    const std::string dist = JourneyCheckoutPath("build/dist");
+    CreateDirectoryA(source.c_str(), nullptr);
+    for (const char* name :
+         {"SETUP.EXE", "QVMOD.EXE", "QVMODKF.EXE", "QVDTBL32.DLL", "QVMOD.INI", "DUDID.INI", "readme.txt"}) {
+        CopyFileA(StrCat(dist, "\\", name).c_str(), StrCat(source, "\\", name).c_str(), FALSE);
+    }
+    WriteFileText("Plain\\QVMOD.INF", "[Files]\r\nQVMOD.EXE\r\nQVDTBL32.DLL\r\nreadme.txt\r\n[Dictionary]\r\n");
+    StartSetup(source);
+    EXPECT_TRUE(Showing(StrCat("Q-Vantelor Studio ", QV_VERSION_TEXT)));
+    EXPECT_FALSE(Showing("for Kestrelforge"));
+    Show("Welcome", "100_welcome").CloseWith(IDC_STP_CONTINUE);
+    const JourneyWindow path = FindDialog("Installation Directory");
+    EXPECT_FALSE(path.Item(IDC_STP_PATH_EDIT2).IsVisible());
+    path.Item(IDC_STP_PATH_EDIT).SetText(Installed());
+    path.CloseWith(IDC_STP_CONTINUE);
+    FindDialog("Custom Installation").Press(IDC_STP_CONTINUE);
+    FindDialog("Setup Finished").CloseWith(IDC_STP_CONTINUE);
+    EXPECT_EQ(WaitForExit(), kFinished);
+    EXPECT_NE(GetFileAttributesA((Installed() + "\\QVMOD.EXE").c_str()), INVALID_FILE_ATTRIBUTES);
+    EXPECT_EQ(GetFileAttributesA((Installed() + "\\QVMODKF.EXE").c_str()), INVALID_FILE_ATTRIBUTES);
+    EXPECT_EQ(GetFileAttributesA((StartMenuFolder() + "\\Q-Vantelor Studio for Kestrelforge.lnk").c_str()),
+              INVALID_FILE_ATTRIBUTES);
+    EXPECT_EQ(Setting("KFHome", "KF-Gen"), "");
 }
 
 TEST_F(SetupJourney, QuittingAsksThenLeavesNothing) {
@@ -191,12 +248,12 @@ TEST_F(SetupJourney, ADriveThatDoesNotExistIsRefused) {
     welcome.CloseWith(IDC_STP_CONTINUE);
     const JourneyWindow path = FindDialog("Installation Directory");
     path.Item(IDC_STP_PATH_EDIT).SetText("Q:\\APP");
-    // Coming back from another program does not take the text as typed so far.
+    // Coming back from another program looks at the text as Continue does.
     PostMessageA(path.Handle(), WM_ACTIVATEAPP, FALSE, 0);
     PostMessageA(path.Handle(), WM_ACTIVATEAPP, TRUE, 0);
-    EXPECT_FALSE(Showing("Directory Not Acceptable"));
-    path.Press(IDC_STP_CONTINUE);
     Show("Directory Not Acceptable", "6400_bad_path").CloseWith(IDC_STP_CONTINUE);
+    path.Press(IDC_STP_CONTINUE);
+    FindDialog("Directory Not Acceptable").CloseWith(IDC_STP_CONTINUE);
     path.Item(IDC_STP_PATH_EDIT).SetText("");
     path.Press(IDC_STP_CONTINUE);
     FindDialog("Directory Not Acceptable").CloseWith(IDC_STP_CONTINUE);
@@ -222,8 +279,8 @@ TEST_F(SetupJourney, AStoppedCopyEndsAsAQuit) {
     const std::string source = Path("Source");
     const std::string dist = JourneyCheckoutPath("build/dist");
     CreateDirectoryA(source.c_str(), nullptr);
-    for (const char* name :
-         {"SETUP.EXE", "QVMOD.INF", "QVMOD.EXE", "QVDTBL32.DLL", "QVMOD.INI", "DUDID.INI", "readme.txt"}) {
+    for (const char* name : {"SETUP.EXE", "QVMOD.INF", "QVMOD.EXE", "QVMODKF.EXE", "QVDTBL32.DLL", "QVMOD.INI",
+                             "DUDID.INI", "readme.txt"}) {
         CopyFileA(StrCat(dist, "\\", name).c_str(), StrCat(source, "\\", name).c_str(), FALSE);
     }
     for (const char* folder : {"def", "help", "samples"})

@@ -18,6 +18,9 @@
 
 namespace qv {
 
+// The section whose presence makes the setup that of the development tool's edition; it lists the edition's files.
+inline constexpr std::string_view kStpEditionSection = "Kestrelforge";
+
 struct StpInfEntry {
     std::string key;  // Empty for most.
     std::string path;

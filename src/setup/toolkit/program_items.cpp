@@ -66,6 +66,8 @@ bool StpCreateProgramGroup(const StpInstallState& state) {
     if (!FilDirectoryExists(folder) && !CreateDirectoryA(folder.c_str(), nullptr)) return false;
     const ProgramItem items[] = {
         {"Q-Vantelor Studio", StrCat(state.installDir, "QVMOD.EXE"), state.installProgram},
+        {"Q-Vantelor Studio for Kestrelforge", StrCat(state.installDir, "QVMODKF.EXE"),
+         state.installProgram && state.kfEdition},
         {"Q-Vantelor Dictionary", StrCat(state.installDir, "RIRID.EXE"), state.installDictionary},
         {"ODBC Administrator", StrCat(state.systemDir, "ODBCAD32.EXE"), state.infHasOdbc},
         {"Read Me", StrCat(state.installDir, "readme.txt"), true},

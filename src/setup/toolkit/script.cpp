@@ -8,6 +8,7 @@
 #include "engine/core/files.h"
 #include "engine/core/settings.h"
 #include "engine/core/strings.h"
+#include "product_version.h"
 #include "setup/install/copy_list.h"
 #include "setup/install/inf.h"
 #include "setup/install/program_settings.h"
@@ -19,7 +20,7 @@
 namespace qv {
 namespace {
 
-constexpr std::string_view kCaption = "Q-Vantelor Studio 4.2.1.0";
+constexpr std::string_view kCaption = "Q-Vantelor Studio " QV_VERSION_TEXT;
 constexpr std::string_view kDefaultInstallDir = "C:\\WIN32APP\\QVMOD\\";
 constexpr std::string_view kDefaultKfHome = "C:\\KF4\\";
 
@@ -108,16 +109,23 @@ bool AcceptsInstallDir(std::string_view typed) {
     return FIsValidDrive(StpDriveNumber(StrCat(typed.substr(0, 1), ":")));
 }
 
-// Shows the dialog until Continue is accepted (true), or Back or Cancel leaves it (false). Coming back from another
-// program is no reason to take what may be half typed, so only Continue is checked.
-bool RunUntilAccepted(int dialog, DlgProcedure procedure, const std::function<bool()>& accept) {
+// Which events have the dialog's answer looked at: Continue only, or every event but those that leave the dialog
+// (coming back from another program among them).
+enum class Looks { AtContinue, AtAnyOther };
+
+// Shows the dialog until its answer is accepted (true), or Back or Cancel leaves it (false).
+bool RunUntilAccepted(int dialog, DlgProcedure procedure, Looks looks, const std::function<bool()>& accept) {
     bool accepted = false;
     for (;;) {
         FDoDialogExt(dialog, procedure, IDD_STP_HELP);
         const Event event = TheEvent();
         if (event == Event::Back || event == Event::Cancel) break;
-        if (event == Event::Exit) StpConfirmQuit();
-        if (event == Event::Continue && accept()) {
+        if (event == Event::Exit) {
+            StpConfirmQuit();
+            continue;
+        }
+        const bool looked = event == Event::Continue || looks == Looks::AtAnyOther;
+        if (looked && accept()) {
             accepted = true;
             break;
         }
@@ -131,7 +139,7 @@ bool StpAskInstallPath() {
     FSetSymbolValue("EditTextIn", FilStripTrailingBackslash(state.installDir));
     if (state.kfEdition) FSetSymbolValue("EditTextIn2", FilStripTrailingBackslash(state.kfHome));
     FSetSymbolValue("EditFocus", "END");
-    return RunUntilAccepted(IDD_STP_PATH, DlgProcedure::FEditDlgProc, [] {
+    return RunUntilAccepted(IDD_STP_PATH, DlgProcedure::FEditDlgProc, Looks::AtAnyOther, [] {
         const std::string typed(StrTrim(CbGetSymbolValue("EditTextOut")));
         if (!AcceptsInstallDir(typed)) {
             StpShowBadPathDialog();
@@ -145,7 +153,7 @@ bool StpAskInstallPath() {
 
 bool StpAskInstallType() {
     FSetSymbolValue("RadioDefault", state.localServer ? "1" : "2");
-    return RunUntilAccepted(IDD_STP_INSTALL_TYPE, DlgProcedure::FRadioDlgProc, [] {
+    return RunUntilAccepted(IDD_STP_INSTALL_TYPE, DlgProcedure::FRadioDlgProc, Looks::AtContinue, [] {
         state.localServer = CbGetSymbolValue("ButtonChecked") == "1";
         return true;
     });
@@ -209,6 +217,10 @@ void StpBuildCopyList(bool costing) {
     if (state.installProgram) {
         if (state.localServer)
             listed = copyList.FAddSectionFilesToCopyList(inf, "Files", state.sourceDir, state.installDir);
+        // The edition's own program goes beside the other.
+        if (listed && state.localServer && state.kfEdition) {
+            listed = copyList.FAddSectionFilesToCopyList(inf, kStpEditionSection, state.sourceDir, state.installDir);
+        }
         if (listed && state.infHasOdbc) {
             listed = copyList.FAddSectionFilesToCopyList(inf, "ODBC", state.sourceDir, state.odbcDir);
         }
@@ -364,7 +376,7 @@ void StpWinMain() {
     const std::optional<StpInf> opened = FOpenInf(state.infPath);
     if (!opened) StpQuit(StpExit::Failure);
     inf = *opened;
-    state.kfEdition = inf.HasSection("Kestrelforge");
+    state.kfEdition = inf.HasSection(kStpEditionSection);
     SetWindowTextA(HwndFrame(), StrCat(kCaption, state.kfEdition ? " for Kestrelforge" : "").c_str());
 
     StpReadInstallDefaults();

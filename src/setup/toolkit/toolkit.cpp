@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/core/strings.h"
+#include "product_version.h"
 #include "setup/toolkit/setup_ids.h"
 
 namespace qv {
@@ -23,6 +24,25 @@ std::vector<std::string>& ListOf(std::string_view symbol) {
 }
 
 // ---- Frame
+
+constexpr POINT kBitmapAt{24, 24};
+constexpr POINT kVersionAt{24 + 136, 24 + 62};  // Under the name in the bitmap.
+constexpr int kVersionHeight = 17;
+constexpr COLORREF kVersionColour = RGB(0x9C, 0xC3, 0xF0);
+
+// The version is the build's, so the artwork does not hold it.
+void PaintVersion(HDC dc) {
+    const HFONT font =
+        CreateFontA(-kVersionHeight, 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, ANSI_CHARSET, OUT_DEFAULT_PRECIS,
+                    CLIP_DEFAULT_PRECIS, ANTIALIASED_QUALITY, VARIABLE_PITCH, "Arial");
+    const HGDIOBJ old = SelectObject(dc, font);
+    SetBkMode(dc, TRANSPARENT);
+    SetTextColor(dc, kVersionColour);
+    const std::string text = "Setup, version " QV_VERSION_TEXT;
+    TextOutA(dc, kVersionAt.x, kVersionAt.y, text.c_str(), static_cast<int>(text.size()));
+    SelectObject(dc, old);
+    DeleteObject(font);
+}
 
 void PaintFrame(HWND window) {
     PAINTSTRUCT paint;
@@ -45,9 +65,10 @@ void PaintFrame(HWND window) {
         GetObject(bitmap, sizeof(size), &size);
         const HDC memory = CreateCompatibleDC(dc);
         const HGDIOBJ old = SelectObject(memory, bitmap);
-        BitBlt(dc, 24, 24, size.bmWidth, size.bmHeight, memory, 0, 0, SRCCOPY);
+        BitBlt(dc, kBitmapAt.x, kBitmapAt.y, size.bmWidth, size.bmHeight, memory, 0, 0, SRCCOPY);
         SelectObject(memory, old);
         DeleteDC(memory);
+        PaintVersion(dc);
     }
     EndPaint(window, &paint);
 }
@@ -207,10 +228,12 @@ INT_PTR CALLBACK DialogProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lPa
             Fill(*self);
             return self->procedure != DlgProcedure::FEditDlgProc;
         case WM_ACTIVATEAPP:
-            // Coming back from another program, the script looks again at what may have changed meanwhile.
+            // Coming back from another program, the script looks again at what may have changed meanwhile, the
+            // dialog's own fields among it.
             if (!wParam) leftForAnotherProgram = true;
             if (wParam && std::exchange(leftForAnotherProgram, false) && pendingEvent.empty() &&
                 self == shown.back().get()) {
+                Collect(*self);
                 pendingEvent = "REACTIVATE";
             }
             return FALSE;

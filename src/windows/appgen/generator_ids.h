@@ -3,10 +3,15 @@
 #pragma once
 
 #define IDD_AGN_MAIN 1000
+#define IDH_AGN_MAIN 2230
 #define IDD_AGN_VARIABLES 1001
+#define IDH_AGN_VARIABLES 2231
 #define IDD_AGN_OPTIONS 1002
+#define IDH_AGN_OPTIONS 2221  // The first page; each page has a topic of its own, in the order of the pages.
 #define IDD_AGN_MENU_ITEMS 1003
+#define IDH_AGN_MENU_ITEMS 2225
 #define IDD_AGN_SELECTION 1004
+#define IDH_AGN_SELECTION 2226
 #define IDD_AGN_PROGRESS 10500
 
 // The selection question.

@@ -29,7 +29,6 @@
 namespace qv {
 namespace {
 
-constexpr int kHelpMainDialog = 2230;
 constexpr std::size_t kWindowNameLength = 40;
 constexpr std::size_t kTitleLength = 50;
 constexpr std::size_t kObjectNameLength = 30;
@@ -53,7 +52,7 @@ struct Checks {
 class MainDialog : public Dialog, LbxGridClient {
 public:
     explicit MainDialog(AgnContext& context)
-        : Dialog(IDD_AGN_MAIN, kHelpMainDialog),
+        : Dialog(IDD_AGN_MAIN, IDH_AGN_MAIN),
           context_(context),
           menuMode_(static_cast<AgnMenuMode>(
               KfGetAttrInt(*context.model->attributes, *context.model, text::kAgnAttrMenuMode.wording, 0))) {

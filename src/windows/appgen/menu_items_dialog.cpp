@@ -23,7 +23,6 @@
 namespace qv {
 namespace {
 
-constexpr int kHelpMenuItems = 2225;
 constexpr std::size_t kTextLength = 40;
 constexpr std::string_view kPathSeparator = "->";
 
@@ -57,7 +56,7 @@ std::string LevelPath(const AgnMenuItems& items, std::size_t parent) {
 class MenuItemsDialog : public Dialog {
 public:
     MenuItemsDialog(AgnContext& context, AgnMenuItems& items)
-        : Dialog(IDD_AGN_MENU_ITEMS, kHelpMenuItems), context_(context), items_(items) {
+        : Dialog(IDD_AGN_MENU_ITEMS, IDH_AGN_MENU_ITEMS), context_(context), items_(items) {
         BindText(IDC_AGN_MENU_PATH, [this] { return LevelPath(items_, parent_); });
         OnClick(IDC_AGN_MENU_INSERT_WINDOWS, [this] { InsertWindows(); });
         OnClick(IDC_AGN_MENU_INSERT_EMPTY, [this] { InsertEmpty(); });

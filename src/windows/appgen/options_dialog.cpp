@@ -37,7 +37,7 @@
 namespace qv {
 namespace {
 
-constexpr int kHelpPages[] = {2221, 2222, 2223, 2224};
+constexpr int kHelpPages[] = {IDH_AGN_OPTIONS, IDH_AGN_OPTIONS + 1, IDH_AGN_OPTIONS + 2, IDH_AGN_OPTIONS + 3};
 constexpr int32_t kModel = PdmModel::kClass.id;
 constexpr int32_t kTable = PdmTable::kClass.id;
 constexpr int32_t kView = PdmView::kClass.id;

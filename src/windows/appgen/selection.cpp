@@ -15,8 +15,6 @@
 namespace qv {
 namespace {
 
-constexpr int kHelpSelection = 2226;
-
 // The generator's own selection modes; 0 takes every object.
 constexpr int32_t kSelectAll = 0;
 constexpr int32_t kSelectMarked = 3;
@@ -37,7 +35,7 @@ void ForEachObjectSymbol(const GedDocument& document, Visit visit) {
 class SelectionDialog : public Dialog {
 public:
     explicit SelectionDialog(bool modelHasSelection)
-        : Dialog(IDD_AGN_SELECTION, kHelpSelection), previous_(modelHasSelection) {
+        : Dialog(IDD_AGN_SELECTION, IDH_AGN_SELECTION), previous_(modelHasSelection) {
         BindRadio(answer_, {{IDC_AGN_SELECTION_PREVIOUS, AgnSelectionAnswer::Previous},
                             {IDC_AGN_SELECTION_DIAGRAM, AgnSelectionAnswer::Diagram}});
     }

@@ -13,7 +13,6 @@
 namespace qv {
 namespace {
 
-constexpr int kHelpTemplateVariables = 2231;
 constexpr std::string_view kApplicationLabel = "Application:";
 constexpr Text kAgnVariableNotStored{6222, "The value of the template variable could not be stored."};
 
@@ -21,7 +20,7 @@ enum Column { kNumber, kName, kValue };
 
 class VariablesDialog : public Dialog {
 public:
-    explicit VariablesDialog(AgnVariableEdit& edit) : Dialog(IDD_AGN_VARIABLES, kHelpTemplateVariables), edit_(edit) {
+    explicit VariablesDialog(AgnVariableEdit& edit) : Dialog(IDD_AGN_VARIABLES, IDH_AGN_VARIABLES), edit_(edit) {
         BindText(IDC_AGN_VARIABLES_TEMPLATE, [this] { return edit_.owner->name; });
         BindText(IDC_AGN_VARIABLES_ENTRY, [this] { return edit_.record->entry.name.str(); });
     }

@@ -20,9 +20,6 @@ inline constexpr Text kCdmReferencesCaption{1106, " References of %@OBJTNAME% "}
 
 namespace {
 
-constexpr int kHelpDataItemList = 1003;
-constexpr int kHelpAttributeList = 1014;
-
 // The columns with which both lists begin.
 enum { kName, kCode, kLabel, kType, kLength, kPrecision, kDisplayedType, kFirstOwnColumn };
 
@@ -206,7 +203,7 @@ private:
     static constexpr auto kColumns = DataItemColumns(kControls, CheckColumn({.title = "U", .readOnly = true}));
     static constexpr ListSpec kList{
         .templateId = IDD_DATA_ITEMS,
-        .helpContext = kHelpDataItemList,
+        .helpContext = IDH_DATA_ITEMS,
         .gridId = IDC_DATA_ITEMS_GRID,
         .columns = kColumns,
         .objectClass = &CdmDataItem::kClass,
@@ -247,7 +244,7 @@ private:
             {.title = "D", .control = IDC_ATTRIBUTES_DISPLAY, .initiallyChecked = true}));
     static constexpr ListSpec kList{
         .templateId = IDD_ATTRIBUTES,
-        .helpContext = kHelpAttributeList,
+        .helpContext = IDH_ATTRIBUTES,
         .gridId = IDC_ATTRIBUTES_GRID,
         .columns = kColumns,
         .objectClass = &CdmEntityAttribute::kClass,

@@ -10,7 +10,6 @@
 namespace qv {
 namespace {
 
-constexpr int kHelpEntityList = 1004;
 constexpr int32_t kSymbolStep = 1000;  // Between the symbols of successive new entities.
 
 enum { kName, kCode, kLabel, kNumber, kDisplayed };
@@ -27,7 +26,7 @@ constexpr ListColumn kColumns[] = {
 
 constexpr ListSpec kList{
     .templateId = IDD_ENTITIES,
-    .helpContext = kHelpEntityList,
+    .helpContext = IDH_ENTITIES,
     .gridId = IDC_ENTITIES_GRID,
     .columns = kColumns,
     .objectClass = &CdmEntity::kClass,

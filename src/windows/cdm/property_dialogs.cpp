@@ -20,18 +20,12 @@ inline constexpr Text kCdmFrom2To1{1126, " \"%@OBJTNAM2%\" to \"%@OBJTNAM1%\" "}
 
 namespace {
 
-constexpr int kHelpModel = 1007;
-constexpr int kHelpEntity = 1008;
-constexpr int kHelpAssociation = 1009;
-constexpr int kHelpRelationship = 1011;
-constexpr int kHelpInheritance = 1013;
-
 constexpr std::size_t kNumberDigits = 8;
 constexpr Range kOccurrences{.minimum = 0, .maximum = kCdmMaxOccurrences, .blankZero = true};
 
 constexpr ModelDefinitionSpec kModelDefinition{
     .templateId = IDD_CDM_MODEL,
-    .helpContext = kHelpModel,
+    .helpContext = IDH_CDM_MODEL,
     .projectName = IDC_CDM_PROJECT_NAME,
     .projectNameFromCode = IDC_CDM_PROJECT_NAME_FROM_CODE,
     .projectCode = IDC_CDM_PROJECT_CODE,
@@ -69,7 +63,7 @@ protected:
 
 class EntityDialog : public PropertyDialog {
 public:
-    EntityDialog(MdlModel& model, CdmEntity& entity) : PropertyDialog(IDD_ENTITY, kHelpEntity), draft_(entity) {
+    EntityDialog(MdlModel& model, CdmEntity& entity) : PropertyDialog(IDD_ENTITY, IDH_ENTITY), draft_(entity) {
         BindText(IDC_ENTITY_MODEL, [&model] { return model.Name().str(); });
         BindNameAndCode(IDC_ENTITY_NAME, IDC_ENTITY_CODE, draft_);
         Bind(IDC_ENTITY_LABEL, draft_.label);
@@ -89,7 +83,7 @@ private:
 class AssociationDialog : public PropertyDialog {
 public:
     AssociationDialog(MdlModel& model, CdmAssociation& association)
-        : PropertyDialog(IDD_ASSOCIATION, kHelpAssociation), draft_(association, model) {
+        : PropertyDialog(IDD_ASSOCIATION, IDH_ASSOCIATION), draft_(association, model) {
         BindText(IDC_ASSOCIATION_MODEL, [&model] { return model.Name().str(); });
         BindNameAndCode(IDC_ASSOCIATION_NAME, IDC_ASSOCIATION_CODE, draft_);
         Bind(IDC_ASSOCIATION_LABEL, draft_.label);
@@ -120,7 +114,7 @@ constexpr DirectionControls kFrom2{text::kCdmFrom2To1,          IDC_RELATIONSHIP
 class RelationshipDialog : public PropertyDialog {
 public:
     RelationshipDialog(MdlModel& model, CdmRelationship& relationship)
-        : PropertyDialog(IDD_RELATIONSHIP, kHelpRelationship),
+        : PropertyDialog(IDD_RELATIONSHIP, IDH_RELATIONSHIP),
           entity1_(*relationship.Entity1()),
           entity2_(*relationship.Entity2()),
           draft_(relationship) {
@@ -189,7 +183,7 @@ private:
 class InheritanceDialog : public PropertyDialog {
 public:
     InheritanceDialog(MdlModel& model, CdmInheritance& inheritance)
-        : PropertyDialog(IDD_INHERITANCE, kHelpInheritance),
+        : PropertyDialog(IDD_INHERITANCE, IDH_INHERITANCE),
           model_(model),
           inheritance_(inheritance),
           draft_(inheritance) {

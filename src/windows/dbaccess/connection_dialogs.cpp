@@ -19,7 +19,6 @@
 namespace qv {
 namespace {
 
-constexpr int kHelpConnect = 2050;
 constexpr std::size_t kMaxLoginLength = 128;
 constexpr std::string_view kSavePasswordKey = "SavePassword";
 constexpr std::string_view kDataSourceKey = "DataSourceDriver";
@@ -65,7 +64,7 @@ void OdbConfigureDataSource(HWND owner, const OdbDataSource& source) {
 
 class ConnectDialog : public Dialog {
 public:
-    explicit ConnectDialog(OdbConnection& connection) : Dialog(IDD_CONNECT, kHelpConnect), connection_(connection) {
+    explicit ConnectDialog(OdbConnection& connection) : Dialog(IDD_CONNECT, IDH_CONNECT), connection_(connection) {
         Bind(IDC_CONNECT_USER, login_.user, kMaxLoginLength);
         Bind(IDC_CONNECT_PASSWORD, login_.password, kMaxLoginLength);
         BindCheck(IDC_CONNECT_SAVE_PASSWORD, OdbGetSavePassword, OdbSetSavePassword);

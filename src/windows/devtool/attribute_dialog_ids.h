@@ -2,7 +2,9 @@
 #pragma once
 
 #define IDD_KF_COLUMN_ATTRIBUTES 707
+#define IDH_KF_COLUMN_ATTRIBUTES 2205
 #define IDD_KF_DOMAIN_ATTRIBUTES 708
+#define IDH_KF_DOMAIN_ATTRIBUTES 2206
 
 // Columns and domains.
 #define IDC_KF_ATTR_TABLE 101
@@ -43,6 +45,7 @@
 
 // The model, on four pages.
 #define IDD_KF_MODEL_ATTRIBUTES 10200
+#define IDH_KF_MODEL_ATTRIBUTES 2209
 #define IDC_KF_MODEL_TABS 10200
 #define PAGE_KF_MODEL_APPLICATION 1
 #define PAGE_KF_MODEL_LIBRARIES 2
@@ -98,6 +101,7 @@
 
 // Views, and the generation page that tables and references share.
 #define IDD_KF_VIEW_ATTRIBUTES 10100
+#define IDH_KF_VIEW_ATTRIBUTES 2207
 #define IDC_KF_VIEW 10101
 #define IDC_KF_GEN_WINDOW 10103
 #define IDC_KF_GEN_WINDOW_NAME 10105
@@ -117,6 +121,8 @@
 
 // Tables: the catalog attributes on page 1, the generation page on page 2.
 #define IDD_KF_TABLE_ATTRIBUTES 706
+#define IDH_KF_TABLE_CATALOG 2204
+#define IDH_KF_TABLE_GENERATION 2210
 #define IDC_KF_TABLE_TABS 100
 #define IDC_KF_TABLE 101
 #define PAGE_KF_TABLE_CATALOG 1
@@ -137,6 +143,7 @@
 
 // References: the generation page, then the parent's side and the child's.
 #define IDD_KF_REFERENCE_ATTRIBUTES 10300
+#define IDH_KF_REFERENCE_ATTRIBUTES 2208
 #define IDC_KF_REFERENCE_TABS 10300
 #define IDC_KF_REFERENCE 10301
 #define IDC_KF_REFERENCE_PARENT 10302
@@ -165,8 +172,11 @@
 
 // The libraries of display formats and validation rules, and where one style is used.
 #define IDD_KF_FORMATS 703
+#define IDH_KF_FORMATS 2202
 #define IDD_KF_VALID_RULES 704
+#define IDH_KF_VALID_RULES 2203
 #define IDD_KF_STYLE_USAGE 709
+#define IDH_KF_STYLE_USAGE 2217
 #define IDC_KF_STYLES_GRID 101
 #define IDC_KF_FORMATS_REVERSE 102
 #define IDC_KF_FORMATS_GENERATE 103

@@ -24,8 +24,6 @@
 namespace qv {
 namespace {
 
-constexpr int kHelpColumnAttributes = 2205;
-constexpr int kHelpDomainAttributes = 2206;
 constexpr std::size_t kMaxValueLength = ExaValueText::kCapacity;
 constexpr std::size_t kMaxSizeLength = 12;
 
@@ -74,7 +72,7 @@ class ColumnAttrDialog : public Dialog {
 public:
     ColumnAttrDialog(ExaAttributeSet& set, PdmModel& model, PdmColumn* column, PdmDomain* domain, bool domainMode)
         : Dialog(domainMode ? IDD_KF_DOMAIN_ATTRIBUTES : IDD_KF_COLUMN_ATTRIBUTES,
-                 domainMode ? kHelpDomainAttributes : kHelpColumnAttributes),
+                 domainMode ? IDH_KF_DOMAIN_ATTRIBUTES : IDH_KF_COLUMN_ATTRIBUTES),
           set_(set),
           model_(model),
           domainMode_(domainMode) {

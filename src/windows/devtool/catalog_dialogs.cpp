@@ -18,8 +18,6 @@
 namespace qv {
 namespace {
 
-constexpr int kHelpGeneration = 3040;
-constexpr int kHelpReverse = 3045;
 constexpr std::size_t kMaxOwnerLength = 129;
 
 // The owner combo of both dialogs: the owners of the catalog tables, and the one that the user had last time.
@@ -54,7 +52,7 @@ protected:
 class GenerationDialog : public CatalogDialog {
 public:
     GenerationDialog(KfCatGeneration& generation, bool libraries)
-        : CatalogDialog(IDD_KF_GENERATION, kHelpGeneration, generation.session),
+        : CatalogDialog(IDD_KF_GENERATION, IDH_KF_GENERATION, generation.session),
           generation_(generation),
           libraries_(libraries) {
         KfCatExportOptions& exports = session_.exports;
@@ -144,7 +142,7 @@ private:
 
 class ReverseDialog : public CatalogDialog {
 public:
-    explicit ReverseDialog(KfCatSession& session) : CatalogDialog(IDD_KF_REVERSE, kHelpReverse, session) {
+    explicit ReverseDialog(KfCatSession& session) : CatalogDialog(IDD_KF_REVERSE, IDH_KF_REVERSE, session) {
         KfCatImportOptions& imports = session_.imports;
         Bind(IDC_KF_IMPORT_VALUES, imports.attributes);
         Bind(IDC_KF_IMPORT_FORMATS, imports.formats);

@@ -2,7 +2,9 @@
 #pragma once
 
 #define IDD_KF_GENERATION 14000
+#define IDH_KF_GENERATION 3040
 #define IDD_KF_REVERSE 14100
+#define IDH_KF_REVERSE 3045
 
 // Both catalog dialogs.
 #define IDC_KF_OWNER 14002
@@ -28,7 +30,9 @@
 
 // TeamWindows, both dialogs.
 #define IDD_TW_GENERATION 15000
+#define IDH_TW_GENERATION 3055
 #define IDD_TW_REVERSE 15100
+#define IDH_TW_REVERSE 3060
 #define IDC_TW_OWNER 15001
 #define IDC_TW_DATABASE 15002
 

@@ -47,8 +47,6 @@ inline constexpr Text kKfDatetimeMasks{5005,
 
 namespace {
 
-constexpr int kHelpEditStyles = 2201;
-constexpr int kHelpSpinOptions = 2211;
 constexpr UINT kSyncMaskList = WM_APP + 1;
 
 // The pages' own controls take the letters; the tabs go by their numbers. The six share the width of the dialog.
@@ -217,7 +215,7 @@ private:
 class SpinDialog : public Dialog {
 public:
     explicit SpinDialog(TblRecord& row)
-        : Dialog(IDD_KF_SPIN_OPTIONS, kHelpSpinOptions), row_(row), codes_([this] { EnableCodes(); }) {
+        : Dialog(IDD_KF_SPIN_OPTIONS, IDH_KF_SPIN_OPTIONS), row_(row), codes_([this] { EnableCodes(); }) {
         using enum KfEsRole;
         const auto column = [](KfEsRole role, int bit = 0) {
             return KfEsColumnOf(KfEditStyleKind::EditMask, role, bit);
@@ -361,7 +359,7 @@ private:
 class EditStylesDialog : public Dialog {
 public:
     EditStylesDialog(PdmModel& model, int32_t initialKind, const ObjHeader* source, PdmEditorState* editor)
-        : Dialog(IDD_KF_EDIT_STYLES, kHelpEditStyles),
+        : Dialog(IDD_KF_EDIT_STYLES, IDH_KF_EDIT_STYLES),
           model(model),
           source(source),
           editor_(editor),

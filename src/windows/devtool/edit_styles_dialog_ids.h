@@ -2,7 +2,9 @@
 #pragma once
 
 #define IDD_KF_EDIT_STYLES 701
+#define IDH_KF_EDIT_STYLES 2201
 #define IDD_KF_SPIN_OPTIONS 702
+#define IDH_KF_SPIN_OPTIONS 2211
 
 #define IDC_KF_ES_TABS 101
 #define IDC_KF_ES_REVERSE 102

@@ -23,7 +23,6 @@
 namespace qv {
 namespace {
 
-constexpr int kHelpModelAttributes = 2209;
 constexpr int32_t kModel = PdmModel::kClass.id;
 constexpr int32_t kTable = PdmTable::kClass.id;
 constexpr int32_t kView = PdmView::kClass.id;
@@ -123,7 +122,7 @@ constexpr std::pair<int, int> kLibraryBrowsers[] = {
 class ModelAttrDialog : public Dialog {
 public:
     ModelAttrDialog(ExaAttributeSet& set, PdmModel& model)
-        : Dialog(IDD_KF_MODEL_ATTRIBUTES, kHelpModelAttributes), set_(set), model_(model) {
+        : Dialog(IDD_KF_MODEL_ATTRIBUTES, IDH_KF_MODEL_ATTRIBUTES), set_(set), model_(model) {
         for (const TextField& field : kEdits) Bind(field.control, texts_[field.control], field.limit);
         for (const FlagField& field : kFlags) Bind(field.control, flags_[field.control]);
         Bind(IDC_KF_MODEL_ADDITIONAL_LIBRARIES, texts_[IDC_KF_MODEL_ADDITIONAL_LIBRARIES]);

@@ -20,7 +20,6 @@
 namespace qv {
 namespace {
 
-constexpr int kHelpReferenceAttributes = 2208;
 constexpr TabItem kTabs[] = {{"&Window", PAGE_KF_REFERENCE_GENERATION},
                              {"P&arent", PAGE_KF_REFERENCE_PARENT},
                              {"Chil&d", PAGE_KF_REFERENCE_CHILD}};
@@ -71,7 +70,7 @@ struct SideDraft {
 class ReferenceAttrDialog : public Dialog {
 public:
     ReferenceAttrDialog(ExaAttributeSet& set, PdmModel& model, PdmReference* reference)
-        : Dialog(IDD_KF_REFERENCE_ATTRIBUTES, kHelpReferenceAttributes),
+        : Dialog(IDD_KF_REFERENCE_ATTRIBUTES, IDH_KF_REFERENCE_ATTRIBUTES),
           set_(set),
           model_(model),
           fields_(*this, set, model, kGroups),

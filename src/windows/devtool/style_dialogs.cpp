@@ -22,9 +22,6 @@
 namespace qv {
 namespace {
 
-constexpr int kHelpFormats = 2202;
-constexpr int kHelpValidRules = 2203;
-constexpr int kHelpStyleUsage = 2217;
 constexpr std::size_t kMaxInsertedLength = 80;
 
 enum { kName, kType, kText, kMessage };
@@ -61,7 +58,7 @@ constexpr ListColumn kRuleColumns[] = {
 };
 
 const StyleKind kFormats{{.templateId = IDD_KF_FORMATS,
-                          .helpContext = kHelpFormats,
+                          .helpContext = IDH_KF_FORMATS,
                           .gridId = IDC_KF_STYLES_GRID,
                           .columns = kFormatColumns,
                           .uniqueNames = false},
@@ -74,7 +71,7 @@ const StyleKind kFormats{{.templateId = IDD_KF_FORMATS,
                          KfApplyFormatRows};
 
 const StyleKind kValidRules{{.templateId = IDD_KF_VALID_RULES,
-                             .helpContext = kHelpValidRules,
+                             .helpContext = IDH_KF_VALID_RULES,
                              .gridId = IDC_KF_STYLES_GRID,
                              .columns = kRuleColumns,
                              .uniqueNames = false},
@@ -288,7 +285,7 @@ enum { kUsageNumber, kUsageClass, kUsageObject };
 class StyleUsageDialog : public Dialog {
 public:
     StyleUsageDialog(PdmModel& model, std::string_view attrName, std::string_view styleName)
-        : Dialog(IDD_KF_STYLE_USAGE, kHelpStyleUsage), model_(model), attrName_(attrName), styleName_(styleName) {
+        : Dialog(IDD_KF_STYLE_USAGE, IDH_KF_STYLE_USAGE), model_(model), attrName_(attrName), styleName_(styleName) {
         BindText(IDC_KF_USAGE_STYLE, [this] { return styleName_; });
         BindRadio(byName_, {{IDC_KF_USAGE_NAMES, true}, {IDC_KF_USAGE_CODES, false}});
         for (const int radio : {IDC_KF_USAGE_NAMES, IDC_KF_USAGE_CODES}) OnChange(radio, [this] { Fill(); });

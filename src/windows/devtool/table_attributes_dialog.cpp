@@ -22,8 +22,6 @@
 namespace qv {
 namespace {
 
-constexpr int kHelpTableCatalog = 2204;
-constexpr int kHelpTableGeneration = 2210;
 const KfFieldGroup kGroups[] = {kKfWindowFields, kKfViewPanelFields};
 constexpr TabItem kTabs[] = {{"&Catalog", PAGE_KF_TABLE_CATALOG}, {"Generati&on", PAGE_KF_TABLE_GENERATION}};
 
@@ -108,7 +106,7 @@ private:
         fields_.BindTemplateButtons([this] { return Current(); });
         OnClick(IDC_HELP_BUTTON, [this] {
             const bool generation = tabs_.Page() == PAGE_KF_TABLE_GENERATION;
-            AppShowHelpContext(Window(), generation ? kHelpTableGeneration : kHelpTableCatalog);
+            AppShowHelpContext(Window(), generation ? IDH_KF_TABLE_GENERATION : IDH_KF_TABLE_CATALOG);
         });
     }
 

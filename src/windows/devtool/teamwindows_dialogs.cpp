@@ -12,8 +12,6 @@
 namespace qv {
 namespace {
 
-constexpr int kHelpGeneration = 3055;
-constexpr int kHelpReverse = 3060;
 constexpr std::size_t kMaxNameLength = 32;
 
 // The owner and working-database combos of both dialogs, filled once as the dialog opens. OK stays disabled when
@@ -66,7 +64,7 @@ private:
 
 class GenerationDialog : public RepositoryDialog {
 public:
-    explicit GenerationDialog(TwSession& session) : RepositoryDialog(IDD_TW_GENERATION, kHelpGeneration, session) {}
+    explicit GenerationDialog(TwSession& session) : RepositoryDialog(IDD_TW_GENERATION, IDH_TW_GENERATION, session) {}
 
 private:
     bool RunLink() override { return TwRunGeneration(session_); }
@@ -74,7 +72,7 @@ private:
 
 class ReverseDialog : public RepositoryDialog {
 public:
-    explicit ReverseDialog(TwSession& session) : RepositoryDialog(IDD_TW_REVERSE, kHelpReverse, session) {
+    explicit ReverseDialog(TwSession& session) : RepositoryDialog(IDD_TW_REVERSE, IDH_TW_REVERSE, session) {
         Bind(IDC_TW_IMPORT_VALUES, session_.imports.values);
         Bind(IDC_TW_IMPORT_USER, session_.imports.userAttributes);
         Bind(IDC_TW_IMPORT_LISTS, session_.imports.listsOfValues);

@@ -10,13 +10,12 @@
 namespace qv {
 namespace {
 
-constexpr int kHelpViewAttributes = 2207;
 const KfFieldGroup kGroups[] = {kKfWindowFields, kKfViewPanelFields};
 
 class ViewAttrDialog : public Dialog {
 public:
     ViewAttrDialog(ExaAttributeSet& set, PdmModel& model, PdmView* view)
-        : Dialog(IDD_KF_VIEW_ATTRIBUTES, kHelpViewAttributes),
+        : Dialog(IDD_KF_VIEW_ATTRIBUTES, IDH_KF_VIEW_ATTRIBUTES),
           set_(set),
           fields_(*this, set, model, kGroups),
           views_(*this, IDC_KF_VIEW, model, view, [this] { return OnOk(); }, [this] { fields_.Fill(Current()); }) {

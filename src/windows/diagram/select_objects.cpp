@@ -26,7 +26,10 @@ ObjList<> EndsOf(const ObjHeader& object) {
 class ObjSelDialog : public Dialog {
 public:
     explicit ObjSelDialog(const ObjSelRequest& request)
-        : Dialog(IDD_SELECT_OBJECT_SET), request_(request), selection_(request.selection), excluded_(request.excluded) {
+        : Dialog(IDD_SELECT_OBJECT_SET, request.helpContext),
+          request_(request),
+          selection_(request.selection),
+          excluded_(request.excluded) {
         if (request.title) SetCaption(*request.title);
         std::vector<std::pair<std::string, const ObjClassDesc*>> classes;
         classes.reserve(request.classes.size());

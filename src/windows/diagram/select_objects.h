@@ -19,6 +19,7 @@ struct ObjSelRequest {
     ObjList<> excluded;      // Shown in neither list.
     bool byClass = false;    // Otherwise the user decides the order.
     bool withLinks = false;  // Links come and go with their ends.
+    int helpContext = 0;     // The topic of what the choice is for; 0 for the general one.
 };
 
 // The new selection, which may be empty; nothing after Cancel.

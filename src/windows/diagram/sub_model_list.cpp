@@ -18,8 +18,6 @@ inline constexpr Text kSubSameCode{
 
 namespace {
 
-constexpr int kHelpSubModelList = 20104;
-
 enum { kName, kCode };
 constexpr ListColumn kColumns[] = {
     NameColumn(73),
@@ -33,7 +31,7 @@ constexpr ListColumn kColumns[] = {
 
 constexpr ListSpec kList{
     .templateId = IDD_SUB_MODEL_LIST,
-    .helpContext = kHelpSubModelList,
+    .helpContext = IDH_SUB_MODEL_LIST,
     .gridId = IDC_SUB_MODELS_GRID,
     .columns = kColumns,
     .descriptionCaption = text::kSubDescriptionCaption,

@@ -11,8 +11,6 @@
 namespace qv {
 namespace {
 
-constexpr int kHelpConstants = 20201;
-
 enum { kName, kType, kValue, kReserved };
 
 template <bool ReservedShown>
@@ -25,7 +23,7 @@ constexpr ListColumn kConstantColumns[] = {
 
 template <bool ReservedShown>
 constexpr ListSpec kConstantList{.templateId = IDD_EXA_CONSTANTS,
-                                 .helpContext = kHelpConstants,
+                                 .helpContext = IDH_EXA_CONSTANTS,
                                  .gridId = IDC_EXA_CONSTANTS_GRID,
                                  .columns = kConstantColumns<ReservedShown>};
 

@@ -12,8 +12,6 @@
 namespace qv {
 namespace {
 
-constexpr int kHelpDefinitions = 20202;
-
 enum { kName, kType, kLabel, kDefault, kHasValues, kReserved };
 
 template <bool ReservedShown>
@@ -28,7 +26,7 @@ constexpr ListColumn kDefColumns[] = {
 
 template <bool ReservedShown>
 constexpr ListSpec kDefList{.templateId = IDD_EXA_DEFINITIONS,
-                            .helpContext = kHelpDefinitions,
+                            .helpContext = IDH_EXA_DEFINITIONS,
                             .gridId = IDC_EXA_DEFS_GRID,
                             .columns = kDefColumns<ReservedShown>};
 

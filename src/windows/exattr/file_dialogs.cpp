@@ -11,13 +11,12 @@
 namespace qv {
 namespace {
 
-constexpr int kHelpDefaultFile = 20204;
 constexpr std::size_t kMaxPathLength = 120;
 
 class DefaultFileDialog : public Dialog {
 public:
     explicit DefaultFileDialog(std::string_view setCode)
-        : Dialog(IDD_EXA_DEFAULT_FILE, kHelpDefaultFile),
+        : Dialog(IDD_EXA_DEFAULT_FILE, IDH_EXA_DEFAULT_FILE),
           setCode_(setCode),
           path_(ExaGetDefFile(setCode)),
           use_(ExaGetUseDefFile(setCode)) {

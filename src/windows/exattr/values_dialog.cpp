@@ -9,8 +9,6 @@
 namespace qv {
 namespace {
 
-constexpr int kHelpValues = 20203;
-
 enum { kName, kType, kLabel, kText, kFilled, kChanged };
 
 constexpr ListColumn kValueColumns[] = {
@@ -23,7 +21,7 @@ constexpr ListColumn kValueColumns[] = {
 };
 
 constexpr ListSpec kValueList{.templateId = IDD_EXA_VALUES,
-                              .helpContext = kHelpValues,
+                              .helpContext = IDH_EXA_VALUES,
                               .gridId = IDC_EXA_VALUES_GRID,
                               .columns = kValueColumns,
                               .fixedRows = true};

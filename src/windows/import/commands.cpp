@@ -21,12 +21,13 @@ namespace {
 
 constexpr std::string_view kErxFileKind = "ERX";
 constexpr std::string_view kErxFilter = "ERX Model (*.erx)|*.erx|All (*.*)|*.*|";
+constexpr int kHelpErxImport = 20220;
 
 // The file's text, after the chooser; nothing when the user cancelled or it cannot be read, which the reading says.
 std::optional<std::string> ChooseErxFile(HWND owner, std::string& path) {
     FilRestoreDirectory(kImportPathKey);
     const std::optional<std::string> chosen =
-        DicChooseFileToOpen(owner, text::kErxChooseFile, kErxFileKind, kErxFilter);
+        DicChooseFileToOpen(owner, text::kErxChooseFile, kErxFileKind, kErxFilter, kHelpErxImport);
     if (!chosen) return std::nullopt;
     path = *chosen;
     return FilLoadFile(path);

@@ -18,7 +18,6 @@ inline constexpr Text kServerRuleCaption{1218, " Server Validation Rule %@OFTHE%
 
 namespace {
 
-constexpr int kHelpCheckParameters = 1002;
 constexpr TabItem kTabs[] = {{"Standard &Parameters", PAGE_CHECKS_STANDARD}, {"&Validation Rules", PAGE_CHECKS_RULES}};
 
 std::string SizeText(int32_t size) {
@@ -45,7 +44,7 @@ struct RuleFields {
 class CheckParametersDialog : public Dialog, LbxGridClient {
 public:
     CheckParametersDialog(ObjHeader& object, const CheckParamsDraft& given)
-        : Dialog(IDD_CHECK_PARAMETERS, kHelpCheckParameters), draft(given), object_(object) {
+        : Dialog(IDD_CHECK_PARAMETERS, IDH_CHECK_PARAMETERS), draft(given), object_(object) {
         BindHeading();
         BindStandardPage();
         BindValueButtons();

@@ -70,9 +70,9 @@ UINT_PTR CALLBACK ExtraButtonHook(HWND dialog, UINT message, WPARAM wParam, LPAR
 }
 
 std::optional<std::string> ChooseWith(ExtraButton& button, HWND owner, const Text& title, std::string_view filter,
-                                      std::string_view proposed) {
+                                      std::string_view proposed, int helpContext) {
     const ScopedValue open(extraButton, &button);
-    return FilChooseFile(owner, title, filter, proposed, {.hook = ExtraButtonHook});
+    return FilChooseFile(owner, title, filter, proposed, {.helpContext = helpContext, .hook = ExtraButtonHook});
 }
 
 // One conversation, during which the user can do nothing in this program.
@@ -99,18 +99,19 @@ bool Exchange(HWND owner, const std::function<bool(HCONV)>& transact) {
 }  // namespace
 
 std::optional<std::string> DicChooseFileToOpen(HWND owner, const Text& title, std::string_view kind,
-                                               std::string_view filter) {
+                                               std::string_view filter, int helpContext) {
     ExtraButton extract{IDC_EXTRACT, "Extract..."};
-    std::optional<std::string> path = ChooseWith(extract, owner, title, filter, "");
+    std::optional<std::string> path = ChooseWith(extract, owner, title, filter, "", helpContext);
     if (extract.endedDialog) path = DicRequestExtract(owner, kind, path.value_or(""));
     return path && FilOpenHandle(*path, FilOpenMode::Read) ? path : std::nullopt;
 }
 
 std::optional<SaveChoice> DicChooseFileToSave(HWND owner, const Text& title, std::string_view filter,
-                                              std::string_view proposed, bool offerConsolidate) {
+                                              std::string_view proposed, bool offerConsolidate, int helpContext) {
     ExtraButton consolidate{IDC_CONSOLIDATE, "Consolidate..."};
-    const std::optional<std::string> path = offerConsolidate ? ChooseWith(consolidate, owner, title, filter, proposed)
-                                                             : FilChooseFile(owner, title, filter, proposed);
+    const std::optional<std::string> path =
+        offerConsolidate ? ChooseWith(consolidate, owner, title, filter, proposed, helpContext)
+                         : FilChooseFile(owner, title, filter, proposed, {.helpContext = helpContext});
     if (!path || path->empty()) return std::nullopt;
     // The file is not written for a consolidation that cannot follow.
     if (consolidate.endedDialog && !DicCanStartDictionary()) return std::nullopt;

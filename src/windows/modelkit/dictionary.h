@@ -12,12 +12,13 @@
 
 namespace qv {
 
-// With an Extract button. The file can be read.
+// With an Extract button, and a Help button for a topic that is not 0. The file can be read.
 [[nodiscard]] std::optional<std::string> DicChooseFileToOpen(HWND owner, const Text& title, std::string_view kind,
-                                                             std::string_view filter);
-// With a Consolidate button if it is offered. It does not ask about replacing a file.
+                                                             std::string_view filter, int helpContext = 0);
+// With a Consolidate button if it is offered, and Help as above. It does not ask about replacing a file.
 [[nodiscard]] std::optional<SaveChoice> DicChooseFileToSave(HWND owner, const Text& title, std::string_view filter,
-                                                            std::string_view proposed, bool offerConsolidate = true);
+                                                            std::string_view proposed, bool offerConsolidate = true,
+                                                            int helpContext = 0);
 
 // Whether the dictionary program can be started: its directory is set. Says so when not.
 [[nodiscard]] bool DicCanStartDictionary();

@@ -20,9 +20,6 @@ inline constexpr Text kCdmDomainItems{1118, " Data Items of this Domain "};
 
 namespace {
 
-constexpr int kHelpCdmDomains = 1001;
-constexpr int kHelpPdmDomains = 2002;
-
 enum { kName, kCode, kType, kLength, kPrecision, kDisplayedType, kUsed };
 
 constexpr std::array<ListColumn, 7> DomainColumns(const TypeFieldIds& ids) {
@@ -112,7 +109,7 @@ private:
 class CdmDomainListDialog : public DomainListDialog<CdmDataItem> {
 public:
     explicit CdmDomainListDialog(MdlModel& model)
-        : DomainListDialog({IDD_CDM_DOMAINS, kHelpCdmDomains, IDC_CDM_DOMAINS_GRID, kColumns}, model, kIds) {
+        : DomainListDialog({IDD_CDM_DOMAINS, IDH_CDM_DOMAINS, IDC_CDM_DOMAINS_GRID, kColumns}, model, kIds) {
         EnableWithRows({IDC_CDM_DOMAINS_CHOOSE_TYPE});
         for (const int id : {kIds.type, kIds.length, kIds.precision})
             OnNotify(id, EN_KILLFOCUS, [this] { CdmCommitTypeFields(Grid(), kIds); });
@@ -172,7 +169,7 @@ private:
 class PdmDomainListDialog : public DomainListDialog<PdmColumn> {
 public:
     explicit PdmDomainListDialog(MdlModel& model)
-        : DomainListDialog({IDD_PDM_DOMAINS, kHelpPdmDomains, IDC_PDM_DOMAINS_GRID, kColumns}, model, kIds) {
+        : DomainListDialog({IDD_PDM_DOMAINS, IDH_PDM_DOMAINS, IDC_PDM_DOMAINS_GRID, kColumns}, model, kIds) {
         PdmCoupleTypeFields(*this, kIds);
         OnRowClick<PdmDomain>(
             IDC_EXTENDED, [this](PdmDomain& domain) { KitEditAttributeValues(Window(), domain); },

@@ -20,9 +20,6 @@ inline constexpr Text kRulesOfObject{1216, " Business Rule %@OFTHE% %@CLSSNAME% 
 
 namespace {
 
-constexpr int kHelpRuleDefinition = 1016;
-constexpr int kHelpRuleList = 1017;
-constexpr int kHelpObjectRules = 1018;
 constexpr int kTypeNameLength = 40;
 
 const ObjClassDesc& RuleClassFor(const ObjHeader& object) {
@@ -78,7 +75,7 @@ void Zoom(HWND owner, const BusinessRule& rule, std::string_view name, RuleTexts
 class RuleDefinitionDialog : public Dialog {
 public:
     RuleDefinitionDialog(BusinessRule& rule, bool withIdentity)
-        : Dialog(IDD_RULE, kHelpRuleDefinition), rule_(rule), draft_(rule) {
+        : Dialog(IDD_RULE, IDH_RULE), rule_(rule), draft_(rule) {
         BindIdentity(withIdentity);
         BindTexts();
         OnClick(IDC_RULE_APPLY, [this] {
@@ -155,7 +152,7 @@ private:
 class RuleListDialog : public ListDialog {
 public:
     explicit RuleListDialog(MdlModel& model)
-        : ListDialog({IDD_RULE_LIST, kHelpRuleList, IDC_RULES_GRID, kColumns, &RuleClassFor(model), false}, model) {
+        : ListDialog({IDD_RULE_LIST, IDH_RULE_LIST, IDC_RULES_GRID, kColumns, &RuleClassFor(model), false}, model) {
         OnNotify(IDC_RULES_TYPE, CBN_SELCHANGE, [this] { LbxGridCommitRow(Grid()); });
         OnRowClick<BusinessRule>(IDC_RULES_DEFINE, [this](BusinessRule& rule) {
             ApplyRow(*CurrentRow());
@@ -227,7 +224,7 @@ private:
 
 class ObjectRulesDialog : public Dialog {
 public:
-    explicit ObjectRulesDialog(ObjHeader& object) : Dialog(IDD_OBJECT_RULES, kHelpObjectRules), object_(object) {
+    explicit ObjectRulesDialog(ObjHeader& object) : Dialog(IDD_OBJECT_RULES, IDH_OBJECT_RULES), object_(object) {
         SetCaption(text::kRulesOfObject);
         BindTexts();
         EnableWhen({IDC_DELETE, IDC_OBJECT_RULES_DEFINE}, [this] { return shown_ != nullptr; });

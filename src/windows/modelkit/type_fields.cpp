@@ -9,7 +9,6 @@
 namespace qv {
 namespace {
 
-constexpr int kHelpDataTypes = 1012;
 constexpr Range kLengthRange{.minimum = 0, .maximum = kMaxTypeLength, .blankZero = true};
 constexpr Range kPrecisionRange{.minimum = 0, .maximum = kMaxTypePrecision, .blankZero = true};
 constexpr TypeFieldIds kDialogFields{IDC_TYPES_CODE, IDC_TYPES_LENGTH, IDC_TYPES_PRECISION};
@@ -30,7 +29,7 @@ bool HasFocus(const DlgItem& item) {
 
 class DataTypeDialog : public Dialog {
 public:
-    explicit DataTypeDialog(const DataTypeFields& given) : Dialog(IDD_DATA_TYPES, kHelpDataTypes), type(given) {
+    explicit DataTypeDialog(const DataTypeFields& given) : Dialog(IDD_DATA_TYPES, IDH_DATA_TYPES), type(given) {
         for (int id = IDC_TYPES_FIRST; id <= IDC_TYPES_OTHER; ++id) OnClick(id, [this, id] { Choose(id); });
     }
 

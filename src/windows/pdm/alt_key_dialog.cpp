@@ -13,13 +13,11 @@ inline constexpr Text kPdmAltKeyOptionsCaption{3514, " Options of the alternate 
 
 namespace {
 
-constexpr int kHelpAltKeys = 2028;
-
 enum { kName, kCode };
 constexpr ListColumn kColumns[] = {NameColumn(117), CodeColumn(117)};
 
 constexpr ColumnSetSpec kSpec{.list = {.templateId = IDD_ALT_KEYS,
-                                       .helpContext = kHelpAltKeys,
+                                       .helpContext = IDH_ALT_KEYS,
                                        .gridId = IDC_KEY_GRID,
                                        .columns = kColumns,
                                        .objectClass = &PdmAltKey::kClass,

@@ -23,7 +23,6 @@ inline constexpr Text kPdmChooseReplacement{3161, " Choose a Column to Replace \
 
 namespace {
 
-constexpr int kHelpColumnList = 2006;
 constexpr TypeFieldIds kTypeIds{IDC_COLUMNS_TYPE, IDC_COLUMNS_LENGTH, IDC_COLUMNS_PRECISION};
 // Posted to the type field once the grid has finished with a type typed into its cell.
 constexpr int kTypeWasTyped = 0x7FE0;
@@ -46,7 +45,7 @@ constexpr ListColumn kColumns[] = {
 };
 
 constexpr ListSpec kList{.templateId = IDD_COLUMN_LIST,
-                         .helpContext = kHelpColumnList,
+                         .helpContext = IDH_COLUMN_LIST,
                          .gridId = IDC_COLUMNS_GRID,
                          .columns = kColumns,
                          .objectClass = &PdmColumn::kClass,

@@ -23,6 +23,8 @@ namespace {
 using Editor = PdmEditorState;
 using Display = PdmDisplayOptions;
 
+constexpr int kHelpArchive = 2026;
+
 // ---- The selected symbol
 
 const SymSymbol* Selected(const Editor& editor) {
@@ -138,8 +140,9 @@ void ComputeSize(Editor& editor) {
 
 void Archive(Editor& editor) {
     FilRestoreDirectory(kPdmPathKey);
-    const std::optional<SaveChoice> choice = DicChooseFileToSave(editor.Window(), text::kPdmChooseArchive,
-                                                                 kArchiveFilter, PdmDefaultArchivePath(editor.Root()));
+    const std::optional<SaveChoice> choice =
+        DicChooseFileToSave(editor.Window(), text::kPdmChooseArchive, kArchiveFilter,
+                            PdmDefaultArchivePath(editor.Root()), true, kHelpArchive);
     const WaitCursor wait;
     if (choice) std::ignore = PdmArchiveModel(editor.Document(), choice->path);
 }

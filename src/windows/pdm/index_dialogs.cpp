@@ -15,9 +15,6 @@ inline constexpr Text kPdmIndexesCaption{3513, " Indexes of the Table : %@OBJTNA
 
 namespace {
 
-constexpr int kHelpIndexes = 2010;
-constexpr int kHelpIndexList = 2004;
-
 void EditOptions(HWND owner, PdmIndex& index) {
     PdmEditObjectOptions(owner, text::kPdmIndexOptionsCaption, index, PdmDefinitionOf(index).indexOptions,
                          index.options);
@@ -45,7 +42,7 @@ constexpr ListColumn kIndexColumns[] = {
 };
 
 constexpr ColumnSetSpec kIndexes{.list = {.templateId = IDD_INDEXES,
-                                          .helpContext = kHelpIndexes,
+                                          .helpContext = IDH_INDEXES,
                                           .gridId = IDC_INDEX_GRID,
                                           .columns = kIndexColumns,
                                           .objectClass = &PdmIndex::kClass},
@@ -163,7 +160,7 @@ constexpr ListColumn kListColumns[] = {
 };
 
 constexpr ListSpec kList{.templateId = IDD_INDEX_LIST,
-                         .helpContext = kHelpIndexList,
+                         .helpContext = IDH_INDEX_LIST,
                          .gridId = IDC_INDEXES_GRID,
                          .columns = kListColumns,
                          .objectClass = &PdmIndex::kClass};

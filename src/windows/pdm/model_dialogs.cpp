@@ -18,12 +18,9 @@ inline constexpr Text kPdmDatabaseOptionsCaption{3510, " Options of the Database
 
 namespace {
 
-constexpr int kHelpModel = 2001;
-constexpr int kHelpTargetDbms = 2027;
-
 constexpr ModelDefinitionSpec kModelSpec{
     .templateId = IDD_PDM_MODEL,
-    .helpContext = kHelpModel,
+    .helpContext = IDH_PDM_MODEL,
     .projectName = IDC_PDM_MODEL_PROJECT_NAME,
     .projectNameFromCode = IDC_PDM_MODEL_PROJECT_NAME_FROM_CODE,
     .projectCode = IDC_PDM_MODEL_PROJECT_CODE,
@@ -73,7 +70,7 @@ private:
 
 class TargetDialog : public Dialog {
 public:
-    TargetDialog() : Dialog(IDD_TARGET_DBMS, kHelpTargetDbms) {}
+    TargetDialog() : Dialog(IDD_TARGET_DBMS, IDH_TARGET_DBMS) {}
 
     std::optional<std::string> path;
 

@@ -20,7 +20,6 @@ inline constexpr Text kPdmAskKeepFunctionText{
 
 namespace {
 
-constexpr int kHelpProcedures = 2064;
 // A procedure may call the trigger language's macros and refer to any table.
 constexpr ScriptHelpFlags kProcedureHelp{ScriptHelp::Tables, ScriptHelp::Functions, ScriptHelp::Operators,
                                          ScriptHelp::Variables, ScriptHelp::Macros};
@@ -39,7 +38,7 @@ constexpr ListColumn kColumns[] = {
 };
 
 constexpr ListSpec kList{.templateId = IDD_PROCEDURES,
-                         .helpContext = kHelpProcedures,
+                         .helpContext = IDH_PROCEDURES,
                          .gridId = IDC_PROCEDURES_GRID,
                          .columns = kColumns,
                          .objectClass = &PdmProcedure::kClass};

@@ -12,9 +12,6 @@
 namespace qv {
 namespace {
 
-constexpr int kHelpReference = 2008;
-constexpr int kHelpIntegrity = 2009;
-
 // What both dialogs begin with: a button for each of the two tables.
 class ReferenceDialogBase : public Dialog {
 protected:
@@ -49,7 +46,7 @@ private:
 class IntegrityDialog : public ReferenceDialogBase {
 public:
     IntegrityDialog(MdlModel& model, PdmReference& reference, const NameAndCode& title)
-        : ReferenceDialogBase(IDD_INTEGRITY, kHelpIntegrity, model, reference), draft_(reference, title) {
+        : ReferenceDialogBase(IDD_INTEGRITY, IDH_INTEGRITY, model, reference), draft_(reference, title) {
         using enum PdmIntegrityRule;
         BindTables(IDC_INTEGRITY_PARENT, IDC_INTEGRITY_CHILD);
         BindNameAndCode(IDC_INTEGRITY_NAME, IDC_INTEGRITY_CODE, draft_);
@@ -73,7 +70,7 @@ private:
 class ReferenceDialog : public ReferenceDialogBase {
 public:
     ReferenceDialog(MdlModel& model, PdmReference& reference)
-        : ReferenceDialogBase(IDD_REFERENCE, kHelpReference, model, reference), draft_(reference) {
+        : ReferenceDialogBase(IDD_REFERENCE, IDH_REFERENCE, model, reference), draft_(reference) {
         BindTables(IDC_REFERENCE_PARENT, IDC_REFERENCE_CHILD);
         BindNameAndCode(IDC_REFERENCE_NAME, IDC_REFERENCE_CODE, draft_);
         BindJoins();

@@ -18,8 +18,6 @@ inline constexpr Text kPdmParentMustBeEntered{26528, "The Parent table must be e
 
 namespace {
 
-constexpr int kHelpReferenceList = 2005;
-
 enum { kName, kCode, kParent, kChild };
 constexpr ListColumn kColumns[] = {
     NameColumn(123),
@@ -29,7 +27,7 @@ constexpr ListColumn kColumns[] = {
 };
 
 constexpr ListSpec kList{.templateId = IDD_REFERENCE_LIST,
-                         .helpContext = kHelpReferenceList,
+                         .helpContext = IDH_REFERENCE_LIST,
                          .gridId = IDC_REFERENCES_GRID,
                          .columns = kColumns,
                          .objectClass = &PdmReference::kClass,

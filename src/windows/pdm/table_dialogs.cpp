@@ -17,8 +17,6 @@ inline constexpr Text kPdmTableOptionsCaption{3511, " Options of the Table : %@O
 
 namespace {
 
-constexpr int kHelpTable = 2007;
-constexpr int kHelpTableList = 2003;
 constexpr int kRowCountDigits = 8;
 
 int openTableDialogs = 0;
@@ -69,7 +67,7 @@ std::string OriginOf(const PdmSource& source) {
 
 class TableDialog : public Dialog {
 public:
-    TableDialog(MdlModel& model, PdmTable& table) : Dialog(IDD_TABLE, kHelpTable), draft_(table) {
+    TableDialog(MdlModel& model, PdmTable& table) : Dialog(IDD_TABLE, IDH_TABLE), draft_(table) {
         BindText(IDC_TABLE_MODEL, [&model] { return model.Name().str(); });
         BindText(IDC_TABLE_ORIGIN, [&table] { return OriginOf(table); });
         BindNameAndCode(IDC_TABLE_NAME, IDC_TABLE_CODE, draft_);
@@ -103,7 +101,7 @@ constexpr ListColumn kColumns[] = {
 };
 
 constexpr ListSpec kList{.templateId = IDD_TABLE_LIST,
-                         .helpContext = kHelpTableList,
+                         .helpContext = IDH_TABLE_LIST,
                          .gridId = IDC_TABLES_GRID,
                          .columns = kColumns,
                          .objectClass = &PdmTable::kClass,

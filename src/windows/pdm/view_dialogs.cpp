@@ -18,15 +18,13 @@ inline constexpr Text kPdmChooseViewTables{5113, "Choose the Tables and Referenc
 
 namespace {
 
-constexpr int kHelpView = 2070;
-constexpr int kHelpViewList = 2071;
-
 std::optional<ObjList<>> AskTables(HWND owner, const Text& title, const MdlModel& model, const ObjList<>& chosen) {
     return ObjSelectObjects(owner, {.title = title,
                                     .classes = {&PdmTable::kClass, &PdmReference::kClass},
                                     .source = MdlList(model),
                                     .selection = chosen,
-                                    .withLinks = true});
+                                    .withLinks = true,
+                                    .helpContext = IDH_VIEW_TABLES});
 }
 
 bool PdmVwChooseTables(HWND owner, const MdlModel& model, PdmView& view) {
@@ -51,7 +49,7 @@ bool HasQueryEditor() {
 
 class ViewDialog : public Dialog {
 public:
-    ViewDialog(MdlModel& model, PdmView& view) : Dialog(IDD_VIEW, kHelpView), draft_(view) {
+    ViewDialog(MdlModel& model, PdmView& view) : Dialog(IDD_VIEW, IDH_VIEW), draft_(view) {
         BindText(IDC_VIEW_MODEL, [&model] { return model.Name().str(); });
         BindNameAndCode(IDC_VIEW_NAME, IDC_VIEW_CODE, draft_);
         Bind(IDC_VIEW_LABEL, draft_.label);
@@ -98,7 +96,7 @@ constexpr ListColumn kColumns[] = {
 };
 
 constexpr ListSpec kList{.templateId = IDD_VIEW_LIST,
-                         .helpContext = kHelpViewList,
+                         .helpContext = IDH_VIEW_LIST,
                          .gridId = IDC_VIEWS_GRID,
                          .columns = kColumns,
                          .objectClass = &PdmView::kClass,

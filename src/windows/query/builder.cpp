@@ -13,7 +13,6 @@
 namespace qv {
 namespace {
 
-constexpr int kHelpQueryBuilder = 2073;
 constexpr int kTemplateWidth = 340;
 constexpr int kTemplateHeight = 124;
 constexpr int kMinChoiceWidth = 20;
@@ -168,7 +167,7 @@ struct QryBuilder::Page {
     bool stale = true;
 };
 
-QryBuilder::QryBuilder(QryEditorState& editor) : Dialog(IDD_QUERY_BUILDER, kHelpQueryBuilder), editor_(editor) {
+QryBuilder::QryBuilder(QryEditorState& editor) : Dialog(IDD_QUERY_BUILDER, IDH_QUERY_BUILDER), editor_(editor) {
     for (const PageIds& ids : kPageIds) {
         auto page = std::make_unique<Page>(ids);
         Page& rows = *page;

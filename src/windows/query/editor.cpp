@@ -12,6 +12,7 @@
 #include "windows/dbaccess/commands.h"
 #include "windows/diagram/select_objects.h"
 #include "windows/diagram/tools.h"
+#include "windows/pdm/dialog_ids.h"
 #include "windows/pdm/dialog_texts.h"
 #include "windows/pdm/extensions.h"
 #include "windows/query/builder.h"
@@ -75,7 +76,8 @@ void AddTablesAndReferences(QryEditorState& editor) {
                                            .classes = {&PdmTable::kClass, &PdmReference::kClass},
                                            .source = std::move(source),
                                            .selection = editor.tables,
-                                           .withLinks = true});
+                                           .withLinks = true,
+                                           .helpContext = IDH_VIEW_TABLES});
     if (!chosen) return;
     editor.tables = *chosen;
     ObjListDropDanglingLinks(editor.tables);

@@ -17,6 +17,7 @@
 #define IDM_QRY_OPTIONS 5012  // In no menu.
 
 #define IDD_QUERY_BUILDER 601
+#define IDH_QUERY_BUILDER 2073
 #define IDC_QRY_LINE 101
 #define IDC_QRY_TABS 102
 #define IDC_QRY_ZOOM 110

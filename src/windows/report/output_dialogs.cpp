@@ -24,11 +24,6 @@
 namespace qv {
 namespace {
 
-constexpr int kHelpParameters = 20141;
-constexpr int kHelpOptions = 20142;
-constexpr int kHelpHeader = 20143;
-constexpr int kHelpFooter = 20144;
-
 constexpr std::size_t kPageDigits = 6;
 constexpr std::size_t kMaxBandText = 131;
 constexpr std::size_t kMaxFace = 31;
@@ -209,7 +204,7 @@ int BorderIndex(RptBorderStyle style) {
 class ParametersDialog : public Dialog {
 public:
     ParametersDialog(RptSettings& settings, RptDialogMode mode)
-        : Dialog(IDD_RPT_PARAMETERS, kHelpParameters), settings_(settings), mode_(mode) {
+        : Dialog(IDD_RPT_PARAMETERS, IDH_RPT_PARAMETERS), settings_(settings), mode_(mode) {
         OnNotify(IDC_RPT_FORMAT, CBN_SELCHANGE, [this] { ChangeFormat(ChosenFormat(Window(), IDC_RPT_FORMAT)); });
         OnNotify(IDC_RPT_PAPER, CBN_SELCHANGE, [this] { ShowPaperSize(); });
         for (const int id : {IDC_RPT_PORTRAIT, IDC_RPT_LANDSCAPE}) OnClick(id, [this] { ChangeOrientation(); });
@@ -382,7 +377,7 @@ std::optional<int32_t> CheckIntOr(const DlgItem& field, const Range& range, int3
 class OptionsDialog : public Dialog {
 public:
     explicit OptionsDialog(RptSettings& settings)
-        : Dialog(IDD_RPT_OPTIONS, kHelpOptions), settings_(settings), draft_(settings) {
+        : Dialog(IDD_RPT_OPTIONS, IDH_RPT_OPTIONS), settings_(settings), draft_(settings) {
         Bind(IDC_RPT_PAGE_BREAK, draft_.pageBreak);
         Bind(IDC_RPT_WITH_HEADER, draft_.withHeader);
         Bind(IDC_RPT_WITH_FOOTER, draft_.withFooter);
@@ -531,7 +526,7 @@ private:
 class BandDialog : public Dialog {
 public:
     BandDialog(RptSettings& settings, bool header)
-        : Dialog(IDD_RPT_BAND, header ? kHelpHeader : kHelpFooter),
+        : Dialog(IDD_RPT_BAND, header ? IDH_RPT_HEADER : IDH_RPT_FOOTER),
           settings_(settings),
           header_(header),
           text_(header ? settings.headerText : settings.footerText),

@@ -13,8 +13,6 @@
 namespace qv {
 namespace {
 
-constexpr int kHelpCdmReport = 1020;
-
 struct ReportIds {
     int dialog;
     int help;
@@ -23,10 +21,10 @@ struct ReportIds {
     int edit;
     int byDefault;
 };
-constexpr ReportIds kCdmIds{IDD_RPT_CDM_REPORT, kHelpCdmReport,   IDC_RPT_CDM_SAVE,
-                            IDC_RPT_CDM_PRINT,  IDC_RPT_CDM_EDIT, IDC_RPT_CDM_DEFAULT};
-constexpr ReportIds kPdmIds{IDD_RPT_PDM_REPORT, 0, IDC_RPT_PDM_SAVE, IDC_RPT_PDM_PRINT, IDC_RPT_PDM_EDIT,
-                            IDC_RPT_PDM_DEFAULT};
+constexpr ReportIds kCdmIds{IDD_RPT_CDM_REPORT, IDH_RPT_CDM_REPORT, IDC_RPT_CDM_SAVE,
+                            IDC_RPT_CDM_PRINT,  IDC_RPT_CDM_EDIT,   IDC_RPT_CDM_DEFAULT};
+constexpr ReportIds kPdmIds{IDD_RPT_PDM_REPORT, IDH_RPT_PDM_REPORT, IDC_RPT_PDM_SAVE,
+                            IDC_RPT_PDM_PRINT,  IDC_RPT_PDM_EDIT,   IDC_RPT_PDM_DEFAULT};
 
 const ReportIds& IdsOf(RptModelKind kind) {
     return kind == RptModelKind::Physical ? kPdmIds : kCdmIds;

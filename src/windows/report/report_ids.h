@@ -3,10 +3,14 @@
 
 // How a report is output.
 #define IDD_RPT_PARAMETERS 20015
+#define IDH_RPT_PARAMETERS 20141
 #define IDD_RPT_OPTIONS 20016
+#define IDH_RPT_OPTIONS 20142
 #define IDD_RPT_PRINT 20017
 #define IDD_RPT_EDIT 20018
 #define IDD_RPT_BAND 20019
+#define IDH_RPT_HEADER 20143
+#define IDH_RPT_FOOTER 20144
 #define IDD_RPT_GRAPHICS 20020
 #define IDD_RPT_FIELDS 20021
 
@@ -76,7 +80,9 @@
 
 // The report dialogs of the two kinds of model.
 #define IDD_RPT_CDM_REPORT 315
+#define IDH_RPT_CDM_REPORT 1020
 #define IDD_RPT_PDM_REPORT 413
+#define IDH_RPT_PDM_REPORT 2030
 #define IDC_RPT_TYPE 201
 #define IDC_RPT_GLOBAL_MODEL 202
 #define IDC_RPT_SUB_MODEL 203

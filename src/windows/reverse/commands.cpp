@@ -25,7 +25,6 @@ inline constexpr Text kRevChooseScript{3108, "Choose the Script File Name"};
 
 namespace {
 
-constexpr int kHelpReverse = 2025;
 constexpr std::string_view kOdbcModeKey = "RevODBC";
 
 RevOdbcEntry odbcRun = nullptr;
@@ -34,7 +33,7 @@ RevMode lastMode = RevMode::Script;
 class ModeDialog : public Dialog {
 public:
     ModeDialog(std::string_view definitionPath, bool modelOpen)
-        : Dialog(IDD_REV_MODE, kHelpReverse),
+        : Dialog(IDD_REV_MODE, IDH_REV_MODE),
           given_(modelOpen ? definitionPath : std::string_view()),
           dbms_(*this, IDC_REV_MODE_DBMS, IDC_REV_MODE_DIRECTORY, given_) {
         choice.mode = odbcRun && IniReadAppBool(kOdbcModeKey, false) ? RevMode::Odbc : RevMode::Script;
@@ -135,7 +134,7 @@ bool RevReverseScript(PdmEditorState& target) {
     FilRestoreDirectory(kRevPathKey);
     const std::optional<std::string> path =
         FilChooseFile(target.Window(), text::kRevChooseScript, RevScriptFilter(definition),
-                      RevDefaultScriptName(definition), {.helpContext = kHelpReverse});
+                      RevDefaultScriptName(definition), {.helpContext = IDH_REV_MODE});
     if (!path || path->empty()) return false;
     RevProgressDialog progress(target.Window(), IDD_REV_SCRIPT_PROGRESS, definition.dbmsName, *path);
     MergeDialogs merge(progress.Window() ? progress.Window() : target.Window());

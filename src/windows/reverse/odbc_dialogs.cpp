@@ -11,7 +11,6 @@
 namespace qv {
 namespace {
 
-constexpr int kHelpReverse = 2025;
 constexpr std::string_view kNoFilter = "<null>";
 
 enum { kNumberColumn, kOwnerColumn, kNameColumn, kTypeColumn };
@@ -63,7 +62,7 @@ std::string FirstChoice(const Choices& choices, const std::function<bool(const s
 class OptionsDialog : public Dialog {
 public:
     explicit OptionsDialog(RevOdbcRun& run)
-        : Dialog(IDD_REV_ODBC_OPTIONS, kHelpReverse), run_(run), options_(run.options), list_(ListColumns()) {
+        : Dialog(IDD_REV_ODBC_OPTIONS, IDH_REV_ODBC_OPTIONS), run_(run), options_(run.options), list_(ListColumns()) {
         BindFilters();
         for (const auto& [option, id] : kOptionBoxes) {
             const bool available = RevCanRead(run_, option);

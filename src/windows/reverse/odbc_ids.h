@@ -2,6 +2,7 @@
 #pragma once
 
 #define IDD_REV_ODBC_OPTIONS 440
+#define IDH_REV_ODBC_OPTIONS 2025
 
 #define IDC_REV_OPT_QUALIFIER 101
 #define IDC_REV_OPT_OWNER 102

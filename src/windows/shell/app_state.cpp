@@ -5,6 +5,7 @@
 
 #include "engine/core/settings.h"
 #include "windows/shell/frame.h"
+#include "windows/shell/help.h"
 #include "windows/shell/messages_window.h"
 
 namespace qv {
@@ -26,8 +27,18 @@ struct AppState {
 
 AppState app;
 
+// F1 in a modeless dialog, such as the Messages window, shows the topic that its template names.
+bool OfferHelpKey(HWND dialog, const MSG& message) {
+    if (message.message != WM_KEYDOWN || message.wParam != VK_F1) return false;
+    if (message.hwnd != dialog && !IsChild(dialog, message.hwnd)) return false;
+    const DWORD context = GetWindowContextHelpId(dialog);
+    if (context == 0) return false;
+    AppShowHelpContext(dialog, static_cast<int>(context));
+    return true;
+}
+
 bool OfferToDialog(HWND dialog, MSG& message) {
-    return dialog && IsDialogMessageA(dialog, &message);
+    return dialog && (OfferHelpKey(dialog, message) || IsDialogMessageA(dialog, &message));
 }
 
 bool OfferToAccelerators(MSG& message) {

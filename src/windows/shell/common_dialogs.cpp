@@ -7,9 +7,6 @@
 namespace qv {
 namespace {
 
-constexpr int kHelpPickObjects = 200;
-constexpr int kHelpSelectObjects = 202;
-
 // Only its five buttons end it; Escape does not.
 class YesAllNoAllDialog : public Dialog {
 public:
@@ -33,7 +30,7 @@ private:
 class PickObjectsDialog : public Dialog {
 public:
     PickObjectsDialog(const ObjList<>& objects, const DlgListOptions& options, const Text& usualTitle)
-        : Dialog(options.multiple ? IDD_PICK_OBJECTS : IDD_PICK_OBJECT, kHelpPickObjects), multiple_(options.multiple) {
+        : Dialog(options.multiple ? IDD_PICK_OBJECTS : IDD_PICK_OBJECT, IDH_PICK_OBJECTS), multiple_(options.multiple) {
         SetCaption(options.title.value_or(usualTitle));
         if (options.viewOnly) ShowWhen({IDCANCEL}, [] { return false; });
         const ObjSet excluded(options.excluded);
@@ -108,7 +105,7 @@ private:
 class SelectObjectsDialog : public Dialog {
 public:
     SelectObjectsDialog(const ObjList<>& objects, const ObjList<>& chosen)
-        : Dialog(IDD_SELECT_OBJECTS, kHelpSelectObjects),
+        : Dialog(IDD_SELECT_OBJECTS, IDH_SELECT_OBJECTS),
           objects_(ObjSortedPointers(objects, ObjSortKey::Code)),
           chosen_(chosen) {
         SetCaption(text::kListOfObjects);

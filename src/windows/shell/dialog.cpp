@@ -156,6 +156,7 @@ INT_PTR Dialog::Dispatch(UINT message, WPARAM wParam, LPARAM lParam) {
 
 // The result tells the system whether it is to choose the first focus.
 INT_PTR Dialog::Initialize() {
+    if (helpContext_ == 0) helpContext_ = static_cast<int>(GetWindowContextHelpId(window_));
     WndSetText(window_, caption_ ? *caption_ : VarExpandText(WndGetText(window_)));
     {
         const ScopedValue quiet(refreshing_, true);

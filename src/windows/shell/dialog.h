@@ -54,7 +54,8 @@ public:
     using Action = std::function<void()>;
     using Condition = std::function<bool()>;
 
-    // With a help context of 0, Help does nothing. The template's caption may refer to message variables.
+    // With a help context of 0, Help and F1 show the topic that the template names, if it names one. The template's
+    // caption may refer to message variables.
     explicit Dialog(int templateId, int helpContext = 0) : templateId_(templateId), helpContext_(helpContext) {}
     virtual ~Dialog();
     Dialog(const Dialog&) = delete;

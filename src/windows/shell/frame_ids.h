@@ -5,6 +5,7 @@
 #define IDR_FRAME 32111  // Menu and accelerators.
 #define IDD_ABOUT 20001
 #define IDD_MESSAGES 20003
+#define IDH_MESSAGES 20010
 
 #define IDC_ABOUT_ICON 100
 #define IDC_ABOUT_NAME 101

@@ -2,13 +2,14 @@
 #pragma once
 
 #include "engine/core/text_id.h"
+#include "product_version.h"
 #include "windows/shell/frame_ids.h"
 
 namespace qv::text {
 
 inline constexpr Text kProgramName{20002, "Q-Vantelor Studio"};
 inline constexpr Text kUntitledModel{20005, "(untitled)"};
-inline constexpr Text kProgramVersion{20011, "4.0"};
+inline constexpr Text kProgramVersion{20011, QV_VERSION_TEXT};
 inline constexpr Text kFrameTitle{20012, "Q-Vantelor Studio"};
 inline constexpr Text kCannotExecuteProgram{20516, "Can't execute the program %@FILENAME%."};
 

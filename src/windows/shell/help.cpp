@@ -38,9 +38,14 @@ std::optional<std::string> HlpFindTopicPage(const std::string& directory, int co
     return std::nullopt;
 }
 
-void AppShowHelpContext(HWND /*owner*/, int context) {
+// The topic of a dialog goes beside it, and the dialog keeps the keyboard.
+void AppShowHelpContext(HWND owner, int context) {
     if (const auto page = HlpFindTopicPage(HlpGetDirectory(), context)) {
-        ShowPage(*page, context);
+        if (owner) {
+            (void)HlpShowPageBeside(owner, *page, AnchorOf(context));
+        } else {
+            ShowPage(*page, context);
+        }
     } else {
         AppShowHelpIndex(nullptr);
     }

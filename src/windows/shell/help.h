@@ -9,6 +9,7 @@
 
 namespace qv {
 
+// The topic of a dialog, beside the dialog, which keeps the keyboard; the index when the help has no such topic.
 void AppShowHelpContext(HWND owner, int context);
 void AppShowHelpIndex(HWND owner);
 void AppShowHelpOnHelp(HWND owner);

@@ -37,6 +37,8 @@ constexpr LONG kLargeSpace = 280;
 // In pixels.
 constexpr int kMargin = 8;  // Around the text.
 constexpr int kWidth = 640;
+constexpr int kGap = 8;                // Between a dialog and the help beside it.
+constexpr int kNarrowestBeside = 280;  // Less room than this beside a dialog, and the help stays where it was.
 
 // A link and its target, or a block with an id and its text.
 struct Span {
@@ -228,21 +230,59 @@ HelpWindow* MakeWindow() {
     return help;
 }
 
-}  // namespace
+// On the side of the dialog where the screen has more room, narrowed to that room if need be; as tall as it was.
+void PlaceBeside(HWND dialog) {
+    RECT beside{};
+    RECT help{};
+    if (!GetWindowRect(dialog, &beside) || !GetWindowRect(shownWindow, &help)) return;
+    MONITORINFO screen{.cbSize = sizeof(MONITORINFO)};
+    if (!GetMonitorInfoA(MonitorFromWindow(dialog, MONITOR_DEFAULTTONEAREST), &screen)) return;
+    const RECT& work = screen.rcWork;
+    const int roomRight = work.right - beside.right - kGap;
+    const int roomLeft = beside.left - kGap - work.left;
+    const int room = std::max(roomRight, roomLeft);
+    if (room < kNarrowestBeside) return;
+    const int width = std::min<int>(help.right - help.left, room);
+    const int height = help.bottom - help.top;
+    const int left = roomRight >= roomLeft ? beside.right + kGap : beside.left - kGap - width;
+    const int top = std::clamp<int>(beside.top, work.top, std::max<int>(work.top, work.bottom - height));
+    SetWindowPos(shownWindow, HWND_TOP, left, top, width, height, SWP_NOACTIVATE);
+}
 
-bool HlpShowPage(const std::string& path, std::string_view anchor) {
+// The help window with the page, made if need be, and placed beside the dialog before the page is scrolled to its
+// topic; null after a failure, which has been reported.
+HWND Filled(const std::string& path, std::string_view anchor, HWND dialog) {
     const std::optional<std::string> html = FilExists(path) ? FilLoadFile(path) : std::nullopt;
     if (!html) {
         VarSet("@FILENAME", path);
         MsgError(text::kHelpPageMissing);
-        return false;
+        return nullptr;
     }
     HelpWindow* help = WndGetInstance<HelpWindow>(shownWindow);
     if (!help) help = MakeWindow();
-    if (!help) return false;
+    if (!help) return nullptr;
+    if (dialog) {
+        if (IsIconic(shownWindow)) ShowWindow(shownWindow, SW_SHOWNOACTIVATE);
+        PlaceBeside(dialog);
+    }
     help->Show(path, HlpParsePage(*html), anchor);
-    ShowWindow(shownWindow, IsIconic(shownWindow) ? SW_RESTORE : SW_SHOW);
-    SetForegroundWindow(shownWindow);
+    return shownWindow;
+}
+
+}  // namespace
+
+bool HlpShowPage(const std::string& path, std::string_view anchor) {
+    const HWND window = Filled(path, anchor, nullptr);
+    if (!window) return false;
+    ShowWindow(window, IsIconic(window) ? SW_RESTORE : SW_SHOW);
+    SetForegroundWindow(window);
+    return true;
+}
+
+bool HlpShowPageBeside(HWND dialog, const std::string& path, std::string_view anchor) {
+    const HWND window = Filled(path, anchor, dialog);
+    if (!window) return false;
+    ShowWindow(window, SW_SHOWNA);
     return true;
 }
 

@@ -12,13 +12,12 @@ inline constexpr Text kInvalidValue{20515, "Invalid value."};
 
 namespace {
 
-constexpr int kHelpNamingRules = 20121;
 constexpr std::size_t kMaxCharListLength = 120;
 
 // A page has the number of its radio button.
 class NamingRulesDialog : public Dialog {
 public:
-    NamingRulesDialog() : Dialog(IDD_NAMING_RULES, kHelpNamingRules) {
+    NamingRulesDialog() : Dialog(IDD_NAMING_RULES, IDH_NAMING_RULES) {
         BindRadio(page_, {{IDC_NAMING_NAME, IDC_NAMING_NAME}, {IDC_NAMING_CODE, IDC_NAMING_CODE}});
         for (const int id : {IDC_NAMING_NAME, IDC_NAMING_CODE}) OnChange(id, [this] { DlgShowPage(Window(), page_); });
         BindPage(names_, 0);

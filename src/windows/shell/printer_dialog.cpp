@@ -8,11 +8,9 @@
 namespace qv {
 namespace {
 
-constexpr int kHelpChoosePrinter = 20007;
-
 class PrinterDialog : public Dialog {
 public:
-    PrinterDialog() : Dialog(IDD_CHOOSE_PRINTER, kHelpChoosePrinter) {
+    PrinterDialog() : Dialog(IDD_CHOOSE_PRINTER, IDH_CHOOSE_PRINTER) {
         std::vector<std::pair<std::string, std::optional<PrnPrinter>>> choices;
         for (const PrnPrinter& printer : PrnListPrinters()) {
             choices.emplace_back(PrnDescribe(printer), printer);

@@ -8,8 +8,6 @@
 namespace qv {
 namespace {
 
-constexpr int kHelpModifyDatabase = 2024;
-
 using Box = OptionBox<SqlGenOptions>;
 
 constexpr Box kBoxes[] = {
@@ -27,7 +25,7 @@ bool CanAlter(const DbmDefinition& definition) {
 class AlterDialog : public ScriptDialog {
 public:
     AlterDialog(PdmModel& model, const SqlConnect& connect)
-        : ScriptDialog(IDD_MODIFY_DATABASE, kHelpModifyDatabase, model), connect_(connect) {
+        : ScriptDialog(IDD_MODIFY_DATABASE, IDH_MODIFY_DATABASE, model), connect_(connect) {
         StartDraft();
         BindDatabaseName(IDC_ALT_DATABASE_NAME);
         BindArchive();

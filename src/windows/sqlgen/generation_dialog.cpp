@@ -16,8 +16,6 @@ namespace qv {
 
 namespace {
 
-constexpr int kHelpGenerateDatabase = 2021;
-
 using Option = bool SqlGenOptions::*;
 
 struct StatementBox {
@@ -80,7 +78,7 @@ constexpr Box kOtherBoxes[] = {
 class GenerationDialog : public ScriptDialog {
 public:
     GenerationDialog(PdmModel& model, const SqlConnect& connect)
-        : ScriptDialog(IDD_GENERATE_DATABASE, kHelpGenerateDatabase, model), connect_(connect) {
+        : ScriptDialog(IDD_GENERATE_DATABASE, IDH_GENERATE_DATABASE, model), connect_(connect) {
         StartDraft();
         BindDatabaseName(IDC_GEN_DATABASE_NAME);
         BindScriptFile(kFileIds, draft_.scriptName);

@@ -4,7 +4,9 @@
 #include "windows/diagram/text_dialog_ids.h"
 
 #define IDD_TRIGGER_EDITOR 462
+#define IDH_TRIGGER_EDITOR 2062
 #define IDD_QUERY_EDITOR 602
+#define IDH_QUERY_EDITOR 2072
 
 #define IDC_SED_VALUES_LABEL 101
 #define IDC_SED_VALUES 102

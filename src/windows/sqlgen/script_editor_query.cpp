@@ -10,13 +10,12 @@
 namespace qv {
 namespace {
 
-constexpr int kHelpQueryEditor = 2072;
 constexpr SIZE kQueryEditorMinimum{484, 348};
 
 class QueryEditor : public SedDialog {
 public:
     QueryEditor(MdlModel& model, std::string_view title, std::string_view text, ScriptHelpFlags help)
-        : SedDialog(IDD_QUERY_EDITOR, kHelpQueryEditor, {model, std::nullopt, text, nullptr, help, {}},
+        : SedDialog(IDD_QUERY_EDITOR, IDH_QUERY_EDITOR, {model, std::nullopt, text, nullptr, help, {}},
                     kQueryEditorMinimum),
           title_(title),
           text_(text) {

@@ -14,7 +14,6 @@ namespace qv {
 
 namespace {
 
-constexpr int kHelpTriggerEditor = 2062;
 constexpr SIZE kTriggerEditorMinimum{550, 344};
 // What the text of a template item may use.
 constexpr ScriptHelpFlags kItemHelp{ScriptHelp::Variables, ScriptHelp::Macros, ScriptHelp::Functions,
@@ -23,7 +22,7 @@ constexpr ScriptHelpFlags kItemHelp{ScriptHelp::Variables, ScriptHelp::Macros, S
 class TriggerEditor : public SedDialog {
 public:
     TriggerEditor(PdmModel& model, const ScriptZoom& zoom)
-        : SedDialog(IDD_TRIGGER_EDITOR, kHelpTriggerEditor, RequestOf(model, zoom), kTriggerEditorMinimum),
+        : SedDialog(IDD_TRIGGER_EDITOR, IDH_TRIGGER_EDITOR, RequestOf(model, zoom), kTriggerEditorMinimum),
           zoom_(zoom),
           root_(model) {
         EnableWhen({IDC_SED_DEFAULT}, [this] { return !zoom_.text.empty() || !zoom_.defaultText.empty(); });

@@ -10,9 +10,6 @@
 namespace qv {
 namespace {
 
-constexpr int kHelpTablespaces = 2083;
-constexpr int kHelpStorages = 2084;
-
 enum { kCode, kLabel, kAnnotated, kOptions };
 constexpr ListColumn kColumns[] = {
     CodeColumn(110),
@@ -34,7 +31,7 @@ struct SpaceSpec {
 
 constexpr SpaceSpec kTablespaces{
     .list = {.templateId = IDD_TABLESPACES,
-             .helpContext = kHelpTablespaces,
+             .helpContext = IDH_TABLESPACES,
              .gridId = IDC_SPACES_GRID,
              .columns = kColumns,
              .objectClass = &PdmTablespace::kClass},
@@ -45,7 +42,7 @@ constexpr SpaceSpec kTablespaces{
 
 constexpr SpaceSpec kStorages{
     .list = {.templateId = IDD_STORAGES,
-             .helpContext = kHelpStorages,
+             .helpContext = IDH_STORAGES,
              .gridId = IDC_SPACES_GRID,
              .columns = kColumns,
              .objectClass = &PdmStorage::kClass},

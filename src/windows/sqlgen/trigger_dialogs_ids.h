@@ -4,8 +4,11 @@
 #include "windows/shell/list_ids.h"
 
 #define IDD_TRIGGER_TEMPLATES 460
+#define IDH_TRIGGER_TEMPLATES 2060
 #define IDD_TRIGGER_ITEMS 461
+#define IDH_TRIGGER_ITEMS 2061
 #define IDD_TRIGGER_LIST 464
+#define IDH_TRIGGER_LIST 2063
 
 // Both template dialogs.
 #define IDC_TRG_ROWS 101

@@ -8,9 +8,6 @@
 namespace qv {
 namespace {
 
-constexpr int kHelpGenerateTriggers = 2022;
-constexpr int kHelpErrorMessages = 2023;
-
 using TriggerBox = OptionBox<SqlTriggerOptions>;
 
 constexpr TriggerBox kUpdateBoxes[] = {
@@ -93,7 +90,7 @@ bool RunConstraintDialog(HWND owner, PdmModel& model, int templateId, std::span<
 class ErrorMessagesDialog : public Dialog {
 public:
     explicit ErrorMessagesDialog(SqlTriggerOptions& options)
-        : Dialog(IDD_TRIGGER_ERROR_MESSAGES, kHelpErrorMessages), draft_(options) {
+        : Dialog(IDD_TRIGGER_ERROR_MESSAGES, IDH_TRIGGER_ERROR_MESSAGES), draft_(options) {
         for (const MessageField& field : kMessageFields) Bind(field.id, draft_.*field.name);
         OnAccept([this, &options]() -> Verdict {
             for (const MessageField& field : kMessageFields) {
@@ -111,7 +108,7 @@ private:
 class TriggerDialog : public ScriptDialog {
 public:
     TriggerDialog(PdmModel& model, const SqlConnect& connect)
-        : ScriptDialog(IDD_TRIGGER_GENERATION, kHelpGenerateTriggers, model), connect_(connect) {
+        : ScriptDialog(IDD_TRIGGER_GENERATION, IDH_TRIGGER_GENERATION, model), connect_(connect) {
         StartDraft();
         BindDatabaseName(IDC_TRG_DATABASE_NAME);
         BindScriptFile(kFileIds, Triggers().scriptName);

@@ -22,7 +22,6 @@ inline constexpr Text kTrgNotGenerated{3352, "<This default trigger will not be 
 
 namespace {
 
-constexpr int kHelpTriggerList = 2063;
 constexpr int kNumberWidth = 22;
 constexpr int kMarkWidth = 50;
 constexpr int kNoTable = -1;
@@ -56,7 +55,7 @@ void WriteRow(TblRecord& record, const TrgTriggerRow& row) {
 class TriggerListDialog : public Dialog {
 public:
     TriggerListDialog(PdmModel& model, PdmTable* table)
-        : Dialog(IDD_TRIGGER_LIST, kHelpTriggerList), model_(model), given_(table) {
+        : Dialog(IDD_TRIGGER_LIST, IDH_TRIGGER_LIST), model_(model), given_(table) {
         BindScope();
         BindRadio(filter_, {{IDC_TRG_LIST_USER_DEFINED, TrgListFilter::UserDefined},
                             {IDC_TRG_LIST_DEFAULT_ONLY, TrgListFilter::Default},

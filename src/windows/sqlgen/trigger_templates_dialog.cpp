@@ -23,8 +23,6 @@ inline constexpr Text kTrgCurrentModel{3350, "Current Model"};
 
 namespace {
 
-constexpr int kHelpTemplates = 2060;
-constexpr int kHelpItems = 2061;
 constexpr int kNumberWidth = 22;
 constexpr int kMarkWidth = 40;  // Wide enough for its heading.
 constexpr int32_t kDescriptionLength = 100;
@@ -34,9 +32,9 @@ struct TemplateLayout {
     int templateId, helpContext, applyToId, zoomId, previewId, defaultId;
 };
 
-constexpr TemplateLayout kTemplatesLayout{IDD_TRIGGER_TEMPLATES, kHelpTemplates,           IDC_TRG_TEMPLATE_APPLY_TO,
+constexpr TemplateLayout kTemplatesLayout{IDD_TRIGGER_TEMPLATES, IDH_TRIGGER_TEMPLATES,    IDC_TRG_TEMPLATE_APPLY_TO,
                                           IDC_TRG_TEMPLATE_ZOOM, IDC_TRG_TEMPLATE_PREVIEW, IDC_TRG_TEMPLATE_DEFAULT};
-constexpr TemplateLayout kItemsLayout{IDD_TRIGGER_ITEMS, kHelpItems,           IDC_TRG_ITEM_APPLY_TO,
+constexpr TemplateLayout kItemsLayout{IDD_TRIGGER_ITEMS, IDH_TRIGGER_ITEMS,    IDC_TRG_ITEM_APPLY_TO,
                                       IDC_TRG_ITEM_ZOOM, IDC_TRG_ITEM_PREVIEW, IDC_TRG_ITEM_DEFAULT};
 
 // A row of either list: the item whose text the Definition field shows, and the other cells.

@@ -17,7 +17,6 @@
 namespace qv {
 namespace {
 
-constexpr int kHelpGeneration = 2020;
 constexpr Text kAskGenerateCdm{
     3122,
     "This option will generate a Conceptual Data Model from the current Physical Model. Do you want to continue ?"};
@@ -41,7 +40,7 @@ bool OfferToSave(CdmEditorState& main) {
 class OptionsDialog : public Dialog {
 public:
     OptionsDialog(GenPdmOptions& options, bool subModelsAllowed)
-        : Dialog(IDD_TRANSFORM_OPTIONS, kHelpGeneration), options_(options) {
+        : Dialog(IDD_TRANSFORM_OPTIONS, IDH_TRANSFORM_OPTIONS), options_(options) {
         Bind(IDC_TRANSFORM_FILE, options.pdmFileName, MAX_PATH - 1);
         Bind(IDC_TRANSFORM_MODIFICATIONS, options.preserveModifications);
         Bind(IDC_TRANSFORM_GRAPHICS, options.preserveGraphics);

@@ -1,6 +1,12 @@
-// Opens every dialog template of the program as it stands, so a new dialog is covered without an edit here.
+// Opens every dialog template of the program as it stands, so a new dialog is covered without an edit here: each is
+// tidy, and each that offers help names a topic that the help has.
 #include "windows/support/dialog_layout.h"
+#include "engine/core/owned.h"
+#include "engine/core/strings.h"
+#include "support/memory_host.h"
 #include "windows/gdi/gdi_objects.h"
+#include "windows/shell/dialog_ids.h"
+#include "windows/shell/help.h"
 #include "windows/shell/tab_control.h"
 #include "windows/shell/window.h"
 #include "windows/support/dialog_driver.h"
@@ -59,6 +65,43 @@ TEST(DialogLayoutTest, EverySetupTemplateIsTidy) {
     const Owned<HMODULE, FreeLibrary> module(LoadLibraryExA(setup.c_str(), nullptr, LOAD_LIBRARY_AS_DATAFILE));
     ASSERT_TRUE(module) << setup;
     ExpectEveryTemplateTidy(module.Get());
+}
+
+// The pages of the help as the product ships them, in a folder of the test host's files.
+std::string InstallHelpPages(TestHost& host) {
+    constexpr std::string_view kFolder = "C:\\HELP";
+    WIN32_FIND_DATAA entry{};
+    const Owned<HANDLE, FindClose> search(FindFirstFileA(JourneyCheckoutPath("data/help/*.html").c_str(), &entry));
+    for (bool more = search.Get() != INVALID_HANDLE_VALUE; more; more = FindNextFileA(search.Get(), &entry)) {
+        const std::optional<std::string> page = ReadCheckoutFile(StrCat("data/help/", entry.cFileName));
+        EXPECT_TRUE(page) << entry.cFileName;
+        host.files.Put(StrCat(kFolder, "\\", entry.cFileName), page.value_or(""));
+    }
+    return std::string(kFolder);
+}
+
+// F1 in a dialog shows the topic that its template names; a Help button without one would do nothing.
+TEST(DialogHelpTest, EveryTemplateThatOffersHelpNamesATopicOfTheHelp) {
+    TestHost host;
+    RegisterDialogControls();
+    const OwnedWindow parent = MakeWindow();
+    const std::string help = InstallHelpPages(host);
+    std::size_t named = 0;
+    for (const std::string& name : TemplateNames(GetModuleHandleA(nullptr))) {
+        const OwnedWindow dialog(CreateDialogA(GetModuleHandleA(nullptr), name.c_str(), parent.Get(), IgnoreMessages));
+        if (!dialog) continue;  // The layout test reports it.
+        const int context = static_cast<int>(GetWindowContextHelpId(dialog.Get()));
+        const std::string caption = WndGetText(dialog.Get());
+        if (context == 0) {
+            EXPECT_FALSE(GetDlgItem(dialog.Get(), IDC_HELP_BUTTON))
+                << "dialog " << name << " (" << caption << ") has a Help button but names no topic";
+            continue;
+        }
+        ++named;
+        EXPECT_TRUE(HlpFindTopicPage(help, context))
+            << "dialog " << name << " (" << caption << ") names topic " << context << ", which the help lacks";
+    }
+    EXPECT_GT(named, 70u);
 }
 
 TEST(DialogLayoutTest, FindsEachKindOfFault) {

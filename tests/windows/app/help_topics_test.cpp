@@ -1,5 +1,6 @@
-// Every help context that the program's dialogs name is a topic of the help pages, so that no Help button falls
-// back to the index. The contexts are the constants named kHelp... in the sources, as the dialogs declare them.
+// Every help context that the program names is a topic of the help pages, so that no Help button falls back to the
+// index. The contexts are the IDH_ names of the id headers, which templates and dialogs share, and the constants
+// named kHelp... of the choosers.
 #include <filesystem>
 #include <fstream>
 #include <regex>
@@ -37,8 +38,9 @@ std::set<int> HelpTopics() {
 }
 
 TEST(HelpTopicsTest, EveryContextThatADialogNamesIsATopic) {
-    const std::set<int> named = NumbersIn(JourneyCheckoutPath("src"), ".cpp",
-                                          std::regex(R"re(constexpr int kHelp\w*(?:\[\])? = \{?([0-9, ]+)\}?;)re"));
+    std::set<int> named = NumbersIn(JourneyCheckoutPath("src"), ".cpp",
+                                    std::regex(R"re(constexpr int kHelp\w*(?:\[\])? = \{?([0-9, ]+)\}?;)re"));
+    named.merge(NumbersIn(JourneyCheckoutPath("src"), ".h", std::regex(R"re(#define IDH_\w+ ([0-9]+))re")));
     const std::set<int> topics = HelpTopics();
     ASSERT_GT(named.size(), 50u) << "the dialogs' help contexts were not found";
     for (const int context : named) EXPECT_TRUE(topics.contains(context)) << "no topic " << context;

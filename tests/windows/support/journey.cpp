@@ -141,9 +141,10 @@ void Journey::WriteFileText(std::string_view name, std::string_view text) const 
     std::ofstream(Path(name), std::ios::binary) << text;
 }
 
-std::string Journey::Setting(const std::string& key) const {
+std::string Journey::Setting(const std::string& key, const std::string& section) const {
     std::array<char, 1024> value{};
-    GetPrivateProfileStringA(text::kSettingsSection.wording.data(), key.c_str(), "", value.data(), value.size(),
+    const std::string inSection = section.empty() ? std::string(text::kSettingsSection.wording) : section;
+    GetPrivateProfileStringA(inSection.c_str(), key.c_str(), "", value.data(), value.size(),
                              Path(text::kSettingsFile.wording).c_str());
     return value.data();
 }

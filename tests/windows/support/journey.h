@@ -79,7 +79,8 @@ protected:
     std::string CopyIn(const std::string& checkoutPath) const;
     std::string ReadFileText(std::string_view name) const;
     void WriteFileText(std::string_view name, std::string_view text) const;
-    std::string Setting(const std::string& key) const;
+    // In the program's own section unless another is named.
+    std::string Setting(const std::string& key, const std::string& section = {}) const;
     void SetSetting(const std::string& key, const std::string& value) const;
 
     // ---- Its windows

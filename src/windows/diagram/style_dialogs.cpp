@@ -131,6 +131,7 @@ std::optional<Color> ColChooseColor(HWND owner, Color initial) {
                          .lpCustColors = custom.data(),
                          .Flags = CC_RGBINIT | CC_ENABLEHOOK,
                          .lpfnHook = ColChooseColorHook};
+    const DlgModalRun modal;
     return ChooseColorA(&request) ? std::optional(ColFromColorRef(request.rgbResult)) : std::nullopt;
 }
 

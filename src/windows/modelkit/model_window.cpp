@@ -227,8 +227,10 @@ bool ModelWindow::Save() {
     return SaveThrough(*this, MdlSaveOrSaveAs);
 }
 
-// A sub-model's changes stay with its root.
+// A sub-model's changes stay with its root. A close that reaches the window while a dialog is open is refused: the
+// dialog may be working on this model.
 bool ModelWindow::OnClose() {
+    if (!FrmTakesCommands()) return true;
     ModelFileDialogs dialogs(Window());
     return Document().IsMain() && !MdlAskSaveBeforeClose(Document().model, docOps_.file, dialogs, SaveOf(*this));
 }

@@ -128,6 +128,7 @@ std::optional<std::string> RunChooser(HWND owner, const Text& title, std::string
     if (options.helpContext != 0) request.Flags |= OFN_SHOWHELP;
     const ScopedValue help(openHelpContext, options.helpContext);
     const DlgKeyHook keys;
+    const DlgModalRun modal;
     const bool chosen = GetOpenFileNameA(&request);
     if (owner) UpdateWindow(owner);
     const std::string name = chosen ? path.c_str() : "";

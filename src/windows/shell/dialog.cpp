@@ -21,7 +21,21 @@ int PlainCode(int code) {
     return code == WM_LBUTTONUP ? BN_CLICKED : code;
 }
 
+int modalRuns = 0;
+
 }  // namespace
+
+DlgModalRun::DlgModalRun() {
+    ++modalRuns;
+}
+
+DlgModalRun::~DlgModalRun() {
+    --modalRuns;
+}
+
+bool DlgIsModalOpen() {
+    return modalRuns > 0;
+}
 
 Dialog::~Dialog() {
     if (!window_) return;
@@ -31,6 +45,7 @@ Dialog::~Dialog() {
 
 int Dialog::RunForButton(HWND owner) {
     const DlgKeyHook keys;
+    const DlgModalRun modal;
     modal_ = true;
     const INT_PTR button = DialogBoxParamA(AppGetInstanceHandle(), MAKEINTRESOURCEA(templateId_), owner, Procedure,
                                            reinterpret_cast<LPARAM>(this));

@@ -49,6 +49,19 @@ public:
     DlgKeyHook& operator=(const DlgKeyHook&) = delete;
 };
 
+// While one exists, a modal dialog of the program is open. The frame then takes no command and no model window
+// closes: a command or a close that was queued before the dialog showed, or posted to the frame, must not take away
+// the model that the dialog and its caller are still working on. Dialog::Run makes one; the system's own dialogs
+// need theirs.
+class [[nodiscard]] DlgModalRun {
+public:
+    DlgModalRun();
+    ~DlgModalRun();
+    DlgModalRun(const DlgModalRun&) = delete;
+    DlgModalRun& operator=(const DlgModalRun&) = delete;
+};
+bool DlgIsModalOpen();
+
 class Dialog {
 public:
     using Action = std::function<void()>;

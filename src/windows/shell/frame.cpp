@@ -7,6 +7,7 @@
 #include "engine/core/messages.h"
 #include "engine/core/settings.h"
 #include "windows/shell/app_state.h"
+#include "windows/shell/dialog.h"
 #include "windows/shell/frame_commands.h"
 #include "windows/shell/frame_texts.h"
 #include "windows/shell/menus.h"
@@ -90,8 +91,8 @@ bool Frame::OnCreate(const WndCreation& creation) {
 }
 
 bool Frame::OnClose() {
-    // Log-off reaches a frame that a dialog has disabled, and that dialog is still working on its model.
-    if (!IsWindowEnabled(Window()) && !FrmGetChildren().empty()) return true;
+    // Log-off, or a close posted earlier, reaches a frame under a dialog that is still working on its model.
+    if (!FrmTakesCommands() && !FrmGetChildren().empty()) return true;
     AppSetClosing(true);
     AppSetClosing(FrmCloseAllChildren());
     return !AppIsClosing();
@@ -133,6 +134,7 @@ bool Frame::OnCommand(const WndCommand& command) {
         AppDeferCommand(Window(), command.id);
         return true;
     }
+    if (!FrmTakesCommands()) return true;
     const WndClassOps* child = ActiveChild();
     const bool childHasRow = child && child->StateOf(command.id);
     FrmTarget target{Window()};
@@ -327,6 +329,11 @@ void FrmFitScrollBars() {
     };
     fit(SB_HORZ, reach.left, reach.right, area.right);
     fit(SB_VERT, reach.top, reach.bottom, area.bottom);
+}
+
+bool FrmTakesCommands() {
+    const HWND frame = FrmGetFrameWindow();
+    return !DlgIsModalOpen() && (!frame || IsWindowEnabled(frame));
 }
 
 CommandState FrmStateOf(int commandId) {

@@ -33,6 +33,10 @@ void FrmFitScrollBars();
 void FrmActivateChild(HWND child);
 // Asks each model window in turn and stops at the first that refuses. True when none is left.
 [[nodiscard]] bool FrmCloseAllChildren();
+// False while a modal dialog of the program is open, or while a message box or a wait for another program has
+// disabled the frame. A command or a close that reaches a window then was queued or posted; it is dropped, since the
+// code that opened the dialog is still working on its model.
+bool FrmTakesCommands();
 
 // Commands that need no model window, such as Reverse Engineering, are added by the area that brings them.
 struct FrmTarget {

@@ -84,6 +84,8 @@ PdmDocument* NewPhysicalDocument() {
 void GeneratePdm(CdmEditorState& editor) {
     const CdmEditorState* scope = GenAskGenerationScope(editor);
     if (!scope || !OfferToSave(editor.Main())) return;
+    // A save that the dictionary consolidated has opened the model anew, in another window.
+    if (!editor.HasDocument()) return;
     CdmDocument& document = scope->Document();
     GenPdmOptions options = GenDefaultOptions(document);
     const bool subModelsAllowed = document.IsMain() && MdlHasSubModels(document.model);

@@ -1,0 +1,152 @@
+// The frame with every kind of window of the program in it: what reaches it while a modal dialog is open, and closing
+// the windows in any order.
+#include <algorithm>
+
+#include "engine/diagram/document/sub_models.h"
+#include "support/definitions.h"
+#include "windows/app/areas.h"
+#include "windows/cdm/editor.h"
+#include "windows/pdm/editor.h"
+#include "windows/shell/app_state.h"
+#include "windows/shell/frame.h"
+#include "windows/shell/frame_ids.h"
+#include "windows/shell/messages_window.h"
+#include "windows/shell/window.h"
+#include "windows/support/dialog_driver.h"
+
+namespace qv {
+namespace {
+
+void Pump() {
+    for (MSG message; PeekMessageA(&message, nullptr, 0, 0, PM_REMOVE);) AppDispatchMessage(message);
+}
+
+// Every command of a menu bar, its popups' included.
+void CollectCommands(HMENU menu, std::vector<int>& ids) {
+    for (int item = 0; item < GetMenuItemCount(menu); ++item) {
+        if (const HMENU popup = GetSubMenu(menu, item)) {
+            CollectCommands(popup, ids);
+        } else if (const UINT id = GetMenuItemID(menu, item); id != 0 && id != UINT(-1)) {
+            ids.push_back(static_cast<int>(id));
+        }
+    }
+}
+
+class FrameWindows : public DialogTest {
+protected:
+    FrameWindows() {
+        InstallDefinitions(host);
+        // Once in the process; the grid library, which the program looks for beside itself, is loaded already.
+        static const bool started = [this] {
+            OnDialog([](DialogDriver& noGrid) { noGrid.Click(IDOK); });
+            return AppStartAreas();
+        }();
+        EXPECT_TRUE(started);
+        frame = FrmCreate();
+        cdm = KitCreateModelWindow(CdmEditorState::kDocOps);
+        cdmSub = SubModelWindowOf(*cdm);
+        pdm = KitCreateModelWindow(PdmEditorState::kDocOps);
+        pdmSub = SubModelWindowOf(*pdm);
+        Pump();
+    }
+    ~FrameWindows() override {
+        Pump();
+        EXPECT_TRUE(FrmCloseAllChildren());
+        DestroyWindow(frame);
+        Pump();
+    }
+
+    static ModelWindow* SubModelWindowOf(ModelWindow& main) {
+        MdlModel& subModel = SubCreate(main.Document().model, main.Document().NewModel());
+        ModelWindow* window = GedOpenSubModelWindow(main, subModel);
+        MdlSetModifiedTree(main.Document().model, false);
+        return window;
+    }
+    std::vector<HWND> ModelWindows() const {
+        return {cdm->Window(), cdmSub->Window(), pdm->Window(), pdmSub->Window()};
+    }
+
+    HWND frame = nullptr;
+    ModelWindow* cdm = nullptr;
+    ModelWindow* cdmSub = nullptr;
+    ModelWindow* pdm = nullptr;
+    ModelWindow* pdmSub = nullptr;
+};
+
+// Close All, Exit, New and the rest were queued before the dialog showed; none runs, then or after it.
+TEST_F(FrameWindows, NoCommandOfTheMenusReachesTheFrameUnderAModalDialog) {
+    const std::vector<HWND> windows = ModelWindows();
+    // The colour and file dialogs are the system's, the About box is the program's own.
+    for (const int opener : {IDM_BACKGROUND_COLOR, IDM_OPEN, IDM_HELP_ABOUT}) {
+        for (const HWND window : windows) {
+            FrmActivateChild(window);
+            std::vector<int> commands;
+            CollectCommands(FrmGetMenu(), commands);
+            ASSERT_GT(commands.size(), 50U);
+            OnDialog([&](DialogDriver& dialog) {
+                for (const int id : commands) PostMessageA(frame, WM_COMMAND, id, 0);
+                dialog.Settle();
+                dialog.Click(GetDlgItem(dialog.Window(), IDCANCEL) ? IDCANCEL : IDOK);
+            });
+            SendMessageA(frame, WM_COMMAND, opener, 0);
+            Pump();
+            ASSERT_TRUE(IsWindow(frame));
+            EXPECT_EQ(FrmGetChildren().size(), windows.size()) << opener;
+            for (const HWND each : windows) EXPECT_TRUE(IsWindow(each)) << opener;
+        }
+    }
+    EXPECT_EQ(TakeBoxes(), BoxIds{});
+}
+
+// A close that was posted to a model window under its dialog waits for the user: the dialog works on its model.
+TEST_F(FrameWindows, NoModelWindowClosesUnderADialogOfItsModel) {
+    for (ModelWindow* window : {cdmSub, pdm}) {
+        FrmActivateChild(window->Window());
+        OnDialog([&](DialogDriver& colours) {
+            for (const HWND each : ModelWindows()) PostMessageA(each, WM_CLOSE, 0, 0);
+            PostMessageA(frame, WM_CLOSE, 0, 0);
+            colours.Settle();
+            colours.Click(IDOK);
+        });
+        SendMessageA(frame, WM_COMMAND, IDM_BACKGROUND_COLOR, 0);
+        EXPECT_EQ(FrmGetChildren().size(), 4U);
+    }
+}
+
+// Each order in which the user may close them; a sub-model's window goes with its model's.
+TEST_F(FrameWindows, EveryKindOfWindowClosesInEveryOrder) {
+    IgnoreDialogs();
+    std::vector<int> order{0, 1, 2, 3, 4};
+    int runs = 0;
+    do {
+        if (runs++ > 0) {
+            cdm = KitCreateModelWindow(CdmEditorState::kDocOps);
+            cdmSub = SubModelWindowOf(*cdm);
+            pdm = KitCreateModelWindow(PdmEditorState::kDocOps);
+            pdmSub = SubModelWindowOf(*pdm);
+        }
+        ASSERT_TRUE(MwnShow());
+        const std::vector<HWND> windows{cdm->Window(), cdmSub->Window(), pdm->Window(), pdmSub->Window(),
+                                        MwnGetWindow()};
+        for (const int which : order) {
+            if (IsWindowVisible(windows[which])) SendMessageA(windows[which], WM_CLOSE, 0, 0);
+            Pump();
+            // A window that stays shows a model whose own window is still open.
+            for (const HWND child : FrmGetChildren()) {
+                const auto* window = dynamic_cast<const ModelWindow*>(WndGetClassOps(child));
+                ASSERT_TRUE(window && window->HasDocument());
+                const MdlModel& root = MdlGetRoot(window->Document().model);
+                EXPECT_TRUE(std::ranges::any_of(FrmGetChildren(), [&](HWND other) {
+                    const auto* main = dynamic_cast<const ModelWindow*>(WndGetClassOps(other));
+                    return main && main->Document().IsMain() && &main->Document().model == &root;
+                }));
+            }
+        }
+        EXPECT_TRUE(FrmGetChildren().empty());
+        EXPECT_FALSE(IsWindowVisible(MwnGetWindow()));
+    } while (std::ranges::next_permutation(order).found);
+    EXPECT_EQ(runs, 120);
+}
+
+}  // namespace
+}  // namespace qv

@@ -294,7 +294,9 @@ SPOOL OFF
          "COUNTRIES: COUNTRY_ID char(2) !pk, COUNTRY_NAME varchar2(40) ?, REGION_ID number ?fk\n"
          "REGIONS: REGION_ID number !pk, REGION_NAME varchar2(25) ?\n"
          "reference REGIONS>COUNTRIES REGION_ID=REGION_ID delete 1 update 1\n",
-         "Line 8, Table 'regions'\nLine 16, Table 'countries'\n"},
+         "Line 8, Table 'regions'\nLine 16, Table 'countries'\nLine 1, 3 statement(s) beginning 'REM' passed over.\n"
+         "Line 7, 2 statement(s) beginning 'PROMPT' passed over.\n"
+         "Line 13, 1 statement(s) beginning '@HR_IDX' passed over.\n"},
         // What the server's script tool writes for the keys it adds later; two tables of one batch.
         {"SQLSERV.DEF",
          R"(CREATE TABLE [dbo].[Artist]([ArtistId] [int] IDENTITY(1,1) NOT NULL, [Name] [nvarchar](120) NULL)
@@ -344,7 +346,9 @@ revoke all on "informix".customer from "public" as "informix";
          "CUSTOMER: CUSTOMER_NUM serial !pk, FNAME char(15) ?, LNAME char(15) ?\n", "Line 2, Table 'customer'\n"},
         // Where they begin no comment, a line that begins so is a line of its own, and the next statement is read.
         {"POSTGRES.DEF", "# it's a note\ncreate table a (x int);\n{ a note }\ncreate table b (y int);\n",
-         "A: X int ?\nB: Y int ?\n", "Line 2, Table 'a'\nLine 4, Table 'b'\n"},
+         "A: X int ?\nB: Y int ?\n",
+         "Line 2, Table 'a'\nLine 4, Table 'b'\nLine 1, 1 statement(s) beginning '#' passed over.\n"
+         "Line 3, 1 statement(s) beginning '{' passed over.\n"},
         // Column names that begin like the words of a constraint, or are such words.
         {"POSTGRES.DEF", R"(CREATE TABLE public.film_text (
     film_id smallint NOT NULL,

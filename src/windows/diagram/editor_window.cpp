@@ -19,6 +19,18 @@ constexpr char kPopupMenuName[] = "GedPopup";
 MdlModel* subModelOfNewWindow = nullptr;
 GedTextEditor symbolTextEditor = nullptr;
 
+// A transient sub-model, such as the query editor's, has no place among the model's sub-models, but its window shows
+// the model all the same and must not outlive it.
+void CloseWindowsOnModel(const MdlModel& root) {
+    for (const HWND child : FrmGetChildren()) {
+        auto* window = dynamic_cast<GedWindow*>(WndGetClassOps(child));
+        if (window && window->HasDocument() && !window->Document().IsMain() &&
+            &MdlGetRoot(window->Document().model) == &root) {
+            window->Close();
+        }
+    }
+}
+
 }  // namespace
 
 GrvViewWindow* GedWindow::View() const {
@@ -70,6 +82,7 @@ void GedWindow::OnDestroy() {
         for (GedDocument* open : GedDocumentsOf(document_->model)) {
             if (open != document_.get() && open->frontEnd) open->frontEnd->Close();
         }
+        CloseWindowsOnModel(document_->model);
     }
     if (GrvViewWindow* view = View()) view->Detach();
     mouse_.reset();

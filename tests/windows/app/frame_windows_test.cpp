@@ -4,9 +4,11 @@
 
 #include "engine/diagram/document/sub_models.h"
 #include "support/definitions.h"
+#include "support/pdm_builder.h"
 #include "windows/app/areas.h"
 #include "windows/cdm/editor.h"
 #include "windows/pdm/editor.h"
+#include "windows/pdm/extensions.h"
 #include "windows/shell/app_state.h"
 #include "windows/shell/frame.h"
 #include "windows/shell/frame_ids.h"
@@ -113,7 +115,19 @@ TEST_F(FrameWindows, NoModelWindowClosesUnderADialogOfItsModel) {
     }
 }
 
-// Each order in which the user may close them; a sub-model's window goes with its model's.
+// The query editor of a view of the physical model, which it disables meanwhile.
+HWND OpenQueryEditor(ModelWindow& pdm) {
+    auto& document = static_cast<PdmDocument&>(pdm.Document());
+    PdmBuilder db(document.Root());
+    db.Table("T").Key("N");
+    PdmView& view = db.View("V", "select N from T", {"T"});
+    PdmExtensions().openQueryEditor(document, view);
+    MdlSetModifiedTree(document.model, false);
+    return FrmGetActiveChild();
+}
+
+// Each order in which the user may close them; the windows of a model's sub-models go with its own. The Messages
+// window, which shows no model, goes first or last.
 TEST_F(FrameWindows, EveryKindOfWindowClosesInEveryOrder) {
     IgnoreDialogs();
     std::vector<int> order{0, 1, 2, 3, 4};
@@ -125,11 +139,12 @@ TEST_F(FrameWindows, EveryKindOfWindowClosesInEveryOrder) {
             pdm = KitCreateModelWindow(PdmEditorState::kDocOps);
             pdmSub = SubModelWindowOf(*pdm);
         }
+        const HWND query = OpenQueryEditor(*pdm);
         ASSERT_TRUE(MwnShow());
-        const std::vector<HWND> windows{cdm->Window(), cdmSub->Window(), pdm->Window(), pdmSub->Window(),
-                                        MwnGetWindow()};
+        const std::vector<HWND> windows{cdm->Window(), cdmSub->Window(), pdm->Window(), pdmSub->Window(), query};
+        if (runs % 2 == 0) SendMessageA(MwnGetWindow(), WM_CLOSE, 0, 0);
         for (const int which : order) {
-            if (IsWindowVisible(windows[which])) SendMessageA(windows[which], WM_CLOSE, 0, 0);
+            if (IsWindow(windows[which])) SendMessageA(windows[which], WM_CLOSE, 0, 0);
             Pump();
             // A window that stays shows a model whose own window is still open.
             for (const HWND child : FrmGetChildren()) {
@@ -139,10 +154,11 @@ TEST_F(FrameWindows, EveryKindOfWindowClosesInEveryOrder) {
                 EXPECT_TRUE(std::ranges::any_of(FrmGetChildren(), [&](HWND other) {
                     const auto* main = dynamic_cast<const ModelWindow*>(WndGetClassOps(other));
                     return main && main->Document().IsMain() && &main->Document().model == &root;
-                }));
+                })) << WndGetText(child);
             }
         }
         EXPECT_TRUE(FrmGetChildren().empty());
+        SendMessageA(MwnGetWindow(), WM_CLOSE, 0, 0);
         EXPECT_FALSE(IsWindowVisible(MwnGetWindow()));
     } while (std::ranges::next_permutation(order).found);
     EXPECT_EQ(runs, 120);

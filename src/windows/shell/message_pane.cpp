@@ -52,6 +52,12 @@ struct Pane {
     std::optional<BarSetting> bar;  // What the scroll bar was last given.
 };
 
+void (*catchUpBeforeRead)() = nullptr;
+
+void CatchUp() {
+    if (catchUpBeforeRead) catchUpBeforeRead();
+}
+
 Pane* PaneOf(HWND window) {
     return reinterpret_cast<Pane*>(GetWindowLongPtrA(window, GWLP_USERDATA));
 }
@@ -660,9 +666,10 @@ LRESULT OnMessage(Pane& pane, UINT message, WPARAM wParam, LPARAM lParam) {
             if (lParam) Replace(pane, reinterpret_cast<const char*>(lParam), wParam != 0);
             return 0;
         case EM_LIMITTEXT: return 0;
-        case WM_GETTEXTLENGTH: return pane.text.Length();
+        case WM_GETTEXTLENGTH: CatchUp(); return pane.text.Length();
         case WM_GETTEXT: {
             if (wParam == 0 || lParam == 0) return 0;
+            CatchUp();
             const std::size_t copied = pane.text.Text().copy(reinterpret_cast<char*>(lParam), wParam - 1);
             reinterpret_cast<char*>(lParam)[copied] = '\0';
             return static_cast<LRESULT>(copied);
@@ -705,6 +712,10 @@ bool MwnRegisterPane() {
                                 .hCursor = LoadCursor(nullptr, IDC_IBEAM),
                                 .lpszClassName = kMessagePaneClassName};
     return RegisterClassA(&description) != 0 || GetLastError() == ERROR_CLASS_ALREADY_EXISTS;
+}
+
+void MwnSetPaneCatchUp(void (*catchUp)()) {
+    catchUpBeforeRead = catchUp;
 }
 
 bool MwnIsPane(HWND window) {

@@ -16,6 +16,9 @@ namespace qv {
 inline constexpr char kMessagePaneClassName[] = "VxtMsgPane";
 
 [[nodiscard]] bool MwnRegisterPane();
+// Runs before a pane's text is read whole (WM_GETTEXT, WM_GETTEXTLENGTH), so that the lines its owner still holds back
+// are in what is read.
+void MwnSetPaneCatchUp(void (*catchUp)());
 bool MwnIsPane(HWND window);
 
 }  // namespace qv

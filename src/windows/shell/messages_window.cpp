@@ -28,7 +28,7 @@ constexpr int kMargin = 2;
 constexpr int kButtonStep = 34;
 constexpr int kBarHeight = 20;
 
-// Lines are gathered and added a few times a second, and the pane draws them once.
+// Lines are gathered and added a few times a second, and the pane draws them once; whoever reads the pane has them all.
 struct Slot {
     HWND dialog = nullptr;
     std::string keptText;
@@ -81,6 +81,7 @@ bool RefreshWhenDue() {
 
 bool OpenInSlot(HWND owner, int templateId, DLGPROC procedure, LPARAM parameter) {
     static const bool paneRegistered = MwnRegisterPane();
+    MwnSetPaneCatchUp(ShowPendingLines);
     slot.pendingLines.clear();
     if (!paneRegistered) return false;
     slot.dialog = CreateDialogParamA(AppGetInstanceHandle(), MAKEINTRESOURCEA(templateId),

@@ -103,6 +103,7 @@ std::string Answer(const ProbeExchange& asked) {
         case ProbeRequest::ListChoices: return ListChoices(asked.window);
         case ProbeRequest::ReadGridCell: return ReadGridCell(GridControl(asked.window), asked.column, asked.row);
         case ProbeRequest::Focus: SetFocus(asked.window); break;
+        case ProbeRequest::KeyState: return GetKeyState(asked.column) < 0 ? "down" : "";
         case ProbeRequest::CountHandles:
             return std::to_string(CountGdiObjects()) + " " + std::to_string(CountWindows());
     }

@@ -24,6 +24,7 @@ enum class ProbeRequest : uint32_t {
     ReadGridCell,
     Focus,
     CountHandles,  // "gdi windows": the GDI objects and the windows that the process holds.
+    KeyState,      // "down" while the key whose code is the column is down, as the program sees it.
 };
 
 struct ProbeExchange {

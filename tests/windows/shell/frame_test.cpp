@@ -375,7 +375,10 @@ TEST_F(FrameTest, TheMessagesWindowAppendsAtTheEndAndKeepsItsTextOnOk) {
     MwnAppendText("third");
     EXPECT_EQ(WndGetText(pane()), "\r\nfirst\r\nsecond\r\nthird");
 
+    const HWND held = pane();
     for (int line = 0; line < 5000; ++line) MwnAddLine("Error\tLine " + std::to_string(line));
+    // Lines held back for the next refresh are in the text for any reader, before the refresh comes.
+    EXPECT_TRUE(WndGetText(held).ends_with("Line 4998\r\nError\tLine 4999"));
     EXPECT_TRUE(WndGetText(pane()).ends_with("Line 4998\r\nError\tLine 4999"));
     Pump();
     // The last line at the bottom of the view.

@@ -264,19 +264,35 @@ void Journey::Run(const JourneyMenuItem& item) const {
     program_->Settle();
 }
 
+std::vector<JourneyWindow> Journey::OpenPopups() const {
+    std::vector<JourneyWindow> popups;
+    for (const HWND window : program_->Windows()) {
+        if (IsOfClass(JourneyWindow(window), kPopupMenuClass)) popups.emplace_back(window);
+    }
+    return popups;
+}
+
+// The popup that opened first, under any submenu: the display may report the pointer's last move late, after the popup
+// has opened under it, and the item there opens its submenu.
 std::vector<JourneyMenuItem> Journey::PopupItems() const {
-    const auto popup =
-        WaitForWindow("a popup menu", [](JourneyWindow window) { return IsOfClass(window, kPopupMenuClass); });
-    return ParseMenu(program_->Ask(ProbeRequest::ListOpenMenu, popup.Handle()));
+    WaitForWindow("a popup menu", [](JourneyWindow window) { return IsOfClass(window, kPopupMenuClass); });
+    return ParseMenu(program_->Ask(ProbeRequest::ListOpenMenu, OpenPopups().back().Handle()));
 }
 
 void Journey::ChooseFromPopup(std::string_view label) const {
-    constexpr int kMostItems = 64;
+    constexpr int kMostSteps = 64;
     const JourneyMenuItem wanted = FindItem(PopupItems(), std::string(label), &JourneyMenuItem::path);
     if (!wanted.enabled) AbandonJourney(wanted.path + " is grey");
-    for (int step = 0; step < kMostItems; ++step) {
-        PressKey(VK_DOWN);
-        if (FindItem(PopupItems(), wanted.id, &JourneyMenuItem::id).highlighted) return PressKey(VK_RETURN);
+    for (int step = 0; step < kMostSteps; ++step) {
+        const bool submenuIsOpen = OpenPopups().size() > 1;
+        // Escape closes a submenu and leaves its popup open.
+        if (submenuIsOpen) {
+            PressKey(VK_ESCAPE);
+        } else if (FindItem(PopupItems(), wanted.id, &JourneyMenuItem::id).highlighted) {
+            return PressKey(VK_RETURN);
+        } else {
+            PressKey(VK_DOWN);
+        }
     }
     AbandonJourney("Cannot reach " + wanted.path);
 }

@@ -128,6 +128,7 @@ protected:
 
 private:
     void Run(const JourneyMenuItem& item) const;
+    std::vector<JourneyWindow> OpenPopups() const;  // From the top down.
 
     std::string folder_;
     std::unique_ptr<ProgramUnderTest> program_;

@@ -2,6 +2,8 @@
 
 #include <windowsx.h>
 
+#include <exception>
+
 #include "engine/core/strings.h"
 #include "windows/shell/grid_contract.h"
 #include "windows/support/program_under_test.h"
@@ -96,11 +98,19 @@ void TypeText(std::string_view text) {
 
 HeldKey::HeldKey(int key) : key_(key) {
     SendKey(key, true);
-    if (ProgramUnderTest::Current()) Settle();
+    if (ProgramUnderTest::Current()) AwaitKey(true);
 }
 
-HeldKey::~HeldKey() {
+// A command posted next would overtake a release still in the queue, and find the key down.
+HeldKey::~HeldKey() noexcept(false) {
     SendKey(key_, false);
+    if (ProgramUnderTest::Current() && std::uncaught_exceptions() == 0) AwaitKey(false);
+}
+
+void HeldKey::AwaitKey(bool down) const {
+    Settle();
+    WaitUntil(StrCat("the program to see the key ", StrFromLong(key_), down ? " down" : " up"),
+              [&] { return ProgramUnderTest::Current()->Ask(ProbeRequest::KeyState, nullptr, key_).empty() != down; });
 }
 
 std::string JourneyWindow::Text() const {

@@ -21,11 +21,14 @@ void TypeText(std::string_view text);
 class [[nodiscard]] HeldKey {
 public:
     explicit HeldKey(int key);
-    ~HeldKey();
+    ~HeldKey() noexcept(false);
     HeldKey(const HeldKey&) = delete;
     HeldKey& operator=(const HeldKey&) = delete;
 
 private:
+    // Until the program has taken the key's press or release.
+    void AwaitKey(bool down) const;
+
     int key_;
 };
 

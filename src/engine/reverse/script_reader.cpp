@@ -452,6 +452,13 @@ void RevScriptReader::Constraint(RevScriptTable& entry, std::string_view& rest, 
         if (DdlPeekToken(rest) != "(") name = DdlTakeName(rest);
         if (!tied(text::kRevIndexLeftOut)) return;
         IndexOn(entry, NewIndex(entry, name, false, false), columns);
+    } else if (const std::string_view kind = DdlPeekToken(rest);
+               StrEqualNoCase(kind, "fulltext") || StrEqualNoCase(kind, "spatial")) {
+        // An index of words or of shapes: the model's indexes are of values, and a plain one is what a server refuses
+        // on a text column.
+        VarSet("KIND", StrToUpper(kind));
+        VarSet("TABLE", entry.table->Name());
+        LeaveOut(text::kRevIndexKindLeftOut);
     } else if (DdlTakeKeyword(rest, "check")) {
         if (const std::optional<std::string_view> condition = DdlTakeGroup(rest)) {
             for (auto& [columnName, column] : entry.columns) {

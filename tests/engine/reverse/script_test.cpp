@@ -386,7 +386,9 @@ CREATE INDEX film_key_idx ON public.film_text (key, spatial);
 )",
          "FILM_TEXT: FILM_ID smallint(6) !pk, TITLE varchar(255) !, KEY varchar(10) ?\n"
          "index FILM_TEXT.IDX_BOTH: KEY, TITLE\nindex FILM_TEXT.IDX_KEY: KEY\n",
-         "Line 1, Table 'film_text'\n"},
+         "Line 1, Table 'film_text'\n"
+         "Line 1, a FULLTEXT index of Table 'film_text' is left out: the model holds no such index.\n"
+         "Line 1, a SPATIAL index of Table 'film_text' is left out: the model holds no such index.\n"},
         // A byte-order mark from an editor.
         {"SQLITE.DEF",
          "\xEF\xBB\xBF"

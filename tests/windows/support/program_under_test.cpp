@@ -3,6 +3,7 @@
 #include <gdiplus.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 
 #include "windows/gdi/gdi_objects.h"
@@ -30,7 +31,8 @@ std::string DescribeWindows() {
 }  // namespace
 
 void AbandonJourney(const std::string& reason) {
-    const std::string shot = std::string("failed_") + testing::UnitTest::GetInstance()->current_test_info()->name();
+    std::string shot = std::string("failed_") + testing::UnitTest::GetInstance()->current_test_info()->name();
+    std::ranges::replace(shot, '/', '_');  // The names of parameterised tests hold slashes.
     SaveScreenshot(shot);
     const std::string report = reason + DescribeWindows() + "\n  see build/screenshots/" + shot + ".png";
     ADD_FAILURE() << report;

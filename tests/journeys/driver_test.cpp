@@ -8,7 +8,8 @@
 namespace qv {
 namespace {
 
-enum PuppetControl { kEdit = 100, kCombo, kList, kCheck, kGrid, kBrowse, kCrash };
+enum PuppetControl { kEdit = 100, kCombo, kList, kCheck, kGrid, kBrowse, kCrash, kPopup };
+enum PuppetCommand { kEditCut = 200, kDescription };
 constexpr int kCellSize = 16;
 constexpr std::string_view kPuppetSwitch = "--puppet";
 
@@ -30,6 +31,7 @@ void AddControls(HWND dialog) {
     add("Button", kCheck, BS_AUTOCHECKBOX, 20);
     add("Button", kBrowse, 0, 20);
     add("Button", kCrash, 0, 20);
+    add("Button", kPopup, 0, 20);
     const GridControl grid(add(kGridClassName, kGrid, 0, 120));
     grid.AppendColumn({GridCellKind::Text, kCellSize, 60});
     grid.AppendColumn({GridCellKind::Check, 0, 20});
@@ -47,10 +49,26 @@ void Browse(HWND dialog) {
     if (GetOpenFileNameA(&chooser)) SetDlgItemTextA(dialog, kEdit, path.data());
 }
 
+// As the editors open theirs: under the pointer, which rests on an item that opens a submenu.
+void ShowPopup(HWND dialog) {
+    constexpr int kOffset = 6;
+    const HMENU edit = CreatePopupMenu();
+    AppendMenuA(edit, MF_STRING, kEditCut, "Cut");
+    const HMENU popup = CreatePopupMenu();
+    AppendMenuA(popup, MF_POPUP, reinterpret_cast<UINT_PTR>(edit), "Edit");
+    AppendMenuA(popup, MF_STRING, kDescription, "Description");
+    POINT at{};
+    GetCursorPos(&at);
+    TrackPopupMenu(popup, TPM_RIGHTBUTTON, at.x - kOffset, at.y - kOffset, 0, dialog, nullptr);
+    DestroyMenu(popup);
+}
+
 INT_PTR CALLBACK PuppetProcedure(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
     if (message == WM_INITDIALOG) AddControls(dialog);
     if (message == WM_COMMAND && wParam == kBrowse) Browse(dialog);
     if (message == WM_COMMAND && wParam == kCrash) TerminateProcess(GetCurrentProcess(), STATUS_ACCESS_VIOLATION);
+    if (message == WM_COMMAND && wParam == kPopup) ShowPopup(dialog);
+    if (message == WM_COMMAND && wParam == kDescription) SetDlgItemTextA(dialog, kEdit, "Description");
     if (message == static_cast<UINT>(GridRequest::Row)) {
         auto& request = *reinterpret_cast<LbxGridRowRequest*>(lParam);
         GridPackText({request.buffer, kCellSize}, "row " + std::to_string(request.row));
@@ -104,6 +122,19 @@ TEST_F(Driver, WorksEveryKindOfControl) {
     dialog.Press(kBrowse);
     ChooseFile(Path("My model.cdm"));
     EXPECT_EQ(dialog.Item(kEdit).Text(), Path("My model.cdm"));
+}
+
+// A move of the pointer that reaches the popup after it has opened, as a late report from the display does, opens the
+// submenu of the item under the pointer above it.
+TEST_F(Driver, ChoosesFromThePopupUnderAnOpenSubmenu) {
+    const JourneyWindow dialog = StartPuppet();
+    dialog.Press(kPopup);
+    const auto isPopup = [](JourneyWindow window) { return JourneyClassName(window.Handle()) == "#32768"; };
+    const JourneyWindow popup = WaitForWindow("the popup", isPopup);
+    popup.MoveMouse({12, 8});
+    WaitForWindow("its submenu", [&](JourneyWindow window) { return isPopup(window) && window != popup; });
+    ChooseFromPopup("Description");
+    EXPECT_EQ(dialog.Item(kEdit).Text(), "Description");
 }
 
 TEST_F(Driver, NoticesACrash) {

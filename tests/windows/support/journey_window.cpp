@@ -71,6 +71,24 @@ std::vector<HWND> Descendants(HWND parent) {
     return windows;
 }
 
+std::vector<int> heldKeys;
+
+void AwaitKey(int key, bool down) {
+    Settle();
+    WaitUntil(StrCat("the program to see the key ", StrFromLong(key), down ? " down" : " up"),
+              [&] { return ProgramUnderTest::Current()->Ask(ProbeRequest::KeyState, nullptr, key).empty() != down; });
+}
+
+// When the pointer first enters a window, the display reports which keys it has seen held, and the keys that it never
+// saw, having been held by the driver, are let go. A held key that the display let go is pressed again.
+void KeepKeysHeld() {
+    for (const int key : heldKeys) {
+        if (!ProgramUnderTest::Current()->Ask(ProbeRequest::KeyState, nullptr, key).empty()) continue;
+        SendKey(key, true);
+        AwaitKey(key, true);
+    }
+}
+
 void RequireUsable(const JourneyWindow& window) {
     WaitUntil("\"" + window.Text() + "\" (" + std::to_string(GetDlgCtrlID(window.Handle())) + ") to be usable", [&] {
         return window.IsVisible() && window.IsEnabled() && IsWindowEnabled(GetAncestor(window.Handle(), GA_ROOT));
@@ -98,19 +116,15 @@ void TypeText(std::string_view text) {
 
 HeldKey::HeldKey(int key) : key_(key) {
     SendKey(key, true);
-    if (ProgramUnderTest::Current()) AwaitKey(true);
+    if (ProgramUnderTest::Current()) AwaitKey(key, true);
+    heldKeys.push_back(key);
 }
 
 // A command posted next would overtake a release still in the queue, and find the key down.
 HeldKey::~HeldKey() noexcept(false) {
+    std::erase(heldKeys, key_);
     SendKey(key_, false);
-    if (ProgramUnderTest::Current() && std::uncaught_exceptions() == 0) AwaitKey(false);
-}
-
-void HeldKey::AwaitKey(bool down) const {
-    Settle();
-    WaitUntil(StrCat("the program to see the key ", StrFromLong(key_), down ? " down" : " up"),
-              [&] { return ProgramUnderTest::Current()->Ask(ProbeRequest::KeyState, nullptr, key_).empty() != down; });
+    if (ProgramUnderTest::Current() && std::uncaught_exceptions() == 0) AwaitKey(key_, false);
 }
 
 std::string JourneyWindow::Text() const {
@@ -170,6 +184,7 @@ void JourneyWindow::MoveMouse(POINT point) const {
 void JourneyWindow::MouseDown(POINT point) const {
     RequireUsable(*this);
     MoveMouse(point);
+    KeepKeysHeld();
     StartNewClick();
     SendMouse(MOUSEEVENTF_LEFTDOWN);
     Settle();
@@ -189,6 +204,7 @@ void JourneyWindow::Click() const {
 void JourneyWindow::Click(POINT point) const {
     RequireUsable(*this);
     MoveMouse(point);
+    KeepKeysHeld();
     StartNewClick();
     SendMouse(MOUSEEVENTF_LEFTDOWN);
     SendMouse(MOUSEEVENTF_LEFTUP);
@@ -209,6 +225,7 @@ void JourneyWindow::DoubleClick(POINT point) const {
 void JourneyWindow::RightClick(POINT point) const {
     RequireUsable(*this);
     MoveMouse(point);
+    KeepKeysHeld();
     StartNewClick();
     SendMouse(MOUSEEVENTF_RIGHTDOWN);
     SendMouse(MOUSEEVENTF_RIGHTUP);

@@ -26,9 +26,6 @@ public:
     HeldKey& operator=(const HeldKey&) = delete;
 
 private:
-    // Until the program has taken the key's press or release.
-    void AwaitKey(bool down) const;
-
     int key_;
 };
 

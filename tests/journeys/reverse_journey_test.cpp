@@ -11,9 +11,13 @@
 namespace qv {
 namespace {
 
+constexpr const char* kSucceeded = "The database has been successfully reverse-engineered.";
+constexpr const char* kNotAllTaken = "Reverse engineering has ended, but not everything was taken";
+
 struct TestBed {
     const char* dbms;
     const char* script;
+    const char* closing = kSucceeded;  // The run's last word but one.
 };
 
 class ScriptJourney : public Journey {
@@ -65,9 +69,9 @@ TEST_P(ReverseJourney, ReadsTheHandWrittenScriptIntoAModelThatIsSavedAndOpened) 
     const std::string script = CopyIn(StrCat("tests/engine/reverse/scripts/", GetParam().script));
     const std::string log = ReverseInNewModel(GetParam().dbms, script);
     const JourneyWindow progress = Progress();
-    for (const char* line : {"Reverse engineering the script file", "Line 2, Table 'customer'",
-                             "Index 'IX_CUSTOMER_NAME' of Table 'customer'", "Generating default graphics ...",
-                             "The database has been successfully reverse-engineered."}) {
+    for (const char* line :
+         {"Reverse engineering the script file", "Line 2, Table 'customer'",
+          "Index 'IX_CUSTOMER_NAME' of Table 'customer'", "Generating default graphics ...", GetParam().closing}) {
         EXPECT_NE(log.find(line), std::string::npos) << line << "\n" << log;
     }
     Screenshot(StrCat("reverse_script_", GetParam().dbms));
@@ -87,7 +91,7 @@ TEST_P(ReverseJourney, ReadsTheHandWrittenScriptIntoAModelThatIsSavedAndOpened) 
 
 INSTANTIATE_TEST_SUITE_P(TestBeds, ReverseJourney,
                          testing::Values(TestBed{"SQLite", "sqlite.sql"}, TestBed{"PostgreSQL", "postgresql.sql"},
-                                         TestBed{"MariaDB", "mariadb.sql"}),
+                                         TestBed{"MariaDB", "mariadb.sql", kNotAllTaken}),
                          [](const auto& info) { return std::string(info.param.dbms); });
 
 struct ToolScript {
@@ -96,6 +100,7 @@ struct ToolScript {
     const char* script;
     const char* logged;
     std::vector<const char*> saved;  // Codes that the saved model holds.
+    const char* closing = kSucceeded;
 };
 
 class ReverseToolScriptJourney : public ScriptJourney, public testing::WithParamInterface<ToolScript> {};
@@ -107,7 +112,7 @@ TEST_P(ReverseToolScriptJourney, BringsTheReferencesOfTheScript) {
     for (const std::string_view line : TxtLines(GetParam().logged)) {
         EXPECT_NE(log.find(line), std::string::npos) << line << "\n" << log;
     }
-    EXPECT_NE(log.find("The database has been successfully reverse-engineered."), std::string::npos) << log;
+    EXPECT_NE(log.find(GetParam().closing), std::string::npos) << log;
     Screenshot(StrCat("reverse_tool_script_", GetParam().name));
     Progress().CloseWith(IDC_MESSAGES_OK);
     const std::string saved = SaveAndExit();
@@ -131,8 +136,10 @@ INSTANTIATE_TEST_SUITE_P(
                    "ALTER TABLE [dbo].[Album]  WITH CHECK ADD  CONSTRAINT [FK_AlbumArtistId] FOREIGN KEY([ArtistId])"
                    "\r\nREFERENCES [dbo].[Artist] ([ArtistId])\r\nGO\r\n"
                    "ALTER TABLE [dbo].[Album] CHECK CONSTRAINT [FK_AlbumArtistId]\r\nGO\r\n",
-                   "Line 6, Table 'Artist'\nLine 10, Table 'Album'\n",
-                   {"VXTREFR", "FK_ALBUMARTISTID", "ALBUM", "ARTIST"}},
+                   "Line 6, Table 'Artist'\nIDENTITY(1,1) of Column 'ArtistId' of Table 'Artist' is left out\n"
+                   "Line 10, Table 'Album'\n",
+                   {"VXTREFR", "FK_ALBUMARTISTID", "ALBUM", "ARTIST"},
+                   kNotAllTaken},
         ToolScript{"Oracle",
                    "ORACLE Version 7",
                    "rem Creates the tables of the schema; you'll need a user for it.\r\nSET ECHO OFF\r\n"

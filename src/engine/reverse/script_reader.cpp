@@ -26,6 +26,33 @@ bool IsOneOf(std::string_view word, std::span<const std::string_view> words) {
     return std::ranges::any_of(words, [&](std::string_view each) { return StrEqualNoCase(word, each); });
 }
 
+// A clause of a column that makes its values, which the model has no place for: IDENTITY(1,1), AUTO_INCREMENT,
+// GENERATED ALWAYS AS IDENTITY, ON UPDATE current_timestamp(). Empty where the rest begins none.
+std::string TakeValueClause(std::string_view& rest) {
+    constexpr std::string_view kGeneratedWords[] = {"always",   "by",     "default", "as",
+                                                    "identity", "stored", "virtual", "persistent"};
+    std::string clause;
+    const auto take = [&](std::string word) { clause.append(clause.empty() ? "" : " ").append(std::move(word)); };
+    if (DdlTakeKeyword(rest, "auto_increment")) return "AUTO_INCREMENT";
+    if (DdlTakeKeyword(rest, "autoincrement")) return "AUTOINCREMENT";
+    if (DdlTakeKeyword(rest, "identity")) {
+        take("IDENTITY");
+    } else if (DdlTakeKeyword(rest, "generated")) {
+        take("GENERATED");
+        while (IsOneOf(DdlPeekToken(rest), kGeneratedWords)) take(StrToUpper(DdlTakeToken(rest)));
+    } else if (DdlTakeWords(rest, "on update")) {
+        take("ON UPDATE");
+        take(DdlTakeWordWithGroup(rest));
+        return clause;
+    } else {
+        return {};
+    }
+    if (const std::optional<std::string_view> group = DdlTakeGroup(rest)) {
+        clause.append(StrCat("(", StrSqueezeBlanks(*group), ")"));
+    }
+    return clause;
+}
+
 PdmIntegrityRule TakeRule(std::string_view& rest, bool deleting) {
     if (DdlTakeKeyword(rest, "cascade")) return PdmIntegrityRule::Cascade;
     if (DdlTakeWords(rest, "set null")) return deleting ? PdmIntegrityRule::SetNull : PdmIntegrityRule::Restrict;
@@ -517,6 +544,11 @@ void RevScriptReader::Column(RevScriptTable& entry, std::string_view item) {
             column.label = DdlUnquote(DdlTakeToken(rest));
         } else if (DdlTakeKeyword(rest, "constraint")) {
             (void)DdlTakeName(rest);
+        } else if (const std::string clause = TakeValueClause(rest); !clause.empty()) {
+            VarSet("CLAUSE", clause);
+            VarSet("COLUMN", name);
+            VarSet("TABLE", entry.table->Name());
+            LeaveOut(text::kRevClauseLeftOut);
         } else if (DdlTakeWordWithGroup(rest).empty()) {
             break;
         }

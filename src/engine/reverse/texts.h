@@ -23,6 +23,9 @@ inline constexpr Text kRevEndedWithLosses{3176,
                                           "Reverse engineering has ended, but not everything was taken: %COUNT% "
                                           "statement(s) passed over and %LEFT% definition(s) left out, as said above."};
 inline constexpr Text kRevPassedOverTotal{3177, "%COUNT% statement(s) of the script passed over, as said above."};
+inline constexpr Text kRevClauseLeftOut{
+    3179,
+    "Line %LINENO%, %CLAUSE% of Column '%COLUMN%' of Table '%TABLE%' is left out: the model holds no such clause."};
 inline constexpr Text kRevIndexKindLeftOut{
     3178, "Line %LINENO%, a %KIND% index of Table '%TABLE%' is left out: the model holds no such index."};
 inline constexpr Text kRevReadingScript{3180, "Reverse engineering the script file %NAMESCRIPT% ..."};

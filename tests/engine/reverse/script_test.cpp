@@ -235,7 +235,10 @@ GO
 )",
          "EMPLOYEES: EMPLOYEEID int !pk, LASTNAME nvarchar(20) !, REPORTSTO int ?fk\n"
          "index EMPLOYEES.REPORTSTO: REPORTSTO\nreference EMPLOYEES>EMPLOYEES EMPLOYEEID=REPORTSTO delete 1 update 1\n",
-         "Line 1, Table 'Employees'\nLine 17, Index 'REPORTSTO' of Table 'Employees'\n"},
+         "Line 1, Table 'Employees'\n"
+         "Line 1, IDENTITY(1, 1) of Column 'EmployeeID' of Table 'Employees' is left out: the model holds no such "
+         "clause.\n"
+         "Line 17, Index 'REPORTSTO' of Table 'Employees'\n"},
         // Every statement of a batch, each on lines of its own.
         {"SYBASE.DEF", R"(execute sp_addtype id, 'varchar(11)', 'NOT NULL'
 execute sp_addtype tid, 'varchar(6)', 'NOT NULL'
@@ -316,7 +319,9 @@ GO
 )",
          "ALBUM: ALBUMID int !, ARTISTID int !fk\nARTIST: ARTISTID int !pk, NAME nvarchar(120) ?\n"
          "reference ARTIST>ALBUM ARTISTID=ARTISTID delete 2 update 1\n",
-         "Line 1, Table 'Artist'\nLine 2, Table 'Album'\n"},
+         "Line 1, Table 'Artist'\n"
+         "Line 1, IDENTITY(1,1) of Column 'ArtistId' of Table 'Artist' is left out: the model holds no such clause.\n"
+         "Line 2, Table 'Album'\n"},
         // Comments of the dialect, with an apostrophe in them.
         {"MARIADB.DEF", R"(-- MariaDB dump 10.19  Distrib 10.11.6-MariaDB, for debian-linux-gnu (x86_64)
 # a plain hash comment: you'll need the privileges
@@ -331,7 +336,9 @@ CREATE TABLE `actor` (
   PRIMARY KEY (`actor_id`)
 ) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4;
 )",
-         "ACTOR: ACTOR_ID smallint(5) unsigned !pk, FIRST_NAME varchar(45) !\n", "Line 8, Table 'actor'\n"},
+         "ACTOR: ACTOR_ID smallint(5) unsigned !pk, FIRST_NAME varchar(45) !\n",
+         "Line 8, Table 'actor'\n"
+         "Line 8, AUTO_INCREMENT of Column 'actor_id' of Table 'actor' is left out: the model holds no such clause.\n"},
         {"INFORMIX.DEF", R"({ TABLE "informix".customer row size = 134 number of columns = 3 index size = 7 }
 create table "informix".customer
   (
@@ -579,7 +586,7 @@ TEST_F(ScriptReading, ReadsDumpsWholeOrSaysWhatItLeft) {
          "CREATE DEFINER=CURRENT_USER SQL SECURITY INVOKER VIEW actor_names AS SELECT first_name FROM actor;\n",
          "ACTOR: ACTOR_ID smallint(5) unsigned !pk, FIRST_NAME varchar(45) !\nview ACTOR_INFO: tables ACTOR\n"
          "view ACTOR_NAMES: tables ACTOR\n",
-         4, 0},
+         4, 1},
         // A table's constraints bind once all its columns are read.
         {"POSTGRES.DEF",
          "CREATE TABLE public.ac (\n    CONSTRAINT ac_pkey PRIMARY KEY (id),\n    CONSTRAINT ac_code_key UNIQUE "

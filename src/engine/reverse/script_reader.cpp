@@ -9,6 +9,7 @@
 #include "engine/pdm/view_tables.h"
 #include "engine/query/query.h"
 #include "engine/reverse/check_text.h"
+#include "engine/reverse/script_clauses.h"
 #include "engine/reverse/statement_split.h"
 #include "engine/reverse/statements.h"
 #include "engine/reverse/texts.h"
@@ -16,119 +17,6 @@
 
 namespace qv {
 namespace {
-
-// The words that end a column's type and begin what is said about it.
-constexpr std::string_view kColumnWords[] = {
-    "not",     "null", "primary",        "default",  "constraint", "references", "check", "unique", "comment",
-    "collate", "with", "auto_increment", "identity", "generated",  "key",        "on",    "as",     "autoincrement"};
-
-bool IsOneOf(std::string_view word, std::span<const std::string_view> words) {
-    return std::ranges::any_of(words, [&](std::string_view each) { return StrEqualNoCase(word, each); });
-}
-
-// A clause of a column that makes its values, which the model has no place for: IDENTITY(1,1), AUTO_INCREMENT,
-// GENERATED ALWAYS AS IDENTITY, ON UPDATE current_timestamp(). Empty where the rest begins none.
-std::string TakeValueClause(std::string_view& rest) {
-    constexpr std::string_view kGeneratedWords[] = {"always",   "by",     "default", "as",
-                                                    "identity", "stored", "virtual", "persistent"};
-    std::string clause;
-    const auto take = [&](std::string word) { clause.append(clause.empty() ? "" : " ").append(std::move(word)); };
-    if (DdlTakeKeyword(rest, "auto_increment")) return "AUTO_INCREMENT";
-    if (DdlTakeKeyword(rest, "autoincrement")) return "AUTOINCREMENT";
-    if (DdlTakeKeyword(rest, "identity")) {
-        take("IDENTITY");
-    } else if (DdlTakeKeyword(rest, "generated")) {
-        take("GENERATED");
-        while (IsOneOf(DdlPeekToken(rest), kGeneratedWords)) take(StrToUpper(DdlTakeToken(rest)));
-    } else if (DdlTakeWords(rest, "on update")) {
-        take("ON UPDATE");
-        take(DdlTakeWordWithGroup(rest));
-        return clause;
-    } else {
-        return {};
-    }
-    if (const std::optional<std::string_view> group = DdlTakeGroup(rest)) {
-        clause.append(StrCat("(", StrSqueezeBlanks(*group), ")"));
-    }
-    return clause;
-}
-
-PdmIntegrityRule TakeRule(std::string_view& rest, bool deleting) {
-    if (DdlTakeKeyword(rest, "cascade")) return PdmIntegrityRule::Cascade;
-    if (DdlTakeWords(rest, "set null")) return deleting ? PdmIntegrityRule::SetNull : PdmIntegrityRule::Restrict;
-    if (!DdlTakeWords(rest, "set default") && !DdlTakeWords(rest, "no action")) (void)DdlTakeKeyword(rest, "restrict");
-    return PdmIntegrityRule::Restrict;
-}
-
-// The first words of a type as one text, with no blank at its parentheses: nvarchar (20) is nvarchar(20).
-std::string JoinTypeWords(std::span<const std::string> words) {
-    std::string text;
-    for (const std::string& word : words) {
-        const bool glued = text.empty() || text.ends_with('(') || text.ends_with(',') || word.starts_with('(') ||
-                           word.starts_with(')') || word.starts_with(',');
-        text.append(glued ? "" : " ").append(word);
-    }
-    return text;
-}
-
-// A type as the definition spells it: the longest run of the words that one of its patterns matches.
-std::string FitType(const DbmDefinition& definition, const std::vector<std::string>& words) {
-    for (std::size_t count = words.size(); count > 0; --count) {
-        const std::string text = JoinTypeWords(std::span(words).first(count));
-        if (const std::optional<TypMatch> match = TypMapFindPattern(definition.physicalToConceptual, text)) {
-            return TypMapExpand(match->pair.pattern, match->captures);
-        }
-    }
-    return JoinTypeWords(words);
-}
-
-// A word of a type, its name unquoted: [nvarchar](160) is nvarchar(160).
-std::string TakeTypeWord(std::string_view& rest) {
-    const std::string_view token = DdlPeekToken(rest);
-    const std::string word = DdlTakeWordWithGroup(rest);
-    if (token.empty() || !DdlIsQuote(token.front()) || word.size() <= token.size()) return DdlUnquote(word);
-    return StrCat(DdlUnquote(token), std::string_view(word).substr(token.size()));
-}
-
-// The words that tell a kind of statement: the first, and for those that make or change an object, the words up to
-// the kind of object, as in "CREATE OR REPLACE FUNCTION".
-std::string KindOfStatement(std::string_view text) {
-    constexpr std::string_view kVerbs[] = {"create", "alter", "drop", "comment"};
-    constexpr std::string_view kModifiers[] = {"or",     "replace", "unique", "on",  "temporary", "temp",
-                                               "global", "local",   "if",     "not", "exists"};
-    std::string_view rest = text;
-    std::string_view word = DdlTakeToken(rest);
-    std::string words = StrToUpperKeepAccents(word);
-    if (!IsOneOf(word, kVerbs)) return words;
-    for (word = DdlTakeToken(rest); !word.empty() && std::ranges::all_of(word, DdlIsWordChar);
-         word = DdlTakeToken(rest)) {
-        words.append(" ").append(StrToUpperKeepAccents(word));
-        if (!IsOneOf(word, kModifiers)) break;
-    }
-    return words;
-}
-
-// A whole default in parentheses says no more than without them: ((0)) is 0, (getdate()) is getdate().
-std::string WithoutOuterParentheses(std::string value) {
-    for (;;) {
-        std::string_view rest = value;
-        const std::optional<std::string_view> inner = DdlTakeGroup(rest);
-        if (!inner || !TxtIsBlank(rest) || TxtIsBlank(*inner)) return value;
-        value = std::string(StrTrim(*inner));
-    }
-}
-
-// FOR VALUES FROM (...) TO (...), IN (...), WITH (...), or DEFAULT: which rows a partition holds.
-void SkipPartitionBound(std::string_view& rest) {
-    if (!DdlTakeWords(rest, "for values")) {
-        (void)DdlTakeKeyword(rest, "default");
-        return;
-    }
-    while (DdlTakeKeyword(rest, "from") || DdlTakeKeyword(rest, "to") || DdlTakeKeyword(rest, "in") ||
-           DdlTakeKeyword(rest, "with")) {
-        (void)DdlTakeGroup(rest);
-    }
-}
 
 // Where statements end with ";", one that begins a line after a table's list is another statement, whose ";" is
 // missing: it is cut off the rest and given back.
@@ -174,8 +62,8 @@ RevScriptReader::RevScriptReader(RevRun& run)
     : run_(run),
       model_(run.model),
       definition_(run.definition),
-      sybase_(IsOneOf(run.definition.dbmsAlias,
-                      std::array<std::string_view, 3>{"SYBASE", "SQL SERVER", "SYBASE SYSTEM10"})),
+      sybase_(DdlIsOneOf(run.definition.dbmsAlias,
+                         std::array<std::string_view, 3>{"SYBASE", "SQL SERVER", "SYBASE SYSTEM10"})),
       paradox_(run.definition.dbmsAlias == "PARADOX") {}
 
 void RevScriptReader::Report(const Text& text) {
@@ -199,7 +87,7 @@ void RevScriptReader::ReadFollowing(std::string_view text) {
 }
 
 void RevScriptReader::CountPassedOver(std::string_view text) {
-    std::string words = KindOfStatement(text);
+    std::string words = DdlKindOfStatement(text);
     if (words.empty()) return;
     const auto [found, added] = passedIndex_.try_emplace(words, passedKinds_.size());
     if (added) passedKinds_.push_back({std::move(words), line_, 0});
@@ -328,7 +216,7 @@ void RevScriptReader::CreateTable(std::string_view rest, const Row&) {
     if (partition) InheritColumns(entry, rest);
     const std::optional<std::string_view> list = DdlTakeGroup(rest);
     if (list && DdlTakeKeyword(rest, "inherits")) InheritParents(entry, rest);
-    if (partition) SkipPartitionBound(rest);
+    if (partition) DdlSkipPartitionBound(rest);
     std::vector<std::pair<std::string_view, std::string>> constraints;
     deferred_ = &constraints;
     for (const std::string_view item : DdlSplitList(list ? *list : partition ? "" : rest)) TableItem(entry, item);
@@ -392,7 +280,7 @@ void RevScriptReader::TableItem(RevScriptTable& entry, std::string_view item) {
     std::string name;
     if (DdlTakeKeyword(rest, "constraint")) {
         const std::string_view next = DdlPeekToken(rest);
-        if (!IsOneOf(next, std::array<std::string_view, 4>{"primary", "foreign", "unique", "check"})) {
+        if (!DdlIsOneOf(next, std::array<std::string_view, 4>{"primary", "foreign", "unique", "check"})) {
             name = DdlTakeName(rest);
         }
         ConstraintItem(entry, rest, std::move(name));
@@ -503,12 +391,12 @@ void RevScriptReader::Column(RevScriptTable& entry, std::string_view item) {
     if (name.empty()) return;
     if (paradox_) (void)DdlTakeSymbol(rest, ":");
     std::vector<std::string> words;
-    while (!StrTrim(rest).empty() && !IsOneOf(DdlPeekToken(rest), kColumnWords)) {
-        std::string word = TakeTypeWord(rest);
+    while (!StrTrim(rest).empty() && !DdlIsOneOf(DdlPeekToken(rest), kDdlColumnWords)) {
+        std::string word = DdlTakeTypeWord(rest);
         if (word.empty()) break;
         words.push_back(std::move(word));
     }
-    std::string type = FitType(definition_, words);
+    std::string type = DdlFitType(definition_, words);
     const bool starred = type.ends_with('*');
     if (starred) type.pop_back();
     PdmColumn& column = NewColumn(entry, name, type);
@@ -544,7 +432,7 @@ void RevScriptReader::Column(RevScriptTable& entry, std::string_view item) {
             column.label = DdlUnquote(DdlTakeToken(rest));
         } else if (DdlTakeKeyword(rest, "constraint")) {
             (void)DdlTakeName(rest);
-        } else if (const std::string clause = TakeValueClause(rest); !clause.empty()) {
+        } else if (const std::string clause = DdlTakeValueClause(rest); !clause.empty()) {
             VarSet("CLAUSE", clause);
             VarSet("COLUMN", name);
             VarSet("TABLE", entry.table->Name());
@@ -563,7 +451,7 @@ void RevScriptReader::TakeDefault(RevScriptTable& entry, PdmColumn& column, std:
         value = DdlTakeWordWithGroup(rest);
     }
     // A literal is its value; the cast that may follow it, as in 'a'::text, is read over with the rest.
-    value = DdlUnquote(WithoutOuterParentheses(std::move(value)));
+    value = DdlUnquote(DdlWithoutOuterParentheses(std::move(value)));
     if (StrEqualNoCase(value, "null")) return;
     constexpr std::size_t kLongest = decltype(CheckParameters::defaultValue)::kCapacity;
     if (value.size() > kLongest) {
@@ -584,10 +472,10 @@ void RevScriptReader::ForeignKeyTail(RevForeignKey key, std::string_view& rest) 
     // The rules come in either order, also after "match" or "deferrable".
     for (bool more = true; more;) {
         if (DdlTakeWords(rest, "on delete")) {
-            key.deleteRule = TakeRule(rest, true);
+            key.deleteRule = DdlTakeRule(rest, true);
         } else if (DdlTakeWords(rest, "on update")) {
-            key.updateRule = TakeRule(rest, false) == PdmIntegrityRule::Cascade ? PdmIntegrityRule::Cascade
-                                                                                : PdmIntegrityRule::Restrict;
+            key.updateRule = DdlTakeRule(rest, false) == PdmIntegrityRule::Cascade ? PdmIntegrityRule::Cascade
+                                                                                   : PdmIntegrityRule::Restrict;
         } else {
             more = DdlTakeWords(rest, "match full") || DdlTakeWords(rest, "match simple") ||
                    DdlTakeWords(rest, "match partial") || DdlTakeWords(rest, "not deferrable") ||
@@ -645,7 +533,8 @@ void RevScriptReader::AlterTable(std::string_view rest, const Row&) {
         for (const std::string_view added : list ? DdlSplitList(*list) : std::vector<std::string_view>{text}) {
             // Not "check constraint c", which only turns the checking of a constraint on.
             const std::string_view first = DdlPeekToken(added);
-            const bool adds = IsOneOf(first, std::array<std::string_view, 4>{"primary", "foreign", "unique", "check"});
+            const bool adds =
+                DdlIsOneOf(first, std::array<std::string_view, 4>{"primary", "foreign", "unique", "check"});
             if (StrEqualNoCase(first, "constraint") || (adds && BeginsConstraint(added))) {
                 TableItem(*entry, added);
                 read = true;

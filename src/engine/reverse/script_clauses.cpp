@@ -1,0 +1,112 @@
+#include "engine/reverse/script_clauses.h"
+
+#include <algorithm>
+#include <optional>
+
+#include "engine/core/strings.h"
+#include "engine/dbms/type_pattern.h"
+#include "engine/reverse/statement_split.h"
+#include "engine/reverse/tokens.h"
+
+namespace qv {
+
+bool DdlIsOneOf(std::string_view word, std::span<const std::string_view> words) {
+    return std::ranges::any_of(words, [&](std::string_view each) { return StrEqualNoCase(word, each); });
+}
+
+std::string DdlTakeValueClause(std::string_view& rest) {
+    constexpr std::string_view kGeneratedWords[] = {"always",   "by",     "default", "as",
+                                                    "identity", "stored", "virtual", "persistent"};
+    std::string clause;
+    const auto take = [&](std::string word) { clause.append(clause.empty() ? "" : " ").append(std::move(word)); };
+    if (DdlTakeKeyword(rest, "auto_increment")) return "AUTO_INCREMENT";
+    if (DdlTakeKeyword(rest, "autoincrement")) return "AUTOINCREMENT";
+    if (DdlTakeKeyword(rest, "identity")) {
+        take("IDENTITY");
+    } else if (DdlTakeKeyword(rest, "generated")) {
+        take("GENERATED");
+        while (DdlIsOneOf(DdlPeekToken(rest), kGeneratedWords)) take(StrToUpper(DdlTakeToken(rest)));
+    } else if (DdlTakeWords(rest, "on update")) {
+        take("ON UPDATE");
+        take(DdlTakeWordWithGroup(rest));
+        return clause;
+    } else {
+        return {};
+    }
+    if (const std::optional<std::string_view> group = DdlTakeGroup(rest)) {
+        clause.append(StrCat("(", StrSqueezeBlanks(*group), ")"));
+    }
+    return clause;
+}
+
+PdmIntegrityRule DdlTakeRule(std::string_view& rest, bool deleting) {
+    if (DdlTakeKeyword(rest, "cascade")) return PdmIntegrityRule::Cascade;
+    if (DdlTakeWords(rest, "set null")) return deleting ? PdmIntegrityRule::SetNull : PdmIntegrityRule::Restrict;
+    if (!DdlTakeWords(rest, "set default") && !DdlTakeWords(rest, "no action")) (void)DdlTakeKeyword(rest, "restrict");
+    return PdmIntegrityRule::Restrict;
+}
+
+std::string DdlJoinTypeWords(std::span<const std::string> words) {
+    std::string text;
+    for (const std::string& word : words) {
+        const bool glued = text.empty() || text.ends_with('(') || text.ends_with(',') || word.starts_with('(') ||
+                           word.starts_with(')') || word.starts_with(',');
+        text.append(glued ? "" : " ").append(word);
+    }
+    return text;
+}
+
+std::string DdlFitType(const DbmDefinition& definition, const std::vector<std::string>& words) {
+    for (std::size_t count = words.size(); count > 0; --count) {
+        const std::string text = DdlJoinTypeWords(std::span(words).first(count));
+        if (const std::optional<TypMatch> match = TypMapFindPattern(definition.physicalToConceptual, text)) {
+            return TypMapExpand(match->pair.pattern, match->captures);
+        }
+    }
+    return DdlJoinTypeWords(words);
+}
+
+std::string DdlTakeTypeWord(std::string_view& rest) {
+    const std::string_view token = DdlPeekToken(rest);
+    const std::string word = DdlTakeWordWithGroup(rest);
+    if (token.empty() || !DdlIsQuote(token.front()) || word.size() <= token.size()) return DdlUnquote(word);
+    return StrCat(DdlUnquote(token), std::string_view(word).substr(token.size()));
+}
+
+std::string DdlKindOfStatement(std::string_view text) {
+    constexpr std::string_view kVerbs[] = {"create", "alter", "drop", "comment"};
+    constexpr std::string_view kModifiers[] = {"or",     "replace", "unique", "on",  "temporary", "temp",
+                                               "global", "local",   "if",     "not", "exists"};
+    std::string_view rest = text;
+    std::string_view word = DdlTakeToken(rest);
+    std::string words = StrToUpperKeepAccents(word);
+    if (!DdlIsOneOf(word, kVerbs)) return words;
+    for (word = DdlTakeToken(rest); !word.empty() && std::ranges::all_of(word, DdlIsWordChar);
+         word = DdlTakeToken(rest)) {
+        words.append(" ").append(StrToUpperKeepAccents(word));
+        if (!DdlIsOneOf(word, kModifiers)) break;
+    }
+    return words;
+}
+
+std::string DdlWithoutOuterParentheses(std::string value) {
+    for (;;) {
+        std::string_view rest = value;
+        const std::optional<std::string_view> inner = DdlTakeGroup(rest);
+        if (!inner || !TxtIsBlank(rest) || TxtIsBlank(*inner)) return value;
+        value = std::string(StrTrim(*inner));
+    }
+}
+
+void DdlSkipPartitionBound(std::string_view& rest) {
+    if (!DdlTakeWords(rest, "for values")) {
+        (void)DdlTakeKeyword(rest, "default");
+        return;
+    }
+    while (DdlTakeKeyword(rest, "from") || DdlTakeKeyword(rest, "to") || DdlTakeKeyword(rest, "in") ||
+           DdlTakeKeyword(rest, "with")) {
+        (void)DdlTakeGroup(rest);
+    }
+}
+
+}  // namespace qv

@@ -1,0 +1,41 @@
+// The words and clauses of a creation script's statements, as the script reader takes them: a column's type, its
+// rules and the clauses that make its values, and the kind of a statement that is passed over.
+#pragma once
+
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/dbms/definition.h"
+#include "engine/pdm/objects.h"
+
+namespace qv {
+
+// The words that end a column's type and begin what is said about it.
+inline constexpr std::string_view kDdlColumnWords[] = {
+    "not",     "null", "primary",        "default",  "constraint", "references", "check", "unique", "comment",
+    "collate", "with", "auto_increment", "identity", "generated",  "key",        "on",    "as",     "autoincrement"};
+
+bool DdlIsOneOf(std::string_view word, std::span<const std::string_view> words);
+
+// A clause of a column that makes its values, which the model has no place for: IDENTITY(1,1), AUTO_INCREMENT,
+// GENERATED ALWAYS AS IDENTITY, ON UPDATE current_timestamp(). Empty where the rest begins none.
+std::string DdlTakeValueClause(std::string_view& rest);
+// ON DELETE or ON UPDATE's rule; an update has no SET NULL in a model.
+PdmIntegrityRule DdlTakeRule(std::string_view& rest, bool deleting);
+// The first words of a type as one text, with no blank at its parentheses: nvarchar (20) is nvarchar(20).
+std::string DdlJoinTypeWords(std::span<const std::string> words);
+// A type as the definition spells it: the longest run of the words that one of its patterns matches.
+std::string DdlFitType(const DbmDefinition& definition, const std::vector<std::string>& words);
+// A word of a type, its name unquoted: [nvarchar](160) is nvarchar(160).
+std::string DdlTakeTypeWord(std::string_view& rest);
+// The words that tell a kind of statement: the first, and for those that make or change an object, the words up to
+// the kind of object, as in "CREATE OR REPLACE FUNCTION".
+std::string DdlKindOfStatement(std::string_view text);
+// A whole default in parentheses says no more than without them: ((0)) is 0, (getdate()) is getdate().
+std::string DdlWithoutOuterParentheses(std::string value);
+// FOR VALUES FROM (...) TO (...), IN (...), WITH (...), or DEFAULT: which rows a partition holds.
+void DdlSkipPartitionBound(std::string_view& rest);
+
+}  // namespace qv

@@ -272,6 +272,21 @@ TEST_P(ReverseOdbc, TheCallsAheadAreDoneWithoutWhereTheyCannotBeMade) {
     OdbDisconnect(alone);
 }
 
+// A run that left something out says so in its last line, and not that it succeeded.
+TEST_P(ReverseOdbc, ARunThatLeftSomethingOutSaysSoInItsLastLine) {
+    if (GetParam() == Dbms::SQLite) GTEST_SKIP() << "its driver names the columns of every index it lists";
+    CreateTwoTables(database);
+    Accept(ForDbms("", "create index parent_lower on parent (lower(name))",
+                   "create fulltext index parent_words on parent (name)"));
+    PdmDesk desk;
+    ASSERT_TRUE(ReverseInto(desk)) << prompter.log;
+    EXPECT_TRUE(
+        prompter.log.ends_with("\nReverse engineering has ended, but not everything was taken: 1 definition(s) "
+                               "left out, as said above.\n"))
+        << prompter.log;
+    EXPECT_EQ(prompter.log.find("successfully"), std::string::npos) << prompter.log;
+}
+
 TEST_P(ReverseOdbc, AnEmptyModelTakesWhatWasReadAndASecondRunMergesWithQuestions) {
     CreateTwoTables(database);
     PdmDesk desk;

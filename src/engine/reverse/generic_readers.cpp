@@ -338,7 +338,7 @@ void TakeIndex(RevOdbcRun& run, RevTableEntry& entry, std::span<const RevRow* co
         if (!column) {
             VarSet("TABLE", entry.table->Code().view());
             VarSet("INDEX", rows.front()->Text(6));
-            RevLog(run.run, text::kRevOdbcIndexWithoutColumns);
+            RevLogLoss(run.run, text::kRevOdbcIndexWithoutColumns);
             return;
         }
         columns.push_back(column);
@@ -451,7 +451,7 @@ void BuildReference(RevOdbcRun& run, RevTableEntry& child, const ForeignKey& key
     const ColumnPairs pairs = KeyColumns(*parent, child, key);
     if (pairs.empty()) {
         VarSet("REFR", first.name);
-        RevLog(run.run, text::kRevOdbcReferenceWithoutColumns);
+        RevLogLoss(run.run, text::kRevOdbcReferenceWithoutColumns);
         return;
     }
     PdmReference& reference = PdmCreateReference(*parent->table, *child.table);
@@ -472,7 +472,7 @@ void BuildReference(RevOdbcRun& run, RevTableEntry& child, const ForeignKey& key
     // A model's reference changes its children on update by cascade or not at all.
     if (!first.updateNull && (first.updateRule == kOdbcSetNull || first.updateRule == kOdbcSetDefault)) {
         VarSet("RULE", first.updateRule == kOdbcSetNull ? "set null" : "set default");
-        RevLog(run.run, text::kRevOdbcUpdateRuleRestricts);
+        RevLogLoss(run.run, text::kRevOdbcUpdateRuleRestricts);
     }
     // A key that refers to a unique key leaves the parent's own primary key as it is.
     const bool parentHasKey = !parent->table->PrimaryKey().empty();

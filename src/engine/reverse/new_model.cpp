@@ -57,7 +57,8 @@ bool RevReverseDataSource(RevOdbcRun& run, PdmDocument& target, MergePrompter& p
     if (read) {
         RevLogHeading(run.run, text::kRevGeneratingGraphics);
         if (RevTakeNewModel(target, run.run.model, prompter)) {
-            RevLogHeading(run.run, text::kRevSucceeded);
+            VarSet("LEFT", run.run.leftOut);
+            RevLogHeading(run.run, run.run.leftOut == 0 ? text::kRevSucceeded : text::kRevOdbcEndedWithLosses);
             run.run.prompter.SetProgress(100);
             return true;
         }

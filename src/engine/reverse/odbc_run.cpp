@@ -118,6 +118,11 @@ void RevLog(RevRun& run, const Text& line) {
     run.prompter.Log(ResLoadExpandedString(line));
 }
 
+void RevLogLoss(RevRun& run, const Text& line) {
+    RevLog(run, line);
+    ++run.leftOut;
+}
+
 void RevLogHeading(RevRun& run, const Text& line) {
     run.prompter.Log("");
     RevLog(run, line);

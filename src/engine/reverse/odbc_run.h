@@ -126,6 +126,8 @@ RevFamily RevFamilyOf(std::string_view alias);
 // Logs a text with its variables, as every reader does.
 void RevLog(RevRun& run, const Text& line);
 void RevLogHeading(RevRun& run, const Text& line);  // After an empty line.
+// A line that says what the model could not take, which the run's last line then counts.
+void RevLogLoss(RevRun& run, const Text& line);
 
 // Shows the percentage and takes the waiting input; a confirmed Cancel aborts the run.
 void RevProgressStep(RevOdbcRun& run);

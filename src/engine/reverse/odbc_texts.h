@@ -27,6 +27,8 @@ inline constexpr Text kRevOdbcAskCancel{
     9131, "Do you really want to abort the reverse engineering of the ODBC data source \"%DATASOURCE%\" ?"};
 inline constexpr Text kRevOdbcTableCount{9132, "Tables: %d"};
 inline constexpr Text kRevOdbcFailed{9201, "The reverse engineering of the data source \"%DATASOURCE%\" has failed."};
+inline constexpr Text kRevOdbcEndedWithLosses{
+    9264, "Reverse engineering has ended, but not everything was taken: %LEFT% definition(s) left out, as said above."};
 inline constexpr Text kRevOdbcAborted{9250,
                                       "The reverse engineering of the data source \"%DATASOURCE%\" has been aborted."};
 // A second trigger of one table and event: the table keeps the later one.

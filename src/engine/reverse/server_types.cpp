@@ -127,7 +127,7 @@ void TakeLongValueType(RevOdbcRun& run, PdmColumn& column, std::string_view type
     VarSet("COLUMN", ColumnPath(column));
     VarSet("TYPE", type);
     VarSet("KEPT", kept);
-    RevLog(run.run, text::kRevOdbcLongEnum);
+    RevLogLoss(run.run, text::kRevOdbcLongEnum);
     SetType(column, kept, static_cast<int32_t>(width));
 }
 
@@ -152,7 +152,7 @@ void TakeMariaType(RevOdbcRun& run, PdmColumn& column, const RevRow& row) {
     }
     if (StrFindNoCase(row.Text(5), "auto_increment") != std::string_view::npos) {
         VarSet("COLUMN", ColumnPath(column));
-        RevLog(run.run, text::kRevOdbcAutoIncrement);
+        RevLogLoss(run.run, text::kRevOdbcAutoIncrement);
     }
 }
 
@@ -181,11 +181,11 @@ void RevReadServerTypes(RevOdbcRun& run) {
                       VarSet("TABLE", entry.table->Code().view());
                       VarSet("INDEX", row.Text(2));
                       if (postgres) {
-                          RevLog(run.run, text::kRevOdbcPartialIndex);
+                          RevLogLoss(run.run, text::kRevOdbcPartialIndex);
                           return;
                       }
                       VarSet("KIND", row.Text(3));
-                      RevLog(run.run, text::kRevOdbcTextIndex);
+                      RevLogLoss(run.run, text::kRevOdbcTextIndex);
                       run.leftOutIndexes.insert(RevLeftOutIndexKey(entry.name, row.Text(2)));
                   });
 }

@@ -206,4 +206,10 @@ std::string NamFixCode(std::string_view code) {
     return ApplyCodeRules(code, true).text;
 }
 
+std::string NamFixCodeKeepingCase(std::string_view code) {
+    NamRuleSet rules = NamCodeUsesDefaults() ? NamDefaultCodeRules() : NamGetCodeRules();
+    rules.upperCase = rules.lowerCase = false;
+    return NamApplyRules(code, rules, true).text;
+}
+
 }  // namespace qv

@@ -56,5 +56,7 @@ NamResult NamApplyRules(std::string_view text, const NamRuleSet& rules, bool fix
 // NamFixCode of a name is how every code is derived.
 [[nodiscard]] std::string NamFixName(std::string_view name);
 [[nodiscard]] std::string NamFixCode(std::string_view code);
+// As NamFixCode, but the case stays as written: for the names that a server tells apart by their case.
+[[nodiscard]] std::string NamFixCodeKeepingCase(std::string_view code);
 
 }  // namespace qv

@@ -60,6 +60,7 @@ struct DbmDefinition {
     bool useColumnCode = true;
     bool addQuote = false;
     std::vector<std::string> reservedWords;  // Names that a script quotes, in the order of StrCompareNoCase.
+    bool caseSensitiveTables = false;        // The server tells tables apart by the case of their names.
     bool uppercaseOnly = false;
     bool lowercaseOnly = false;
 

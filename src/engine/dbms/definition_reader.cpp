@@ -153,6 +153,7 @@ constexpr KeywordRow kKeywords[] = {
     Keyword<ReadYesNo, &Def::useColumnCode>("UseColumnCode"),
     Keyword<ReadYesNo, &Def::addQuote>("AddQuote"),
     Keyword<ReadWords, &Def::reservedWords>("ReservedWord"),
+    Keyword<ReadYesNo, &Def::caseSensitiveTables>("CaseSensitiveTables"),
     Keyword<ReadYesNo, &Def::uppercaseOnly>("UppercaseOnly"),
     Keyword<ReadYesNo, &Def::lowercaseOnly>("LowercaseOnly"),
     Keyword<ReadYesNo, &Def::enableTableParentheses>("EnableTabPar"),

@@ -104,8 +104,15 @@ void RevScriptReader::ReportPassedOver() {
     }
 }
 
+std::string RevScriptReader::TableCode(std::string_view name) const {
+    return definition_.caseSensitiveTables ? NamFixCodeKeepingCase(name) : NamFixCode(name);
+}
+
 std::string RevScriptReader::FreeCode(std::unordered_set<std::string>& taken, std::string_view name) {
-    const std::string code = NamFixCode(name);
+    return FreeCode(taken, name, NamFixCode(name));
+}
+
+std::string RevScriptReader::FreeCode(std::unordered_set<std::string>& taken, std::string_view name, std::string code) {
     if (taken.insert(code).second) return code;
     for (int32_t number = 2;; ++number) {
         const std::string suffix = StrFromLong(number);
@@ -129,7 +136,7 @@ std::string RevScriptReader::Options(const DbmOptions& options, std::string_view
 RevScriptTable& RevScriptReader::NewTable(std::string_view name, std::string_view owner) {
     PdmTable& table = PdmCreateTable(model_);
     ObjSetName(table, name);
-    ObjSetCode(table, FreeCode(tableCodes_, name));
+    ObjSetCode(table, FreeCode(tableCodes_, name, TableCode(name)));
     RevScriptTable& entry = entries_.emplace_back();
     entry.table = &table;
     tables_.try_emplace(std::string(name), &entry);
@@ -615,7 +622,7 @@ void RevScriptReader::CreateView(std::string_view rest, const Row&) {
     if (added) {
         found->second = &PdmCreateView(model_);
         ObjSetName(*found->second, name);
-        ObjSetCode(*found->second, FreeCode(otherCodes_, name));
+        ObjSetCode(*found->second, FreeCode(otherCodes_, name, TableCode(name)));
     }
     PdmView& view = *found->second;
     view.withCheckOption = checked;
@@ -671,7 +678,7 @@ void RevScriptReader::Join(const RevForeignKey& key) {
     RevScriptTable* parent = FindTable(key.parent, key.parentOwner);
     const std::string written = !key.name.empty() ? key.name
                                 : parent          ? StrCat("FK_", key.child->table->Code(), "_", parent->table->Code())
-                                         : StrCat("FK_", key.child->table->Code(), "_", NamFixCode(key.parent));
+                                                  : StrCat("FK_", key.child->table->Code(), "_", TableCode(key.parent));
     // A reference that cannot be tied to its parent or to each of its columns would join others; it is left out.
     const auto leaveOut = [&](std::string_view missing) {
         VarSet("REFERENCE", written);

@@ -108,6 +108,9 @@ private:
     CheckParameters* BindingTarget(std::string_view target);
     // A code not taken yet among `taken`; a clash gets a number at its end, logged.
     std::string FreeCode(std::unordered_set<std::string>& taken, std::string_view name);
+    std::string FreeCode(std::unordered_set<std::string>& taken, std::string_view name, std::string code);
+    // The code of a table or a view: in the case written where the server tells them apart by it.
+    std::string TableCode(std::string_view name) const;
     void Report(const Text& text);
     // The statement builds nothing; it is counted by its first words and said once for each kind at the end.
     void PassOver() { passed_ = true; }

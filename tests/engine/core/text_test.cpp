@@ -268,14 +268,18 @@ TEST_F(Dates, CountedFrom1900AreToldFromThoseAfter2040) {
 
 TEST_F(Naming, DefaultRulesCheckAndFix) {
     EXPECT_EQ(NamFixCode("Num\xE9ro Client 1"), "NUMERO_CLIENT_1");
+    EXPECT_EQ(NamFixCodeKeepingCase("Num\xE9ro Client 1"), "Numero_Client_1");
     EXPECT_EQ(NamCheckCode(std::string(31, 'a')), std::string(30, 'A'));
     EXPECT_EQ(NamCheckName("a,b"), std::nullopt);
     EXPECT_EQ(NamFixName("a,b\\c"), "a_b_c");
 
     NamGetCodeRules() = {.maxLength = 3, .allowAll = false};
     EXPECT_EQ(NamFixCode("a b c"), "a b");
+    NamGetCodeRules() = {.maxLength = 3, .lowerCase = true, .allowAll = false};
+    EXPECT_EQ(NamFixCodeKeepingCase("A b c"), "A b");
     NamGetCodeRules().useDefaults = true;
     EXPECT_EQ(NamFixCode("a b c"), "A_B_C");
+    EXPECT_EQ(NamFixCodeKeepingCase(std::string(31, 'a')), std::string(30, 'a'));
 }
 
 TEST_F(Naming, ListsHaveRangesAndQuotedItems) {

@@ -12,7 +12,7 @@ using DefinitionTest = HostTest;
 TEST_F(DefinitionTest, ReadsEachKindOfValue) {
     const DbmDefinition def = DefinitionOf(
         "terminator =\r\nDELIMITER = |\nIllegalChar = \" +\"\nDefaultChar = '$'\nMaxTableLen = 64\nMaxColIndex = 64\n"
-        "EnablePrimKey = YES\nEnableIntegrity = no\nScriptExt = script\nno equals sign\n"
+        "EnablePrimKey = YES\nEnableIntegrity = no\nScriptExt = script\nno equals sign\nCaseSensitiveTables = yes\n"
         "CreateTable =\n  one  \n\n##two\nDropTable = three\n# end\n"
         "VxtdDataType =\nA%n = char(%n)\nskipped\n\nI = int\nDefTableOption = caf\x82");
     EXPECT_EQ(def.terminator, 0);
@@ -23,6 +23,8 @@ TEST_F(DefinitionTest, ReadsEachKindOfValue) {
     EXPECT_EQ(def.maxIndexColumns, 64);
     EXPECT_FALSE(def.enablePrimaryKey);
     EXPECT_EQ(def.scriptExtension, "scr");
+    EXPECT_TRUE(def.caseSensitiveTables);
+    EXPECT_FALSE(DefinitionOf("").caseSensitiveTables);
     EXPECT_EQ(def.createTable, "  one\r\n\r\n#two\r\nDropTable = three");
     EXPECT_EQ(def.conceptualToPhysical.size(), 1U);
     EXPECT_EQ(def.tableOptions.defaultText, "caf\xE9");

@@ -75,16 +75,17 @@ reference CUSTOMER>ORDERS ID=CUSTOMER_ID delete 1 update 2
 reference ORDERS>LINE NUM=NUM delete 2 update 1
 view BIG_ORDERS: check, tables ORDERS CUSTOMER
 )"},
+        // MariaDB tells tables apart by their case, and so do the codes of its tables and views.
         {"MARIADB.DEF", "mariadb.sql",
-         R"(CUSTOMER: ID int !pk, CODE char(8) !, NAME varchar(40) ! =unknown 'The customer's name', RATING smallint ? 1..5 'Who buys'
-LINE: NUM int !pkfk, ITEM int !pk, QTY int ! 1..99
-ORDERS: NUM int !pk, CUSTOMER_ID int ?fk, DAY date ?, TOTAL decimal(8,2) ! =0.00
-index CUSTOMER.AK_CUSTOMER_CODE unique: CODE
-index CUSTOMER.IX_CUSTOMER_NAME unique: NAME, CODE desc
-index ORDERS.IX_ORDERS_DAY: DAY
-reference CUSTOMER>ORDERS ID=CUSTOMER_ID delete 3 update 2
-reference ORDERS>LINE NUM=NUM delete 2 update 1
-view BIG_ORDERS: tables ORDERS
+         R"(customer: ID int !pk, CODE char(8) !, NAME varchar(40) ! =unknown 'The customer's name', RATING smallint ? 1..5 'Who buys'
+line: NUM int !pkfk, ITEM int !pk, QTY int ! 1..99
+orders: NUM int !pk, CUSTOMER_ID int ?fk, DAY date ?, TOTAL decimal(8,2) ! =0.00
+index customer.AK_CUSTOMER_CODE unique: CODE
+index customer.IX_CUSTOMER_NAME unique: NAME, CODE desc
+index orders.IX_ORDERS_DAY: DAY
+reference customer>orders ID=CUSTOMER_ID delete 3 update 2
+reference orders>line NUM=NUM delete 2 update 1
+view big_orders: tables orders
 )"},
     };
     for (const auto& [definition, file, expected] : cases) {
@@ -336,7 +337,7 @@ CREATE TABLE `actor` (
   PRIMARY KEY (`actor_id`)
 ) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4;
 )",
-         "ACTOR: ACTOR_ID smallint(5) unsigned !pk, FIRST_NAME varchar(45) !\n",
+         "actor: ACTOR_ID smallint(5) unsigned !pk, FIRST_NAME varchar(45) !\n",
          "Line 8, Table 'actor'\n"
          "Line 8, AUTO_INCREMENT of Column 'actor_id' of Table 'actor' is left out: the model holds no such clause.\n"},
         {"INFORMIX.DEF", R"({ TABLE "informix".customer row size = 134 number of columns = 3 index size = 7 }
@@ -391,11 +392,24 @@ CREATE INDEX film_key_idx ON public.film_text (key, spatial);
   INDEX idx_both (`key`, `title`)
 ) ENGINE=InnoDB;
 )",
-         "FILM_TEXT: FILM_ID smallint(6) !pk, TITLE varchar(255) !, KEY varchar(10) ?\n"
-         "index FILM_TEXT.IDX_BOTH: KEY, TITLE\nindex FILM_TEXT.IDX_KEY: KEY\n",
+         "film_text: FILM_ID smallint(6) !pk, TITLE varchar(255) !, KEY varchar(10) ?\n"
+         "index film_text.IDX_BOTH: KEY, TITLE\nindex film_text.IDX_KEY: KEY\n",
          "Line 1, Table 'film_text'\n"
          "Line 1, a FULLTEXT index of Table 'film_text' is left out: the model holds no such index.\n"
          "Line 1, a SPATIAL index of Table 'film_text' is left out: the model holds no such index.\n"},
+        // Where the server tells tables apart by their case, the codes of tables and views keep it, and every other
+        // rule of codes: a view that names a table as written then runs on the server again.
+        {"MARIADB.DEF",
+         "CREATE TABLE `Actor` (\n  `actor_id` smallint(5) unsigned NOT NULL,\n  PRIMARY KEY (`actor_id`)\n) "
+         "ENGINE=InnoDB;\n"
+         "CREATE TABLE `Film Caf\xE9` (\n  `film_id` int(11) NOT NULL,\n  `actor_id` smallint(5) unsigned NOT NULL,\n"
+         "  KEY `idx_actor` (`actor_id`),\n  CONSTRAINT `fk_film_actor` FOREIGN KEY (`actor_id`) REFERENCES `Actor` "
+         "(`actor_id`)\n) ENGINE=InnoDB;\n"
+         "/*!50001 CREATE VIEW `Actor_Names` AS select `a`.`actor_id` AS `actor_id` from `Actor` `a` */;\n",
+         "Actor: ACTOR_ID smallint(5) unsigned !pk\nFilm_Cafe: FILM_ID int(11) !, ACTOR_ID smallint(5) unsigned !fk\n"
+         "index Film_Cafe.IDX_ACTOR: ACTOR_ID\nreference Actor>Film_Cafe ACTOR_ID=ACTOR_ID delete 1 update 1\n"
+         "view Actor_Names: tables Actor\n",
+         "Line 1, Table 'Actor'\nLine 5, Table 'Film Caf\xE9'\nLine 5, Index 'IDX_ACTOR' of Table 'Film Caf\xE9'\n"},
         // A byte-order mark from an editor.
         {"SQLITE.DEF",
          "\xEF\xBB\xBF"
@@ -584,8 +598,8 @@ TEST_F(ScriptReading, ReadsDumpsWholeOrSaysWhatItLeft) {
          "/*!50001 VIEW `actor_info` AS select `a`.`actor_id` AS `actor_id`,`a`.`first_name` AS `first_name` "
          "from `actor` `a` */;\n"
          "CREATE DEFINER=CURRENT_USER SQL SECURITY INVOKER VIEW actor_names AS SELECT first_name FROM actor;\n",
-         "ACTOR: ACTOR_ID smallint(5) unsigned !pk, FIRST_NAME varchar(45) !\nview ACTOR_INFO: tables ACTOR\n"
-         "view ACTOR_NAMES: tables ACTOR\n",
+         "actor: ACTOR_ID smallint(5) unsigned !pk, FIRST_NAME varchar(45) !\nview actor_info: tables actor\n"
+         "view actor_names: tables actor\n",
          4, 1},
         // A table's constraints bind once all its columns are read.
         {"POSTGRES.DEF",

@@ -1,7 +1,8 @@
 # Throw-away databases, reached through unixODBC as the data sources TestSQLite, TestPostgreSQL and TestMariaDB, and a
 # Firebird server, reached through its client.
 # The servers listen on loopback, on free ports, and let the user "tester" in with the password QV_DB_PASSWORD.
-# QV_DB_DIR holds their files, and a script <data source>.sh for each that runs standard input through its own client.
+# QV_DB_DIR holds their files, and a script <data source>.sh for each that runs standard input through its own client;
+# <data source>.dump.sh writes the creation script of the database with the server's own dump tool.
 
 free_port() { python3 -c 'import socket; s = socket.socket(); s.bind(("127.0.0.1", 0)); print(s.getsockname()[1])'; }
 
@@ -21,6 +22,12 @@ add_source() {
     printf '%s\n' "[$1]" "${@:3}" '' >>"$ODBCINI"
     printf '#!/bin/sh\nexec %s "$@"\n' "$2" >"$QV_DB_DIR/$1.sh"
     chmod +x "$QV_DB_DIR/$1.sh"
+}
+
+# add_dump NAME DUMP-COMMAND
+add_dump() {
+    printf '#!/bin/sh\nexec %s "$@"\n' "$2" >"$QV_DB_DIR/$1.dump.sh"
+    chmod +x "$QV_DB_DIR/$1.dump.sh"
 }
 
 start_postgresql() {
@@ -75,6 +82,7 @@ start_firebird() {
 add_sqlite_source() {
     add_source TestSQLite "sqlite3 -bail $QV_DB_DIR/sqlite.db" Driver=SQLite3 "Database=$QV_DB_DIR/sqlite.db" \
         FKSupport=1 SyncPragma=OFF
+    add_dump TestSQLite "sqlite3 $QV_DB_DIR/sqlite.db .schema"
 }
 
 # Only the SQLite data source, which needs no server, in the folder given. SQLite asks for no password.
@@ -117,8 +125,12 @@ start_databases() {
     add_source TestPostgreSQL \
         "env PGPASSWORD=$QV_DB_PASSWORD psql -X -q -v ON_ERROR_STOP=1 -h 127.0.0.1 -p $postgresql_port -U tester postgres" \
         'Driver=PostgreSQL ANSI' Servername=127.0.0.1 "Port=$postgresql_port" Database=postgres
+    add_dump TestPostgreSQL \
+        "env PGPASSWORD=$QV_DB_PASSWORD pg_dump --schema-only -h 127.0.0.1 -p $postgresql_port -U tester postgres"
     add_source TestMariaDB "mariadb --no-defaults -h 127.0.0.1 -P $mariadb_port -u tester -p$QV_DB_PASSWORD test" \
         'Driver=MariaDB Unicode' Server=127.0.0.1 "Port=$mariadb_port" Database=test
+    add_dump TestMariaDB \
+        "mariadb-dump --no-defaults -h 127.0.0.1 -P $mariadb_port -u tester -p$QV_DB_PASSWORD --no-data test"
 
     : >"$log"
     (cd / && start_postgresql "$postgresql_port") </dev/null &>>"$log" &

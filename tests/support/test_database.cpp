@@ -93,6 +93,15 @@ std::string TestDatabase::ClientRows(std::string_view query) {
     while (rows.ends_with('\n')) rows.pop_back();
     return rows;
 }
+
+std::string TestDatabase::Dump() {
+    const std::string base = Environment("QV_DB_DIR") + "/Test" + DbmsName(dbms_);
+    const std::string command = StrCat(base, ".dump.sh >", base, ".dump 2>", base, ".dump.err");
+    const bool dumped = std::system(command.c_str()) == 0;
+    EXPECT_TRUE(dumped) << "The dump failed: " << std::ifstream(base + ".dump.err").rdbuf();
+    if (!dumped) return {};
+    return (std::ostringstream() << std::ifstream(base + ".dump").rdbuf()).str();
+}
 #endif
 
 ScxChoice ScriptedScxPrompter::AskAbortIgnore(const Text&) {

@@ -29,6 +29,8 @@ public:
     std::string RunClient(std::string_view script, std::string_view options = {});
     // What the client prints for a query: a line for each row, its cells joined by "|", a null as nothing.
     std::string ClientRows(std::string_view query);
+    // The creation script of the database as the server's own dump tool writes it; empty, and a failure, when it fails.
+    std::string Dump();
 #endif
 
     OdbConnection connection;

@@ -1,0 +1,175 @@
+// A schema made on each live database, written out by the server's own dump tool, read back from that script into a
+// model, generated again and run by the server's client on an emptied database: it gives the same catalog, but for
+// what a model cannot hold, which the log tells.
+#include "engine/core/strings.h"
+#include "engine/reverse/script_run.h"
+#include "generated_database.h"
+#include "support/model_prompters.h"
+#include "support/reverse_support.h"
+
+namespace qv {
+namespace {
+
+struct DumpDifference {
+    std::string_view server;  // A line of the server's catalog.
+    std::string_view again;   // What it is after the round trip; empty when it is gone.
+    std::string_view told;    // What the log says of it; empty where the server does the same as before.
+};
+
+struct DumpedSchema {
+    Dbms dbms;
+    std::vector<std::string_view> statements;
+    // What the server's catalog says of tables, columns with their defaults, keys, references, indexes and views, one
+    // row a line; and the rows of each view, which must select.
+    std::vector<std::string_view> catalog;
+    std::vector<DumpDifference> known;
+    bool foldsCase = false;  // The server tells no names apart by case, and keeps them as the script writes them.
+};
+
+const DumpedSchema kDumpedSchemas[] = {
+    {Dbms::SQLite,
+     {"create table artist (artist_id integer primary key, name varchar(120) not null default 'unknown')",
+      "create table album (album_id integer not null primary key, title varchar(160) not null, artist_id integer "
+      "not null references artist (artist_id) on delete cascade)",
+      "create table track (album_id integer not null, num integer not null, name varchar(200), primary key "
+      "(album_id, num), foreign key (album_id) references album (album_id) on delete cascade on update cascade)",
+      "create table play (album_id integer, num integer, played date, foreign key (album_id, num) references track "
+      "(album_id, num) on delete set null)",
+      "create index album_artist on album (artist_id)", "create unique index album_title on album (title, artist_id)",
+      "create view album_names as select al.title, ar.name from album al join artist ar on ar.artist_id = "
+      "al.artist_id"},
+     {"select m.name, p.cid, p.name, p.type, p.\"notnull\", p.dflt_value, p.pk from sqlite_master m join "
+      "pragma_table_info(m.name) p where m.type = 'table' order by 1, 2",
+      "select m.name, f.\"from\", f.\"table\", f.\"to\", f.on_update, f.on_delete from sqlite_master m join "
+      "pragma_foreign_key_list(m.name) f where m.type = 'table' order by 1, 2",
+      "select m.name, i.\"unique\", i.origin, group_concat(c.name) from sqlite_master m join "
+      "pragma_index_list(m.name) i join pragma_index_info(i.name) c where m.type = 'table' group by m.name, i.name "
+      "order by 1, 4",
+      "select name from sqlite_master where type = 'view' order by 1", "select count(*) from album_names"},
+     // An integer primary key holds no null, whether it says so or not.
+     {{"artist|0|artist_id|integer|0||1", "artist|0|artist_id|integer|1||1", ""}},
+     true},
+    {Dbms::PostgreSQL,
+     {"create table language (language_id integer primary key, name char(20) not null default 'English')",
+      "create table film (film_id integer primary key, title varchar(255) not null, rental_rate numeric(4,2) not "
+      "null default 4.99, language_id integer not null references language on update cascade on delete restrict)",
+      "create table actor (actor_id integer primary key, first_name varchar(45) not null, last_name varchar(45) not "
+      "null)",
+      "create table film_actor (actor_id integer not null references actor on delete cascade, film_id integer not "
+      "null references film on delete cascade, primary key (actor_id, film_id))",
+      "create table film_note (actor_id integer, film_id integer, note text, foreign key (actor_id, film_id) "
+      "references film_actor on delete set null)",
+      "create index film_by_title on film (title)", "create unique index actor_name on actor (last_name, first_name)",
+      "create view film_language as select f.title, l.name from film f join language l on l.language_id = "
+      "f.language_id"},
+     {"select c.relname, a.attnum, a.attname, format_type(a.atttypid, a.atttypmod), a.attnotnull, "
+      "pg_get_expr(d.adbin, d.adrelid) from pg_attribute a join pg_class c on c.oid = a.attrelid join pg_namespace "
+      "n on n.oid = c.relnamespace left join pg_attrdef d on d.adrelid = a.attrelid and d.adnum = a.attnum where "
+      "n.nspname = 'public' and c.relkind = 'r' and a.attnum > 0 and not a.attisdropped order by 1, 2",
+      "select conrelid::regclass, contype, pg_get_constraintdef(oid) from pg_constraint where connamespace = "
+      "'public'::regnamespace and contype in ('p', 'f', 'u') order by conrelid::regclass::text, 2, 3",
+      "select tablename, regexp_replace(indexdef, 'INDEX \\S+ ON', 'INDEX ON') from pg_indexes where schemaname = "
+      "'public' order by 1, 2",
+      "select viewname from pg_views where schemaname = 'public' order by 1", "select count(*) from film_language"},
+     // A model's rule of restricting is the server's default, NO ACTION, which refuses the same deletes where the
+     // key's checks are not deferred, and a model's never are.
+     {{"film|f|FOREIGN KEY (language_id) REFERENCES language(language_id) ON UPDATE CASCADE ON DELETE RESTRICT",
+       "film|f|FOREIGN KEY (language_id) REFERENCES language(language_id) ON UPDATE CASCADE", ""}}},
+    {Dbms::MariaDB,
+     {"create table language (language_id tinyint unsigned not null primary key, name char(20) not null default "
+      "'English')",
+      "create table film (film_id smallint unsigned not null primary key, title varchar(128) not null, rental_rate "
+      "decimal(4,2) not null default 4.99, language_id tinyint unsigned not null, constraint fk_film_language "
+      "foreign key (language_id) references language (language_id) on delete restrict on update cascade)",
+      "create table actor (actor_id smallint unsigned not null primary key, first_name varchar(45) not null, "
+      "last_name varchar(45) not null)",
+      "create table film_actor (actor_id smallint unsigned not null, film_id smallint unsigned not null, primary key "
+      "(actor_id, film_id), foreign key (actor_id) references actor (actor_id) on delete cascade, foreign key "
+      "(film_id) references film (film_id) on delete cascade)",
+      "create table film_note (actor_id smallint unsigned, film_id smallint unsigned, note text, foreign key "
+      "(actor_id, film_id) references film_actor (actor_id, film_id) on delete set null)",
+      "create index film_by_title on film (title)", "create unique index actor_name on actor (last_name, first_name)",
+      "create view film_language as select f.title, l.name from film f join language l on l.language_id = "
+      "f.language_id"},
+     // Tables in the case of their names, columns without it, as the server tells them apart.
+     {"select table_name, ordinal_position, lower(column_name), column_type, is_nullable, column_default, extra from "
+      "information_schema.columns where table_schema = 'test' order by 1, 2",
+      "select c.table_name, lower(group_concat(k.column_name order by k.ordinal_position)), k.referenced_table_name, "
+      "lower(group_concat(k.referenced_column_name order by k.ordinal_position)), r.update_rule, r.delete_rule from "
+      "information_schema.referential_constraints r join information_schema.table_constraints c on "
+      "c.constraint_schema = r.constraint_schema and c.constraint_name = r.constraint_name join "
+      "information_schema.key_column_usage k on k.constraint_schema = r.constraint_schema and k.constraint_name = "
+      "r.constraint_name and k.table_name = c.table_name where r.constraint_schema = 'test' group by "
+      "c.table_name, r.constraint_name, k.referenced_table_name, r.update_rule, r.delete_rule order by 1, 2",
+      "select table_name, non_unique, index_type, lower(group_concat(column_name order by seq_in_index)) from "
+      "information_schema.statistics where table_schema = 'test' group by table_name, index_name, non_unique, "
+      "index_type order by 1, 4, 2, 3",
+      "select table_name from information_schema.views where table_schema = 'test' order by 1",
+      "select count(*) from film_language"},
+     {}},
+};
+
+class ReverseDump : public GeneratedDatabase {
+protected:
+    const DumpedSchema& Schema() const { return *std::ranges::find(kDumpedSchemas, GetParam(), &DumpedSchema::dbms); }
+
+    std::string Catalog(TestDatabase& on) const {
+        std::string text;
+        for (const std::string_view query : Schema().catalog) text.append(on.ClientRows(query)).append("\n--\n");
+        return Schema().foldsCase ? StrToLower(text) : text;
+    }
+
+    // The server's catalog as it comes back: each known difference made.
+    std::string Expected(const std::string& server) const {
+        std::string text;
+        for (const std::string_view line : StrSplit(server, "\n")) {
+            const auto known = std::ranges::find(Schema().known, line, &DumpDifference::server);
+            if (line.empty() || known == Schema().known.end()) {
+                text.append(line).append("\n");
+            } else if (!known->again.empty()) {
+                text.append(known->again).append("\n");
+            }
+        }
+        return text;
+    }
+};
+
+INSTANTIATE_TEST_SUITE_P(, ReverseDump, testing::ValuesIn(kEveryDbms), [](auto info) { return DbmsName(info.param); });
+
+TEST_P(ReverseDump, TheGeneratedScriptOfAReversedDumpBuildsItAgain) {
+    for (const std::string_view statement : Schema().statements) Accept(statement);
+    const std::string before = Catalog(database);
+    const std::string dump = database.Dump();
+    ASSERT_FALSE(dump.empty());
+
+    // Read into an empty model of the server's definition, as the user does.
+    model.definitionFile = ForDbms("SQLITE.DEF", "POSTGRES.DEF", "MARIADB.DEF");
+    host.files.Put("C:\\WORK\\dump.sql", dump);
+    RecordingRevPrompter log;
+    ScriptedMergePrompter merge;
+    ASSERT_TRUE(RevReverseScriptFile(desk.document, "C:\\WORK\\dump.sql", log, merge)) << dump << log.log;
+
+    options.primaryKey = options.foreignKey = options.alternateKey = true;
+    ASSERT_TRUE(SqlGenerateDatabase(model, prompter)) << LogText();
+    const std::string script = host.files.Get("create.sql").value();
+    TestDatabase fresh(GetParam());
+    EXPECT_EQ(fresh.RunClient(script), "") << dump << script << log.log;
+    EXPECT_EQ(Catalog(fresh), Expected(before)) << dump << script << "\n" << RevDescribeModel(model) << "\n" << log.log;
+    // Each difference is told, as a loss, and no other loss is.
+    std::size_t losses = 0;
+    for (const DumpDifference& known : Schema().known) {
+        if (known.told.empty()) continue;
+        EXPECT_NE(log.log.find(known.told), std::string::npos) << known.told << "\n" << log.log;
+        losses += known.told.find(" left out") != std::string_view::npos;
+    }
+    std::size_t logged = 0;
+    for (std::size_t at = log.log.find(" left out"); at != std::string::npos; at = log.log.find(" left out", at + 1)) {
+        ++logged;
+    }
+    EXPECT_EQ(logged, losses) << log.log;
+    EXPECT_EQ(log.log.find("successfully") == std::string::npos, losses > 0) << log.log;
+    EXPECT_TRUE(merge.questions.empty()) << log.log;
+}
+
+}  // namespace
+}  // namespace qv

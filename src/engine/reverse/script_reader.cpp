@@ -101,6 +101,7 @@ void RevScriptReader::ReportPassedOver() {
         VarSet("WORDS", kind.words);
         run_.prompter.Log(ResLoadExpandedString(text::kRevPassedOver));
         run_.passedOver += kind.count;
+        if (DdlKindDefines(kind.words)) run_.definitionsPassedOver += kind.count;
     }
 }
 
@@ -523,7 +524,9 @@ void RevScriptReader::AlterTable(std::string_view rest, const Row&) {
     bool read = false;
     for (const std::string_view item : DdlSplitList(rest)) {
         std::string_view text = item;
-        if (AlterColumn(*entry, text)) {
+        // CHECK CONSTRAINT c or NOCHECK CONSTRAINT c only turns the checking of a constraint on or off.
+        if (AlterColumn(*entry, text) || DdlTakeWords(text, "check constraint") ||
+            DdlTakeWords(text, "nocheck constraint")) {
             read = true;
             continue;
         }

@@ -756,6 +756,45 @@ TEST_F(ScriptRun, CountsWhatItPassedOverInItsLastLine) {
         << prompter.log;
 }
 
+// A statement passed over that defines something of the database (a sequence, a trigger, a right, an owner) is a
+// loss, and the run no longer claims success; one that defines nothing is only counted.
+TEST_F(ScriptRun, ClaimsSuccessOnlyWhereNothingThatTheScriptDefinesWasPassedOver) {
+    constexpr std::string_view kWhole = "The database has been successfully reverse-engineered.\n";
+    const struct {
+        std::string_view script;
+        std::string_view closing;
+    } kCases[] = {
+        {"create table t1 (id int);\nset search_path = shop;\ndrop table if exists x;\ninsert into t1 values (1);\n"
+         "begin;\ncommit;\n",
+         "The database has been successfully reverse-engineered.\n"
+         "5 statement(s) of the script passed over, as said above.\n"},
+        // Turning the checking of a key on or off defines nothing.
+        {"create table t2 (id int);\nalter table t2 with check check constraint fk_t2;\n"
+         "alter table t2 nocheck constraint fk_t2;\n",
+         kWhole},
+        {"create table t3 (id int);\ncreate sequence t3_id_seq;\n", ""},
+        {"create table t4 (id int);\ncreate or replace function f() returns int as 'select 1' language sql;\n", ""},
+        {"create table t5 (id int);\ncreate trigger t after insert on t5 for each row execute function f();\n", ""},
+        {"create table t6 (id int);\nalter table t6 owner to admin;\n", ""},
+        {"create table t7 (id int);\ngrant select on t7 to public;\n", ""},
+        {"create table t8 (id int);\nrevoke all on t8 from public;\n", ""},
+        {"create table t9 (id int);\ncomment on extension plpgsql is 'procedures';\n", ""},
+    };
+    for (const auto& [script, closing] : kCases) {
+        SCOPED_TRACE(script);
+        host.files.Put("C:\\scripts\\more.sql", script);
+        PdmDesk empty;  // Into a model without tables, which asks nothing.
+        empty.UseSqlite();
+        prompter.log.clear();
+        ASSERT_TRUE(RevReverseScriptFile(empty.document, "C:\\scripts\\more.sql", prompter, merge));
+        EXPECT_TRUE(prompter.log.ends_with(
+            closing.empty() ? "Reverse engineering has ended, but not everything was taken: 1 statement(s) passed over "
+                              "and 0 definition(s) left out, as said above.\n"
+                            : closing))
+            << prompter.log;
+    }
+}
+
 TEST_F(ScriptRun, AScriptThatCannotBeReadLeavesTheTargetAsItWas) {
     host.files.Put("C:\\scripts\\cut.sql", "create table a (id int);\ncreate table t (\n  x int,\n");
     host.files.Put("C:\\scripts\\binary.sql", std::string_view("\x7f"

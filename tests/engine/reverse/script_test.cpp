@@ -2,6 +2,7 @@
 
 #include "engine/core/strings.h"
 #include "engine/pdm/target.h"
+#include "engine/query/query.h"
 #include "engine/reverse/script_run.h"
 #include "engine/reverse/script_scan.h"
 #include "engine/reverse/statements.h"
@@ -629,6 +630,27 @@ TEST_F(ScriptReading, IndexesKeepTheirNamesAsWritten) {
                "CREATE INDEX \"Orders by Day\" ON public.orders USING btree (day);\n");
     const PdmIndex& index = *MdlListOfClass<PdmIndex>(*model).begin();
     EXPECT_EQ(StrCat(index.Name(), " / ", index.Code()), "Orders by Day / ORDERS_BY_DAY");
+}
+
+// Asked to make each object only where it is missing, SQL Server's script tool guards each statement with IF NOT
+// EXISTS, and writes a view as the literal text that it runs: the guarded statements are read, and the view too.
+TEST_F(ScriptReading, ReadsWhatSqlServersToolMakesOnlyWhereItIsMissing) {
+    const std::string_view script =
+        "IF NOT EXISTS (SELECT * FROM sys.objects WHERE object_id = OBJECT_ID(N'[dbo].[Album]') AND type in (N'U'))\r\n"
+        "BEGIN\r\nCREATE TABLE [dbo].[Album](\r\n\t[AlbumId] [int] NOT NULL,\r\n\t[Title] [nvarchar](160) NOT NULL,\r\n"
+        " CONSTRAINT [PK_Album] PRIMARY KEY CLUSTERED \r\n(\r\n\t[AlbumId] ASC\r\n)WITH (PAD_INDEX = OFF) ON "
+        "[PRIMARY]\r\n"
+        ") ON [PRIMARY]\r\nEND\r\nGO\r\n"
+        "IF NOT EXISTS (SELECT * FROM sys.views WHERE object_id = OBJECT_ID(N'[dbo].[Titles]'))\r\n"
+        "EXEC dbo.sp_executesql @statement = N'CREATE VIEW [dbo].[Titles] AS SELECT Title FROM dbo.Album "
+        "WHERE Title <> ''none'''\r\nGO\r\n"
+        "EXEC sp_executesql N'CREATE VIEW [dbo].[Ids] AS SELECT AlbumId FROM dbo.Album'\r\nGO\r\n";
+    EXPECT_EQ(Read("SQLSERV.DEF", script, {}, {.checks = false}),
+              "ALBUM: ALBUMID int !pk, TITLE nvarchar(160) !\nview IDS: tables ALBUM\nview TITLES: tables ALBUM\n");
+    const auto views = MdlListOfClass<PdmView>(*model);
+    ASSERT_FALSE(views.empty());
+    EXPECT_EQ(QryBuildSelectText(views.begin()->query), "select Title\r\nfrom dbo.Album\r\nwhere Title <> 'none'");
+    EXPECT_EQ(prompter.log, "Line 3, Table 'Album'\nLine 1, 2 statement(s) beginning 'IF' passed over.\n");
 }
 
 TEST_F(ScriptReading, LogsEachTableAndIndexWithItsLine) {

@@ -69,11 +69,12 @@ struct RevRun {
     PdmModel& model;                  // The new model; the target is touched only at the end of a good run.
     RevPrompter& prompter;
     RevDefinitionLists lists;
-    int32_t lineNumber = 0;  // Lines of the script read so far.
-    int32_t passedOver = 0;  // Statements of a script that build nothing, each said in the log.
-    int32_t leftOut = 0;     // Definitions that could not be tied to what they name, each said in the log.
-    bool ignoreAll = false;  // "Ignore All" was answered: later errors are logged without a question.
-    bool aborted = false;    // Abort, a confirmed Cancel or a lost connection: every reader stops.
+    int32_t lineNumber = 0;             // Lines of the script read so far.
+    int32_t passedOver = 0;             // Statements of a script that build nothing, each said in the log.
+    int32_t definitionsPassedOver = 0;  // Of those, the ones that define what the model did not take.
+    int32_t leftOut = 0;                // Definitions that could not be tied to what they name, each said in the log.
+    bool ignoreAll = false;             // "Ignore All" was answered: later errors are logged without a question.
+    bool aborted = false;               // Abort, a confirmed Cancel or a lost connection: every reader stops.
 };
 
 }  // namespace qv

@@ -89,6 +89,11 @@ std::string DdlKindOfStatement(std::string_view text) {
     return words;
 }
 
+bool DdlKindDefines(std::string_view kind) {
+    constexpr std::string_view kDefining[] = {"create", "alter", "comment", "grant", "revoke"};
+    return DdlIsOneOf(DdlPeekToken(kind), kDefining);
+}
+
 std::string DdlWithoutOuterParentheses(std::string value) {
     for (;;) {
         std::string_view rest = value;

@@ -33,6 +33,9 @@ std::string DdlTakeTypeWord(std::string_view& rest);
 // The words that tell a kind of statement: the first, and for those that make or change an object, the words up to
 // the kind of object, as in "CREATE OR REPLACE FUNCTION".
 std::string DdlKindOfStatement(std::string_view text);
+// Whether statements of that kind define something of the database (CREATE SEQUENCE, ALTER ... OWNER, GRANT), which is
+// lost when they are passed over; SET, USE, DROP, INSERT and the like define nothing.
+bool DdlKindDefines(std::string_view kind);
 // A whole default in parentheses says no more than without them: ((0)) is 0, (getdate()) is getdate().
 std::string DdlWithoutOuterParentheses(std::string value);
 // FOR VALUES FROM (...) TO (...), IN (...), WITH (...), or DEFAULT: which rows a partition holds.

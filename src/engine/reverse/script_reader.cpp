@@ -86,6 +86,24 @@ void RevScriptReader::ReadFollowing(std::string_view text) {
     passed_ = false;
 }
 
+// SQL Server's script tool, asked to make each object only where it is missing, writes a view, procedure or trigger
+// as the text of a literal that it runs.
+bool RevScriptReader::ReadExecuted(std::string_view rest) {
+    const std::string_view procedure = DdlTakeToken(rest);
+    const std::size_t dot = procedure.rfind('.');
+    if (!StrEqualNoCase(DdlUnquote(dot == std::string_view::npos ? procedure : procedure.substr(dot + 1)),
+                        "sp_executesql")) {
+        return false;
+    }
+    if (DdlTakeKeyword(rest, "@statement") && !DdlTakeSymbol(rest, "=")) return false;
+    rest = StrTrimLeft(rest);
+    if (rest.size() > 1 && (rest.front() == 'N' || rest.front() == 'n') && rest[1] == '\'') rest.remove_prefix(1);
+    const std::string_view literal = DdlTakeToken(rest);
+    if (literal.empty() || literal.front() != '\'') return false;
+    Read(executed_.emplace_back(DdlUnquote(literal)), line_);
+    return true;
+}
+
 void RevScriptReader::CountPassedOver(std::string_view text) {
     std::string words = DdlKindOfStatement(text);
     if (words.empty()) return;
@@ -101,6 +119,7 @@ void RevScriptReader::ReportPassedOver() {
         VarSet("WORDS", kind.words);
         run_.prompter.Log(ResLoadExpandedString(text::kRevPassedOver));
         run_.passedOver += kind.count;
+        if (DdlKindDefines(kind.words)) run_.definitionsPassedOver += kind.count;
     }
 }
 
@@ -203,6 +222,7 @@ void RevScriptReader::Read(std::string_view text, int32_t line) {
         }
     } else {
         if (sybase_ && !DdlTakeKeyword(rest, "exec")) (void)DdlTakeKeyword(rest, "execute");
+        if (sybase_ && ReadExecuted(rest)) return;
         if (const Row* row = FindRow(rest, sybase_)) {
             (this->*row->read)(rest, *row);
         } else {
@@ -530,7 +550,9 @@ void RevScriptReader::AlterTable(std::string_view rest, const Row&) {
     bool read = false;
     for (const std::string_view item : DdlSplitList(rest)) {
         std::string_view text = item;
-        if (AlterColumn(*entry, text)) {
+        // CHECK CONSTRAINT c or NOCHECK CONSTRAINT c only turns the checking of a constraint on or off.
+        if (AlterColumn(*entry, text) || DdlTakeWords(text, "check constraint") ||
+            DdlTakeWords(text, "nocheck constraint")) {
             read = true;
             continue;
         }

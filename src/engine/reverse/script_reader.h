@@ -116,6 +116,8 @@ private:
     void PassOver() { passed_ = true; }
     // A statement that runs into the next because its ";" is missing: the next is read on its own, and that is said.
     void ReadFollowing(std::string_view text);
+    // EXEC sp_executesql N'...': the statement that the text holds is read in its place.
+    bool ReadExecuted(std::string_view rest);
     void CountPassedOver(std::string_view text);
     void ReportPassedOver();
     void LeaveOut(const Text& text);
@@ -140,7 +142,8 @@ private:
     std::vector<PassedKind> passedKinds_;
     std::unordered_map<std::string, std::size_t, StrTextHash, StrTextEqual> passedIndex_;
     bool passed_ = false;
-    std::string_view statement_;  // The whole text of the statement being read.
+    std::string_view statement_;        // The whole text of the statement being read.
+    std::deque<std::string> executed_;  // The texts that sp_executesql ran, which read statements point into.
     // While a table's list is read, its constraints wait here for all its columns.
     std::vector<std::pair<std::string_view, std::string>>* deferred_ = nullptr;
     std::unordered_map<std::string, PdmDomain*, StrTextHash, StrTextEqual> domains_;

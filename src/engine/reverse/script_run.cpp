@@ -72,11 +72,13 @@ bool RevReverseScriptFile(PdmDocument& target, std::string_view path, RevPrompte
     if (!RevTakeNewModel(target, *model, merge)) return false;
     FilRememberDirectory(path, kRevPathKey);
     prompter.Log("");
-    // Success is claimed only where no definition was left out; the last line says what was passed over.
+    // Success is claimed only where nothing that the script defines was left out or passed over; the last line says
+    // what was passed over.
     VarSet("COUNT", run.passedOver);
     VarSet("LEFT", run.leftOut);
-    prompter.Log(ResLoadExpandedString(run.leftOut == 0 ? text::kRevSucceeded : text::kRevEndedWithLosses));
-    if (run.leftOut == 0 && run.passedOver > 0) prompter.Log(ResLoadExpandedString(text::kRevPassedOverTotal));
+    const bool whole = run.leftOut == 0 && run.definitionsPassedOver == 0;
+    prompter.Log(ResLoadExpandedString(whole ? text::kRevSucceeded : text::kRevEndedWithLosses));
+    if (whole && run.passedOver > 0) prompter.Log(ResLoadExpandedString(text::kRevPassedOverTotal));
     return true;
 }
 

@@ -2,6 +2,7 @@
 
 #include "engine/core/strings.h"
 #include "engine/pdm/target.h"
+#include "engine/query/query.h"
 #include "engine/reverse/script_run.h"
 #include "engine/reverse/script_scan.h"
 #include "engine/reverse/statements.h"
@@ -645,6 +646,27 @@ TEST_F(ScriptReading, IndexesKeepTheirNamesAsWritten) {
     EXPECT_EQ(StrCat(index.Name(), " / ", index.Code()), "Orders by Day / ORDERS_BY_DAY");
 }
 
+// Asked to make each object only where it is missing, SQL Server's script tool guards each statement with IF NOT
+// EXISTS, and writes a view as the literal text that it runs: the guarded statements are read, and the view too.
+TEST_F(ScriptReading, ReadsWhatSqlServersToolMakesOnlyWhereItIsMissing) {
+    const std::string_view script =
+        "IF NOT EXISTS (SELECT * FROM sys.objects WHERE object_id = OBJECT_ID(N'[dbo].[Album]') AND type in (N'U'))\r\n"
+        "BEGIN\r\nCREATE TABLE [dbo].[Album](\r\n\t[AlbumId] [int] NOT NULL,\r\n\t[Title] [nvarchar](160) NOT NULL,\r\n"
+        " CONSTRAINT [PK_Album] PRIMARY KEY CLUSTERED \r\n(\r\n\t[AlbumId] ASC\r\n)WITH (PAD_INDEX = OFF) ON "
+        "[PRIMARY]\r\n"
+        ") ON [PRIMARY]\r\nEND\r\nGO\r\n"
+        "IF NOT EXISTS (SELECT * FROM sys.views WHERE object_id = OBJECT_ID(N'[dbo].[Titles]'))\r\n"
+        "EXEC dbo.sp_executesql @statement = N'CREATE VIEW [dbo].[Titles] AS SELECT Title FROM dbo.Album "
+        "WHERE Title <> ''none'''\r\nGO\r\n"
+        "EXEC sp_executesql N'CREATE VIEW [dbo].[Ids] AS SELECT AlbumId FROM dbo.Album'\r\nGO\r\n";
+    EXPECT_EQ(Read("SQLSERV.DEF", script, {}, {.checks = false}),
+              "ALBUM: ALBUMID int !pk, TITLE nvarchar(160) !\nview IDS: tables ALBUM\nview TITLES: tables ALBUM\n");
+    const auto views = MdlListOfClass<PdmView>(*model);
+    ASSERT_FALSE(views.empty());
+    EXPECT_EQ(QryBuildSelectText(views.begin()->query), "select Title\r\nfrom dbo.Album\r\nwhere Title <> 'none'");
+    EXPECT_EQ(prompter.log, "Line 3, Table 'Album'\nLine 1, 2 statement(s) beginning 'IF' passed over.\n");
+}
+
 TEST_F(ScriptReading, LogsEachTableAndIndexWithItsLine) {
     (void)Read("SQLITE.DEF", "\n-- two\ncreate table t (a int);\n\ncreate index i on t (a); create table t (b int);");
     EXPECT_EQ(prompter.log,
@@ -768,6 +790,45 @@ TEST_F(ScriptRun, CountsWhatItPassedOverInItsLastLine) {
                                "The database has been successfully reverse-engineered.\n"
                                "2 statement(s) of the script passed over, as said above.\n"))
         << prompter.log;
+}
+
+// A statement passed over that defines something of the database (a sequence, a trigger, a right, an owner) is a
+// loss, and the run no longer claims success; one that defines nothing is only counted.
+TEST_F(ScriptRun, ClaimsSuccessOnlyWhereNothingThatTheScriptDefinesWasPassedOver) {
+    constexpr std::string_view kWhole = "The database has been successfully reverse-engineered.\n";
+    const struct {
+        std::string_view script;
+        std::string_view closing;
+    } kCases[] = {
+        {"create table t1 (id int);\nset search_path = shop;\ndrop table if exists x;\ninsert into t1 values (1);\n"
+         "begin;\ncommit;\n",
+         "The database has been successfully reverse-engineered.\n"
+         "5 statement(s) of the script passed over, as said above.\n"},
+        // Turning the checking of a key on or off defines nothing.
+        {"create table t2 (id int);\nalter table t2 with check check constraint fk_t2;\n"
+         "alter table t2 nocheck constraint fk_t2;\n",
+         kWhole},
+        {"create table t3 (id int);\ncreate sequence t3_id_seq;\n", ""},
+        {"create table t4 (id int);\ncreate or replace function f() returns int as 'select 1' language sql;\n", ""},
+        {"create table t5 (id int);\ncreate trigger t after insert on t5 for each row execute function f();\n", ""},
+        {"create table t6 (id int);\nalter table t6 owner to admin;\n", ""},
+        {"create table t7 (id int);\ngrant select on t7 to public;\n", ""},
+        {"create table t8 (id int);\nrevoke all on t8 from public;\n", ""},
+        {"create table t9 (id int);\ncomment on extension plpgsql is 'procedures';\n", ""},
+    };
+    for (const auto& [script, closing] : kCases) {
+        SCOPED_TRACE(script);
+        host.files.Put("C:\\scripts\\more.sql", script);
+        PdmDesk empty;  // Into a model without tables, which asks nothing.
+        empty.UseSqlite();
+        prompter.log.clear();
+        ASSERT_TRUE(RevReverseScriptFile(empty.document, "C:\\scripts\\more.sql", prompter, merge));
+        EXPECT_TRUE(prompter.log.ends_with(
+            closing.empty() ? "Reverse engineering has ended, but not everything was taken: 1 statement(s) passed over "
+                              "and 0 definition(s) left out, as said above.\n"
+                            : closing))
+            << prompter.log;
+    }
 }
 
 TEST_F(ScriptRun, AScriptThatCannotBeReadLeavesTheTargetAsItWas) {

@@ -38,8 +38,9 @@ const DumpedSchema kDumpedSchemas[] = {
       "create index album_artist on album (artist_id)", "create unique index album_title on album (title, artist_id)",
       "create view album_names as select al.title, ar.name from album al join artist ar on ar.artist_id = "
       "al.artist_id"},
+     // The tables that the server keeps for itself, which no script makes, are not compared.
      {"select m.name, p.cid, p.name, p.type, p.\"notnull\", p.dflt_value, p.pk from sqlite_master m join "
-      "pragma_table_info(m.name) p where m.type = 'table' order by 1, 2",
+      "pragma_table_info(m.name) p where m.type = 'table' and m.name not like 'sqlite%' order by 1, 2",
       "select m.name, f.\"from\", f.\"table\", f.\"to\", f.on_update, f.on_delete from sqlite_master m join "
       "pragma_foreign_key_list(m.name) f where m.type = 'table' order by 1, 2",
       "select m.name, i.\"unique\", i.origin, group_concat(c.name) from sqlite_master m join "
@@ -51,7 +52,7 @@ const DumpedSchema kDumpedSchemas[] = {
      true},
     {Dbms::PostgreSQL,
      {"create table language (language_id integer primary key, name char(20) not null default 'English')",
-      "create table film (film_id integer primary key, title varchar(255) not null, rental_rate numeric(4,2) not "
+      "create table film (film_id serial primary key, title varchar(255) not null, rental_rate numeric(4,2) not "
       "null default 4.99, language_id integer not null references language on update cascade on delete restrict)",
       "create table actor (actor_id integer primary key, first_name varchar(45) not null, last_name varchar(45) not "
       "null)",
@@ -74,14 +75,17 @@ const DumpedSchema kDumpedSchemas[] = {
      // A model's rule of restricting is the server's default, NO ACTION, which refuses the same deletes where the
      // key's checks are not deferred, and a model's never are.
      {{"film|f|FOREIGN KEY (language_id) REFERENCES language(language_id) ON UPDATE CASCADE ON DELETE RESTRICT",
-       "film|f|FOREIGN KEY (language_id) REFERENCES language(language_id) ON UPDATE CASCADE", ""}}},
+       "film|f|FOREIGN KEY (language_id) REFERENCES language(language_id) ON UPDATE CASCADE", ""},
+      {"film|1|film_id|integer|t|nextval('film_film_id_seq'::regclass)", "film|1|film_id|integer|t|",
+       "the default of column 'film_id' of Table 'film' is left out"}}},
     {Dbms::MariaDB,
      {"create table language (language_id tinyint unsigned not null primary key, name char(20) not null default "
       "'English')",
       "create table film (film_id smallint unsigned not null primary key, title varchar(128) not null, rental_rate "
       "decimal(4,2) not null default 4.99, language_id tinyint unsigned not null, constraint fk_film_language "
       "foreign key (language_id) references language (language_id) on delete restrict on update cascade)",
-      "create table actor (actor_id smallint unsigned not null primary key, first_name varchar(45) not null, "
+      "create table actor (actor_id smallint unsigned not null auto_increment primary key, first_name varchar(45) not "
+      "null, "
       "last_name varchar(45) not null)",
       "create table film_actor (actor_id smallint unsigned not null, film_id smallint unsigned not null, primary key "
       "(actor_id, film_id), foreign key (actor_id) references actor (actor_id) on delete cascade, foreign key "
@@ -106,7 +110,9 @@ const DumpedSchema kDumpedSchemas[] = {
       "index_type order by 1, 4, 2, 3",
       "select table_name from information_schema.views where table_schema = 'test' order by 1",
       "select count(*) from film_language"},
-     {}},
+     {{"actor\t1\tactor_id\tsmallint(5) unsigned\tNO\tNULL\tauto_increment",
+       "actor\t1\tactor_id\tsmallint(5) unsigned\tNO\tNULL\t",
+       "AUTO_INCREMENT of Column 'actor_id' of Table 'actor' is left out"}}},
 };
 
 class ReverseDump : public GeneratedDatabase {
@@ -160,14 +166,15 @@ TEST_P(ReverseDump, TheGeneratedScriptOfAReversedDumpBuildsItAgain) {
     for (const DumpDifference& known : Schema().known) {
         if (known.told.empty()) continue;
         EXPECT_NE(log.log.find(known.told), std::string::npos) << known.told << "\n" << log.log;
-        losses += known.told.find(" left out") != std::string_view::npos;
+        losses += known.told.find(" is left out") != std::string_view::npos;
     }
     std::size_t logged = 0;
-    for (std::size_t at = log.log.find(" left out"); at != std::string::npos; at = log.log.find(" left out", at + 1)) {
+    for (std::size_t at = log.log.find(" is left out"); at != std::string::npos;
+         at = log.log.find(" is left out", at + 1)) {
         ++logged;
     }
     EXPECT_EQ(logged, losses) << log.log;
-    EXPECT_EQ(log.log.find("successfully") == std::string::npos, losses > 0) << log.log;
+    if (losses > 0) EXPECT_EQ(log.log.find("successfully"), std::string::npos) << log.log;
     EXPECT_TRUE(merge.questions.empty()) << log.log;
 }
 

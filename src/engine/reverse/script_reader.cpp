@@ -238,6 +238,9 @@ void RevScriptReader::CreateTable(std::string_view rest, const Row&) {
     (void)DdlTakeWords(rest, "if not exists");
     const auto [owner, name] = DdlTakeOwnedName(rest);
     if (name.empty()) return PassOver();
+    // SQLite makes the tables of these names for itself, and refuses them in a script: its dump lists them all the
+    // same.
+    if (definition_.dbmsAlias == "SQLITE" && StrStartsWithNoCase(name, "sqlite_")) return PassOver();
     RevScriptTable& entry = NewTable(name, owner);
     const bool partition = DdlTakeWords(rest, "partition of");
     if (partition) InheritColumns(entry, rest);

@@ -411,6 +411,12 @@ CREATE INDEX film_key_idx ON public.film_text (key, spatial);
          "index Film_Cafe.IDX_ACTOR: ACTOR_ID\nreference Actor>Film_Cafe ACTOR_ID=ACTOR_ID delete 1 update 1\n"
          "view Actor_Names: tables Actor\n",
          "Line 1, Table 'Actor'\nLine 5, Table 'Film Caf\xE9'\nLine 5, Index 'IDX_ACTOR' of Table 'Film Caf\xE9'\n"},
+        // The tables that SQLite keeps for itself, which its shell's .schema lists, are no part of the model.
+        {"SQLITE.DEF",
+         "CREATE TABLE artist (artist_id integer primary key autoincrement, name text);\n"
+         "CREATE TABLE sqlite_sequence(name,seq);\nCREATE TABLE sqlite_stat1(tbl,idx,stat);\n",
+         "ARTIST: ARTIST_ID integer !pk, NAME text ?\n",
+         "Line 1, Table 'artist'\nLine 2, 2 statement(s) beginning 'CREATE TABLE' passed over.\n"},
         // A byte-order mark from an editor.
         {"SQLITE.DEF",
          "\xEF\xBB\xBF"

@@ -159,6 +159,7 @@ RevScriptTable& RevScriptReader::NewTable(std::string_view name, std::string_vie
     RevScriptTable& entry = entries_.emplace_back();
     entry.table = &table;
     tables_.try_emplace(std::string(name), &entry);
+    if (definition_.caseSensitiveTables) exactTables_.try_emplace(std::string(name), &entry);
     if (!owner.empty()) ownedTables_.try_emplace(StrCat(owner, ".", name), &entry);
     VarSet("TABLE", name);
     Report(text::kRevScriptTable);
@@ -190,6 +191,7 @@ RevScriptTable* RevScriptReader::FindTable(std::string_view name, std::string_vi
         const auto owned = ownedTables_.find(StrCat(owner, ".", name));
         if (owned != ownedTables_.end()) return owned->second;
     }
+    if (const auto exact = exactTables_.find(std::string(name)); exact != exactTables_.end()) return exact->second;
     const auto found = tables_.find(name);
     return found == tables_.end() ? nullptr : found->second;
 }

@@ -133,6 +133,8 @@ private:
     std::deque<RevScriptTable> entries_;
     std::unordered_map<std::string, RevScriptTable*, StrTextHash, StrTextEqual> tables_;
     std::unordered_map<std::string, RevScriptTable*, StrTextHash, StrTextEqual> ownedTables_;  // By owner.name.
+    // By the name as written, where the server tells tables apart by its case; looked up before the others.
+    std::unordered_map<std::string, RevScriptTable*> exactTables_;
     std::unordered_map<std::string, PdmView*, StrTextHash, StrTextEqual> views_;
     struct PassedKind {
         std::string words;

@@ -411,6 +411,16 @@ CREATE INDEX film_key_idx ON public.film_text (key, spatial);
          "index Film_Cafe.IDX_ACTOR: ACTOR_ID\nreference Actor>Film_Cafe ACTOR_ID=ACTOR_ID delete 1 update 1\n"
          "view Actor_Names: tables Actor\n",
          "Line 1, Table 'Actor'\nLine 5, Table 'Film Caf\xE9'\nLine 5, Index 'IDX_ACTOR' of Table 'Film Caf\xE9'\n"},
+        // Two tables whose names differ only in case are two tables there; a name that matches none exactly still
+        // finds the first.
+        {"MARIADB.DEF",
+         "CREATE TABLE `Actor` (`id` int NOT NULL, PRIMARY KEY (`id`));\n"
+         "CREATE TABLE `actor` (`id` int NOT NULL, PRIMARY KEY (`id`));\n"
+         "CREATE TABLE `film` (`a` int, `b` int, FOREIGN KEY (`a`) REFERENCES `actor` (`id`),\n"
+         "  FOREIGN KEY (`b`) REFERENCES `ACTOR` (`id`));\n",
+         "Actor: ID int !pk\nactor: ID int !pk\nfilm: A int ?fk, B int ?fk\n"
+         "reference Actor>film ID=B delete 1 update 1\nreference actor>film ID=A delete 1 update 1\n",
+         "Line 1, Table 'Actor'\nLine 2, Table 'actor'\n"},
         // The tables that SQLite keeps for itself, which its shell's .schema lists, are no part of the model.
         {"SQLITE.DEF",
          "CREATE TABLE artist (artist_id integer primary key autoincrement, name text);\n"

@@ -19,8 +19,8 @@ struct DumpDifference {
 struct DumpedSchema {
     Dbms dbms;
     std::vector<std::string_view> statements;
-    // What the server's catalog says of tables, columns with their defaults, keys, references, indexes and views, one
-    // row a line; and the rows of each view, which must select.
+    // What the server's catalog says of tables, columns with their defaults, keys, references, checks, comments,
+    // indexes and views, one row a line; and the rows of each view, which must select.
     std::vector<std::string_view> catalog;
     std::vector<DumpDifference> known;
     bool foldsCase = false;  // The server tells no names apart by case, and keeps them as the script writes them.
@@ -33,7 +33,8 @@ const DumpedSchema kDumpedSchemas[] = {
       "not null references artist (artist_id) on delete cascade)",
       "create table track (album_id integer not null, num integer not null, name varchar(200), primary key "
       "(album_id, num), foreign key (album_id) references album (album_id) on delete cascade on update cascade)",
-      "create table play (album_id integer, num integer, played date, foreign key (album_id, num) references track "
+      "create table play (album_id integer, num integer, played date, times integer check (times >= 0), foreign key "
+      "(album_id, num) references track "
       "(album_id, num) on delete set null)",
       "create index album_artist on album (artist_id)", "create unique index album_title on album (title, artist_id)",
       "create view album_names as select al.title, ar.name from album al join artist ar on ar.artist_id = "
@@ -41,6 +42,7 @@ const DumpedSchema kDumpedSchemas[] = {
      // The tables that the server keeps for itself, which no script makes, are not compared.
      {"select m.name, p.cid, p.name, p.type, p.\"notnull\", p.dflt_value, p.pk from sqlite_master m join "
       "pragma_table_info(m.name) p where m.type = 'table' and m.name not like 'sqlite%' order by 1, 2",
+      "select name from sqlite_master where sql like '%check (times >= 0)%'",
       "select m.name, f.\"from\", f.\"table\", f.\"to\", f.on_update, f.on_delete from sqlite_master m join "
       "pragma_foreign_key_list(m.name) f where m.type = 'table' order by 1, 2",
       "select m.name, i.\"unique\", i.origin, group_concat(c.name) from sqlite_master m join "
@@ -61,9 +63,19 @@ const DumpedSchema kDumpedSchemas[] = {
       "create table film_note (actor_id integer, film_id integer, note text, foreign key (actor_id, film_id) "
       "references film_actor on delete set null)",
       "create index film_by_title on film (title)", "create unique index actor_name on actor (last_name, first_name)",
+      "alter table film add constraint film_rate check (rental_rate >= 0)", "comment on table film is 'The films'",
+      "comment on column film.title is 'Its title'",
       "create view film_language as select f.title, l.name from film f join language l on l.language_id = "
       "f.language_id"},
-     {"select c.relname, a.attnum, a.attname, format_type(a.atttypid, a.atttypmod), a.attnotnull, "
+     // A generated script gives each table and column without a comment its name as one.
+     {"select conrelid::regclass::text, pg_get_constraintdef(oid) from pg_constraint where contype = 'c' order by 1, 2",
+      "select c.relname, obj_description(c.oid, 'pg_class') from pg_class c join pg_namespace n on n.oid = "
+      "c.relnamespace where n.nspname = 'public' and c.relkind = 'r' and obj_description(c.oid, 'pg_class') <> "
+      "c.relname order by 1",
+      "select c.relname, a.attname, col_description(c.oid, a.attnum) from pg_class c join pg_attribute a on "
+      "a.attrelid = c.oid join pg_namespace n on n.oid = c.relnamespace where n.nspname = 'public' and c.relkind = "
+      "'r' and a.attnum > 0 and col_description(c.oid, a.attnum) <> a.attname order by 1, 2",
+      "select c.relname, a.attnum, a.attname, format_type(a.atttypid, a.atttypmod), a.attnotnull, "
       "pg_get_expr(d.adbin, d.adrelid) from pg_attribute a join pg_class c on c.oid = a.attrelid join pg_namespace "
       "n on n.oid = c.relnamespace left join pg_attrdef d on d.adrelid = a.attrelid and d.adnum = a.attnum where "
       "n.nspname = 'public' and c.relkind = 'r' and a.attnum > 0 and not a.attisdropped order by 1, 2",
@@ -76,17 +88,18 @@ const DumpedSchema kDumpedSchemas[] = {
      // key's checks are not deferred, and a model's never are.
      {{"film|f|FOREIGN KEY (language_id) REFERENCES language(language_id) ON UPDATE CASCADE ON DELETE RESTRICT",
        "film|f|FOREIGN KEY (language_id) REFERENCES language(language_id) ON UPDATE CASCADE", ""},
+      // The sequence of a serial column is passed over, and the default that calls it left out.
       {"film|1|film_id|integer|t|nextval('film_film_id_seq'::regclass)", "film|1|film_id|integer|t|",
        "the default of column 'film_id' of Table 'film' is left out"}}},
     {Dbms::MariaDB,
      {"create table language (language_id tinyint unsigned not null primary key, name char(20) not null default "
       "'English')",
       "create table film (film_id smallint unsigned not null primary key, title varchar(128) not null, rental_rate "
-      "decimal(4,2) not null default 4.99, language_id tinyint unsigned not null, constraint fk_film_language "
-      "foreign key (language_id) references language (language_id) on delete restrict on update cascade)",
-      "create table actor (actor_id smallint unsigned not null auto_increment primary key, first_name varchar(45) not "
-      "null, "
-      "last_name varchar(45) not null)",
+      "decimal(4,2) not null default 4.99 check (rental_rate >= 0), language_id tinyint unsigned not null, "
+      "constraint fk_film_language foreign key (language_id) references language (language_id) on delete restrict "
+      "on update cascade) comment 'The films'",
+      "create table actor (actor_id smallint unsigned not null auto_increment primary key, first_name varchar(45) "
+      "not null, last_name varchar(45) not null)",
       "create table film_actor (actor_id smallint unsigned not null, film_id smallint unsigned not null, primary key "
       "(actor_id, film_id), foreign key (actor_id) references actor (actor_id) on delete cascade, foreign key "
       "(film_id) references film (film_id) on delete cascade)",
@@ -95,8 +108,13 @@ const DumpedSchema kDumpedSchemas[] = {
       "create index film_by_title on film (title)", "create unique index actor_name on actor (last_name, first_name)",
       "create view film_language as select f.title, l.name from film f join language l on l.language_id = "
       "f.language_id"},
-     // Tables in the case of their names, columns without it, as the server tells them apart.
-     {"select table_name, ordinal_position, lower(column_name), column_type, is_nullable, column_default, extra from "
+     // Tables in the case of their names, columns without it, as the server tells them apart. A generated script
+     // gives each table without a comment its name as one; the definition writes none on columns.
+     {"select table_name, lower(check_clause) from information_schema.check_constraints where constraint_schema = "
+      "'test' order by 1, 2",
+      "select table_name, table_comment from information_schema.tables where table_schema = 'test' and "
+      "table_comment not in ('', table_name) order by 1",
+      "select table_name, ordinal_position, lower(column_name), column_type, is_nullable, column_default, extra from "
       "information_schema.columns where table_schema = 'test' order by 1, 2",
       "select c.table_name, lower(group_concat(k.column_name order by k.ordinal_position)), k.referenced_table_name, "
       "lower(group_concat(k.referenced_column_name order by k.ordinal_position)), r.update_rule, r.delete_rule from "

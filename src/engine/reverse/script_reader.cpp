@@ -578,6 +578,37 @@ void RevScriptReader::AlterTable(std::string_view rest, const Row&) {
     if (!read) PassOver();
 }
 
+// A table that the script makes and then drops is not in the database: the dumps of MariaDB and MySQL make one of a
+// view's name to stand in for it, and drop it before they make the view.
+void RevScriptReader::DropTable(std::string_view rest, const Row&) {
+    (void)DdlTakeWords(rest, "if exists");
+    bool read = false;
+    for (const std::string_view item : DdlSplitList(rest)) {
+        std::string_view text = item;
+        const auto [owner, name] = DdlTakeOwnedName(text);
+        RevScriptTable* entry = name.empty() ? nullptr : FindTable(name, owner);
+        // Where case tells tables apart, only the table of that very name is meant.
+        if (!entry || (definition_.caseSensitiveTables && entry->table->Name() != name)) continue;
+        VarSet("TABLE", entry->table->Name());
+        Report(text::kRevScriptTableDropped);
+        Forget(*entry);
+        read = true;
+    }
+    if (!read) PassOver();
+}
+
+void RevScriptReader::Forget(RevScriptTable& entry) {
+    const auto isEntry = [&](const auto& pair) { return pair.second == &entry; };
+    std::erase_if(tables_, isEntry);
+    std::erase_if(exactTables_, isEntry);
+    std::erase_if(ownedTables_, isEntry);
+    std::erase_if(foreignKeys_, [&](const RevForeignKey& key) { return key.child == &entry; });
+    tableCodes_.erase(std::string(entry.table->Code()));
+    ObjDelete(*entry.table);
+    entry.table = nullptr;
+    entry.columns.clear();
+}
+
 // ALTER COLUMN ... SET DEFAULT, where the definition has defaults.
 bool RevScriptReader::AlterColumn(RevScriptTable& entry, std::string_view item) {
     std::string_view rest = item;
@@ -750,6 +781,7 @@ void RevScriptReader::Finish() {
     for (const RevForeignKey& key : foreignKeys_) Join(key);
     ReportPassedOver();
     for (const RevScriptTable& entry : entries_) {
+        if (!entry.table) continue;
         for (PdmColumn& column : entry.table->Columns()) column.mandatory = column.mandatory || column.primary;
     }
 }
@@ -776,6 +808,7 @@ const RevScriptReader::Row* RevScriptReader::FindRow(std::string_view& text, boo
         {"create database", &Reader::CreateDatabase},
         {"create table", &Reader::CreateTable},
         {"alter table", &Reader::AlterTable},
+        {"drop table", &Reader::DropTable},
         {"create index", &Reader::CreateIndex},
         {"create unique index", &Reader::CreateIndex, true},
         {"create unique cluster index", &Reader::CreateIndex, true, true},

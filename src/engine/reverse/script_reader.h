@@ -16,7 +16,7 @@
 namespace qv {
 
 struct RevScriptTable {
-    PdmTable* table = nullptr;
+    PdmTable* table = nullptr;  // Null once the script drops it again.
     std::unordered_map<std::string, PdmColumn*, StrTextHash, StrTextEqual> columns;
     std::unordered_set<std::string> columnCodes;
 };
@@ -65,6 +65,7 @@ private:
     // Statements; each gets the text after its keywords.
     void CreateTable(std::string_view rest, const Row& row);
     void AlterTable(std::string_view rest, const Row& row);
+    void DropTable(std::string_view rest, const Row& row);
     void CreateIndex(std::string_view rest, const Row& row);
     void CreateView(std::string_view rest, const Row& row);
     void CommentOnTable(std::string_view rest, const Row& row);
@@ -101,6 +102,8 @@ private:
 
     void IndexOn(RevScriptTable& entry, PdmIndex& index, const std::vector<PdmColumn*>& columns);
     void AltKeyOn(RevScriptTable& entry, std::string_view name, const std::vector<PdmColumn*>& columns);
+    // The table and what waits for it leave the model; the entry stays, without its table.
+    void Forget(RevScriptTable& entry);
     // A user type's name without the "T_" that the Sybase family's scripts may write before it.
     static std::string StripTypePrefix(std::string_view name);
     PdmDomain* FindDomain(std::string_view typeName);

@@ -421,6 +421,19 @@ CREATE INDEX film_key_idx ON public.film_text (key, spatial);
          "Actor: ID int !pk\nactor: ID int !pk\nfilm: A int ?fk, B int ?fk\n"
          "reference Actor>film ID=B delete 1 update 1\nreference actor>film ID=A delete 1 update 1\n",
          "Line 1, Table 'Actor'\nLine 2, Table 'actor'\n"},
+        // An older dump makes a table to stand in for each view, and drops it before it makes the view.
+        {"MARIADB.DEF",
+         "DROP TABLE IF EXISTS `actor_info`;\n/*!50001 DROP VIEW IF EXISTS `actor_info`*/;\n"
+         "/*!50001 CREATE TABLE `actor_info` (\n  `actor_id` tinyint NOT NULL,\n  `first_name` tinyint NOT NULL\n"
+         ") ENGINE=MyISAM */;\n"
+         "CREATE TABLE `actor` (\n  `actor_id` smallint(5) unsigned NOT NULL,\n  `first_name` varchar(45) NOT NULL\n"
+         ");\n"
+         "/*!50001 DROP TABLE IF EXISTS `actor_info`*/;\n/*!50001 DROP VIEW IF EXISTS `actor_info`*/;\n"
+         "/*!50001 CREATE ALGORITHM=UNDEFINED */\n/*!50013 DEFINER=`root`@`localhost` SQL SECURITY DEFINER */\n"
+         "/*!50001 VIEW `actor_info` AS select `a`.`actor_id` AS `actor_id` from `actor` `a` */;\n",
+         "actor: ACTOR_ID smallint(5) unsigned !, FIRST_NAME varchar(45) !\nview actor_info: tables actor\n",
+         "Line 3, Table 'actor_info'\nLine 7, Table 'actor'\nLine 11, Table 'actor_info' is dropped by the script "
+         "again.\nLine 1, 1 statement(s) beginning 'DROP TABLE' passed over.\n"},
         // The tables that SQLite keeps for itself, which its shell's .schema lists, are no part of the model.
         {"SQLITE.DEF",
          "CREATE TABLE artist (artist_id integer primary key autoincrement, name text);\n"

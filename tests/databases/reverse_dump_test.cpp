@@ -36,13 +36,14 @@ const DumpedSchema kDumpedSchemas[] = {
       "create table play (album_id integer, num integer, played date, times integer check (times >= 0), foreign key "
       "(album_id, num) references track "
       "(album_id, num) on delete set null)",
+      "create table tag (name text primary key, added datetime default current_timestamp) without rowid",
       "create index album_artist on album (artist_id)", "create unique index album_title on album (title, artist_id)",
       "create view album_names as select al.title, ar.name from album al join artist ar on ar.artist_id = "
       "al.artist_id"},
      // The tables that the server keeps for itself, which no script makes, are not compared.
      {"select m.name, p.cid, p.name, p.type, p.\"notnull\", p.dflt_value, p.pk from sqlite_master m join "
       "pragma_table_info(m.name) p where m.type = 'table' and m.name not like 'sqlite%' order by 1, 2",
-      "select name from sqlite_master where sql like '%check (times >= 0)%'",
+      "select name from sqlite_master where sql like '%check (times >= 0)%' or sql like '%without rowid%' order by 1",
       "select m.name, f.\"from\", f.\"table\", f.\"to\", f.on_update, f.on_delete from sqlite_master m join "
       "pragma_foreign_key_list(m.name) f where m.type = 'table' order by 1, 2",
       "select m.name, i.\"unique\", i.origin, group_concat(c.name) from sqlite_master m join "
@@ -57,7 +58,7 @@ const DumpedSchema kDumpedSchemas[] = {
       "create table film (film_id serial primary key, title varchar(255) not null, rental_rate numeric(4,2) not "
       "null default 4.99, language_id integer not null references language on update cascade on delete restrict)",
       "create table actor (actor_id integer primary key, first_name varchar(45) not null, last_name varchar(45) not "
-      "null)",
+      "null, last_update timestamp without time zone default now() not null, rating smallint[])",
       "create table film_actor (actor_id integer not null references actor on delete cascade, film_id integer not "
       "null references film on delete cascade, primary key (actor_id, film_id))",
       "create table film_note (actor_id integer, film_id integer, note text, foreign key (actor_id, film_id) "
@@ -99,7 +100,9 @@ const DumpedSchema kDumpedSchemas[] = {
       "constraint fk_film_language foreign key (language_id) references language (language_id) on delete restrict "
       "on update cascade) comment 'The films'",
       "create table actor (actor_id smallint unsigned not null auto_increment primary key, first_name varchar(45) "
-      "not null, last_name varchar(45) not null)",
+      "not null, last_name varchar(45) not null, rating enum('G','PG','PG-13','R','NC-17') default 'G', "
+      "last_update timestamp not null default current_timestamp on update current_timestamp, born year, "
+      "picture blob, full_name varchar(91) as (concat(first_name, ' ', last_name)) virtual)",
       "create table film_actor (actor_id smallint unsigned not null, film_id smallint unsigned not null, primary key "
       "(actor_id, film_id), foreign key (actor_id) references actor (actor_id) on delete cascade, foreign key "
       "(film_id) references film (film_id) on delete cascade)",
@@ -130,7 +133,16 @@ const DumpedSchema kDumpedSchemas[] = {
       "select count(*) from film_language"},
      {{"actor\t1\tactor_id\tsmallint(5) unsigned\tNO\tNULL\tauto_increment",
        "actor\t1\tactor_id\tsmallint(5) unsigned\tNO\tNULL\t",
-       "AUTO_INCREMENT of Column 'actor_id' of Table 'actor' is left out"}}},
+       "AUTO_INCREMENT of Column 'actor_id' of Table 'actor' is left out"},
+      {"actor\t4\trating\tenum('G','PG','PG-13','R','NC-17')\tYES\t'G'\t", "actor\t4\trating\tvarchar(5)\tYES\t'G'\t",
+       "the type of Column 'rating' of Table 'actor' is too long for a model, enum('G','PG','PG-13','R','NC-17'): it "
+       "is "
+       "kept as VARCHAR(5)"},
+      {"actor\t5\tlast_update\ttimestamp\tNO\tcurrent_timestamp()\ton update current_timestamp()",
+       "actor\t5\tlast_update\ttimestamp\tNO\tcurrent_timestamp()\t",
+       "ON UPDATE current_timestamp() of Column 'last_update' of Table 'actor' is left out"},
+      {"actor\t8\tfull_name\tvarchar(91)\tYES\tNULL\tVIRTUAL GENERATED",
+       "actor\t8\tfull_name\tvarchar(91)\tYES\tNULL\t", "of Column 'full_name' of Table 'actor' is left out"}}},
 };
 
 class ReverseDump : public GeneratedDatabase {

@@ -94,6 +94,43 @@ bool DdlKindDefines(std::string_view kind) {
     return DdlIsOneOf(DdlPeekToken(kind), kDefining);
 }
 
+namespace {
+
+// The values of an enumeration or a set, as MariaDB writes them: 'a','b''s'.
+std::vector<std::string> QuotedValues(std::string_view list) {
+    std::vector<std::string> values;
+    std::string value;
+    bool quoted = false;
+    for (std::size_t at = 0; at < list.size(); ++at) {
+        const char c = list[at];
+        if (c == '\'' && quoted && at + 1 < list.size() && list[at + 1] == '\'') {
+            value += c;
+            ++at;
+        } else if (c == '\'') {
+            if (quoted) values.push_back(std::exchange(value, {}));
+            quoted = !quoted;
+        } else if (quoted) {
+            value += c;
+        }
+    }
+    return values;
+}
+
+}  // namespace
+
+std::string DdlValueListAsText(std::string_view type) {
+    const bool isSet = StrStartsWithNoCase(type, "set(");
+    if (!isSet && !StrStartsWithNoCase(type, "enum(")) return {};
+    std::size_t width = 1;
+    std::size_t all = 0;
+    for (const std::string& value : QuotedValues(type.substr(type.find('(')))) {
+        width = std::max(width, value.size());
+        all += value.size() + 1;
+    }
+    if (isSet) width = std::max<std::size_t>(all, 2) - 1;
+    return StrCat("VARCHAR(", StrFromLong(static_cast<int64_t>(width)), ")");
+}
+
 std::string DdlWithoutOuterParentheses(std::string value) {
     for (;;) {
         std::string_view rest = value;

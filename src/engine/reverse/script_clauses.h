@@ -36,6 +36,10 @@ std::string DdlKindOfStatement(std::string_view text);
 // Whether statements of that kind define something of the database (CREATE SEQUENCE, ALTER ... OWNER, GRANT), which is
 // lost when they are passed over; SET, USE, DROP, INSERT and the like define nothing.
 bool DdlKindDefines(std::string_view kind);
+// A type that lists its values, as MariaDB's enum('a','b') and set('a','b'), as a text type wide enough for each value
+// of an enumeration or for every value of a set: VARCHAR(1) for enum('a','b'), VARCHAR(3) for set('a','b'). Empty for
+// any other type.
+std::string DdlValueListAsText(std::string_view type);
 // A whole default in parentheses says no more than without them: ((0)) is 0, (getdate()) is getdate().
 std::string DdlWithoutOuterParentheses(std::string value);
 // FOR VALUES FROM (...) TO (...), IN (...), WITH (...), or DEFAULT: which rows a partition holds.

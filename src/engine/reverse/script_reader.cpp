@@ -431,6 +431,7 @@ void RevScriptReader::Column(RevScriptTable& entry, std::string_view item) {
     std::string type = DdlFitType(definition_, words);
     const bool starred = type.ends_with('*');
     if (starred) type.pop_back();
+    if (type.size() > kMaxNameLength) type = ShortType(entry, name, type);
     PdmColumn& column = NewColumn(entry, name, type);
     column.primary = starred;
     if (PdmDomain* domain = FindDomain(type)) {
@@ -473,6 +474,18 @@ void RevScriptReader::Column(RevScriptTable& entry, std::string_view item) {
             break;
         }
     }
+}
+
+// A type that a model cannot hold whole: an enumeration or a set as a text type that takes its values, any other cut.
+std::string RevScriptReader::ShortType(const RevScriptTable& entry, std::string_view column, std::string_view type) {
+    const std::string asText = DdlValueListAsText(type);
+    const std::string kept = asText.empty() ? std::string(StrTruncate(type, kMaxNameLength)) : asText;
+    VarSet("COLUMN", column);
+    VarSet("TABLE", entry.table->Name());
+    VarSet("TYPE", type);
+    VarSet("KEPT", kept);
+    LeaveOut(text::kRevTypeTooLong);
+    return kept;
 }
 
 void RevScriptReader::TakeDefault(RevScriptTable& entry, PdmColumn& column, std::string_view& rest) {

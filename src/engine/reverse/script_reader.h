@@ -90,6 +90,7 @@ private:
     // A child of PARTITION OF or INHERITS begins with the columns of its parent.
     void InheritColumns(RevScriptTable& entry, std::string_view& rest);
     void InheritParents(RevScriptTable& entry, std::string_view& rest);
+    std::string ShortType(const RevScriptTable& entry, std::string_view column, std::string_view type);
     // The value after DEFAULT: a literal as its value, an expression as written.
     void TakeDefault(RevScriptTable& entry, PdmColumn& column, std::string_view& rest);
     [[nodiscard]] bool AlterColumn(RevScriptTable& entry, std::string_view item);

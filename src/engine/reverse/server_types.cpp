@@ -9,6 +9,7 @@
 #include "engine/reverse/catalog_queries.h"
 #include "engine/reverse/catalog_readers.h"
 #include "engine/reverse/odbc_texts.h"
+#include "engine/reverse/script_clauses.h"
 
 namespace qv {
 namespace {
@@ -93,42 +94,14 @@ void TakePostgresType(RevOdbcRun& run, PdmColumn& column, const RevRow& row) {
     }
 }
 
-// The values of an enumeration or a set, as MariaDB writes them: 'a','b''s'.
-std::vector<std::string> QuotedValues(std::string_view list) {
-    std::vector<std::string> values;
-    std::string value;
-    bool quoted = false;
-    for (std::size_t at = 0; at < list.size(); ++at) {
-        const char c = list[at];
-        if (c == '\'' && quoted && at + 1 < list.size() && list[at + 1] == '\'') {
-            value += c;
-            ++at;
-        } else if (c == '\'') {
-            if (quoted) values.push_back(std::exchange(value, {}));
-            quoted = !quoted;
-        } else if (quoted) {
-            value += c;
-        }
-    }
-    return values;
-}
-
 // An enumeration or a set that is too long for a type text becomes a text column that holds any of its values.
-void TakeLongValueType(RevOdbcRun& run, PdmColumn& column, std::string_view type, bool isSet) {
-    const std::vector<std::string> values = QuotedValues(type.substr(type.find('(')));
-    std::size_t width = 1;
-    std::size_t all = 0;
-    for (const std::string& value : values) {
-        width = std::max(width, value.size());
-        all += value.size() + 1;
-    }
-    if (isSet) width = std::max<std::size_t>(all, 2) - 1;
-    const std::string kept = StrCat("VARCHAR(", StrFromLong(static_cast<int64_t>(width)), ")");
+void TakeLongValueType(RevOdbcRun& run, PdmColumn& column, std::string_view type) {
+    const std::string kept = DdlValueListAsText(type);
     VarSet("COLUMN", ColumnPath(column));
     VarSet("TYPE", type);
     VarSet("KEPT", kept);
     RevLogLoss(run.run, text::kRevOdbcLongEnum);
-    SetType(column, kept, static_cast<int32_t>(width));
+    SetType(column, kept, TypParseTypeText(kept).length);
 }
 
 // The driver reports every column that fills itself in, by a default or a counter, as one that takes nulls; it gives
@@ -143,7 +116,7 @@ void TakeMariaType(RevOdbcRun& run, PdmColumn& column, const RevRow& row) {
         if (type.size() <= kMaxNameLength && type.ends_with(')')) {
             SetType(column, StrCat(StrToUpper(type.substr(0, open)), type.substr(open)));
         } else {
-            TakeLongValueType(run, column, type, isSet);
+            TakeLongValueType(run, column, type);
         }
     } else if (const TypParts parts = TypParseTypeText(type);
                parts.length > 0 && (StrStartsWithNoCase(type, "datetime(") || StrStartsWithNoCase(type, "timestamp(") ||

@@ -434,6 +434,16 @@ CREATE INDEX film_key_idx ON public.film_text (key, spatial);
          "actor: ACTOR_ID smallint(5) unsigned !, FIRST_NAME varchar(45) !\nview actor_info: tables actor\n",
          "Line 3, Table 'actor_info'\nLine 7, Table 'actor'\nLine 11, Table 'actor_info' is dropped by the script "
          "again.\nLine 1, 1 statement(s) beginning 'DROP TABLE' passed over.\n"},
+        // An enumeration or a set too long for a model's type becomes a text type that takes its values, and says so.
+        {"MARIADB.DEF",
+         "CREATE TABLE `film` (\n  `rating` enum('G','PG','PG-13','R','NC-17') DEFAULT 'G',\n"
+         "  `features` set('Trailers','Commentaries','Deleted Scenes') DEFAULT NULL,\n  `media` enum('dvd','tape')\n"
+         ");\n",
+         "film: RATING VARCHAR(5) ?, FEATURES VARCHAR(36) ?, MEDIA enum('dvd','tape') ?\n",
+         "Line 1, the type of Column 'rating' of Table 'film' is too long for a model, "
+         "enum('G','PG','PG-13','R','NC-17'): "
+         "it is kept as VARCHAR(5).\nLine 1, the type of Column 'features' of Table 'film' is too long for a model, "
+         "set('Trailers','Commentaries','Deleted Scenes'): it is kept as VARCHAR(36).\n"},
         // The tables that SQLite keeps for itself, which its shell's .schema lists, are no part of the model.
         {"SQLITE.DEF",
          "CREATE TABLE artist (artist_id integer primary key autoincrement, name text);\n"

@@ -64,8 +64,11 @@ const DumpedSchema kDumpedSchemas[] = {
       "create table film_note (actor_id integer, film_id integer, note text, foreign key (actor_id, film_id) "
       "references film_actor on delete set null)",
       "create index film_by_title on film (title)", "create unique index actor_name on actor (last_name, first_name)",
-      "alter table film add constraint film_rate check (rental_rate >= 0)", "comment on table film is 'The films'",
-      "comment on column film.title is 'Its title'",
+      "alter table film add constraint film_rate check (rental_rate >= 0)",
+      "alter table film add constraint film_title_key unique (title, language_id)",
+      "create index film_cheap on film (rental_rate) where rental_rate < 1",
+      "create index film_lower on film (lower(title))", "create index actor_last on actor (last_name desc)",
+      "comment on table film is 'The films'", "comment on column film.title is 'Its title'",
       "create view film_language as select f.title, l.name from film f join language l on l.language_id = "
       "f.language_id"},
      // A generated script gives each table and column without a comment its name as one.
@@ -91,7 +94,9 @@ const DumpedSchema kDumpedSchemas[] = {
        "film|f|FOREIGN KEY (language_id) REFERENCES language(language_id) ON UPDATE CASCADE", ""},
       // The sequence of a serial column is passed over, and the default that calls it left out.
       {"film|1|film_id|integer|t|nextval('film_film_id_seq'::regclass)", "film|1|film_id|integer|t|",
-       "the default of column 'film_id' of Table 'film' is left out"}}},
+       "the default of column 'film_id' of Table 'film' is left out"},
+      {"film|CREATE INDEX ON public.film USING btree (lower((title)::text))", "",
+       "Index 'film_lower' of Table 'film' is left out: the table has no column 'lower((title)::text)'"}}},
     {Dbms::MariaDB,
      {"create table language (language_id tinyint unsigned not null primary key, name char(20) not null default "
       "'English')",
@@ -109,6 +114,7 @@ const DumpedSchema kDumpedSchemas[] = {
       "create table film_note (actor_id smallint unsigned, film_id smallint unsigned, note text, foreign key "
       "(actor_id, film_id) references film_actor (actor_id, film_id) on delete set null)",
       "create index film_by_title on film (title)", "create unique index actor_name on actor (last_name, first_name)",
+      "create index actor_first on actor (first_name(10))", "alter table film add unique key film_once (title)",
       "create view film_language as select f.title, l.name from film f join language l on l.language_id = "
       "f.language_id"},
      // Tables in the case of their names, columns without it, as the server tells them apart. A generated script
@@ -142,7 +148,8 @@ const DumpedSchema kDumpedSchemas[] = {
        "actor\t5\tlast_update\ttimestamp\tNO\tcurrent_timestamp()\t",
        "ON UPDATE current_timestamp() of Column 'last_update' of Table 'actor' is left out"},
       {"actor\t8\tfull_name\tvarchar(91)\tYES\tNULL\tVIRTUAL GENERATED",
-       "actor\t8\tfull_name\tvarchar(91)\tYES\tNULL\t", "of Column 'full_name' of Table 'actor' is left out"}}},
+       "actor\t8\tfull_name\tvarchar(91)\tYES\tNULL\t", "of Column 'full_name' of Table 'actor' is left out"},
+      {"actor\t1\tBTREE\tfirst_name", "", "Index 'actor_first' of Table 'actor' is left out"}}},
 };
 
 class ReverseDump : public GeneratedDatabase {

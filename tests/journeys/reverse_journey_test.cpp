@@ -18,6 +18,7 @@ struct TestBed {
     const char* dbms;
     const char* script;
     const char* closing = kSucceeded;  // The run's last word but one.
+    bool keepsCase = false;            // The codes of tables and views keep the case of their names.
 };
 
 class ScriptJourney : public Journey {
@@ -79,8 +80,9 @@ TEST_P(ReverseJourney, ReadsTheHandWrittenScriptIntoAModelThatIsSavedAndOpened) 
     EXPECT_EQ(Setting("RevODBC"), "no");
 
     const std::string saved = SaveAndExit();
-    for (const char* part :
-         {"VXTTABL", "VXTCOLN", "VXTINDX", "VXTREFR", "VXTVIEW", "CUSTOMER", "IX_CUSTOMER_NAME", "BIG_ORDERS"}) {
+    const bool keepsCase = GetParam().keepsCase;
+    for (const char* part : {"VXTTABL", "VXTCOLN", "VXTINDX", "VXTREFR", "VXTVIEW", keepsCase ? "customer" : "CUSTOMER",
+                             "IX_CUSTOMER_NAME", keepsCase ? "big_orders" : "BIG_ORDERS"}) {
         EXPECT_NE(saved.find(part), std::string::npos) << part;
     }
 
@@ -91,7 +93,7 @@ TEST_P(ReverseJourney, ReadsTheHandWrittenScriptIntoAModelThatIsSavedAndOpened) 
 
 INSTANTIATE_TEST_SUITE_P(TestBeds, ReverseJourney,
                          testing::Values(TestBed{"SQLite", "sqlite.sql"}, TestBed{"PostgreSQL", "postgresql.sql"},
-                                         TestBed{"MariaDB", "mariadb.sql", kNotAllTaken}),
+                                         TestBed{"MariaDB", "mariadb.sql", kNotAllTaken, true}),
                          [](const auto& info) { return std::string(info.param.dbms); });
 
 struct ToolScript {

@@ -299,6 +299,12 @@ void RevScriptReader::TableItem(RevScriptTable& entry, std::string_view item) {
     std::string_view rest = item;
     std::string name;
     if (DdlTakeKeyword(rest, "constraint")) {
+        // Informix adds a list, each constraint named after it: add constraint (foreign key (a) references p
+        // constraint fk_a, ...).
+        if (DdlPeekToken(rest) == "(") {
+            for (const std::string_view added : DdlSplitList(DdlTakeGroup(rest).value_or(""))) TableItem(entry, added);
+            return;
+        }
         const std::string_view next = DdlPeekToken(rest);
         if (!DdlIsOneOf(next, std::array<std::string_view, 4>{"primary", "foreign", "unique", "check"})) {
             name = DdlTakeName(rest);
@@ -402,7 +408,31 @@ void RevScriptReader::Constraint(RevScriptTable& entry, std::string_view& rest, 
                 RevApplyCheckValues(values, column->EditChecks());
             }
         }
+    } else if (PdmColumn* column = definition_.enableDefault ? DefaultedColumn(entry, rest) : nullptr) {
+        TakeDefault(entry, *column, rest);
+    } else {
+        // An exclusion, or what a model has no place for: said, never dropped unseen.
+        VarSet("TABLE", entry.table->Name());
+        VarSet("NAME", name.empty() ? DdlKindOfStatement(rest) : name);
+        LeaveOut(text::kRevConstraintLeftOut);
     }
+}
+
+// SQL Server gives a column its default apart from it: default ((0)) for total. The column, with the words before the
+// value taken off.
+PdmColumn* RevScriptReader::DefaultedColumn(RevScriptTable& entry, std::string_view& rest) {
+    std::string_view after = rest;
+    if (!DdlTakeKeyword(after, "default")) return nullptr;
+    std::string_view value = after;
+    if (DdlPeekToken(value) == "(") {
+        (void)DdlTakeGroup(value);
+    } else {
+        (void)DdlTakeWordWithGroup(value);
+    }
+    if (!DdlTakeKeyword(value, "for")) return nullptr;
+    PdmColumn* column = FindColumn(entry, DdlTakeName(value));
+    if (column) rest = after;
+    return column;
 }
 
 void RevScriptReader::Column(RevScriptTable& entry, std::string_view item) {
@@ -471,7 +501,13 @@ void RevScriptReader::TakeDefault(RevScriptTable& entry, PdmColumn& column, std:
         value = DdlTakeWordWithGroup(rest);
     }
     // A literal is its value; the cast that may follow it, as in 'a'::text, is read over with the rest.
-    value = DdlUnquote(DdlWithoutOuterParentheses(std::move(value)));
+    value = DdlWithoutOuterParentheses(std::move(value));
+    // N'...' is SQL Server's literal of national characters, a literal all the same.
+    if (value.size() > 2 && (value.front() == 'N' || value.front() == 'n') && value[1] == '\'' &&
+        value.back() == '\'') {
+        value.erase(0, 1);
+    }
+    value = DdlUnquote(value);
     if (StrEqualNoCase(value, "null")) return;
     constexpr std::size_t kLongest = decltype(CheckParameters::defaultValue)::kCapacity;
     if (value.size() > kLongest) {
@@ -496,6 +532,10 @@ void RevScriptReader::ForeignKeyTail(RevForeignKey key, std::string_view& rest) 
         } else if (DdlTakeWords(rest, "on update")) {
             key.updateRule = DdlTakeRule(rest, false) == PdmIntegrityRule::Cascade ? PdmIntegrityRule::Cascade
                                                                                    : PdmIntegrityRule::Restrict;
+        } else if (DdlTakeKeyword(rest, "constraint")) {
+            // Informix names a constraint after it.
+            std::string name = DdlTakeName(rest);
+            if (key.name.empty()) key.name = std::move(name);
         } else {
             more = DdlTakeWords(rest, "match full") || DdlTakeWords(rest, "match simple") ||
                    DdlTakeWords(rest, "match partial") || DdlTakeWords(rest, "not deferrable") ||
@@ -560,6 +600,9 @@ void RevScriptReader::AlterTable(std::string_view rest, const Row&) {
             if (StrEqualNoCase(first, "constraint") || (adds && BeginsConstraint(added))) {
                 TableItem(*entry, added);
                 read = true;
+            } else if (StrEqualNoCase(first, "default") && definition_.enableDefault) {
+                ConstraintItem(*entry, added, {});
+                read = true;
             }
         }
     }
@@ -620,17 +663,22 @@ void RevScriptReader::CreateView(std::string_view rest, const Row&) {
     (void)DdlTakeGroup(rest);  // The names of its columns.
     if (!DdlTakeKeyword(rest, "as")) return PassOver();
     std::string query = std::string(StrTrim(rest));
-    constexpr std::string_view kCheckOption = "with check option";
-    const std::string squeezed = StrSqueezeBlanks(query);
-    bool checked = false;
-    if (squeezed.size() > kCheckOption.size() &&
-        StrEqualNoCase(std::string_view(squeezed).substr(squeezed.size() - kCheckOption.size()), kCheckOption)) {
+    // The last words, as "with check option", taken off the query.
+    const auto cutEnding = [&query](std::string_view ending) {
+        const std::string squeezed = StrSqueezeBlanks(query);
+        if (squeezed.size() <= ending.size() ||
+            !StrEqualNoCase(std::string_view(squeezed).substr(squeezed.size() - ending.size()), ending)) {
+            return false;
+        }
         const std::size_t with = StrFindNoCase(query, "with", query.size() - std::min(query.size(), squeezed.size()));
         std::size_t last = with;
         for (std::size_t at = with; at != std::string::npos; at = StrFindNoCase(query, "with", at + 1)) last = at;
         query = std::string(StrTrimRight(std::string_view(query).substr(0, last)));
-        checked = true;
-    }
+        return true;
+    };
+    const bool checked = cutEnding("with check option");
+    // Oracle's read-only view: the words stay with the query, after its clauses.
+    const bool readOnly = !checked && cutEnding("with read only");
     if (TxtIsBlank(query)) return PassOver();
     // A dump makes a view of constants first, which its later definition of the same name replaces.
     const auto [found, added] = views_.try_emplace(name, nullptr);
@@ -642,6 +690,10 @@ void RevScriptReader::CreateView(std::string_view rest, const Row&) {
     PdmView& view = *found->second;
     view.withCheckOption = checked;
     view.query = QryParseSelectText(DdlWithoutBackticks(query));
+    if (readOnly) {
+        const std::string trailing = StrCat(view.query.trailingText, " with read only");
+        view.query.trailingText = StrTrim(trailing);
+    }
     (void)PdmVwSyncTables(view);
 }
 
@@ -799,7 +851,8 @@ const RevScriptReader::Row* RevScriptReader::FindRow(std::string_view& text, boo
         {"sp_bindefault", &Reader::SpBindDefault},
     };
 
-    // MariaDB may say how a view runs between CREATE and VIEW.
+    // Between CREATE and VIEW, MariaDB may say how a view runs, and Oracle whether it is made before its tables and
+    // for which editions.
     static constexpr Row kViewRow{"create view", &Reader::CreateView};
     std::string_view view = text;
     if (DdlTakeKeyword(view, "create")) {
@@ -812,6 +865,10 @@ const RevScriptReader::Row* RevScriptReader::FindRow(std::string_view& text, boo
                 more = DdlTakeSymbol(view, "=") && !DdlTakeToken(view).empty();
                 if (DdlPeekToken(view).starts_with('@')) (void)DdlTakeToken(view);
                 if (DdlPeekToken(view) == "(") (void)DdlTakeGroup(view);
+            } else if (DdlTakeKeyword(view, "force") || DdlTakeKeyword(view, "noforce") ||
+                       DdlTakeKeyword(view, "editionable") || DdlTakeKeyword(view, "noneditionable") ||
+                       DdlTakeKeyword(view, "editioning")) {
+                more = true;
             } else {
                 more = DdlTakeWords(view, "sql security") && !DdlTakeToken(view).empty();
             }

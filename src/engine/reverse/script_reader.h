@@ -92,6 +92,7 @@ private:
     // The value after DEFAULT: a literal as its value, an expression as written.
     void TakeDefault(RevScriptTable& entry, PdmColumn& column, std::string_view& rest);
     [[nodiscard]] bool AlterColumn(RevScriptTable& entry, std::string_view item);
+    PdmColumn* DefaultedColumn(RevScriptTable& entry, std::string_view& rest);
     void Constraint(RevScriptTable& entry, std::string_view& item, std::string name);
     void Column(RevScriptTable& entry, std::string_view item);
     void ForeignKeyTail(RevForeignKey key, std::string_view& rest);

@@ -28,6 +28,8 @@ inline constexpr Text kRevClauseLeftOut{
     "Line %LINENO%, %CLAUSE% of Column '%COLUMN%' of Table '%TABLE%' is left out: the model holds no such clause."};
 inline constexpr Text kRevIndexKindLeftOut{
     3178, "Line %LINENO%, a %KIND% index of Table '%TABLE%' is left out: the model holds no such index."};
+inline constexpr Text kRevConstraintLeftOut{
+    3193, "Line %LINENO%, Constraint '%NAME%' of Table '%TABLE%' is left out: the model holds no such constraint."};
 inline constexpr Text kRevReadingScript{3180, "Reverse engineering the script file %NAMESCRIPT% ..."};
 inline constexpr Text kRevScriptTable{3181, "Line %LINENO%, Table '%TABLE%'"};
 inline constexpr Text kRevScriptIndex{3182, "Line %LINENO%, Index '%INDEX%' of Table '%TABLE%'"};

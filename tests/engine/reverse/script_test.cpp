@@ -653,6 +653,68 @@ TEST_F(ScriptReading, ReadsWhatSqlServersToolMakesOnlyWhereItIsMissing) {
     EXPECT_EQ(prompter.log, "Line 3, Table 'Album'\nLine 1, 2 statement(s) beginning 'IF' passed over.\n");
 }
 
+// What each server's schema tool writes beside the tables: SQL Server's defaults apart from their columns, Informix's
+// banner and its lists of constraints named after them, Oracle's views made before their tables; and a constraint
+// that a model has no place for is said.
+TEST_F(ScriptReading, ReadsWhatSchemaToolsWriteBesideTheTables) {
+    const RevDescription shape{.referenceNames = true};
+    const struct {
+        const char* definition;
+        const char* script;
+        const char* expected;
+        const char* log;
+    } cases[] = {
+        {"SQLSERV.DEF",
+         "CREATE TABLE [dbo].[Invoice](\r\n\t[InvoiceId] [int] NOT NULL,\r\n\t[Total] [numeric](10, 2) NOT NULL,\r\n"
+         "\t[Status] [nvarchar](10) NULL\r\n) ON [PRIMARY]\r\nGO\r\n"
+         "ALTER TABLE [dbo].[Invoice] ADD  CONSTRAINT [DF_Invoice_Total]  DEFAULT ((0)) FOR [Total]\r\nGO\r\n"
+         "ALTER TABLE [dbo].[Invoice] ADD  DEFAULT (N'open') FOR [Status]\r\nGO\r\n",
+         "INVOICE: INVOICEID int !, TOTAL numeric(10,2) ! =0, STATUS nvarchar(10) ? =open\n",
+         "Line 1, Table 'Invoice'\n"},
+        {"INFORMIX.DEF",
+         "DBSCHEMA Schema Utility       INFORMIX-SQL Version 14.10.FC5\n\n"
+         "{ TABLE \"informix\".customer row size = 134 number of columns = 2 index size = 7 }\n\n"
+         "create table \"informix\".customer\n  (\n    customer_num serial not null ,\n    lname char(15),\n"
+         "    primary key (customer_num)  constraint \"informix\".u100_1\n  );\n\n"
+         "create table \"informix\".orders\n  (\n    order_num serial not null ,\n"
+         "    customer_num integer not null\n  );\n\n"
+         "alter table \"informix\".orders add constraint (foreign key (customer_num)\n"
+         "    references \"informix\".customer  constraint \"informix\".r104_5, primary key (order_num) constraint "
+         "\"informix\".u104_4);\n",
+         "CUSTOMER: CUSTOMER_NUM serial !pk, LNAME char(15) ?\nORDERS: ORDER_NUM serial !pk, CUSTOMER_NUM integer !fk\n"
+         "reference R104_5 CUSTOMER>ORDERS CUSTOMER_NUM=CUSTOMER_NUM delete 1 update 1\n",
+         "Line 5, Table 'customer'\nLine 12, Table 'orders'\n"
+         "Line 1, 1 statement(s) beginning 'DBSCHEMA' passed over.\n"},
+        {"ORACLE7.DEF",
+         "  CREATE TABLE \"HR\".\"REGIONS\" (\"REGION_ID\" NUMBER, \"REGION_NAME\" VARCHAR2(25)) ;\n"
+         "  CREATE OR REPLACE FORCE EDITIONABLE VIEW \"HR\".\"NAMES\" (\"NAME\") AS \n"
+         "  SELECT r.region_name FROM regions r\n  WITH READ ONLY;\n"
+         "  CREATE OR REPLACE NOFORCE VIEW \"HR\".\"IDS\" AS SELECT region_id FROM regions;\n",
+         "REGIONS: REGION_ID number ?, REGION_NAME varchar2(25) ?\nview IDS: tables REGIONS\n"
+         "view NAMES: tables REGIONS\n",
+         "Line 1, Table 'REGIONS'\n"},
+        {"POSTGRES.DEF",
+         "CREATE TABLE public.booking (\n    room integer NOT NULL,\n    during tsrange,\n"
+         "    CONSTRAINT booking_no_overlap EXCLUDE USING gist (room WITH =, during WITH &&)\n);\n",
+         "BOOKING: ROOM integer !, DURING tsrange ?\n",
+         "Line 1, Table 'booking'\nLine 1, Constraint 'booking_no_overlap' of Table 'booking' is left out: the model "
+         "holds no such constraint.\n"},
+    };
+    for (const auto& [definition, script, expected, log] : cases) {
+        SCOPED_TRACE(definition);
+        prompter.log.clear();
+        EXPECT_EQ(Read(definition, script, {}, shape), expected);
+        EXPECT_EQ(prompter.log, log);
+        if (definition == std::string_view("ORACLE7.DEF")) {
+            // The read-only view is written again as read-only.
+            const auto views = MdlListOfClass<PdmView>(*model);
+            EXPECT_TRUE(std::ranges::any_of(views, [](const PdmView& view) {
+                return QryBuildSelectText(view.query) == "select r.region_name\r\nfrom regions r\r\nwith read only";
+            }));
+        }
+    }
+}
+
 TEST_F(ScriptReading, LogsEachTableAndIndexWithItsLine) {
     (void)Read("SQLITE.DEF", "\n-- two\ncreate table t (a int);\n\ncreate index i on t (a); create table t (b int);");
     EXPECT_EQ(prompter.log,

@@ -26,6 +26,10 @@ std::string DdlTakeValueClause(std::string_view& rest) {
     } else if (DdlTakeKeyword(rest, "generated")) {
         take("GENERATED");
         while (DdlIsOneOf(DdlPeekToken(rest), kGeneratedWords)) take(StrToUpper(DdlTakeToken(rest)));
+    } else if (std::string_view computed = rest; DdlTakeKeyword(computed, "as") && DdlPeekToken(computed) == "(") {
+        // MariaDB's and Oracle's GENERATED ALWAYS may go unsaid.
+        rest = computed;
+        take("AS");
     } else if (DdlTakeWords(rest, "on update")) {
         take("ON UPDATE");
         take(DdlTakeWordWithGroup(rest));

@@ -216,6 +216,7 @@ void RevScriptReader::Read(std::string_view text, int32_t line) {
     } else {
         if (sybase_ && !DdlTakeKeyword(rest, "exec")) (void)DdlTakeKeyword(rest, "execute");
         if (sybase_ && ReadExecuted(rest)) return;
+        if (sybase_ && ReadDescription(rest)) return;
         if (const Row* row = FindRow(rest, sybase_)) {
             (this->*row->read)(rest, *row);
         } else {
@@ -249,7 +250,7 @@ void RevScriptReader::CreateTable(std::string_view rest, const Row&) {
     for (std::string_view options = rest; !StrTrim(options).empty();) {
         if (DdlTakeKeyword(options, "comment")) {
             (void)DdlTakeSymbol(options, "=");
-            entry.table->label = DdlUnquote(DdlTakeToken(options));
+            Label(entry, entry.table->label, entry.table->Name(), DdlUnquote(DdlTakeToken(options)));
         } else if (DdlTakeToken(options).empty()) {
             break;
         }
@@ -446,6 +447,13 @@ void RevScriptReader::Column(RevScriptTable& entry, std::string_view item) {
         if (word.empty()) break;
         words.push_back(std::move(word));
     }
+    if (std::string_view computed = rest; words.empty() && DdlTakeKeyword(computed, "as")) {
+        // SQL Server's column computed from others has no type of its own, and a model no place for its expression.
+        VarSet("COLUMN", name);
+        VarSet("TABLE", entry.table->Name());
+        LeaveOut(text::kRevComputedColumnLeftOut);
+        return;
+    }
     std::string type = DdlFitType(definition_, words);
     const bool starred = type.ends_with('*');
     if (starred) type.pop_back();
@@ -479,7 +487,7 @@ void RevScriptReader::Column(RevScriptTable& entry, std::string_view item) {
             (void)DdlTakeKeyword(rest, "key");
             AltKeyOn(entry, {}, {&column});
         } else if (DdlTakeKeyword(rest, "comment")) {
-            column.label = DdlUnquote(DdlTakeToken(rest));
+            Label(entry, column.label, column.Name(), DdlUnquote(DdlTakeToken(rest)));
         } else if (DdlTakeKeyword(rest, "constraint")) {
             (void)DdlTakeName(rest);
         } else if (const std::string clause = DdlTakeValueClause(rest); !clause.empty()) {
@@ -701,7 +709,7 @@ void RevScriptReader::CommentOnTable(std::string_view rest, const Row&) {
     const auto [owner, name] = DdlTakeOwnedName(rest);
     RevScriptTable* entry = FindTable(name, owner);
     if (!entry || !DdlTakeKeyword(rest, "is")) return PassOver();
-    entry->table->label = DdlUnquote(DdlTakeToken(rest));
+    Label(*entry, entry->table->label, entry->table->Name(), DdlUnquote(DdlTakeToken(rest)));
 }
 
 void RevScriptReader::CommentOnColumn(std::string_view rest, const Row&) {
@@ -709,7 +717,61 @@ void RevScriptReader::CommentOnColumn(std::string_view rest, const Row&) {
     RevScriptTable* entry = FindTable(tableName);
     PdmColumn* column = entry ? FindColumn(*entry, columnName) : nullptr;
     if (!column || !DdlTakeKeyword(rest, "is")) return PassOver();
-    column->label = DdlUnquote(DdlTakeToken(rest));
+    Label(*entry, column->label, column->Name(), DdlUnquote(DdlTakeToken(rest)));
+}
+
+// A comment longer than a label is cut to it, and that is said.
+template <typename LabelField>
+void RevScriptReader::Label(const RevScriptTable& entry, LabelField& label, std::string_view object,
+                            std::string_view text) {
+    label = text;
+    if (text.size() <= kMaxLabelLength) return;
+    VarSet("TABLE", entry.table->Name());
+    VarSet("NAME", object);
+    VarSet("LENGTH", static_cast<int32_t>(kMaxLabelLength));
+    LeaveOut(text::kRevLabelCut);
+}
+
+// SQL Server keeps the description of a table or a column as its extended property MS_Description, by name or in
+// order: @name, @value, then the levels' types and names (schema, table, column).
+bool RevScriptReader::ReadDescription(std::string_view rest) {
+    const std::string_view procedure = DdlTakeToken(rest);
+    const std::size_t dot = procedure.rfind('.');
+    if (!StrEqualNoCase(DdlUnquote(dot == std::string_view::npos ? procedure : procedure.substr(dot + 1)),
+                        "sp_addextendedproperty")) {
+        return false;
+    }
+    constexpr std::string_view kParameters[] = {"@name",       "@value",      "@level0type", "@level0name",
+                                                "@level1type", "@level1name", "@level2type", "@level2name"};
+    std::array<std::string, std::size(kParameters)> values;
+    std::size_t position = 0;
+    for (const std::string_view item : DdlSplitList(rest)) {
+        std::string_view argument = StrTrim(item);
+        if (argument.starts_with('@')) {
+            const std::string_view parameter = DdlTakeToken(argument);
+            const auto* found = std::ranges::find_if(
+                kParameters, [&](std::string_view known) { return StrEqualNoCase(known, parameter); });
+            if (found == std::end(kParameters) || !DdlTakeSymbol(argument, "=")) return false;
+            position = static_cast<std::size_t>(found - std::begin(kParameters));
+        }
+        if (position >= values.size()) return false;
+        argument = StrTrim(argument);
+        if (argument.size() > 1 && (argument.front() == 'N' || argument.front() == 'n') && argument[1] == '\'') {
+            argument.remove_prefix(1);
+        }
+        values[position++] = DdlUnquote(argument);
+    }
+    if (!StrEqualNoCase(values[0], "MS_Description") || !StrEqualNoCase(values[4], "table")) return false;
+    RevScriptTable* entry = FindTable(values[5], values[3]);
+    if (!entry) return false;
+    if (values[6].empty()) {
+        Label(*entry, entry->table->label, entry->table->Name(), values[1]);
+        return true;
+    }
+    PdmColumn* column = StrEqualNoCase(values[6], "column") ? FindColumn(*entry, values[7]) : nullptr;
+    if (!column) return false;
+    Label(*entry, column->label, column->Name(), values[1]);
+    return true;
 }
 
 void RevScriptReader::CreateTablespace(std::string_view rest, const Row&) {

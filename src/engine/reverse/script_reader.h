@@ -116,6 +116,10 @@ private:
     void ReadFollowing(std::string_view text);
     // EXEC sp_executesql N'...': the statement that the text holds is read in its place.
     bool ReadExecuted(std::string_view rest);
+    // EXEC sp_addextendedproperty of a description: the label of its table or column.
+    bool ReadDescription(std::string_view rest);
+    template <typename LabelField>
+    void Label(const RevScriptTable& entry, LabelField& label, std::string_view object, std::string_view text);
     void CountPassedOver(std::string_view text);
     void ReportPassedOver();
     void LeaveOut(const Text& text);

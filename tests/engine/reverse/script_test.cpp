@@ -671,6 +671,29 @@ TEST_F(ScriptReading, ReadsWhatSchemaToolsWriteBesideTheTables) {
          "ALTER TABLE [dbo].[Invoice] ADD  DEFAULT (N'open') FOR [Status]\r\nGO\r\n",
          "INVOICE: INVOICEID int !, TOTAL numeric(10,2) ! =0, STATUS nvarchar(10) ? =open\n",
          "Line 1, Table 'Invoice'\n"},
+        // A computed column, and descriptions kept as extended properties, by name and in order; one is too long.
+        {"SQLSERV.DEF",
+         "CREATE TABLE [Sales].[Customer](\r\n\t[CustomerID] [int] NOT NULL,\r\n\t[PersonID] [int] NULL,\r\n"
+         "\t[AccountNumber]  AS (isnull('AW'+[dbo].[ufnLeadingZeros]([CustomerID]),'')),\r\n"
+         "\t[ModifiedDate] [datetime] NOT NULL\r\n) ON [PRIMARY]\r\nGO\r\n"
+         "EXEC sys.sp_addextendedproperty @name=N'MS_Description', @value=N'Current customer information.' , "
+         "@level0type=N'SCHEMA',@level0name=N'Sales', @level1type=N'TABLE',@level1name=N'Customer'\r\nGO\r\n"
+         "EXEC sys.sp_addextendedproperty @name=N'MS_Description', @value=N'When the row last changed.' , "
+         "@level0type=N'SCHEMA',@level0name=N'Sales', @level1type=N'TABLE',@level1name=N'Customer', "
+         "@level2type=N'COLUMN',@level2name=N'ModifiedDate'\r\nGO\r\n"
+         "EXEC sp_addextendedproperty N'MS_Description', N'Who the customer is, as a person: the row of Person.Person "
+         "that the customer stands for, when it is one', N'SCHEMA', N'Sales', N'TABLE', N'Customer', N'COLUMN', "
+         "N'PersonID'\r\nGO\r\n",
+         "CUSTOMER: CUSTOMERID int !, PERSONID int ? 'Who the customer is, as a person: the row of Person.Person that "
+         "the customer sta', MODIFIEDDATE datetime ! 'When the row last changed.' 'Current customer information.'\n",
+         "Line 1, Table 'Customer'\nLine 1, Column 'AccountNumber' of Table 'Customer' is left out: its values are "
+         "computed, which the model does not hold.\nLine 12, the comment of 'personid' of Table 'Customer' is cut to "
+         "the 80 characters of a label.\n"},
+        {"MARIADB.DEF", "CREATE TABLE `line` (\n  `qty` int NOT NULL,\n  `total` int AS (`qty` * 2) VIRTUAL\n);\n",
+         "LINE: QTY int !, TOTAL int ?\n",
+         "Line 1, Table 'line'\nLine 1, AS(`qty` * 2) of Column 'total' of Table 'line' is left out: the model holds "
+         "no "
+         "such clause.\n"},
         {"INFORMIX.DEF",
          "DBSCHEMA Schema Utility       INFORMIX-SQL Version 14.10.FC5\n\n"
          "{ TABLE \"informix\".customer row size = 134 number of columns = 2 index size = 7 }\n\n"

@@ -287,6 +287,28 @@ TEST_P(ReverseOdbc, ARunThatLeftSomethingOutSaysSoInItsLastLine) {
     EXPECT_EQ(prompter.log.find("successfully"), std::string::npos) << prompter.log;
 }
 
+// A column's remarks longer than a label are cut to it, and the run says so instead of claiming success.
+TEST_P(ReverseOdbc, RemarksLongerThanALabelAreCutAndSaid) {
+    if (GetParam() != Dbms::MariaDB) GTEST_SKIP() << "SQLite keeps no comments, and psqlODBC reports none";
+    CreateTwoTables(database);
+    const std::string remarks(100, 'r');
+    Accept(StrCat("alter table parent modify name varchar(20) not null comment '", remarks, "'"));
+    PdmDesk desk;
+    ASSERT_TRUE(ReverseInto(desk)) << prompter.log;
+    std::string labels;
+    for (const PdmTable& table : MdlListOfClass<PdmTable>(desk.document.model)) {
+        for (const PdmColumn& column : table.Columns()) labels += StrCat(std::string_view(column.label), "|");
+    }
+    EXPECT_NE(labels.find(StrCat(remarks.substr(0, 80), "|")), std::string::npos) << labels;
+    EXPECT_PRED_FORMAT2(testing::IsSubstring,
+                        "The remarks of 'name' of table 'parent' are cut to the 80 characters of a label",
+                        prompter.log);
+    EXPECT_TRUE(
+        prompter.log.ends_with("\nReverse engineering has ended, but not everything was taken: 1 definition(s) "
+                               "left out, as said above.\n"))
+        << prompter.log;
+}
+
 TEST_P(ReverseOdbc, AnEmptyModelTakesWhatWasReadAndASecondRunMergesWithQuestions) {
     CreateTwoTables(database);
     PdmDesk desk;

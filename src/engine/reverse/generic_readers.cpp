@@ -17,7 +17,6 @@ namespace {
 
 constexpr std::size_t kNameColumn = 128;
 constexpr std::size_t kRemarksColumn = 560;
-constexpr std::size_t kMaxLabel = 80;
 constexpr int16_t kOdbcCascade = 0;
 constexpr int16_t kOdbcSetNull = 2;
 constexpr int16_t kOdbcSetDefault = 4;
@@ -265,7 +264,7 @@ bool RevReadColumns(RevOdbcRun& run) {
                            RevTableEntry* entry = EntryOfRow(run, names[0], names[1], names[2]);
                            if (!entry || entry->owner != owner || entry->qualifier != qualifier) return true;
                            PdmColumn& column = *RevAddColumn(run, *entry, names[3]);
-                           column.label = RevSqueezeBlanks(StrTruncate(remarks.View(), kMaxLabel));
+                           column.label = RevRemarksLabel(run.run, remarks.View(), entry->name, names[3]);
                            const int32_t length =
                                size.ValueOrZero() != 0 ? size.ValueOrZero() : bufferLength.ValueOrZero();
                            RevMapColumnType(run, column, names[4], length, scale.ValueOrZero(), sqlType.ValueOrZero());
@@ -549,7 +548,7 @@ bool ReadTableParts(RevOdbcRun& run, RevTableEntry& entry) {
     if (oracle) {
         std::ignore = RevOraReadTableComment(run, entry);
     } else if (!entry.remarks.empty()) {
-        entry.table->label = RevSqueezeBlanks(StrTruncate(entry.remarks, kMaxLabel));
+        entry.table->label = RevRemarksLabel(run.run, entry.remarks, entry.name, entry.name);
     }
     if (RevIsStopped(run) || !RevReadTableOptions(run, entry)) return false;
     if (run.options.indexes) {

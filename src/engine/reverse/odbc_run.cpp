@@ -237,6 +237,16 @@ std::string RevTypeText(std::string_view name, int64_t length, int32_t scale) {
     return std::string(name);
 }
 
+std::string RevRemarksLabel(RevRun& run, std::string_view remarks, std::string_view table, std::string_view object) {
+    if (remarks.size() > kMaxLabelLength) {
+        VarSet("TABLE", table);
+        VarSet("NAME", object);
+        VarSet("LENGTH", static_cast<int32_t>(kMaxLabelLength));
+        RevLogLoss(run, text::kRevOdbcLabelCut);
+    }
+    return RevSqueezeBlanks(StrTruncate(remarks, kMaxLabelLength));
+}
+
 std::string RevSqueezeBlanks(std::string_view text) {
     return StrSqueezeBlanks(StrReplaceCharSet(text, "\t\r\n", ' '));
 }

@@ -183,6 +183,8 @@ std::string RevColumnCode(const RevRun& run, std::string_view name);
 std::string RevTypeText(std::string_view name, int64_t length, int32_t scale);
 // Tabs, CR and LF become blanks, runs of blanks one, and the ends are trimmed.
 std::string RevSqueezeBlanks(std::string_view text);
+// A table's or column's remarks as its label: cut to the label's length, which the log says of remarks longer.
+std::string RevRemarksLabel(RevRun& run, std::string_view remarks, std::string_view table, std::string_view object);
 std::string RevCopyCrLf(std::string_view text);
 // CR LF and the definition's block terminator, or its script terminator; nothing for an empty text.
 std::string RevAppendTerminator(const RevRun& run, std::string text);

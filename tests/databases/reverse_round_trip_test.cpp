@@ -26,7 +26,7 @@ const LiveLimits kLiveLimits[] = {
      {.checks = false, .order = false, .altKeys = false, .views = false},
      "SQLite's driver reports no descending index column, and no table comment",
      {}},
-    {Dbms::PostgreSQL, kCompared, "psqlODBC reports no table comment", {{"integer", "int4"}}},
+    {Dbms::PostgreSQL, kCompared, "", {{"integer", "int4"}}},
     {Dbms::MariaDB, kCompared, "", {{"integer", "int"}}},
 };
 

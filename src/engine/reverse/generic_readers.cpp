@@ -17,6 +17,7 @@ namespace {
 
 constexpr std::size_t kNameColumn = 128;
 constexpr std::size_t kRemarksColumn = 560;
+constexpr int kDefaultColumn = 13;
 constexpr int16_t kOdbcCascade = 0;
 constexpr int16_t kOdbcSetNull = 2;
 constexpr int16_t kOdbcSetDefault = 4;
@@ -237,6 +238,9 @@ bool RevReadColumns(RevOdbcRun& run) {
         }
         TextColumns names(5);
         OdbText remarks(kRemarksColumn);
+        // A driver of ODBC 3 gives each column's default; one of ODBC 2 has no such column.
+        const bool defaults = OdbNumResultCols(columns) >= kDefaultColumn;
+        OdbText defaultValue(kRemarksColumn);
         OdbLong size, bufferLength;
         OdbShort sqlType, scale, nullable;
         std::vector<OdbText>& texts = names.texts;
@@ -251,7 +255,8 @@ bool RevReadColumns(RevOdbcRun& run) {
                              {8, bufferLength},
                              {9, scale},
                              {11, nullable},
-                             {12, remarks}})) {
+                             {12, remarks}}) ||
+            (defaults && !RevBindColumns(run, columns, kColumnsReader, {{kDefaultColumn, defaultValue}}))) {
             complete = false;
             if (RevIsStopped(run)) return false;
             continue;
@@ -269,6 +274,7 @@ bool RevReadColumns(RevOdbcRun& run) {
                                size.ValueOrZero() != 0 ? size.ValueOrZero() : bufferLength.ValueOrZero();
                            RevMapColumnType(run, column, names[4], length, scale.ValueOrZero(), sqlType.ValueOrZero());
                            column.mandatory = !nullable.IsNull() && nullable.value == 0;
+                           if (defaults) RevTakeCatalogDefault(run.run, column, entry->name, defaultValue.View());
                            return true;
                        }) &&
             complete;

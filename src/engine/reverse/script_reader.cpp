@@ -454,6 +454,17 @@ void RevScriptReader::Column(RevScriptTable& entry, std::string_view item) {
         LeaveOut(text::kRevComputedColumnLeftOut);
         return;
     }
+    // PostgreSQL's time with its zone is a type of its own: timestamp(3) with time zone is timestamptz(3).
+    if (std::string_view zoned = rest; !words.empty() && DdlTakeWords(zoned, "with time zone")) {
+        std::string& last = words.back();
+        const std::size_t open = last.find('(');
+        const std::string base = last.substr(0, open);
+        if (StrEqualNoCase(base, "timestamp") || StrEqualNoCase(base, "time")) {
+            last = StrCat(base, "tz",
+                          open == std::string::npos ? std::string_view() : std::string_view(last).substr(open));
+            rest = zoned;
+        }
+    }
     std::string type = DdlFitType(definition_, words);
     const bool starred = type.ends_with('*');
     if (starred) type.pop_back();

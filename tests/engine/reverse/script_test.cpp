@@ -738,6 +738,19 @@ TEST_F(ScriptReading, ReadsWhatSchemaToolsWriteBesideTheTables) {
     }
 }
 
+// pg_dump writes a time with its zone in words and an array with brackets; either is a type of its own.
+TEST_F(ScriptReading, KeepsZonedTimesAndArraysAsTheirOwnTypes) {
+    EXPECT_EQ(
+        Read("POSTGRES.DEF",
+             "CREATE TABLE public.event (\n    at timestamp(3) with time zone NOT NULL,\n"
+             "    starts time with time zone,\n    local timestamp without time zone,\n"
+             "    tags character(4)[],\n    grid integer[][],\n    sized int[3]\n);\n",
+             {}, {.checks = false}),
+        "EVENT: AT timestamptz(3) !, STARTS timetz ?, LOCAL timestamp ?, TAGS character(4)[] ?, GRID integer[][] ?, "
+        "SIZED int[3] ?\n");
+    EXPECT_EQ(prompter.log, "Line 1, Table 'event'\n");
+}
+
 TEST_F(ScriptReading, LogsEachTableAndIndexWithItsLine) {
     (void)Read("SQLITE.DEF", "\n-- two\ncreate table t (a int);\n\ncreate index i on t (a); create table t (b int);");
     EXPECT_EQ(prompter.log,

@@ -316,6 +316,28 @@ TEST_P(ReverseOdbc, RemarksLongerThanALabelAreCutAndSaid) {
         << prompter.log;
 }
 
+// A view chosen in the list of a data source that gives no view's query is read as a table, and the run says so.
+TEST_P(ReverseOdbc, AViewReadAsATableIsSaid) {
+    CreateTwoTables(database);
+    Accept("create view parent_names as select name from parent");
+    odbc.options.owner = ForDbms("", "public", "");
+    ASSERT_TRUE(RevLoadTableList(odbc, false)) << prompter.log;
+    std::vector<RevTableEntry*> chosen;
+    const RevTableFilter filter{.qualifier = ForDbms("", "", "test"), .owner = odbc.options.owner, .views = true};
+    for (RevTableEntry& entry : odbc.entries) {
+        if (RevTableEntryMatches(entry, filter)) chosen.push_back(&entry);
+    }
+    odbc.Select(chosen);
+    PdmDesk desk;
+    PdmSetDbmsDefinition(desk.document.Root(), definition);
+    ASSERT_TRUE(RevReverseDataSource(odbc, desk.document, merges)) << prompter.log;
+    EXPECT_PRED_FORMAT2(testing::IsSubstring,
+                        "'parent_names' is a view, whose query the data source does not give: the model holds it as a "
+                        "table",
+                        prompter.log);
+    EXPECT_EQ(prompter.log.find("successfully"), std::string::npos) << prompter.log;
+}
+
 TEST_P(ReverseOdbc, AnEmptyModelTakesWhatWasReadAndASecondRunMergesWithQuestions) {
     CreateTwoTables(database);
     PdmDesk desk;

@@ -583,6 +583,9 @@ bool RevReadTables(RevOdbcRun& run) {
         if (!entry) continue;
         VarSet("TABLE", table.Name().view());
         RevLogHeading(run.run, text::kRevOdbcTable);
+        if (run.family == RevFamily::Generic && StrEqualNoCase(entry->type, "VIEW")) {
+            RevLogLoss(run.run, text::kRevOdbcViewAsTable);
+        }
         if (!ReadTableParts(run, *entry)) return false;
         ++run.counters.tablesDone;
         RevProgressStep(run);

@@ -34,6 +34,9 @@ inline constexpr Text kRevOdbcLabelCut{
 inline constexpr Text kRevOdbcDefaultLeftOut{9266,
                                              "\tThe default of column '%COLUMN%' is left out: it is longer than the "
                                              "%LENGTH% characters that a default may have"};
+inline constexpr Text kRevOdbcViewAsTable{9267,
+                                          "\t'%TABLE%' is a view, whose query the data source does not give: the "
+                                          "model holds it as a table"};
 inline constexpr Text kRevOdbcAborted{9250,
                                       "The reverse engineering of the data source \"%DATASOURCE%\" has been aborted."};
 // A second trigger of one table and event: the table keeps the later one.

@@ -50,6 +50,8 @@ public:
 
     // For the readers of notations without SQL, which make their objects as the statements do.
     void SetLine(int32_t line) { line_ = line; }
+    // A line that builds nothing, counted by its first words as a statement passed over.
+    void PassOverLine(std::string_view text) { CountPassedOver(text); }
     // A table is known by its name, and also by owner.name where the script gives its owner.
     RevScriptTable& NewTable(std::string_view name, std::string_view owner = {});
     // The table of that owner when there is one; else the first of that name.

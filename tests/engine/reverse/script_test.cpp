@@ -751,6 +751,35 @@ TEST_F(ScriptReading, KeepsZonedTimesAndArraysAsTheirOwnTypes) {
     EXPECT_EQ(prompter.log, "Line 1, Table 'event'\n");
 }
 
+// The programs of FoxPro and Clipper hold commands that build nothing; each kind is said once, comments never.
+TEST_F(ScriptReading, ProgramsOfNotationsWithoutSqlSayWhatTheyPassOver) {
+    const struct {
+        const char* definition;
+        const char* script;
+        const char* log;
+    } cases[] = {
+        {"FOXPRO.DEF",
+         "* Generated program\nSET SAFETY OFF\ncreate table ITEM ;\n( ;\n ID N(11) ;\n)\nuse ITEM && the table\n"
+         "index on (ID) tag BY_ID\nindex on (ID)\nmodify structure\n",
+         "Line 3, Table 'ITEM'\nLine 8, Index 'BY_ID' of Table 'ITEM'\n"
+         "Line 2, 1 statement(s) beginning 'SET' passed over.\n"
+         "Line 9, 1 statement(s) beginning 'INDEX' passed over.\n"
+         "Line 10, 1 statement(s) beginning 'MODIFY' passed over.\n"},
+        {"CLIPPER.DEF",
+         "// Generated program\nDBCREATE(\"ITEM\", { ;\n {\"ID\", \"N\", 11, 0} ;\n})\nUSE ITEM\n"
+         "INDEX ON ID TO BY_ID\nSET DELETED ON\nNOTE the end\nREINDEX\n",
+         "Line 2, Table 'ITEM'\nLine 6, Index 'BY_ID' of Table 'ITEM'\n"
+         "Line 7, 1 statement(s) beginning 'SET' passed over.\n"
+         "Line 9, 1 statement(s) beginning 'REINDEX' passed over.\n"},
+    };
+    for (const auto& [definition, script, log] : cases) {
+        SCOPED_TRACE(definition);
+        prompter.log.clear();
+        EXPECT_EQ(Read(definition, script, {}, {.types = false}), "ITEM: ID ?\nindex ITEM.BY_ID: ID\n");
+        EXPECT_EQ(prompter.log, log);
+    }
+}
+
 TEST_F(ScriptReading, LogsEachTableAndIndexWithItsLine) {
     (void)Read("SQLITE.DEF", "\n-- two\ncreate table t (a int);\n\ncreate index i on t (a); create table t (b int);");
     EXPECT_EQ(prompter.log,

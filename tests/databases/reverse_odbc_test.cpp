@@ -22,7 +22,7 @@ namespace {
 constexpr RevDescription kNamed{.referenceNames = true};
 
 // What the drivers give, as they name types and indexes. MariaDB's driver reports only keys that refer to a primary
-// key, SQLite's no names of keys and no descending index column, PostgreSQL's no comment of a table.
+// key, SQLite's no names of keys and no descending index column; PostgreSQL's comments come from its own catalog.
 constexpr const char* kSqliteModel = R"(a_b: x INT ?
 axb: y INT ?
 dept: id INT ?pk, code varchar(10) !, name varchar(40) ?
@@ -43,7 +43,7 @@ reference REF_54 pair>twokeys p1=a1 p2=a2 delete 1 update 1
 )";
 constexpr const char* kPostgresModel = R"(a_b: x int4 ?
 axb: y int4 ?
-dept: id int4 !pk, code varchar(10) !, name varchar(40) ?
+dept: id int4 !pk, code varchar(10) !, name varchar(40) ? 'Departments'
 emp: id int4 !pk, dept_id int4 !fk, boss int4 ?fk, dcode varchar(10) ?fk, salary numeric(10,2) ?
 pair: p1 int4 !pk, p2 int4 !pk, q1 int4 !, q2 int4 !
 twokeys: a1 int4 ?fk, a2 int4 ?fk, b1 int4 ?fk, b2 int4 ?fk
@@ -147,7 +147,7 @@ TEST_P(ReverseOdbc, ReadsTablesKeysIndexesAndReferencesAsTheDatabaseHasThem) {
         "cascade, constraint fk_boss foreign key (boss) references emp (id) on delete set null on update cascade, "
         "constraint fk_code foreign key (dcode) references dept (code))");
     Accept("create index emp_sal on emp (salary desc, id)");
-    if (GetParam() == Dbms::PostgreSQL) Accept("comment on table dept is 'Departments'");  // Not reported.
+    if (GetParam() == Dbms::PostgreSQL) Accept("comment on table dept is 'Departments'");
     if (GetParam() == Dbms::MariaDB) Accept("alter table dept comment 'Departments'");
     // Two keys of one table to one parent, whose rows some drivers give in turns.
     Accept(
@@ -284,6 +284,57 @@ TEST_P(ReverseOdbc, ARunThatLeftSomethingOutSaysSoInItsLastLine) {
         prompter.log.ends_with("\nReverse engineering has ended, but not everything was taken: 1 definition(s) "
                                "left out, as said above.\n"))
         << prompter.log;
+    EXPECT_EQ(prompter.log.find("successfully"), std::string::npos) << prompter.log;
+}
+
+// Comments are the labels of their tables and columns; remarks longer than a label are cut to it, and the run says so
+// instead of claiming success.
+TEST_P(ReverseOdbc, RemarksLongerThanALabelAreCutAndSaid) {
+    if (GetParam() == Dbms::SQLite) GTEST_SKIP() << "SQLite keeps no comments";
+    CreateTwoTables(database);
+    const std::string remarks(100, 'r');
+    Accept(GetParam() == Dbms::PostgreSQL
+               ? StrCat("comment on column parent.name is '", remarks, "'")
+               : StrCat("alter table parent modify name varchar(20) not null comment '", remarks, "'"));
+    Accept(ForDbms("", "comment on table parent is 'Who has children'",
+                   "alter table parent comment = 'Who has children'"));
+    PdmDesk desk;
+    ASSERT_TRUE(ReverseInto(desk)) << prompter.log;
+    std::string labels;
+    for (const PdmTable& table : MdlListOfClass<PdmTable>(desk.document.model)) {
+        labels += StrCat(table.Name(), ": ", std::string_view(table.label), "|");
+        for (const PdmColumn& column : table.Columns()) labels += StrCat(std::string_view(column.label), "|");
+    }
+    EXPECT_NE(labels.find(StrCat("parent: Who has children||", remarks.substr(0, 80), "|")), std::string::npos)
+        << labels;
+    EXPECT_PRED_FORMAT2(testing::IsSubstring,
+                        "The remarks of 'name' of table 'parent' are cut to the 80 characters of a label",
+                        prompter.log);
+    EXPECT_TRUE(
+        prompter.log.ends_with("\nReverse engineering has ended, but not everything was taken: 1 definition(s) "
+                               "left out, as said above.\n"))
+        << prompter.log;
+}
+
+// A view chosen in the list of a data source that gives no view's query is read as a table, and the run says so.
+TEST_P(ReverseOdbc, AViewReadAsATableIsSaid) {
+    CreateTwoTables(database);
+    Accept("create view parent_names as select name from parent");
+    odbc.options.owner = ForDbms("", "public", "");
+    ASSERT_TRUE(RevLoadTableList(odbc, false)) << prompter.log;
+    std::vector<RevTableEntry*> chosen;
+    const RevTableFilter filter{.qualifier = ForDbms("", "", "test"), .owner = odbc.options.owner, .views = true};
+    for (RevTableEntry& entry : odbc.entries) {
+        if (RevTableEntryMatches(entry, filter)) chosen.push_back(&entry);
+    }
+    odbc.Select(chosen);
+    PdmDesk desk;
+    PdmSetDbmsDefinition(desk.document.Root(), definition);
+    ASSERT_TRUE(RevReverseDataSource(odbc, desk.document, merges)) << prompter.log;
+    EXPECT_PRED_FORMAT2(testing::IsSubstring,
+                        "'parent_names' is a view, whose query the data source does not give: the model holds it as a "
+                        "table",
+                        prompter.log);
     EXPECT_EQ(prompter.log.find("successfully"), std::string::npos) << prompter.log;
 }
 

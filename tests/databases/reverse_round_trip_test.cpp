@@ -26,7 +26,7 @@ const LiveLimits kLiveLimits[] = {
      {.checks = false, .order = false, .altKeys = false, .views = false},
      "SQLite's driver reports no descending index column, and no table comment",
      {}},
-    {Dbms::PostgreSQL, kCompared, "psqlODBC reports no table comment", {{"integer", "int4"}}},
+    {Dbms::PostgreSQL, kCompared, "", {{"integer", "int4"}}},
     {Dbms::MariaDB, kCompared, "", {{"integer", "int"}}},
 };
 
@@ -135,26 +135,31 @@ const LiveSchema kLiveSchemas[] = {
     {Dbms::PostgreSQL,
      {"create domain year as integer check (value >= 1901 and value <= 2155)",
       "create type mpaa_rating as enum ('G', 'PG', 'R')",
-      "create table language (language_id integer primary key, name char(20) not null)",
+      "create table language (language_id integer primary key, name char(20) not null default 'English', "
+      "added date default current_date, rank smallint default -1)",
       "create table film (film_id integer primary key, title varchar(255) not null, release_year year, "
       "rating mpaa_rating, special_features text[], codes varchar(8)[], fulltext tsvector not null, details jsonb, "
-      "rental_duration interval, price numeric, rental_rate numeric(4,2) not null, "
+      "rental_duration interval, price numeric, rental_rate numeric(4,2) not null default 4.99, "
       "last_update timestamp(3) not null, created timestamp, starts time(2), language_id integer not null "
-      "references language on update cascade, original_language_id integer references language on delete set null)",
+      "references language on update cascade, original_language_id integer references language on delete set null, "
+      "seq_no serial)",
       "create index film_title_lower on film (lower(title))",
       "create index film_rated on film (rating) where rating is not null",
       "create unique index film_title on film (title, release_year desc)",
       "create table \"Order\" (\"user\" integer primary key, \"first name\" text, film_id integer references film)"},
-     {"select c.relname, a.attnum, a.attname, format_type(a.atttypid, a.atttypmod), a.attnotnull from pg_attribute a "
-      "join pg_class c on c.oid = a.attrelid join pg_namespace n on n.oid = c.relnamespace where n.nspname = "
-      "'public' and c.relkind = 'r' and a.attnum > 0 and not a.attisdropped order by 1, 2",
+     {"select c.relname, a.attnum, a.attname, format_type(a.atttypid, a.atttypmod), a.attnotnull, "
+      "pg_get_expr(d.adbin, d.adrelid) from pg_attribute a join pg_class c on c.oid = a.attrelid join pg_namespace n "
+      "on n.oid = c.relnamespace left join pg_attrdef d on d.adrelid = a.attrelid and d.adnum = a.attnum where "
+      "n.nspname = 'public' and c.relkind = 'r' and a.attnum > 0 and not a.attisdropped order by 1, 2",
       "select conrelid::regclass, contype, pg_get_constraintdef(oid) from pg_constraint where connamespace = "
       "'public'::regnamespace and contype in ('p', 'f', 'u') order by 1, 2, 3",
       "select tablename, regexp_replace(indexdef, 'INDEX \\S+ ON', 'INDEX ON') from pg_indexes where schemaname = "
       "'public' order by 1, 2"},
      {"create domain year as integer check (value >= 1901 and value <= 2155)",
       "create type mpaa_rating as enum ('G', 'PG', 'R')"},
-     {{"", "", "The data source lists no type 'year' (column 'film.release_year')"},
+     {{"film|17|seq_no|integer|t|nextval('film_seq_no_seq'::regclass)", "film|17|seq_no|integer|t|",
+       "The default of column 'film.seq_no' is left out: it is longer than the 30 characters that a default may have"},
+      {"", "", "The data source lists no type 'year' (column 'film.release_year')"},
       {"", "", "The data source lists no type 'mpaa_rating' (column 'film.rating')"},
       // Types of the server that its driver does not list, and which come back alike.
       {"", "", "The data source lists no type 'tsvector'"},
@@ -167,7 +172,7 @@ const LiveSchema kLiveSchemas[] = {
        "Index 'film_rated' of table 'film' has a condition, which a model does not keep"}}},
     {Dbms::MariaDB,
      {"create table category (category_id tinyint unsigned not null auto_increment primary key, name varchar(25) not "
-      "null, last_update timestamp not null)",
+      "null default 'none', last_update timestamp not null default current_timestamp, shown tinyint default 1)",
       "create table film (film_id smallint unsigned not null auto_increment primary key, title varchar(128) not "
       "null, description text, rating enum('G', 'PG', 'PG-13', 'R', 'NC-17') default 'G', special_features "
       "set('Trailers', 'Commentaries', 'Deleted Scenes'), media enum('dvd', 'tape') not null, rental_rate "
@@ -176,7 +181,7 @@ const LiveSchema kLiveSchemas[] = {
       "foreign key (category_id) references category (category_id) on delete set null on update set null)",
       "create table `Order` (`key` int primary key, `first name` int, `user` int, film_id smallint unsigned, "
       "foreign key (film_id) references film (film_id))"},
-     {"select table_name, ordinal_position, column_name, column_type, is_nullable, extra from "
+     {"select table_name, ordinal_position, column_name, column_type, is_nullable, extra, column_default from "
       "information_schema.columns where table_schema = 'test' order by 1, 2",
       "select c.table_name, group_concat(k.column_name order by k.ordinal_position), k.referenced_table_name, "
       "group_concat(k.referenced_column_name order by k.ordinal_position), r.update_rule, r.delete_rule from "
@@ -189,31 +194,32 @@ const LiveSchema kLiveSchemas[] = {
       "information_schema.statistics where table_schema = 'test' group by table_name, index_name, non_unique, "
       "index_type order by 1, 4, 2, 3"},
      {},
-     {{"category\t1\tcategory_id\ttinyint(3) unsigned\tNO\tauto_increment",
-       "category\t1\tcategory_id\ttinyint(3) unsigned\tNO\t",
+     {{"category\t1\tcategory_id\ttinyint(3) unsigned\tNO\tauto_increment\tNULL",
+       "category\t1\tcategory_id\ttinyint(3) unsigned\tNO\t\tNULL",
        "Column 'category.category_id' numbers its rows by itself, which a model does not keep"},
-      {"film\t1\tfilm_id\tsmallint(5) unsigned\tNO\tauto_increment", "film\t1\tfilm_id\tsmallint(5) unsigned\tNO\t",
-       "Column 'film.film_id' numbers its rows by itself"},
-      {"film\t4\trating\tenum('G','PG','PG-13','R','NC-17')\tYES\t", "film\t4\trating\tvarchar(5)\tYES\t",
+      {"film\t1\tfilm_id\tsmallint(5) unsigned\tNO\tauto_increment\tNULL",
+       "film\t1\tfilm_id\tsmallint(5) unsigned\tNO\t\tNULL", "Column 'film.film_id' numbers its rows by itself"},
+      {"film\t4\trating\tenum('G','PG','PG-13','R','NC-17')\tYES\t\t'G'", "film\t4\trating\tvarchar(5)\tYES\t\t'G'",
        "The type of column 'film.rating' is too long for a model, enum('G','PG','PG-13','R','NC-17'): it is kept as "
        "VARCHAR(5)"},
-      {"film\t5\tspecial_features\tset('Trailers','Commentaries','Deleted Scenes')\tYES\t",
-       "film\t5\tspecial_features\tvarchar(36)\tYES\t", "it is kept as VARCHAR(36)"},
+      {"film\t5\tspecial_features\tset('Trailers','Commentaries','Deleted Scenes')\tYES\t\tNULL",
+       "film\t5\tspecial_features\tvarchar(36)\tYES\t\tNULL", "it is kept as VARCHAR(36)"},
       {"film\tcategory_id\tcategory\tcategory_id\tSET NULL\tSET NULL",
        "film\tcategory_id\tcategory\tcategory_id\tRESTRICT\tSET NULL",
        "Reference 'fk_film_category' does set null on update, which a model does not keep"},
       {"film\t1\tFULLTEXT\ttitle,description", "",
        "Index 'film_text' of table 'film' is a FULLTEXT index, which a model does not keep: it is left out"}}},
     {Dbms::SQLite,
-     {"create table artist (artist_id integer primary key, name nvarchar(120), picture blob, added datetime)",
+     {"create table artist (artist_id integer primary key, name nvarchar(120) default 'unknown', picture blob, added "
+      "datetime default current_timestamp, rank integer default 0)",
       "create table album (album_id integer not null primary key, title nvarchar(160) not null, artist_id integer "
       "not null, cover blob not null, foreign key (artist_id) references artist (artist_id) on delete cascade on "
       "update no action)",
       "create index album_artist on album (artist_id)",
       "create table \"order\" (\"group\" integer primary key, \"first name\" text, album_id integer references "
       "album)"},
-     {"select m.name, p.cid, p.name, p.type, p.\"notnull\", p.pk from sqlite_master m join pragma_table_info(m.name) "
-      "p where m.type = 'table' order by 1, 2",
+     {"select m.name, p.cid, p.name, p.type, p.\"notnull\", p.pk, p.dflt_value from sqlite_master m join "
+      "pragma_table_info(m.name) p where m.type = 'table' order by 1, 2",
       // A key that names no parent column refers to the parent's primary key.
       "select m.name, f.\"from\", f.\"table\", coalesce(f.\"to\", (select k.name from pragma_table_info(f.\"table\") "
       "k where k.pk = f.seq + 1)), f.on_update, f.on_delete from sqlite_master m join pragma_foreign_key_list(m.name) "

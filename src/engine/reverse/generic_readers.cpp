@@ -17,7 +17,7 @@ namespace {
 
 constexpr std::size_t kNameColumn = 128;
 constexpr std::size_t kRemarksColumn = 560;
-constexpr std::size_t kMaxLabel = 80;
+constexpr int kDefaultColumn = 13;
 constexpr int16_t kOdbcCascade = 0;
 constexpr int16_t kOdbcSetNull = 2;
 constexpr int16_t kOdbcSetDefault = 4;
@@ -238,6 +238,9 @@ bool RevReadColumns(RevOdbcRun& run) {
         }
         TextColumns names(5);
         OdbText remarks(kRemarksColumn);
+        // A driver of ODBC 3 gives each column's default; one of ODBC 2 has no such column.
+        const bool defaults = OdbNumResultCols(columns) >= kDefaultColumn;
+        OdbText defaultValue(kRemarksColumn);
         OdbLong size, bufferLength;
         OdbShort sqlType, scale, nullable;
         std::vector<OdbText>& texts = names.texts;
@@ -252,7 +255,8 @@ bool RevReadColumns(RevOdbcRun& run) {
                              {8, bufferLength},
                              {9, scale},
                              {11, nullable},
-                             {12, remarks}})) {
+                             {12, remarks}}) ||
+            (defaults && !RevBindColumns(run, columns, kColumnsReader, {{kDefaultColumn, defaultValue}}))) {
             complete = false;
             if (RevIsStopped(run)) return false;
             continue;
@@ -265,11 +269,12 @@ bool RevReadColumns(RevOdbcRun& run) {
                            RevTableEntry* entry = EntryOfRow(run, names[0], names[1], names[2]);
                            if (!entry || entry->owner != owner || entry->qualifier != qualifier) return true;
                            PdmColumn& column = *RevAddColumn(run, *entry, names[3]);
-                           column.label = RevSqueezeBlanks(StrTruncate(remarks.View(), kMaxLabel));
+                           column.label = RevRemarksLabel(run.run, remarks.View(), entry->name, names[3]);
                            const int32_t length =
                                size.ValueOrZero() != 0 ? size.ValueOrZero() : bufferLength.ValueOrZero();
                            RevMapColumnType(run, column, names[4], length, scale.ValueOrZero(), sqlType.ValueOrZero());
                            column.mandatory = !nullable.IsNull() && nullable.value == 0;
+                           if (defaults) RevTakeCatalogDefault(run.run, column, entry->name, defaultValue.View());
                            return true;
                        }) &&
             complete;
@@ -549,7 +554,7 @@ bool ReadTableParts(RevOdbcRun& run, RevTableEntry& entry) {
     if (oracle) {
         std::ignore = RevOraReadTableComment(run, entry);
     } else if (!entry.remarks.empty()) {
-        entry.table->label = RevSqueezeBlanks(StrTruncate(entry.remarks, kMaxLabel));
+        entry.table->label = RevRemarksLabel(run.run, entry.remarks, entry.name, entry.name);
     }
     if (RevIsStopped(run) || !RevReadTableOptions(run, entry)) return false;
     if (run.options.indexes) {
@@ -578,6 +583,9 @@ bool RevReadTables(RevOdbcRun& run) {
         if (!entry) continue;
         VarSet("TABLE", table.Name().view());
         RevLogHeading(run.run, text::kRevOdbcTable);
+        if (run.family == RevFamily::Generic && StrEqualNoCase(entry->type, "VIEW")) {
+            RevLogLoss(run.run, text::kRevOdbcViewAsTable);
+        }
         if (!ReadTableParts(run, *entry)) return false;
         ++run.counters.tablesDone;
         RevProgressStep(run);

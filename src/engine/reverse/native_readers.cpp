@@ -39,6 +39,12 @@ std::vector<Line> JoinContinuedLines(std::string_view script) {
     return lines;
 }
 
+// A line of FoxPro or Clipper that says nothing to the program: blank, or a comment.
+bool IsCommentLine(std::string_view text) {
+    return TxtIsBlank(text) || text.starts_with('*') || text.starts_with("&&") || text.starts_with("//") ||
+           text.starts_with("/*") || StrStartsWithNoCase(text, "note ");
+}
+
 // Columns joined by "," or "+", perhaps in parentheses.
 std::vector<std::string> ColumnList(std::string_view text) {
     std::vector<std::string> names;
@@ -174,6 +180,9 @@ public:
                 }
             }
             if (!tag.empty()) IndexOn(tag, ColumnList(columns), false);
+            if (tag.empty()) reader_.PassOverLine(lines[at].text);
+        } else if (!IsCommentLine(rest)) {
+            reader_.PassOverLine(rest);
         }
         return at;
     }
@@ -187,10 +196,15 @@ public:
             current_ = DdlUnquote(DdlTakeToken(rest));
         } else if (TakeIndexOn(rest)) {
             const std::size_t to = StrFindNoCase(rest, " to ");
-            if (to == std::string_view::npos) return at;
+            if (to == std::string_view::npos) {
+                reader_.PassOverLine(lines[at].text);
+                return at;
+            }
             std::string_view after = rest.substr(to + 4);
             const std::string name = DdlUnquote(DdlTakeToken(after));
             IndexOn(name, ColumnList(rest.substr(0, to)), DdlTakeKeyword(after, "unique"));
+        } else if (!IsCommentLine(rest)) {
+            reader_.PassOverLine(rest);
         }
         return at;
     }

@@ -12,6 +12,8 @@
 #include "engine/pdm/table_triggers.h"
 #include "engine/pdm/view_tables.h"
 #include "engine/reverse/odbc_texts.h"
+#include "engine/reverse/script_clauses.h"
+#include "engine/reverse/tokens.h"
 
 namespace qv {
 namespace {
@@ -235,6 +237,38 @@ std::string RevTypeText(std::string_view name, int64_t length, int32_t scale) {
     if (length != 0 && scale != 0) return StrCat(name, "(", StrFromLong(length), ",", StrFromLong(scale), ")");
     if (length != 0) return StrCat(name, "(", StrFromLong(length), ")");
     return std::string(name);
+}
+
+void RevTakeCatalogDefault(RevRun& run, PdmColumn& column, std::string_view table, std::string_view text) {
+    std::string value = DdlWithoutOuterParentheses(std::string(StrTrim(text)));
+    std::string_view rest = value;
+    const std::string_view first = DdlTakeToken(rest);
+    const bool cast = rest.starts_with("::") && std::ranges::all_of(rest.substr(2), [](char c) {
+                          return DdlIsWordChar(c) || c == ' ' || c == '.' || c == '"';
+                      });
+    if (!first.empty() && (TxtIsBlank(rest) || cast)) {
+        if (StrEqualNoCase(first, "null")) return;
+        if (first.front() == '\'') value = DdlUnquote(first);
+    }
+    if (value.empty()) return;
+    constexpr std::size_t kLongest = decltype(CheckParameters::defaultValue)::kCapacity;
+    if (value.size() > kLongest) {
+        VarSet("COLUMN", StrCat(table, ".", column.Name()));
+        VarSet("LENGTH", static_cast<int32_t>(kLongest));
+        RevLogLoss(run, text::kRevOdbcDefaultLeftOut);
+        return;
+    }
+    column.EditChecks().defaultValue = value;
+}
+
+std::string RevRemarksLabel(RevRun& run, std::string_view remarks, std::string_view table, std::string_view object) {
+    if (remarks.size() > kMaxLabelLength) {
+        VarSet("TABLE", table);
+        VarSet("NAME", object);
+        VarSet("LENGTH", static_cast<int32_t>(kMaxLabelLength));
+        RevLogLoss(run, text::kRevOdbcLabelCut);
+    }
+    return RevSqueezeBlanks(StrTruncate(remarks, kMaxLabelLength));
 }
 
 std::string RevSqueezeBlanks(std::string_view text) {

@@ -29,6 +29,14 @@ inline constexpr Text kRevOdbcTableCount{9132, "Tables: %d"};
 inline constexpr Text kRevOdbcFailed{9201, "The reverse engineering of the data source \"%DATASOURCE%\" has failed."};
 inline constexpr Text kRevOdbcEndedWithLosses{
     9264, "Reverse engineering has ended, but not everything was taken: %LEFT% definition(s) left out, as said above."};
+inline constexpr Text kRevOdbcLabelCut{
+    9265, "The remarks of '%NAME%' of table '%TABLE%' are cut to the %LENGTH% characters of a label"};
+inline constexpr Text kRevOdbcDefaultLeftOut{9266,
+                                             "\tThe default of column '%COLUMN%' is left out: it is longer than the "
+                                             "%LENGTH% characters that a default may have"};
+inline constexpr Text kRevOdbcViewAsTable{9267,
+                                          "\t'%TABLE%' is a view, whose query the data source does not give: the "
+                                          "model holds it as a table"};
 inline constexpr Text kRevOdbcAborted{9250,
                                       "The reverse engineering of the data source \"%DATASOURCE%\" has been aborted."};
 // A second trigger of one table and event: the table keeps the later one.

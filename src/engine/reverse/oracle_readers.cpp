@@ -16,7 +16,6 @@ namespace {
 constexpr std::size_t kOwnerColumn = 32;
 constexpr std::size_t kNameColumn = 128;
 constexpr std::size_t kTypeColumn = 9;
-constexpr std::size_t kMaxLabel = 80;
 
 constexpr RevReader kCommentReader{text::kRevSelectTables, text::kRevFetchTables};
 constexpr RevReader kColumnsReader{text::kRevSelectColumns, text::kRevFetchColumns};
@@ -115,7 +114,8 @@ bool RevOraReadTableComment(RevOdbcRun& run, RevTableEntry& entry) {
     RevProgressStep(run);
     std::ignore = RevEachRow(run, statement, kCommentReader, [&] {
         const std::optional<std::string> comment = OdbGetLongText(run.connection, statement, 1);
-        if (comment && !comment->empty()) entry.table->label = RevSqueezeBlanks(StrTruncate(*comment, kMaxLabel));
+        if (comment && !comment->empty())
+            entry.table->label = RevRemarksLabel(run.run, *comment, entry.name, entry.name);
         return false;
     });
     RevProgressStep(run);
@@ -150,7 +150,7 @@ bool RevOraReadColumns(RevOdbcRun& run, RevTableEntry& entry) {
         column.length = columnType.length;
         column.precision = scale.ValueOrZero();
         column.EditChecks().defaultValue = StrUnquote(StrTrimRight(defaultValue.View()));
-        column.label = RevSqueezeBlanks(StrTruncate(comment.View(), kMaxLabel));
+        column.label = RevRemarksLabel(run.run, comment.View(), entry.name, name.View());
         column.mandatory = nullable.View() == "N";
         return true;
     });

@@ -26,6 +26,10 @@ std::string DdlTakeValueClause(std::string_view& rest) {
     } else if (DdlTakeKeyword(rest, "generated")) {
         take("GENERATED");
         while (DdlIsOneOf(DdlPeekToken(rest), kGeneratedWords)) take(StrToUpper(DdlTakeToken(rest)));
+    } else if (std::string_view computed = rest; DdlTakeKeyword(computed, "as") && DdlPeekToken(computed) == "(") {
+        // MariaDB's and Oracle's GENERATED ALWAYS may go unsaid.
+        rest = computed;
+        take("AS");
     } else if (DdlTakeWords(rest, "on update")) {
         take("ON UPDATE");
         take(DdlTakeWordWithGroup(rest));
@@ -69,8 +73,20 @@ std::string DdlFitType(const DbmDefinition& definition, const std::vector<std::s
 std::string DdlTakeTypeWord(std::string_view& rest) {
     const std::string_view token = DdlPeekToken(rest);
     const std::string word = DdlTakeWordWithGroup(rest);
-    if (token.empty() || !DdlIsQuote(token.front()) || word.size() <= token.size()) return DdlUnquote(word);
-    return StrCat(DdlUnquote(token), std::string_view(word).substr(token.size()));
+    std::string type = token.empty() || !DdlIsQuote(token.front()) || word.size() <= token.size()
+                           ? DdlUnquote(word)
+                           : StrCat(DdlUnquote(token), std::string_view(word).substr(token.size()));
+    // PostgreSQL's arrays: integer[], character(4)[][], int[3].
+    while (rest.starts_with('[')) {
+        const std::size_t close = rest.find(']');
+        if (close == std::string_view::npos ||
+            !std::ranges::all_of(rest.substr(1, close - 1), [](char c) { return c >= '0' && c <= '9'; })) {
+            break;
+        }
+        type.append(rest.substr(0, close + 1));
+        rest.remove_prefix(close + 1);
+    }
+    return type;
 }
 
 std::string DdlKindOfStatement(std::string_view text) {

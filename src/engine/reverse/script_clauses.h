@@ -20,7 +20,7 @@ inline constexpr std::string_view kDdlColumnWords[] = {
 bool DdlIsOneOf(std::string_view word, std::span<const std::string_view> words);
 
 // A clause of a column that makes its values, which the model has no place for: IDENTITY(1,1), AUTO_INCREMENT,
-// GENERATED ALWAYS AS IDENTITY, ON UPDATE current_timestamp(). Empty where the rest begins none.
+// GENERATED ALWAYS AS IDENTITY, AS (a + b), ON UPDATE current_timestamp(). Empty where the rest begins none.
 std::string DdlTakeValueClause(std::string_view& rest);
 // ON DELETE or ON UPDATE's rule; an update has no SET NULL in a model.
 PdmIntegrityRule DdlTakeRule(std::string_view& rest, bool deleting);

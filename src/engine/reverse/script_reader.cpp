@@ -225,6 +225,7 @@ void RevScriptReader::Read(std::string_view text, int32_t line) {
     } else {
         if (sybase_ && !DdlTakeKeyword(rest, "exec")) (void)DdlTakeKeyword(rest, "execute");
         if (sybase_ && ReadExecuted(rest)) return;
+        if (sybase_ && ReadDescription(rest)) return;
         if (const Row* row = FindRow(rest, sybase_)) {
             (this->*row->read)(rest, *row);
         } else {
@@ -261,7 +262,7 @@ void RevScriptReader::CreateTable(std::string_view rest, const Row&) {
     for (std::string_view options = rest; !StrTrim(options).empty();) {
         if (DdlTakeKeyword(options, "comment")) {
             (void)DdlTakeSymbol(options, "=");
-            entry.table->label = DdlUnquote(DdlTakeToken(options));
+            Label(entry, entry.table->label, entry.table->Name(), DdlUnquote(DdlTakeToken(options)));
         } else if (DdlTakeToken(options).empty()) {
             break;
         }
@@ -311,6 +312,12 @@ void RevScriptReader::TableItem(RevScriptTable& entry, std::string_view item) {
     std::string_view rest = item;
     std::string name;
     if (DdlTakeKeyword(rest, "constraint")) {
+        // Informix adds a list, each constraint named after it: add constraint (foreign key (a) references p
+        // constraint fk_a, ...).
+        if (DdlPeekToken(rest) == "(") {
+            for (const std::string_view added : DdlSplitList(DdlTakeGroup(rest).value_or(""))) TableItem(entry, added);
+            return;
+        }
         const std::string_view next = DdlPeekToken(rest);
         if (!DdlIsOneOf(next, std::array<std::string_view, 4>{"primary", "foreign", "unique", "check"})) {
             name = DdlTakeName(rest);
@@ -414,7 +421,31 @@ void RevScriptReader::Constraint(RevScriptTable& entry, std::string_view& rest, 
                 RevApplyCheckValues(values, column->EditChecks());
             }
         }
+    } else if (PdmColumn* column = definition_.enableDefault ? DefaultedColumn(entry, rest) : nullptr) {
+        TakeDefault(entry, *column, rest);
+    } else {
+        // An exclusion, or what a model has no place for: said, never dropped unseen.
+        VarSet("TABLE", entry.table->Name());
+        VarSet("NAME", name.empty() ? DdlKindOfStatement(rest) : name);
+        LeaveOut(text::kRevConstraintLeftOut);
     }
+}
+
+// SQL Server gives a column its default apart from it: default ((0)) for total. The column, with the words before the
+// value taken off.
+PdmColumn* RevScriptReader::DefaultedColumn(RevScriptTable& entry, std::string_view& rest) {
+    std::string_view after = rest;
+    if (!DdlTakeKeyword(after, "default")) return nullptr;
+    std::string_view value = after;
+    if (DdlPeekToken(value) == "(") {
+        (void)DdlTakeGroup(value);
+    } else {
+        (void)DdlTakeWordWithGroup(value);
+    }
+    if (!DdlTakeKeyword(value, "for")) return nullptr;
+    PdmColumn* column = FindColumn(entry, DdlTakeName(value));
+    if (column) rest = after;
+    return column;
 }
 
 void RevScriptReader::Column(RevScriptTable& entry, std::string_view item) {
@@ -427,6 +458,24 @@ void RevScriptReader::Column(RevScriptTable& entry, std::string_view item) {
         std::string word = DdlTakeTypeWord(rest);
         if (word.empty()) break;
         words.push_back(std::move(word));
+    }
+    if (std::string_view computed = rest; words.empty() && DdlTakeKeyword(computed, "as")) {
+        // SQL Server's column computed from others has no type of its own, and a model no place for its expression.
+        VarSet("COLUMN", name);
+        VarSet("TABLE", entry.table->Name());
+        LeaveOut(text::kRevComputedColumnLeftOut);
+        return;
+    }
+    // PostgreSQL's time with its zone is a type of its own: timestamp(3) with time zone is timestamptz(3).
+    if (std::string_view zoned = rest; !words.empty() && DdlTakeWords(zoned, "with time zone")) {
+        std::string& last = words.back();
+        const std::size_t open = last.find('(');
+        const std::string base = last.substr(0, open);
+        if (StrEqualNoCase(base, "timestamp") || StrEqualNoCase(base, "time")) {
+            last = StrCat(base, "tz",
+                          open == std::string::npos ? std::string_view() : std::string_view(last).substr(open));
+            rest = zoned;
+        }
     }
     std::string type = DdlFitType(definition_, words);
     const bool starred = type.ends_with('*');
@@ -462,7 +511,7 @@ void RevScriptReader::Column(RevScriptTable& entry, std::string_view item) {
             (void)DdlTakeKeyword(rest, "key");
             AltKeyOn(entry, {}, {&column});
         } else if (DdlTakeKeyword(rest, "comment")) {
-            column.label = DdlUnquote(DdlTakeToken(rest));
+            Label(entry, column.label, column.Name(), DdlUnquote(DdlTakeToken(rest)));
         } else if (DdlTakeKeyword(rest, "constraint")) {
             (void)DdlTakeName(rest);
         } else if (const std::string clause = DdlTakeValueClause(rest); !clause.empty()) {
@@ -496,7 +545,13 @@ void RevScriptReader::TakeDefault(RevScriptTable& entry, PdmColumn& column, std:
         value = DdlTakeWordWithGroup(rest);
     }
     // A literal is its value; the cast that may follow it, as in 'a'::text, is read over with the rest.
-    value = DdlUnquote(DdlWithoutOuterParentheses(std::move(value)));
+    value = DdlWithoutOuterParentheses(std::move(value));
+    // N'...' is SQL Server's literal of national characters, a literal all the same.
+    if (value.size() > 2 && (value.front() == 'N' || value.front() == 'n') && value[1] == '\'' &&
+        value.back() == '\'') {
+        value.erase(0, 1);
+    }
+    value = DdlUnquote(value);
     if (StrEqualNoCase(value, "null")) return;
     constexpr std::size_t kLongest = decltype(CheckParameters::defaultValue)::kCapacity;
     if (value.size() > kLongest) {
@@ -521,6 +576,10 @@ void RevScriptReader::ForeignKeyTail(RevForeignKey key, std::string_view& rest) 
         } else if (DdlTakeWords(rest, "on update")) {
             key.updateRule = DdlTakeRule(rest, false) == PdmIntegrityRule::Cascade ? PdmIntegrityRule::Cascade
                                                                                    : PdmIntegrityRule::Restrict;
+        } else if (DdlTakeKeyword(rest, "constraint")) {
+            // Informix names a constraint after it.
+            std::string name = DdlTakeName(rest);
+            if (key.name.empty()) key.name = std::move(name);
         } else {
             more = DdlTakeWords(rest, "match full") || DdlTakeWords(rest, "match simple") ||
                    DdlTakeWords(rest, "match partial") || DdlTakeWords(rest, "not deferrable") ||
@@ -584,6 +643,9 @@ void RevScriptReader::AlterTable(std::string_view rest, const Row&) {
                 DdlIsOneOf(first, std::array<std::string_view, 4>{"primary", "foreign", "unique", "check"});
             if (StrEqualNoCase(first, "constraint") || (adds && BeginsConstraint(added))) {
                 TableItem(*entry, added);
+                read = true;
+            } else if (StrEqualNoCase(first, "default") && definition_.enableDefault) {
+                ConstraintItem(*entry, added, {});
                 read = true;
             }
         }
@@ -676,17 +738,22 @@ void RevScriptReader::CreateView(std::string_view rest, const Row&) {
     (void)DdlTakeGroup(rest);  // The names of its columns.
     if (!DdlTakeKeyword(rest, "as")) return PassOver();
     std::string query = std::string(StrTrim(rest));
-    constexpr std::string_view kCheckOption = "with check option";
-    const std::string squeezed = StrSqueezeBlanks(query);
-    bool checked = false;
-    if (squeezed.size() > kCheckOption.size() &&
-        StrEqualNoCase(std::string_view(squeezed).substr(squeezed.size() - kCheckOption.size()), kCheckOption)) {
+    // The last words, as "with check option", taken off the query.
+    const auto cutEnding = [&query](std::string_view ending) {
+        const std::string squeezed = StrSqueezeBlanks(query);
+        if (squeezed.size() <= ending.size() ||
+            !StrEqualNoCase(std::string_view(squeezed).substr(squeezed.size() - ending.size()), ending)) {
+            return false;
+        }
         const std::size_t with = StrFindNoCase(query, "with", query.size() - std::min(query.size(), squeezed.size()));
         std::size_t last = with;
         for (std::size_t at = with; at != std::string::npos; at = StrFindNoCase(query, "with", at + 1)) last = at;
         query = std::string(StrTrimRight(std::string_view(query).substr(0, last)));
-        checked = true;
-    }
+        return true;
+    };
+    const bool checked = cutEnding("with check option");
+    // Oracle's read-only view: the words stay with the query, after its clauses.
+    const bool readOnly = !checked && cutEnding("with read only");
     if (TxtIsBlank(query)) return PassOver();
     // A dump makes a view of constants first, which its later definition of the same name replaces.
     const auto [found, added] = views_.try_emplace(name, nullptr);
@@ -698,6 +765,10 @@ void RevScriptReader::CreateView(std::string_view rest, const Row&) {
     PdmView& view = *found->second;
     view.withCheckOption = checked;
     view.query = QryParseSelectText(DdlWithoutBackticks(query));
+    if (readOnly) {
+        const std::string trailing = StrCat(view.query.trailingText, " with read only");
+        view.query.trailingText = StrTrim(trailing);
+    }
     (void)PdmVwSyncTables(view);
 }
 
@@ -705,7 +776,7 @@ void RevScriptReader::CommentOnTable(std::string_view rest, const Row&) {
     const auto [owner, name] = DdlTakeOwnedName(rest);
     RevScriptTable* entry = FindTable(name, owner);
     if (!entry || !DdlTakeKeyword(rest, "is")) return PassOver();
-    entry->table->label = DdlUnquote(DdlTakeToken(rest));
+    Label(*entry, entry->table->label, entry->table->Name(), DdlUnquote(DdlTakeToken(rest)));
 }
 
 void RevScriptReader::CommentOnColumn(std::string_view rest, const Row&) {
@@ -713,7 +784,61 @@ void RevScriptReader::CommentOnColumn(std::string_view rest, const Row&) {
     RevScriptTable* entry = FindTable(tableName);
     PdmColumn* column = entry ? FindColumn(*entry, columnName) : nullptr;
     if (!column || !DdlTakeKeyword(rest, "is")) return PassOver();
-    column->label = DdlUnquote(DdlTakeToken(rest));
+    Label(*entry, column->label, column->Name(), DdlUnquote(DdlTakeToken(rest)));
+}
+
+// A comment longer than a label is cut to it, and that is said.
+template <typename LabelField>
+void RevScriptReader::Label(const RevScriptTable& entry, LabelField& label, std::string_view object,
+                            std::string_view text) {
+    label = text;
+    if (text.size() <= kMaxLabelLength) return;
+    VarSet("TABLE", entry.table->Name());
+    VarSet("NAME", object);
+    VarSet("LENGTH", static_cast<int32_t>(kMaxLabelLength));
+    LeaveOut(text::kRevLabelCut);
+}
+
+// SQL Server keeps the description of a table or a column as its extended property MS_Description, by name or in
+// order: @name, @value, then the levels' types and names (schema, table, column).
+bool RevScriptReader::ReadDescription(std::string_view rest) {
+    const std::string_view procedure = DdlTakeToken(rest);
+    const std::size_t dot = procedure.rfind('.');
+    if (!StrEqualNoCase(DdlUnquote(dot == std::string_view::npos ? procedure : procedure.substr(dot + 1)),
+                        "sp_addextendedproperty")) {
+        return false;
+    }
+    constexpr std::string_view kParameters[] = {"@name",       "@value",      "@level0type", "@level0name",
+                                                "@level1type", "@level1name", "@level2type", "@level2name"};
+    std::array<std::string, std::size(kParameters)> values;
+    std::size_t position = 0;
+    for (const std::string_view item : DdlSplitList(rest)) {
+        std::string_view argument = StrTrim(item);
+        if (argument.starts_with('@')) {
+            const std::string_view parameter = DdlTakeToken(argument);
+            const auto* found = std::ranges::find_if(
+                kParameters, [&](std::string_view known) { return StrEqualNoCase(known, parameter); });
+            if (found == std::end(kParameters) || !DdlTakeSymbol(argument, "=")) return false;
+            position = static_cast<std::size_t>(found - std::begin(kParameters));
+        }
+        if (position >= values.size()) return false;
+        argument = StrTrim(argument);
+        if (argument.size() > 1 && (argument.front() == 'N' || argument.front() == 'n') && argument[1] == '\'') {
+            argument.remove_prefix(1);
+        }
+        values[position++] = DdlUnquote(argument);
+    }
+    if (!StrEqualNoCase(values[0], "MS_Description") || !StrEqualNoCase(values[4], "table")) return false;
+    RevScriptTable* entry = FindTable(values[5], values[3]);
+    if (!entry) return false;
+    if (values[6].empty()) {
+        Label(*entry, entry->table->label, entry->table->Name(), values[1]);
+        return true;
+    }
+    PdmColumn* column = StrEqualNoCase(values[6], "column") ? FindColumn(*entry, values[7]) : nullptr;
+    if (!column) return false;
+    Label(*entry, column->label, column->Name(), values[1]);
+    return true;
 }
 
 void RevScriptReader::CreateTablespace(std::string_view rest, const Row&) {
@@ -857,7 +982,8 @@ const RevScriptReader::Row* RevScriptReader::FindRow(std::string_view& text, boo
         {"sp_bindefault", &Reader::SpBindDefault},
     };
 
-    // MariaDB may say how a view runs between CREATE and VIEW.
+    // Between CREATE and VIEW, MariaDB may say how a view runs, and Oracle whether it is made before its tables and
+    // for which editions.
     static constexpr Row kViewRow{"create view", &Reader::CreateView};
     std::string_view view = text;
     if (DdlTakeKeyword(view, "create")) {
@@ -870,6 +996,10 @@ const RevScriptReader::Row* RevScriptReader::FindRow(std::string_view& text, boo
                 more = DdlTakeSymbol(view, "=") && !DdlTakeToken(view).empty();
                 if (DdlPeekToken(view).starts_with('@')) (void)DdlTakeToken(view);
                 if (DdlPeekToken(view) == "(") (void)DdlTakeGroup(view);
+            } else if (DdlTakeKeyword(view, "force") || DdlTakeKeyword(view, "noforce") ||
+                       DdlTakeKeyword(view, "editionable") || DdlTakeKeyword(view, "noneditionable") ||
+                       DdlTakeKeyword(view, "editioning")) {
+                more = true;
             } else {
                 more = DdlTakeWords(view, "sql security") && !DdlTakeToken(view).empty();
             }

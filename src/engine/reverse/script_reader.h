@@ -50,6 +50,8 @@ public:
 
     // For the readers of notations without SQL, which make their objects as the statements do.
     void SetLine(int32_t line) { line_ = line; }
+    // A line that builds nothing, counted by its first words as a statement passed over.
+    void PassOverLine(std::string_view text) { CountPassedOver(text); }
     // A table is known by its name, and also by owner.name where the script gives its owner.
     RevScriptTable& NewTable(std::string_view name, std::string_view owner = {});
     // The table of that owner when there is one; else the first of that name.
@@ -94,6 +96,7 @@ private:
     // The value after DEFAULT: a literal as its value, an expression as written.
     void TakeDefault(RevScriptTable& entry, PdmColumn& column, std::string_view& rest);
     [[nodiscard]] bool AlterColumn(RevScriptTable& entry, std::string_view item);
+    PdmColumn* DefaultedColumn(RevScriptTable& entry, std::string_view& rest);
     void Constraint(RevScriptTable& entry, std::string_view& item, std::string name);
     void Column(RevScriptTable& entry, std::string_view item);
     void ForeignKeyTail(RevForeignKey key, std::string_view& rest);
@@ -122,6 +125,10 @@ private:
     void ReadFollowing(std::string_view text);
     // EXEC sp_executesql N'...': the statement that the text holds is read in its place.
     bool ReadExecuted(std::string_view rest);
+    // EXEC sp_addextendedproperty of a description: the label of its table or column.
+    bool ReadDescription(std::string_view rest);
+    template <typename LabelField>
+    void Label(const RevScriptTable& entry, LabelField& label, std::string_view object, std::string_view text);
     void CountPassedOver(std::string_view text);
     void ReportPassedOver();
     void LeaveOut(const Text& text);

@@ -31,7 +31,8 @@ constexpr std::string_view kOracleClientCommands[] = {
 // Where they begin no comment, a line that begins so holds no SQL either: it is a line, and takes no statement with it.
 constexpr std::string_view kStrayLines[] = {"#", "{"};
 constexpr std::string_view kStrayLinesOfMariaDb[] = {"{"};
-constexpr std::string_view kStrayLinesOfInformix[] = {"#"};
+// Informix's schema tool begins its script with a line that names itself.
+constexpr std::string_view kStrayLinesOfInformix[] = {"#", "dbschema"};
 
 // What a dialect's scripts hold that its definition does not say, by the start of its DBMSALIAS.
 struct RevDialect {

@@ -1,5 +1,5 @@
-// What PostgreSQL and MariaDB say of their columns and indexes in their own catalogs, where the standard calls give
-// too little for a script that the server takes again.
+// What PostgreSQL and MariaDB say of their columns, comments and indexes in their own catalogs, where the standard
+// calls give too little for a script that the server takes again.
 #include <algorithm>
 
 #include "engine/core/strings.h"
@@ -148,6 +148,15 @@ void RevReadServerTypes(RevOdbcRun& run) {
                           TakeMariaType(run, *column, row);
                       }
                   });
+    if (postgres && !RevIsStopped(run)) {
+        EachSchemaRow(run, query::kPgDescriptions, [&](RevTableEntry& entry, const RevRow& row) {
+            if (row.Text(2).empty()) {
+                entry.table->label = RevRemarksLabel(run.run, row.Text(3), entry.name, entry.name);
+            } else if (PdmColumn* column = ColumnOf(entry, row.Text(2))) {
+                column->label = RevRemarksLabel(run.run, row.Text(3), entry.name, row.Text(2));
+            }
+        });
+    }
     if (!run.options.indexes || RevIsStopped(run)) return;
     EachSchemaRow(run, postgres ? query::kPgPartialIndexes : query::kMariaTextIndexes,
                   [&](RevTableEntry& entry, const RevRow& row) {

@@ -28,6 +28,14 @@ inline constexpr Text kRevClauseLeftOut{
     "Line %LINENO%, %CLAUSE% of Column '%COLUMN%' of Table '%TABLE%' is left out: the model holds no such clause."};
 inline constexpr Text kRevIndexKindLeftOut{
     3178, "Line %LINENO%, a %KIND% index of Table '%TABLE%' is left out: the model holds no such index."};
+inline constexpr Text kRevConstraintLeftOut{
+    3193, "Line %LINENO%, Constraint '%NAME%' of Table '%TABLE%' is left out: the model holds no such constraint."};
+inline constexpr Text kRevComputedColumnLeftOut{3194,
+                                                "Line %LINENO%, Column '%COLUMN%' of Table '%TABLE%' is left out: its "
+                                                "values are computed, which the model does not hold."};
+inline constexpr Text kRevLabelCut{3195,
+                                   "Line %LINENO%, the comment of '%NAME%' of Table '%TABLE%' is cut to the %LENGTH% "
+                                   "characters of a label."};
 inline constexpr Text kRevReadingScript{3180, "Reverse engineering the script file %NAMESCRIPT% ..."};
 inline constexpr Text kRevScriptTable{3181, "Line %LINENO%, Table '%TABLE%'"};
 inline constexpr Text kRevScriptIndex{3182, "Line %LINENO%, Index '%INDEX%' of Table '%TABLE%'"};

@@ -706,6 +706,133 @@ TEST_F(ScriptReading, ReadsWhatSqlServersToolMakesOnlyWhereItIsMissing) {
     EXPECT_EQ(prompter.log, "Line 3, Table 'Album'\nLine 1, 2 statement(s) beginning 'IF' passed over.\n");
 }
 
+// What each server's schema tool writes beside the tables: SQL Server's defaults apart from their columns, Informix's
+// banner and its lists of constraints named after them, Oracle's views made before their tables; and a constraint
+// that a model has no place for is said.
+TEST_F(ScriptReading, ReadsWhatSchemaToolsWriteBesideTheTables) {
+    const RevDescription shape{.referenceNames = true};
+    const struct {
+        const char* definition;
+        const char* script;
+        const char* expected;
+        const char* log;
+    } cases[] = {
+        {"SQLSERV.DEF",
+         "CREATE TABLE [dbo].[Invoice](\r\n\t[InvoiceId] [int] NOT NULL,\r\n\t[Total] [numeric](10, 2) NOT NULL,\r\n"
+         "\t[Status] [nvarchar](10) NULL\r\n) ON [PRIMARY]\r\nGO\r\n"
+         "ALTER TABLE [dbo].[Invoice] ADD  CONSTRAINT [DF_Invoice_Total]  DEFAULT ((0)) FOR [Total]\r\nGO\r\n"
+         "ALTER TABLE [dbo].[Invoice] ADD  DEFAULT (N'open') FOR [Status]\r\nGO\r\n",
+         "INVOICE: INVOICEID int !, TOTAL numeric(10,2) ! =0, STATUS nvarchar(10) ? =open\n",
+         "Line 1, Table 'Invoice'\n"},
+        // A computed column, and descriptions kept as extended properties, by name and in order; one is too long.
+        {"SQLSERV.DEF",
+         "CREATE TABLE [Sales].[Customer](\r\n\t[CustomerID] [int] NOT NULL,\r\n\t[PersonID] [int] NULL,\r\n"
+         "\t[AccountNumber]  AS (isnull('AW'+[dbo].[ufnLeadingZeros]([CustomerID]),'')),\r\n"
+         "\t[ModifiedDate] [datetime] NOT NULL\r\n) ON [PRIMARY]\r\nGO\r\n"
+         "EXEC sys.sp_addextendedproperty @name=N'MS_Description', @value=N'Current customer information.' , "
+         "@level0type=N'SCHEMA',@level0name=N'Sales', @level1type=N'TABLE',@level1name=N'Customer'\r\nGO\r\n"
+         "EXEC sys.sp_addextendedproperty @name=N'MS_Description', @value=N'When the row last changed.' , "
+         "@level0type=N'SCHEMA',@level0name=N'Sales', @level1type=N'TABLE',@level1name=N'Customer', "
+         "@level2type=N'COLUMN',@level2name=N'ModifiedDate'\r\nGO\r\n"
+         "EXEC sp_addextendedproperty N'MS_Description', N'Who the customer is, as a person: the row of Person.Person "
+         "that the customer stands for, when it is one', N'SCHEMA', N'Sales', N'TABLE', N'Customer', N'COLUMN', "
+         "N'PersonID'\r\nGO\r\n",
+         "CUSTOMER: CUSTOMERID int !, PERSONID int ? 'Who the customer is, as a person: the row of Person.Person that "
+         "the customer sta', MODIFIEDDATE datetime ! 'When the row last changed.' 'Current customer information.'\n",
+         "Line 1, Table 'Customer'\nLine 1, Column 'AccountNumber' of Table 'Customer' is left out: its values are "
+         "computed, which the model does not hold.\nLine 12, the comment of 'personid' of Table 'Customer' is cut to "
+         "the 80 characters of a label.\n"},
+        {"MARIADB.DEF", "CREATE TABLE `line` (\n  `qty` int NOT NULL,\n  `total` int AS (`qty` * 2) VIRTUAL\n);\n",
+         "LINE: QTY int !, TOTAL int ?\n",
+         "Line 1, Table 'line'\nLine 1, AS(`qty` * 2) of Column 'total' of Table 'line' is left out: the model holds "
+         "no "
+         "such clause.\n"},
+        {"INFORMIX.DEF",
+         "DBSCHEMA Schema Utility       INFORMIX-SQL Version 14.10.FC5\n\n"
+         "{ TABLE \"informix\".customer row size = 134 number of columns = 2 index size = 7 }\n\n"
+         "create table \"informix\".customer\n  (\n    customer_num serial not null ,\n    lname char(15),\n"
+         "    primary key (customer_num)  constraint \"informix\".u100_1\n  );\n\n"
+         "create table \"informix\".orders\n  (\n    order_num serial not null ,\n"
+         "    customer_num integer not null\n  );\n\n"
+         "alter table \"informix\".orders add constraint (foreign key (customer_num)\n"
+         "    references \"informix\".customer  constraint \"informix\".r104_5, primary key (order_num) constraint "
+         "\"informix\".u104_4);\n",
+         "CUSTOMER: CUSTOMER_NUM serial !pk, LNAME char(15) ?\nORDERS: ORDER_NUM serial !pk, CUSTOMER_NUM integer !fk\n"
+         "reference R104_5 CUSTOMER>ORDERS CUSTOMER_NUM=CUSTOMER_NUM delete 1 update 1\n",
+         "Line 5, Table 'customer'\nLine 12, Table 'orders'\n"
+         "Line 1, 1 statement(s) beginning 'DBSCHEMA' passed over.\n"},
+        {"ORACLE7.DEF",
+         "  CREATE TABLE \"HR\".\"REGIONS\" (\"REGION_ID\" NUMBER, \"REGION_NAME\" VARCHAR2(25)) ;\n"
+         "  CREATE OR REPLACE FORCE EDITIONABLE VIEW \"HR\".\"NAMES\" (\"NAME\") AS \n"
+         "  SELECT r.region_name FROM regions r\n  WITH READ ONLY;\n"
+         "  CREATE OR REPLACE NOFORCE VIEW \"HR\".\"IDS\" AS SELECT region_id FROM regions;\n",
+         "REGIONS: REGION_ID number ?, REGION_NAME varchar2(25) ?\nview IDS: tables REGIONS\n"
+         "view NAMES: tables REGIONS\n",
+         "Line 1, Table 'REGIONS'\n"},
+        {"POSTGRES.DEF",
+         "CREATE TABLE public.booking (\n    room integer NOT NULL,\n    during tsrange,\n"
+         "    CONSTRAINT booking_no_overlap EXCLUDE USING gist (room WITH =, during WITH &&)\n);\n",
+         "BOOKING: ROOM integer !, DURING tsrange ?\n",
+         "Line 1, Table 'booking'\nLine 1, Constraint 'booking_no_overlap' of Table 'booking' is left out: the model "
+         "holds no such constraint.\n"},
+    };
+    for (const auto& [definition, script, expected, log] : cases) {
+        SCOPED_TRACE(definition);
+        prompter.log.clear();
+        EXPECT_EQ(Read(definition, script, {}, shape), expected);
+        EXPECT_EQ(prompter.log, log);
+        if (definition == std::string_view("ORACLE7.DEF")) {
+            // The read-only view is written again as read-only.
+            const auto views = MdlListOfClass<PdmView>(*model);
+            EXPECT_TRUE(std::ranges::any_of(views, [](const PdmView& view) {
+                return QryBuildSelectText(view.query) == "select r.region_name\r\nfrom regions r\r\nwith read only";
+            }));
+        }
+    }
+}
+
+// pg_dump writes a time with its zone in words and an array with brackets; either is a type of its own.
+TEST_F(ScriptReading, KeepsZonedTimesAndArraysAsTheirOwnTypes) {
+    EXPECT_EQ(
+        Read("POSTGRES.DEF",
+             "CREATE TABLE public.event (\n    at timestamp(3) with time zone NOT NULL,\n"
+             "    starts time with time zone,\n    local timestamp without time zone,\n"
+             "    tags character(4)[],\n    grid integer[][],\n    sized int[3]\n);\n",
+             {}, {.checks = false}),
+        "EVENT: AT timestamptz(3) !, STARTS timetz ?, LOCAL timestamp ?, TAGS character(4)[] ?, GRID integer[][] ?, "
+        "SIZED int[3] ?\n");
+    EXPECT_EQ(prompter.log, "Line 1, Table 'event'\n");
+}
+
+// The programs of FoxPro and Clipper hold commands that build nothing; each kind is said once, comments never.
+TEST_F(ScriptReading, ProgramsOfNotationsWithoutSqlSayWhatTheyPassOver) {
+    const struct {
+        const char* definition;
+        const char* script;
+        const char* log;
+    } cases[] = {
+        {"FOXPRO.DEF",
+         "* Generated program\nSET SAFETY OFF\ncreate table ITEM ;\n( ;\n ID N(11) ;\n)\nuse ITEM && the table\n"
+         "index on (ID) tag BY_ID\nindex on (ID)\nmodify structure\n",
+         "Line 3, Table 'ITEM'\nLine 8, Index 'BY_ID' of Table 'ITEM'\n"
+         "Line 2, 1 statement(s) beginning 'SET' passed over.\n"
+         "Line 9, 1 statement(s) beginning 'INDEX' passed over.\n"
+         "Line 10, 1 statement(s) beginning 'MODIFY' passed over.\n"},
+        {"CLIPPER.DEF",
+         "// Generated program\nDBCREATE(\"ITEM\", { ;\n {\"ID\", \"N\", 11, 0} ;\n})\nUSE ITEM\n"
+         "INDEX ON ID TO BY_ID\nSET DELETED ON\nNOTE the end\nREINDEX\n",
+         "Line 2, Table 'ITEM'\nLine 6, Index 'BY_ID' of Table 'ITEM'\n"
+         "Line 7, 1 statement(s) beginning 'SET' passed over.\n"
+         "Line 9, 1 statement(s) beginning 'REINDEX' passed over.\n"},
+    };
+    for (const auto& [definition, script, log] : cases) {
+        SCOPED_TRACE(definition);
+        prompter.log.clear();
+        EXPECT_EQ(Read(definition, script, {}, {.types = false}), "ITEM: ID ?\nindex ITEM.BY_ID: ID\n");
+        EXPECT_EQ(prompter.log, log);
+    }
+}
+
 TEST_F(ScriptReading, LogsEachTableAndIndexWithItsLine) {
     (void)Read("SQLITE.DEF", "\n-- two\ncreate table t (a int);\n\ncreate index i on t (a); create table t (b int);");
     EXPECT_EQ(prompter.log,

@@ -743,7 +743,7 @@ TEST_F(ScriptReading, ReadsWhatSchemaToolsWriteBesideTheTables) {
          "computed, which the model does not hold.\nLine 12, the comment of 'personid' of Table 'Customer' is cut to "
          "the 80 characters of a label.\n"},
         {"MARIADB.DEF", "CREATE TABLE `line` (\n  `qty` int NOT NULL,\n  `total` int AS (`qty` * 2) VIRTUAL\n);\n",
-         "LINE: QTY int !, TOTAL int ?\n",
+         "line: QTY int !, TOTAL int ?\n",
          "Line 1, Table 'line'\nLine 1, AS(`qty` * 2) of Column 'total' of Table 'line' is left out: the model holds "
          "no "
          "such clause.\n"},

@@ -408,6 +408,7 @@ void RevScriptReader::Constraint(RevScriptTable& entry, std::string_view& rest, 
                 RevParseCheckText(*condition, values, columnName);
                 RevApplyCheckValues(values, column->EditChecks());
             }
+            CheckKept(entry, *condition);
         }
     } else if (PdmColumn* column = definition_.enableDefault ? DefaultedColumn(entry, rest) : nullptr) {
         TakeDefault(entry, *column, rest);
@@ -417,6 +418,14 @@ void RevScriptReader::Constraint(RevScriptTable& entry, std::string_view& rest, 
         VarSet("NAME", name.empty() ? DdlKindOfStatement(rest) : name);
         LeaveOut(text::kRevConstraintLeftOut);
     }
+}
+
+// A check that says more than bounds and a list of values is said, with what of it was kept.
+void RevScriptReader::CheckKept(const RevScriptTable& entry, std::string_view condition) {
+    if (RevCheckTextIsWhole(condition)) return;
+    VarSet("TABLE", entry.table->Name());
+    VarSet("CHECK", StrSqueezeBlanks(condition));
+    LeaveOut(text::kRevCheckLeftOut);
 }
 
 // SQL Server gives a column its default apart from it: default ((0)) for total. The column, with the words before the
@@ -491,6 +500,7 @@ void RevScriptReader::Column(RevScriptTable& entry, std::string_view item) {
                 RevCheckValues values;
                 RevParseCheckText(*condition, values, name);
                 RevApplyCheckValues(values, column.EditChecks());
+                CheckKept(entry, *condition);
             }
         } else if (DdlTakeKeyword(rest, "default")) {
             TakeDefault(entry, column, rest);

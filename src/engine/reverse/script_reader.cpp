@@ -233,11 +233,25 @@ void RevScriptReader::CreateTable(std::string_view rest, const Row&) {
     const auto [owner, name] = DdlTakeOwnedName(rest);
     if (name.empty()) return PassOver();
     RevScriptTable& entry = NewTable(name, owner);
+    // A model's table has its own columns, and no parent or partitions: the table is kept, the tie to others is said.
+    const auto tableClause = [&](std::string_view clause) {
+        VarSet("CLAUSE", clause);
+        VarSet("TABLE", entry.table->Name());
+        LeaveOut(text::kRevTableClauseLeftOut);
+    };
     const bool partition = DdlTakeWords(rest, "partition of");
-    if (partition) InheritColumns(entry, rest);
+    if (partition) {
+        InheritColumns(entry, rest);
+        tableClause("PARTITION OF");
+    }
     const std::optional<std::string_view> list = DdlTakeGroup(rest);
-    if (list && DdlTakeKeyword(rest, "inherits")) InheritParents(entry, rest);
+    if (list && DdlTakeKeyword(rest, "inherits")) {
+        InheritParents(entry, rest);
+        tableClause("INHERITS");
+    }
     if (partition) DdlSkipPartitionBound(rest);
+    // PostgreSQL says it after the list, MariaDB among the table's options.
+    if (list && StrFindNoCase(rest, "partition by") != std::string_view::npos) tableClause("PARTITION BY");
     std::vector<std::pair<std::string_view, std::string>> constraints;
     deferred_ = &constraints;
     for (const std::string_view item : DdlSplitList(list ? *list : partition ? "" : rest)) TableItem(entry, item);

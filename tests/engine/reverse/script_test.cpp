@@ -555,7 +555,7 @@ TEST_F(ScriptReading, ReadsDumpsWholeOrSaysWhatItLeft) {
          "PAYMENT_P2: PAYMENT_ID integer !, CUSTOMER_ID smallint !, AMOUNT numeric(5,2) ! =0\n"
          "index PAYMENT_P1.IDX_P1_CUSTOMER: CUSTOMER_ID\n"
          "reference CUSTOMER>PAYMENT_P1 CUSTOMER_ID=CUSTOMER_ID delete 1 update 1\n",
-         0, 6},
+         0, 9},
         // A qualified name finds the table of that owner.
         {"POSTGRES.DEF",
          "CREATE TABLE sales.person (\n    id integer NOT NULL,\n    region text\n);\n"

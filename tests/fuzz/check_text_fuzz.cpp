@@ -1,5 +1,5 @@
-// Reads any text as a check condition. The reading is the same each time, and a condition with "or" outside quotes
-// says nothing.
+// Reads any text as a check condition. The reading, and whether it is whole, is the same each time, and a condition
+// with "or" outside quotes says nothing.
 #include <cstdlib>
 
 #include "engine/core/strings.h"
@@ -15,6 +15,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
     RevCheckValues again;
     RevParseCheckText(text, again);
     if (!(first == again)) std::abort();
+    if (RevCheckTextIsWhole(text) != RevCheckTextIsWhole(text)) std::abort();
     if (StrFindNoCase(text, "or") == std::string_view::npos && StrFindNoCase(text, "x") == std::string_view::npos &&
         !(second == RevCheckValues{})) {
         std::abort();

@@ -1,5 +1,7 @@
 #include "engine/reverse/check_text.h"
 
+#include <optional>
+
 #include "engine/core/strings.h"
 #include "engine/modelkit/value_spec.h"
 #include "engine/reverse/tokens.h"
@@ -14,11 +16,17 @@ bool HoldsOr(std::string_view text) {
     return false;
 }
 
-// A value as written, or as a catalog writes it back: "(0)::numeric" is 0.
-std::string TakeValue(std::string_view& rest) {
+// A value as written, or as a catalog writes it back: "(0)::numeric" is 0. Nothing for a name, such as another
+// column's: a bound is a number or a quoted text.
+std::optional<std::string> TakeValue(std::string_view& rest) {
     int32_t opened = 0;
     while (DdlTakeSymbol(rest, "(")) ++opened;
-    std::string value = DdlUnquote(DdlTakeToken(rest));
+    const std::string_view token = DdlTakeToken(rest);
+    const char first = token.empty() ? '\0' : token.front();
+    if (!DdlIsQuote(first) && !(first >= '0' && first <= '9') && first != '-' && first != '+' && first != '.') {
+        return std::nullopt;
+    }
+    std::string value = DdlUnquote(token);
     while (opened > 0 && DdlTakeSymbol(rest, ")")) --opened;
     if (rest.starts_with("::")) {
         rest.remove_prefix(2);
@@ -32,8 +40,9 @@ bool TakeList(std::string_view& rest, std::vector<std::string>& values) {
     if (!DdlTakeSymbol(rest, "(")) return false;
     std::vector<std::string> list;
     do {
-        if (DdlPeekToken(rest).empty()) return false;
-        list.push_back(TakeValue(rest));
+        std::optional<std::string> value = TakeValue(rest);
+        if (!value) return false;
+        list.push_back(std::move(*value));
     } while (DdlTakeSymbol(rest, ","));
     if (!DdlTakeSymbol(rest, ")")) return false;
     values = std::move(list);
@@ -58,14 +67,20 @@ bool RevParseCheckTerm(std::string_view& rest, RevCheckValues& values, std::stri
     RevCheckValues& into = column.empty() || StrEqualNoCase(DdlUnquote(about), column) ? values : others;
     const std::string_view operation = DdlTakeToken(text);
     if (operation == ">=" || operation == ">") {
-        into.low = TakeValue(text);
+        std::optional<std::string> low = TakeValue(text);
+        if (!low) return false;
+        into.low = std::move(*low);
     } else if (operation == "<=" || operation == "<") {
-        into.high = TakeValue(text);
+        std::optional<std::string> high = TakeValue(text);
+        if (!high) return false;
+        into.high = std::move(*high);
     } else if (StrEqualNoCase(operation, "between")) {
-        std::string low = TakeValue(text);
-        if (!DdlTakeKeyword(text, "and")) return false;
-        into.low = std::move(low);
-        into.high = TakeValue(text);
+        std::optional<std::string> low = TakeValue(text);
+        if (!low || !DdlTakeKeyword(text, "and")) return false;
+        std::optional<std::string> high = TakeValue(text);
+        if (!high) return false;
+        into.low = std::move(*low);
+        into.high = std::move(*high);
     } else if (!StrEqualNoCase(operation, "in") || !TakeList(text, into.values)) {
         return false;
     }
@@ -80,6 +95,24 @@ void RevParseCheckText(std::string_view text, RevCheckValues& values, std::strin
     if (HoldsOr(rest)) return;
     while (!StrTrim(rest).empty() && RevParseCheckTerm(rest, values, column)) {
     }
+}
+
+bool RevCheckTextIsWhole(std::string_view text) {
+    const std::string squeezed = StrSqueezeBlanks(text);
+    std::string_view rest = squeezed;
+    (void)DdlTakeKeyword(rest, "check");
+    if (HoldsOr(rest)) return false;
+    for (std::string_view strict = rest; !strict.empty();) {
+        const std::string_view token = DdlTakeToken(strict);
+        if (token.empty()) break;
+        if (token == ">" || token == "<") return false;
+    }
+    RevCheckValues values;
+    while (RevParseCheckTerm(rest, values)) {
+    }
+    while (DdlTakeSymbol(rest, ")")) {
+    }
+    return StrTrim(rest).empty();
 }
 
 void RevApplyCheckValues(const RevCheckValues& values, CheckParameters& checks) {

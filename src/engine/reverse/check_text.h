@@ -20,6 +20,10 @@ void RevParseCheckText(std::string_view text, RevCheckValues& values, std::strin
 // was understood and taken off.
 [[nodiscard]] bool RevParseCheckTerm(std::string_view& rest, RevCheckValues& values, std::string_view column = {});
 
+// Whether the values that the condition gives say all that it says: every term understood, no "or", and no bound
+// that leaves its own value out (a model's low and high values are allowed themselves).
+[[nodiscard]] bool RevCheckTextIsWhole(std::string_view text);
+
 // Gives the checks what the condition said, and leaves the rest as it was.
 void RevApplyCheckValues(const RevCheckValues& values, CheckParameters& checks);
 

@@ -245,11 +245,25 @@ void RevScriptReader::CreateTable(std::string_view rest, const Row&) {
     // same.
     if (definition_.dbmsAlias == "SQLITE" && StrStartsWithNoCase(name, "sqlite_")) return PassOver();
     RevScriptTable& entry = NewTable(name, owner);
+    // A model's table has its own columns, and no parent or partitions: the table is kept, the tie to others is said.
+    const auto tableClause = [&](std::string_view clause) {
+        VarSet("CLAUSE", clause);
+        VarSet("TABLE", entry.table->Name());
+        LeaveOut(text::kRevTableClauseLeftOut);
+    };
     const bool partition = DdlTakeWords(rest, "partition of");
-    if (partition) InheritColumns(entry, rest);
+    if (partition) {
+        InheritColumns(entry, rest);
+        tableClause("PARTITION OF");
+    }
     const std::optional<std::string_view> list = DdlTakeGroup(rest);
-    if (list && DdlTakeKeyword(rest, "inherits")) InheritParents(entry, rest);
+    if (list && DdlTakeKeyword(rest, "inherits")) {
+        InheritParents(entry, rest);
+        tableClause("INHERITS");
+    }
     if (partition) DdlSkipPartitionBound(rest);
+    // PostgreSQL says it after the list, MariaDB among the table's options.
+    if (list && StrFindNoCase(rest, "partition by") != std::string_view::npos) tableClause("PARTITION BY");
     std::vector<std::pair<std::string_view, std::string>> constraints;
     deferred_ = &constraints;
     for (const std::string_view item : DdlSplitList(list ? *list : partition ? "" : rest)) TableItem(entry, item);
@@ -420,6 +434,7 @@ void RevScriptReader::Constraint(RevScriptTable& entry, std::string_view& rest, 
                 RevParseCheckText(*condition, values, columnName);
                 RevApplyCheckValues(values, column->EditChecks());
             }
+            CheckKept(entry, *condition);
         }
     } else if (PdmColumn* column = definition_.enableDefault ? DefaultedColumn(entry, rest) : nullptr) {
         TakeDefault(entry, *column, rest);
@@ -429,6 +444,14 @@ void RevScriptReader::Constraint(RevScriptTable& entry, std::string_view& rest, 
         VarSet("NAME", name.empty() ? DdlKindOfStatement(rest) : name);
         LeaveOut(text::kRevConstraintLeftOut);
     }
+}
+
+// A check that says more than bounds and a list of values is said, with what of it was kept.
+void RevScriptReader::CheckKept(const RevScriptTable& entry, std::string_view condition) {
+    if (RevCheckTextIsWhole(condition)) return;
+    VarSet("TABLE", entry.table->Name());
+    VarSet("CHECK", StrSqueezeBlanks(condition));
+    LeaveOut(text::kRevCheckLeftOut);
 }
 
 // SQL Server gives a column its default apart from it: default ((0)) for total. The column, with the words before the
@@ -504,6 +527,7 @@ void RevScriptReader::Column(RevScriptTable& entry, std::string_view item) {
                 RevCheckValues values;
                 RevParseCheckText(*condition, values, name);
                 RevApplyCheckValues(values, column.EditChecks());
+                CheckKept(entry, *condition);
             }
         } else if (DdlTakeKeyword(rest, "default")) {
             TakeDefault(entry, column, rest);

@@ -97,6 +97,7 @@ private:
     void TakeDefault(RevScriptTable& entry, PdmColumn& column, std::string_view& rest);
     [[nodiscard]] bool AlterColumn(RevScriptTable& entry, std::string_view item);
     PdmColumn* DefaultedColumn(RevScriptTable& entry, std::string_view& rest);
+    void CheckKept(const RevScriptTable& entry, std::string_view condition);
     void Constraint(RevScriptTable& entry, std::string_view& item, std::string name);
     void Column(RevScriptTable& entry, std::string_view item);
     void ForeignKeyTail(RevForeignKey key, std::string_view& rest);

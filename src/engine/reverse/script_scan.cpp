@@ -186,8 +186,12 @@ std::vector<ScxCommand> SplitBatch(const ScxCommand& batch, const DbmDefinition&
         const std::size_t next = text.find('\n', lineBreak + 1);
         const std::size_t end = next == std::string_view::npos ? text.size() : next;
         const std::string_view content = StrTrim(text.substr(lineBreak + 1, end - lineBreak - 1));
-        const bool starts = depth == 0 && begun && !alone &&
-                            (RevStartsStatement(content, definition) || BeginsOneOf(content, kBatchStatementWords));
+        // The END of IF ... BEGIN, with which the script tool makes an object only where it is missing, is no part
+        // of the statement before it.
+        const bool blockEnd = StrEqualNoCase(content, "end") || StrEqualNoCase(content, "end;");
+        const bool starts =
+            depth == 0 && begun && !alone &&
+            (RevStartsStatement(content, definition) || BeginsOneOf(content, kBatchStatementWords) || blockEnd);
         if (starts) {
             const std::size_t cut = lineBreak > 0 && text[lineBreak - 1] == '\r' ? lineBreak - 1 : lineBreak;
             pieces.push_back({std::string(text.substr(start, cut - start)), startLine, line - 1});

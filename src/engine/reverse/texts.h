@@ -36,6 +36,11 @@ inline constexpr Text kRevComputedColumnLeftOut{3194,
 inline constexpr Text kRevLabelCut{3195,
                                    "Line %LINENO%, the comment of '%NAME%' of Table '%TABLE%' is cut to the %LENGTH% "
                                    "characters of a label."};
+inline constexpr Text kRevCheckLeftOut{3196,
+                                       "Line %LINENO%, the check (%CHECK%) of Table '%TABLE%' is left out where it "
+                                       "says more than bounds and a list of values, which is all that a model holds."};
+inline constexpr Text kRevTableClauseLeftOut{
+    3197, "Line %LINENO%, %CLAUSE% of Table '%TABLE%' is left out: the model holds no such clause."};
 inline constexpr Text kRevReadingScript{3180, "Reverse engineering the script file %NAMESCRIPT% ..."};
 inline constexpr Text kRevScriptTable{3181, "Line %LINENO%, Table '%TABLE%'"};
 inline constexpr Text kRevScriptIndex{3182, "Line %LINENO%, Index '%INDEX%' of Table '%TABLE%'"};

@@ -18,36 +18,41 @@ TEST(CheckText, ReadsBoundsAndListsWhole) {
     const struct {
         const char* text;
         const char* expected;
+        bool whole;  // The values say all that the condition says.
     } cases[] = {
-        {"check (qty >= 1 and qty <= 99)", "1..99"},
-        {"CHECK (a >= 10)", "10.."},
-        {"(a < 5)", "..5"},
-        {"status in ('A','B','C')", "..|A|B|C"},
-        {"x between 'a' and 'z'", "a..z"},
-        {"code = 3", ".."},
-        {"a in (1, 2, 3) and b >= 0", "0..|1|2|3"},
-        {"price between 0.5 and 9.75", "0.5..9.75"},
-        {"c in ('a,b', 'it''s', ')')", "..|a,b|it's|)"},
-        {"x >= -12.5e3 and x<=7", "-12.5e3..7"},
-        {"check\r\n(\tqty\t>=\r\n1 )", "1.."},
+        {"check (qty >= 1 and qty <= 99)", "1..99", true},
+        {"CHECK (a >= 10)", "10..", true},
+        {"(a < 5)", "..5", false},
+        {"status in ('A','B','C')", "..|A|B|C", true},
+        {"x between 'a' and 'z'", "a..z", true},
+        {"code = 3", "..", false},
+        {"a in (1, 2, 3) and b >= 0", "0..|1|2|3", true},
+        {"price between 0.5 and 9.75", "0.5..9.75", true},
+        {"c in ('a,b', 'it''s', ')')", "..|a,b|it's|)", true},
+        {"x >= -12.5e3 and x<=7", "-12.5e3..7", true},
+        {"check\r\n(\tqty\t>=\r\n1 )", "1..", true},
         // As the catalogs write them back.
-        {"((price >= (0)::numeric) AND (price <= (100)::numeric))", "0..100"},
-        {"(qty > 0::integer)", "0.."},
+        {"((price >= (0)::numeric) AND (price <= (100)::numeric))", "0..100", true},
+        {"(qty > 0::integer)", "0..", false},
         // A term not understood ends the reading, keeping what came before.
-        {"a >= 1 and a <> 4 and a <= 9", "1.."},
-        {"a in (1, 2", ".."},
-        {"a between 1", ".."},
+        {"a >= 1 and a <> 4 and a <= 9", "1..", false},
+        {"a in (1, 2", "..", false},
+        {"a between 1", "..", false},
         // "or" gives nothing, also after terms that would be read; inside quotes it is a value.
-        {"x < 0 or x > 10", ".."},
-        {"x >= 1 OR x is null", ".."},
-        {"x in ('or', 'and')", "..|or|and"},
-        {"color in ('red') and orders > 2", "2..|red"},
-        {"", ".."},
+        {"x < 0 or x > 10", "..", false},
+        {"x >= 1 OR x is null", "..", false},
+        {"x in ('or', 'and')", "..|or|and", true},
+        {"color in ('red') and orders > 2", "2..|red", false},
+        {"", "..", true},
+        // A bound is a number or a quoted text, never another column or a function.
+        {"a < b", "..", false},
+        {"d >= current_date and q >= 1", "..", false},
     };
-    for (const auto& [text, expected] : cases) {
+    for (const auto& [text, expected, whole] : cases) {
         RevCheckValues values;
         RevParseCheckText(text, values);
         EXPECT_EQ(Show(values), expected) << text;
+        EXPECT_EQ(RevCheckTextIsWhole(text), whole) << text;
     }
 }
 

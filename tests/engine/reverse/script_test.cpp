@@ -608,7 +608,7 @@ TEST_F(ScriptReading, ReadsDumpsWholeOrSaysWhatItLeft) {
          "PAYMENT_P2: PAYMENT_ID integer !, CUSTOMER_ID smallint !, AMOUNT numeric(5,2) ! =0\n"
          "index PAYMENT_P1.IDX_P1_CUSTOMER: CUSTOMER_ID\n"
          "reference CUSTOMER>PAYMENT_P1 CUSTOMER_ID=CUSTOMER_ID delete 1 update 1\n",
-         0, 5},
+         0, 9},
         // A qualified name finds the table of that owner.
         {"POSTGRES.DEF",
          "CREATE TABLE sales.person (\n    id integer NOT NULL,\n    region text\n);\n"
@@ -686,7 +686,8 @@ TEST_F(ScriptReading, IndexesKeepTheirNamesAsWritten) {
 }
 
 // Asked to make each object only where it is missing, SQL Server's script tool guards each statement with IF NOT
-// EXISTS, and writes a view as the literal text that it runs: the guarded statements are read, and the view too.
+// EXISTS, a table's between BEGIN and END, and writes a view as the literal text that it runs: the guarded statements
+// are read, and the view too.
 TEST_F(ScriptReading, ReadsWhatSqlServersToolMakesOnlyWhereItIsMissing) {
     const std::string_view script =
         "IF NOT EXISTS (SELECT * FROM sys.objects WHERE object_id = OBJECT_ID(N'[dbo].[Album]') AND type in (N'U'))\r\n"
@@ -703,7 +704,11 @@ TEST_F(ScriptReading, ReadsWhatSqlServersToolMakesOnlyWhereItIsMissing) {
     const auto views = MdlListOfClass<PdmView>(*model);
     ASSERT_FALSE(views.empty());
     EXPECT_EQ(QryBuildSelectText(views.begin()->query), "select Title\r\nfrom dbo.Album\r\nwhere Title <> 'none'");
-    EXPECT_EQ(prompter.log, "Line 3, Table 'Album'\nLine 1, 2 statement(s) beginning 'IF' passed over.\n");
+    EXPECT_EQ(prompter.log,
+              "Line 3, Table 'Album'\nLine 1, 2 statement(s) beginning 'IF' passed over.\n"
+              "Line 11, 1 statement(s) beginning 'END' passed over.\n");
+    // The END of the guard is no option of the table.
+    EXPECT_EQ(std::string_view(MdlListOfClass<PdmTable>(*model).First()->options), "on [PRIMARY]");
 }
 
 // What each server's schema tool writes beside the tables: SQL Server's defaults apart from their columns, Informix's

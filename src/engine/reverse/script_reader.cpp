@@ -191,7 +191,9 @@ RevScriptTable* RevScriptReader::FindTable(std::string_view name, std::string_vi
         const auto owned = ownedTables_.find(StrCat(owner, ".", name));
         if (owned != ownedTables_.end()) return owned->second;
     }
-    if (const auto exact = exactTables_.find(std::string(name)); exact != exactTables_.end()) return exact->second;
+    if (!exactTables_.empty()) {
+        if (const auto exact = exactTables_.find(std::string(name)); exact != exactTables_.end()) return exact->second;
+    }
     const auto found = tables_.find(name);
     return found == tables_.end() ? nullptr : found->second;
 }

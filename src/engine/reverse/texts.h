@@ -50,9 +50,9 @@ inline constexpr Text kRevScriptRefused{3191,
                                         "The script cannot be read: what begins on line %LINENO% is never closed, or "
                                         "the file holds no text there. Nothing has been reverse-engineered."};
 inline constexpr Text kRevCodeRenamed{3192, "Line %LINENO%, '%NAME%': its code is taken already, it becomes %CODE%."};
-inline constexpr Text kRevTypeTooLong{3194,
+inline constexpr Text kRevTypeTooLong{3198,
                                       "Line %LINENO%, the type of Column '%COLUMN%' of Table '%TABLE%' is too long "
                                       "for a model, %TYPE%: it is kept as %KEPT%."};
-inline constexpr Text kRevScriptTableDropped{3193, "Line %LINENO%, Table '%TABLE%' is dropped by the script again."};
+inline constexpr Text kRevScriptTableDropped{3199, "Line %LINENO%, Table '%TABLE%' is dropped by the script again."};
 
 }  // namespace qv::text

@@ -107,8 +107,10 @@ bool RevScriptReader::ReadExecuted(std::string_view rest) {
 void RevScriptReader::CountPassedOver(std::string_view text) {
     std::string words = DdlKindOfStatement(text);
     if (words.empty()) return;
+    // What the server makes for itself is no definition of the script's.
+    if (ownTable_) words.append(" ").append(StrToUpperKeepAccents(ownTable_.value()));
     const auto [found, added] = passedIndex_.try_emplace(words, passedKinds_.size());
-    if (added) passedKinds_.push_back({std::move(words), line_, 0});
+    if (added) passedKinds_.push_back({words, line_, 0, !ownTable_ && DdlKindDefines(words)});
     ++passedKinds_[found->second].count;
 }
 
@@ -119,7 +121,7 @@ void RevScriptReader::ReportPassedOver() {
         VarSet("WORDS", kind.words);
         run_.prompter.Log(ResLoadExpandedString(text::kRevPassedOver));
         run_.passedOver += kind.count;
-        if (DdlKindDefines(kind.words)) run_.definitionsPassedOver += kind.count;
+        if (kind.defines) run_.definitionsPassedOver += kind.count;
     }
 }
 
@@ -216,6 +218,7 @@ PdmDomain* RevScriptReader::FindDomain(std::string_view typeName) {
 void RevScriptReader::Read(std::string_view text, int32_t line) {
     line_ = line;
     passed_ = false;
+    ownTable_.reset();
     statement_ = text;
     std::string_view rest = text;
     if (paradox_) {
@@ -245,7 +248,10 @@ void RevScriptReader::CreateTable(std::string_view rest, const Row&) {
     if (name.empty()) return PassOver();
     // SQLite makes the tables of these names for itself, and refuses them in a script: its dump lists them all the
     // same.
-    if (definition_.dbmsAlias == "SQLITE" && StrStartsWithNoCase(name, "sqlite_")) return PassOver();
+    if (definition_.dbmsAlias == "SQLITE" && StrStartsWithNoCase(name, "sqlite_")) {
+        ownTable_ = std::string(name);
+        return PassOver();
+    }
     RevScriptTable& entry = NewTable(name, owner);
     // A model's table has its own columns, and no parent or partitions: the table is kept, the tie to others is said.
     const auto tableClause = [&](std::string_view clause) {

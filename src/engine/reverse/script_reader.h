@@ -3,6 +3,7 @@
 #pragma once
 
 #include <deque>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -152,7 +153,9 @@ private:
         std::string words;
         int32_t line = 0;
         int32_t count = 0;
+        bool defines = false;  // What the statements define is lost.
     };
+    std::optional<std::string> ownTable_;  // The table of the server's own that the statement makes.
     std::vector<PassedKind> passedKinds_;
     std::unordered_map<std::string, std::size_t, StrTextHash, StrTextEqual> passedIndex_;
     bool passed_ = false;

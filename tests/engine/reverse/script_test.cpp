@@ -449,7 +449,8 @@ CREATE INDEX film_key_idx ON public.film_text (key, spatial);
          "CREATE TABLE artist (artist_id integer primary key autoincrement, name text);\n"
          "CREATE TABLE sqlite_sequence(name,seq);\nCREATE TABLE sqlite_stat1(tbl,idx,stat);\n",
          "ARTIST: ARTIST_ID integer !pk, NAME text ?\n",
-         "Line 1, Table 'artist'\nLine 2, 2 statement(s) beginning 'CREATE TABLE' passed over.\n"},
+         "Line 1, Table 'artist'\nLine 2, 1 statement(s) beginning 'CREATE TABLE SQLITE_SEQUENCE' passed over.\n"
+         "Line 3, 1 statement(s) beginning 'CREATE TABLE SQLITE_STAT1' passed over.\n"},
         // A byte-order mark from an editor.
         {"SQLITE.DEF",
          "\xEF\xBB\xBF"
@@ -986,6 +987,10 @@ TEST_F(ScriptRun, ClaimsSuccessOnlyWhereNothingThatTheScriptDefinesWasPassedOver
         {"create table t7 (id int);\ngrant select on t7 to public;\n", ""},
         {"create table t8 (id int);\nrevoke all on t8 from public;\n", ""},
         {"create table t9 (id int);\ncomment on extension plpgsql is 'procedures';\n", ""},
+        // A table that SQLite makes for itself is none of the script's.
+        {"create table t10 (id int);\nCREATE TABLE sqlite_stat1(tbl,idx,stat);\n",
+         "The database has been successfully reverse-engineered.\n"
+         "1 statement(s) of the script passed over, as said above.\n"},
     };
     for (const auto& [script, closing] : kCases) {
         SCOPED_TRACE(script);

@@ -1,5 +1,8 @@
 #include "engine/pdm/view_tables.h"
 
+#include <algorithm>
+#include <iterator>
+
 #include "engine/core/strings.h"
 #include "engine/pdm/symbols.h"
 #include "engine/pdm/view_query.h"
@@ -17,6 +20,20 @@ PdmTable* FindTable(const MdlModel& model, const QryFromItem& item) {
     return table ? table : MdlFindObjectByCode<PdmTable>(model, QrySplitLastName(item.table));
 }
 
+// The tables that a FROM item names: the one it is, or, where it joins tables (a x join b y on ...), the first and
+// the one after each JOIN.
+std::vector<QryFromItem> TablesOf(const QryFromItem& item) {
+    const std::string text = StrCat(item.table, " ", item.alias);
+    const std::vector<std::string_view> words = StrSplit(text, " \t\r\n");
+    const auto isJoin = [](std::string_view word) { return StrEqualNoCase(word, "join"); };
+    if (words.empty() || std::ranges::none_of(words, isJoin)) return {item};
+    std::vector<QryFromItem> tables{{.table = std::string(words.front())}};
+    for (std::size_t at = 1; at + 1 < words.size(); ++at) {
+        if (isJoin(words[at])) tables.push_back({.table = std::string(words[at + 1])});
+    }
+    return tables;
+}
+
 void Touch(PdmView& view) {
     ObjMarkModified(view);
     ObjRedrawSymbols(view);
@@ -25,14 +42,16 @@ void Touch(PdmView& view) {
 }  // namespace
 
 bool PdmVwSyncTableList(const QryStream& query, const MdlModel& model, ObjList<>& objects) {
+    std::vector<QryFromItem> tables;
+    for (const QryFromItem& item : query.fromItems) std::ranges::move(TablesOf(item), std::back_inserter(tables));
     std::unordered_set<std::string> named;
-    for (const QryFromItem& item : query.fromItems) named.insert(TablePart(item));
+    for (const QryFromItem& item : tables) named.insert(TablePart(item));
     bool changed = objects.RemoveIf([&](const ObjHeader& object) {
         return ObjCast<PdmTable>(&object) && !named.contains(StrToUpper(object.Code()));
     });
 
     ObjSet listed(objects);
-    for (const QryFromItem& item : query.fromItems) {
+    for (const QryFromItem& item : tables) {
         const PdmTable* table = FindTable(model, item);
         if (!table || !listed.Add(*table)) continue;
         changed = true;

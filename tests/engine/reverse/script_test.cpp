@@ -839,6 +839,20 @@ TEST_F(ScriptReading, ProgramsOfNotationsWithoutSqlSayWhatTheyPassOver) {
     }
 }
 
+// A view that joins its tables is tied to each of them.
+TEST_F(ScriptReading, AViewThatJoinsItsTablesIsTiedToEach) {
+    EXPECT_EQ(Read("POSTGRES.DEF",
+                   "create table album (album_id integer, artist_id integer);\n"
+                   "create table artist (artist_id integer, name text);\ncreate table genre (genre_id integer);\n"
+                   "CREATE VIEW public.album_names AS\n SELECT al.album_id, ar.name\n   FROM (public.album al\n"
+                   "     JOIN public.artist ar ON ((ar.artist_id = al.artist_id)));\n"
+                   "create view named as select a.name from artist a left outer join album b on b.artist_id = "
+                   "a.artist_id cross join genre;\n",
+                   {}, {.types = false, .checks = false}),
+              "ALBUM: ALBUM_ID ?, ARTIST_ID ?\nARTIST: ARTIST_ID ?, NAME ?\nGENRE: GENRE_ID ?\n"
+              "view ALBUM_NAMES: tables ALBUM ARTIST\nview NAMED: tables ARTIST ALBUM GENRE\n");
+}
+
 TEST_F(ScriptReading, LogsEachTableAndIndexWithItsLine) {
     (void)Read("SQLITE.DEF", "\n-- two\ncreate table t (a int);\n\ncreate index i on t (a); create table t (b int);");
     EXPECT_EQ(prompter.log,

@@ -147,6 +147,11 @@ std::string DdlValueListAsText(std::string_view type) {
     return StrCat("VARCHAR(", StrFromLong(static_cast<int64_t>(width)), ")");
 }
 
+std::string_view DdlWithoutNationalMark(std::string_view text) {
+    const bool marked = text.size() > 1 && (text.front() == 'N' || text.front() == 'n') && text[1] == '\'';
+    return marked ? text.substr(1) : text;
+}
+
 std::string DdlWithoutOuterParentheses(std::string value) {
     for (;;) {
         std::string_view rest = value;

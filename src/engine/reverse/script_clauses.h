@@ -40,6 +40,8 @@ bool DdlKindDefines(std::string_view kind);
 // of an enumeration or for every value of a set: VARCHAR(1) for enum('a','b'), VARCHAR(3) for set('a','b'). Empty for
 // any other type.
 std::string DdlValueListAsText(std::string_view type);
+// SQL Server's literal of national characters, N'...', as the plain literal that it is; any other text as it is.
+std::string_view DdlWithoutNationalMark(std::string_view text);
 // A whole default in parentheses says no more than without them: ((0)) is 0, (getdate()) is getdate().
 std::string DdlWithoutOuterParentheses(std::string value);
 // FOR VALUES FROM (...) TO (...), IN (...), WITH (...), or DEFAULT: which rows a partition holds.

@@ -1,11 +1,14 @@
 // The statements of the Sybase family that are calls of its system procedures (sp_primarykey, sp_foreignkey,
-// sp_addtype, sp_bindefault, sp_bindrule), and the named defaults and rules that the last two bind. A procedure's
-// arguments are a list, each perhaps quoted.
+// sp_addtype, sp_bindefault, sp_bindrule), and the named defaults and rules that the last two bind; and SQL Server's
+// EXEC of sp_executesql and of sp_addextendedproperty. A procedure's arguments are a list, each perhaps quoted.
+#include <algorithm>
+#include <array>
 #include <string>
 #include <vector>
 
 #include "engine/dbms/type_pattern.h"
 #include "engine/reverse/check_text.h"
+#include "engine/reverse/script_clauses.h"
 #include "engine/reverse/script_reader.h"
 #include "engine/reverse/statement_split.h"
 #include "engine/reverse/tokens.h"
@@ -17,6 +20,18 @@ std::vector<std::string> Arguments(std::string_view rest) {
     std::vector<std::string> arguments;
     for (const std::string_view item : DdlSplitList(rest)) arguments.push_back(DdlUnquote(StrTrim(item)));
     return arguments;
+}
+
+// Takes the procedure's name, perhaps behind its owner (dbo.sp_executesql), when it is the one asked for.
+bool TakeProcedure(std::string_view& rest, std::string_view procedure) {
+    std::string_view text = rest;
+    const std::string_view name = DdlTakeToken(text);
+    const std::size_t dot = name.rfind('.');
+    if (!StrEqualNoCase(DdlUnquote(dot == std::string_view::npos ? name : name.substr(dot + 1)), procedure)) {
+        return false;
+    }
+    rest = text;
+    return true;
 }
 
 }  // namespace
@@ -102,6 +117,51 @@ CheckParameters* RevScriptReader::BindingTarget(std::string_view target) {
     RevScriptTable* entry = FindTable(tableName);
     PdmColumn* column = entry ? FindColumn(*entry, columnName) : nullptr;
     return column ? &column->EditChecks() : nullptr;
+}
+
+// SQL Server's script tool, asked to make each object only where it is missing, writes a view, procedure or trigger
+// as the text of a literal that it runs.
+bool RevScriptReader::ReadExecuted(std::string_view rest) {
+    if (!TakeProcedure(rest, "sp_executesql")) return false;
+    if (DdlTakeKeyword(rest, "@statement") && !DdlTakeSymbol(rest, "=")) return false;
+    rest = DdlWithoutNationalMark(StrTrimLeft(rest));
+    const std::string_view literal = DdlTakeToken(rest);
+    if (literal.empty() || literal.front() != '\'') return false;
+    Read(executed_.emplace_back(DdlUnquote(literal)), line_);
+    return true;
+}
+
+// SQL Server keeps the description of a table or a column as its extended property MS_Description, by name or in
+// order: @name, @value, then the levels' types and names (schema, table, column).
+bool RevScriptReader::ReadDescription(std::string_view rest) {
+    if (!TakeProcedure(rest, "sp_addextendedproperty")) return false;
+    constexpr std::string_view kParameters[] = {"@name",       "@value",      "@level0type", "@level0name",
+                                                "@level1type", "@level1name", "@level2type", "@level2name"};
+    std::array<std::string, std::size(kParameters)> values;
+    std::size_t position = 0;
+    for (const std::string_view item : DdlSplitList(rest)) {
+        std::string_view argument = StrTrim(item);
+        if (argument.starts_with('@')) {
+            const std::string_view parameter = DdlTakeToken(argument);
+            const auto* found = std::ranges::find_if(
+                kParameters, [&](std::string_view known) { return StrEqualNoCase(known, parameter); });
+            if (found == std::end(kParameters) || !DdlTakeSymbol(argument, "=")) return false;
+            position = static_cast<std::size_t>(found - std::begin(kParameters));
+        }
+        if (position >= values.size()) return false;
+        values[position++] = DdlUnquote(DdlWithoutNationalMark(StrTrim(argument)));
+    }
+    if (!StrEqualNoCase(values[0], "MS_Description") || !StrEqualNoCase(values[4], "table")) return false;
+    RevScriptTable* entry = FindTable(values[5], values[3]);
+    if (!entry) return false;
+    if (values[6].empty()) {
+        entry->table->label = CheckedLabel(*entry, entry->table->Name(), values[1]);
+        return true;
+    }
+    PdmColumn* column = StrEqualNoCase(values[6], "column") ? FindColumn(*entry, values[7]) : nullptr;
+    if (!column) return false;
+    column->label = CheckedLabel(*entry, column->Name(), values[1]);
+    return true;
 }
 
 }  // namespace qv

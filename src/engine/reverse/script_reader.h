@@ -129,8 +129,8 @@ private:
     bool ReadExecuted(std::string_view rest);
     // EXEC sp_addextendedproperty of a description: the label of its table or column.
     bool ReadDescription(std::string_view rest);
-    template <typename LabelField>
-    void Label(const RevScriptTable& entry, LabelField& label, std::string_view object, std::string_view text);
+    // The text of a comment, as a label takes it: one longer than a label is said.
+    std::string_view CheckedLabel(const RevScriptTable& entry, std::string_view object, std::string_view text);
     void CountPassedOver(std::string_view text);
     void ReportPassedOver();
     void LeaveOut(const Text& text);

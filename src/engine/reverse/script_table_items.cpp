@@ -1,0 +1,369 @@
+// The items of a table's list as a creation script writes them: its columns with their types, defaults, checks and
+// the clauses that make their values, and its keys, references, indexes and checks; and the columns that a table takes
+// from its parents.
+#include <array>
+#include <optional>
+
+#include "engine/core/messages.h"
+#include "engine/dbms/type_pattern.h"
+#include "engine/reverse/check_text.h"
+#include "engine/reverse/script_clauses.h"
+#include "engine/reverse/script_reader.h"
+#include "engine/reverse/statement_split.h"
+#include "engine/reverse/texts.h"
+#include "engine/reverse/tokens.h"
+
+namespace qv {
+
+// Whether what follows the word that may begin an index names one, as a name and its columns, or its columns alone:
+// in "key varchar(10)" a column of that type is meant.
+bool RevScriptReader::NamesIndexColumns(std::string_view rest) const {
+    if (DdlPeekToken(rest) == "(") return true;
+    const std::string name = DdlTakeName(rest);
+    if (name.empty()) return false;
+    if (DdlTakeKeyword(rest, "using")) return true;
+    const std::optional<std::string_view> columns = DdlTakeGroup(rest);
+    if (!columns) return false;
+    const std::string asType = StrCat(name, "(", StrSqueezeBlanks(*columns), ")");
+    return !TypMapFindPattern(definition_.physicalToConceptual, asType);
+}
+
+// An item of a table's list that is a key, an index or a check; the words that begin one may also name a column.
+bool RevScriptReader::BeginsConstraint(std::string_view item) const {
+    std::string_view rest = item;
+    const std::string_view first = DdlTakeToken(rest);
+    const std::string_view next = DdlPeekToken(rest);
+    if (StrEqualNoCase(first, "primary") || StrEqualNoCase(first, "foreign")) return StrEqualNoCase(next, "key");
+    if (StrEqualNoCase(first, "check")) return next == "(";
+    const bool indexWord = StrEqualNoCase(next, "key") || StrEqualNoCase(next, "index");
+    if (StrEqualNoCase(first, "unique") || StrEqualNoCase(first, "fulltext") || StrEqualNoCase(first, "spatial")) {
+        if (indexWord) return true;
+    } else if (!StrEqualNoCase(first, "key") && !StrEqualNoCase(first, "index")) {
+        return false;
+    }
+    return NamesIndexColumns(rest);
+}
+
+// While a table's list is read, its constraints wait for all its columns.
+void RevScriptReader::ConstraintItem(RevScriptTable& entry, std::string_view rest, std::string name) {
+    if (deferred_) {
+        deferred_->emplace_back(rest, std::move(name));
+    } else {
+        Constraint(entry, rest, std::move(name));
+    }
+}
+
+void RevScriptReader::TableItem(RevScriptTable& entry, std::string_view item) {
+    std::string_view rest = item;
+    std::string name;
+    if (DdlTakeKeyword(rest, "constraint")) {
+        // Informix adds a list, each constraint named after it: add constraint (foreign key (a) references p
+        // constraint fk_a, ...).
+        if (DdlPeekToken(rest) == "(") {
+            for (const std::string_view added : DdlSplitList(DdlTakeGroup(rest).value_or(""))) TableItem(entry, added);
+            return;
+        }
+        const std::string_view next = DdlPeekToken(rest);
+        if (!DdlIsOneOf(next, std::array<std::string_view, 4>{"primary", "foreign", "unique", "check"})) {
+            name = DdlTakeName(rest);
+        }
+        ConstraintItem(entry, rest, std::move(name));
+    } else if (BeginsConstraint(rest)) {
+        ConstraintItem(entry, rest, std::move(name));
+    } else {
+        Column(entry, rest);
+    }
+}
+
+// The parents come after the list, and their columns before its own.
+void RevScriptReader::InheritParents(RevScriptTable& entry, std::string_view& rest) {
+    const std::optional<std::string_view> parents = DdlTakeGroup(rest);
+    for (const std::string_view parent : DdlSplitList(parents.value_or(""))) {
+        std::string_view text = parent;
+        InheritColumns(entry, text);
+    }
+}
+
+void RevScriptReader::InheritColumns(RevScriptTable& entry, std::string_view& rest) {
+    const auto [owner, name] = DdlTakeOwnedName(rest);
+    const RevScriptTable* parent = FindTable(name, owner);
+    if (!parent || parent == &entry) return;
+    for (const PdmColumn& column : parent->table->Columns()) {
+        PdmColumn& copy = NewColumn(entry, column.Name(), column.dataType);
+        copy.Values() = column.Values();
+        copy.domain = column.domain;
+        copy.mandatory = column.mandatory;
+    }
+}
+
+bool RevScriptReader::KeyColumns(RevScriptTable& entry, std::string_view& rest, std::vector<PdmColumn*>& columns,
+                                 std::string& missing) {
+    const std::optional<std::string_view> list = DdlTakeGroup(rest);
+    if (!list) return false;
+    for (const std::string_view item : DdlSplitList(*list)) {
+        std::string_view text = item;
+        const std::string name = DdlTakeName(text);
+        PdmColumn* column = FindColumn(entry, name);
+        if (!column || DdlPeekToken(text) == "(") {
+            missing = StrSqueezeBlanks(item);
+            return false;
+        }
+        columns.push_back(column);
+    }
+    return !columns.empty();
+}
+
+void RevScriptReader::Constraint(RevScriptTable& entry, std::string_view& rest, std::string name) {
+    std::vector<PdmColumn*> columns;
+    std::string missing;
+    // A key or index that names what the table does not have would mean another; it is left out.
+    const auto tied = [&](const Text& leftOut) {
+        if (KeyColumns(entry, rest, columns, missing)) return true;
+        VarSet("TABLE", entry.table->Name());
+        VarSet("NAME", name.empty() ? std::string_view(entry.table->Name()) : std::string_view(name));
+        VarSet("INDEX", name);
+        VarSet("COLUMN", missing);
+        LeaveOut(leftOut);
+        return false;
+    };
+    if (DdlTakeWords(rest, "primary key")) {
+        if (!DdlTakeWords(rest, "clustered")) (void)DdlTakeWords(rest, "nonclustered");
+        if (!tied(text::kRevKeyLeftOut)) return;
+        for (PdmColumn* column : columns) column->primary = true;
+    } else if (DdlTakeWords(rest, "foreign key")) {
+        if (!DdlPeekToken(rest).starts_with('(')) (void)DdlTakeName(rest);
+        RevForeignKey key{.child = &entry, .name = std::move(name), .line = line_};
+        const std::optional<std::string_view> list = DdlTakeGroup(rest);
+        if (!list) return;
+        for (const std::string_view item : DdlSplitList(*list)) key.columns.push_back(DdlLastPart(StrTrim(item)));
+        if (DdlTakeKeyword(rest, "references")) ForeignKeyTail(std::move(key), rest);
+    } else if (DdlTakeKeyword(rest, "unique")) {
+        // "unique (a)" is an alternate key; MariaDB's "unique key u (a)" is an index.
+        const bool index = DdlTakeKeyword(rest, "key") || DdlTakeKeyword(rest, "index");
+        if (DdlPeekToken(rest) != "(") name = DdlTakeName(rest);
+        if (!tied(index ? text::kRevIndexLeftOut : text::kRevKeyLeftOut)) return;
+        if (index) {
+            IndexOn(entry, NewIndex(entry, name, true, false), columns);
+        } else {
+            AltKeyOn(entry, name, columns);
+        }
+    } else if (DdlTakeKeyword(rest, "key") || DdlTakeKeyword(rest, "index")) {
+        if (DdlPeekToken(rest) != "(") name = DdlTakeName(rest);
+        if (!tied(text::kRevIndexLeftOut)) return;
+        IndexOn(entry, NewIndex(entry, name, false, false), columns);
+    } else if (const std::string_view kind = DdlPeekToken(rest);
+               StrEqualNoCase(kind, "fulltext") || StrEqualNoCase(kind, "spatial")) {
+        // An index of words or of shapes: the model's indexes are of values, and a plain one is what a server refuses
+        // on a text column.
+        VarSet("KIND", StrToUpper(kind));
+        VarSet("TABLE", entry.table->Name());
+        LeaveOut(text::kRevIndexKindLeftOut);
+    } else if (DdlTakeKeyword(rest, "check")) {
+        if (const std::optional<std::string_view> condition = DdlTakeGroup(rest)) {
+            for (auto& [columnName, column] : entry.columns) {
+                RevCheckValues values;
+                RevParseCheckText(*condition, values, columnName);
+                RevApplyCheckValues(values, column->EditChecks());
+            }
+            CheckKept(entry, *condition);
+        }
+    } else if (PdmColumn* column = definition_.enableDefault ? DefaultedColumn(entry, rest) : nullptr) {
+        TakeDefault(entry, *column, rest);
+    } else {
+        // An exclusion, or what a model has no place for: said, never dropped unseen.
+        VarSet("TABLE", entry.table->Name());
+        VarSet("NAME", name.empty() ? DdlKindOfStatement(rest) : name);
+        LeaveOut(text::kRevConstraintLeftOut);
+    }
+}
+
+// A check that says more than bounds and a list of values is said, with what of it was kept.
+void RevScriptReader::CheckKept(const RevScriptTable& entry, std::string_view condition) {
+    if (RevCheckTextIsWhole(condition)) return;
+    VarSet("TABLE", entry.table->Name());
+    VarSet("CHECK", StrSqueezeBlanks(condition));
+    LeaveOut(text::kRevCheckLeftOut);
+}
+
+// SQL Server gives a column its default apart from it: default ((0)) for total. The column, with the words before the
+// value taken off.
+PdmColumn* RevScriptReader::DefaultedColumn(RevScriptTable& entry, std::string_view& rest) {
+    std::string_view after = rest;
+    if (!DdlTakeKeyword(after, "default")) return nullptr;
+    std::string_view value = after;
+    if (DdlPeekToken(value) == "(") {
+        (void)DdlTakeGroup(value);
+    } else {
+        (void)DdlTakeWordWithGroup(value);
+    }
+    if (!DdlTakeKeyword(value, "for")) return nullptr;
+    PdmColumn* column = FindColumn(entry, DdlTakeName(value));
+    if (column) rest = after;
+    return column;
+}
+
+void RevScriptReader::Column(RevScriptTable& entry, std::string_view item) {
+    std::string_view rest = item;
+    const std::string name = DdlTakeName(rest);
+    if (name.empty()) return;
+    if (paradox_) (void)DdlTakeSymbol(rest, ":");
+    std::vector<std::string> words;
+    while (!StrTrim(rest).empty() && !DdlIsOneOf(DdlPeekToken(rest), kDdlColumnWords)) {
+        std::string word = DdlTakeTypeWord(rest);
+        if (word.empty()) break;
+        words.push_back(std::move(word));
+    }
+    if (std::string_view computed = rest; words.empty() && DdlTakeKeyword(computed, "as")) {
+        // SQL Server's column computed from others has no type of its own, and a model no place for its expression.
+        VarSet("COLUMN", name);
+        VarSet("TABLE", entry.table->Name());
+        LeaveOut(text::kRevComputedColumnLeftOut);
+        return;
+    }
+    // PostgreSQL's time with its zone is a type of its own: timestamp(3) with time zone is timestamptz(3).
+    if (std::string_view zoned = rest; !words.empty() && DdlTakeWords(zoned, "with time zone")) {
+        std::string& last = words.back();
+        const std::size_t open = last.find('(');
+        const std::string base = last.substr(0, open);
+        if (StrEqualNoCase(base, "timestamp") || StrEqualNoCase(base, "time")) {
+            last = StrCat(base, "tz",
+                          open == std::string::npos ? std::string_view() : std::string_view(last).substr(open));
+            rest = zoned;
+        }
+    }
+    std::string type = DdlFitType(definition_, words);
+    const bool starred = type.ends_with('*');
+    if (starred) type.pop_back();
+    if (type.size() > kMaxNameLength) type = ShortType(entry, name, type);
+    PdmColumn& column = NewColumn(entry, name, type);
+    column.primary = starred;
+    if (PdmDomain* domain = FindDomain(type)) {
+        column.domain = domain;
+        column.dataType = domain->dataType;
+        column.length = domain->length;
+        column.precision = domain->precision;
+    }
+    // What is said about the column, in any order.
+    while (!StrTrim(rest).empty()) {
+        if (DdlTakeWords(rest, "not null")) {
+            column.mandatory = true;
+        } else if (DdlTakeKeyword(rest, "null")) {
+            column.mandatory = false;
+        } else if (DdlTakeWords(rest, "primary key")) {
+            column.primary = true;
+        } else if (DdlTakeKeyword(rest, "references")) {
+            ForeignKeyTail({.child = &entry, .columns = {name}, .line = line_}, rest);
+        } else if (DdlTakeKeyword(rest, "check")) {
+            if (const std::optional<std::string_view> condition = DdlTakeGroup(rest)) {
+                RevCheckValues values;
+                RevParseCheckText(*condition, values, name);
+                RevApplyCheckValues(values, column.EditChecks());
+                CheckKept(entry, *condition);
+            }
+        } else if (DdlTakeKeyword(rest, "default")) {
+            TakeDefault(entry, column, rest);
+        } else if (DdlTakeKeyword(rest, "unique")) {
+            (void)DdlTakeKeyword(rest, "key");
+            AltKeyOn(entry, {}, {&column});
+        } else if (DdlTakeKeyword(rest, "comment")) {
+            column.label = CheckedLabel(entry, column.Name(), DdlUnquote(DdlTakeToken(rest)));
+        } else if (DdlTakeKeyword(rest, "constraint")) {
+            (void)DdlTakeName(rest);
+        } else if (const std::string clause = DdlTakeValueClause(rest); !clause.empty()) {
+            VarSet("CLAUSE", clause);
+            VarSet("COLUMN", name);
+            VarSet("TABLE", entry.table->Name());
+            LeaveOut(text::kRevClauseLeftOut);
+        } else if (DdlTakeWordWithGroup(rest).empty()) {
+            break;
+        }
+    }
+}
+
+// A type that a model cannot hold whole: an enumeration or a set as a text type that takes its values, any other cut.
+std::string RevScriptReader::ShortType(const RevScriptTable& entry, std::string_view column, std::string_view type) {
+    const std::string asText = DdlValueListAsText(type);
+    const std::string kept = asText.empty() ? std::string(StrTruncate(type, kMaxNameLength)) : asText;
+    VarSet("COLUMN", column);
+    VarSet("TABLE", entry.table->Name());
+    VarSet("TYPE", type);
+    VarSet("KEPT", kept);
+    LeaveOut(text::kRevTypeTooLong);
+    return kept;
+}
+
+void RevScriptReader::TakeDefault(RevScriptTable& entry, PdmColumn& column, std::string_view& rest) {
+    std::string value;
+    if (DdlPeekToken(rest) == "(") {
+        value = StrCat("(", StrSqueezeBlanks(DdlTakeGroup(rest).value_or("")), ")");
+    } else {
+        value = DdlTakeWordWithGroup(rest);
+    }
+    // A literal is its value; the cast that may follow it, as in 'a'::text, is read over with the rest.
+    value = DdlUnquote(DdlWithoutNationalMark(DdlWithoutOuterParentheses(std::move(value))));
+    if (StrEqualNoCase(value, "null")) return;
+    constexpr std::size_t kLongest = decltype(CheckParameters::defaultValue)::kCapacity;
+    if (value.size() > kLongest) {
+        VarSet("COLUMN", column.Name());
+        VarSet("TABLE", entry.table->Name());
+        VarSet("LENGTH", static_cast<int32_t>(kLongest));
+        LeaveOut(text::kRevDefaultLeftOut);
+        return;
+    }
+    column.EditChecks().defaultValue = value;
+}
+
+void RevScriptReader::ForeignKeyTail(RevForeignKey key, std::string_view& rest) {
+    std::tie(key.parentOwner, key.parent) = DdlTakeOwnedName(rest);
+    if (const std::optional<std::string_view> list = DdlTakeGroup(rest)) {
+        for (const std::string_view item : DdlSplitList(*list)) key.parentColumns.push_back(DdlLastPart(StrTrim(item)));
+    }
+    // The rules come in either order, also after "match" or "deferrable".
+    for (bool more = true; more;) {
+        if (DdlTakeWords(rest, "on delete")) {
+            key.deleteRule = DdlTakeRule(rest, true);
+        } else if (DdlTakeWords(rest, "on update")) {
+            key.updateRule = DdlTakeRule(rest, false) == PdmIntegrityRule::Cascade ? PdmIntegrityRule::Cascade
+                                                                                   : PdmIntegrityRule::Restrict;
+        } else if (DdlTakeKeyword(rest, "constraint")) {
+            // Informix names a constraint after it.
+            std::string name = DdlTakeName(rest);
+            if (key.name.empty()) key.name = std::move(name);
+        } else {
+            more = DdlTakeWords(rest, "match full") || DdlTakeWords(rest, "match simple") ||
+                   DdlTakeWords(rest, "match partial") || DdlTakeWords(rest, "not deferrable") ||
+                   DdlTakeKeyword(rest, "deferrable") || DdlTakeWords(rest, "initially deferred") ||
+                   DdlTakeWords(rest, "initially immediate");
+        }
+    }
+    if (!key.parent.empty() && !key.columns.empty()) foreignKeys_.push_back(std::move(key));
+}
+
+PdmIndex& RevScriptReader::NewIndex(RevScriptTable& entry, std::string_view name, bool unique, bool cluster) {
+    const std::string written = name.empty() ? StrCat(entry.table->Code(), "_AK") : std::string(name);
+    PdmIndex& index = PdmCreateIndex(*entry.table);
+    const std::string code = FreeCode(indexCodes_, written);
+    ObjSetName(index, written);
+    ObjSetCode(index, code);
+    index.unique = unique;
+    index.cluster = cluster;
+    VarSet("TABLE", entry.table->Name());
+    VarSet("INDEX", code);
+    Report(text::kRevScriptIndex);
+    return index;
+}
+
+void RevScriptReader::IndexOn(RevScriptTable&, PdmIndex& index, const std::vector<PdmColumn*>& columns) {
+    for (PdmColumn* column : columns) PdmCreateIndexColumn(index, *column);
+}
+
+void RevScriptReader::AltKeyOn(RevScriptTable& entry, std::string_view name, const std::vector<PdmColumn*>& columns) {
+    if (columns.empty()) return;
+    PdmAltKey& key = PdmCreateAltKey(*entry.table);
+    const std::string written = name.empty() ? StrCat("AK_", columns.front()->Code()) : std::string(name);
+    ObjSetName(key, written);
+    ObjSetCode(key, FreeCode(keyCodes_, written));
+    for (PdmColumn* column : columns) PdmCreateAltKeyColumn(key, *column);
+}
+
+}  // namespace qv

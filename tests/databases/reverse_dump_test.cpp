@@ -1,6 +1,7 @@
 // A schema made on each live database, written out by the server's own dump tool, read back from that script into a
 // model, generated again and run by the server's client on an emptied database: it gives the same catalog, but for
 // what a model cannot hold, which the log tells.
+#include "catalog_compare.h"
 #include "engine/core/strings.h"
 #include "engine/reverse/script_run.h"
 #include "generated_database.h"
@@ -10,19 +11,13 @@
 namespace qv {
 namespace {
 
-struct DumpDifference {
-    std::string_view server;  // A line of the server's catalog.
-    std::string_view again;   // What it is after the round trip; empty when it is gone.
-    std::string_view told;    // What the log says of it; empty where the server does the same as before.
-};
-
 struct DumpedSchema {
     Dbms dbms;
     std::vector<std::string_view> statements;
     // What the server's catalog says of tables, columns with their defaults, keys, references, checks, comments,
     // indexes and views, one row a line; and the rows of each view, which must select.
     std::vector<std::string_view> catalog;
-    std::vector<DumpDifference> known;
+    std::vector<KnownDifference> known;
     bool foldsCase = false;  // The server tells no names apart by case, and keeps them as the script writes them.
 };
 
@@ -157,23 +152,8 @@ protected:
     const DumpedSchema& Schema() const { return *std::ranges::find(kDumpedSchemas, GetParam(), &DumpedSchema::dbms); }
 
     std::string Catalog(TestDatabase& on) const {
-        std::string text;
-        for (const std::string_view query : Schema().catalog) text.append(on.ClientRows(query)).append("\n--\n");
+        const std::string text = CatalogRows(on, Schema().catalog);
         return Schema().foldsCase ? StrToLower(text) : text;
-    }
-
-    // The server's catalog as it comes back: each known difference made.
-    std::string Expected(const std::string& server) const {
-        std::string text;
-        for (const std::string_view line : StrSplit(server, "\n")) {
-            const auto known = std::ranges::find(Schema().known, line, &DumpDifference::server);
-            if (line.empty() || known == Schema().known.end()) {
-                text.append(line).append("\n");
-            } else if (!known->again.empty()) {
-                text.append(known->again).append("\n");
-            }
-        }
-        return text;
     }
 };
 
@@ -197,10 +177,12 @@ TEST_P(ReverseDump, TheGeneratedScriptOfAReversedDumpBuildsItAgain) {
     const std::string script = host.files.Get("create.sql").value();
     TestDatabase fresh(GetParam());
     EXPECT_EQ(fresh.RunClient(script), "") << dump << script << log.log;
-    EXPECT_EQ(Catalog(fresh), Expected(before)) << dump << script << "\n" << RevDescribeModel(model) << "\n" << log.log;
+    EXPECT_EQ(Catalog(fresh), CatalogAgain(before, Schema().known)) << dump << script << "\n"
+                                                                    << RevDescribeModel(model) << "\n"
+                                                                    << log.log;
     // Each difference is told, as a loss, and no other loss is.
     std::size_t losses = 0;
-    for (const DumpDifference& known : Schema().known) {
+    for (const KnownDifference& known : Schema().known) {
         if (known.told.empty()) continue;
         EXPECT_NE(log.log.find(known.told), std::string::npos) << known.told << "\n" << log.log;
         losses += known.told.find(" is left out") != std::string_view::npos;

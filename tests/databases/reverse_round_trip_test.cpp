@@ -1,6 +1,7 @@
 // The round trip through each live database: the model made there by Create Database, run directly, then read back
 // through ODBC gives the same tables, columns, keys, indexes and references. What a server cannot carry is a row with
 // its reason.
+#include "catalog_compare.h"
 #include "engine/core/strings.h"
 #include "engine/reverse/catalog_readers.h"
 #include "generated_database.h"
@@ -115,12 +116,6 @@ namespace {
 // A schema of each server's own, with the types and objects that its users have: read through ODBC, generated again
 // from the model and run by the server's own client on an emptied database, it gives the same catalog, but for what a
 // model cannot hold, which the log tells.
-struct KnownDifference {
-    std::string_view server;  // A line of the server's catalog.
-    std::string_view again;   // What it is after the round trip; empty when it is gone.
-    std::string_view told;    // What the log says of it.
-};
-
 struct LiveSchema {
     Dbms dbms;
     std::vector<std::string_view> statements;
@@ -235,25 +230,7 @@ class ReverseLiveSchema : public GeneratedDatabase {
 protected:
     const LiveSchema& Schema() const { return *std::ranges::find(kLiveSchemas, GetParam(), &LiveSchema::dbms); }
 
-    std::string Catalog(TestDatabase& on) const {
-        std::string text;
-        for (const std::string_view query : Schema().catalog) text.append(on.ClientRows(query)).append("\n--\n");
-        return text;
-    }
-
-    // The server's catalog as it comes back: each known difference made.
-    std::string Expected(const std::string& server) const {
-        std::string text;
-        for (const std::string_view line : StrSplit(server, "\n")) {
-            const auto known = std::ranges::find(Schema().known, line, &KnownDifference::server);
-            if (line.empty() || known == Schema().known.end()) {
-                text.append(line).append("\n");
-            } else if (!known->again.empty()) {
-                text.append(known->again).append("\n");
-            }
-        }
-        return text;
-    }
+    std::string Catalog(TestDatabase& on) const { return CatalogRows(on, Schema().catalog); }
 };
 
 INSTANTIATE_TEST_SUITE_P(, ReverseLiveSchema, testing::ValuesIn(kEveryDbms),
@@ -285,7 +262,9 @@ TEST_P(ReverseLiveSchema, TheGeneratedScriptOfAReversedDatabaseBuildsItAgain) {
     TestDatabase fresh(GetParam());
     for (const std::string_view type : Schema().types) ASSERT_TRUE(fresh.Execute(type)) << type;
     EXPECT_EQ(fresh.RunClient(script), "") << script << log.log;
-    EXPECT_EQ(Catalog(fresh), Expected(before)) << script << "\n" << RevDescribeModel(*read) << "\n" << log.log;
+    EXPECT_EQ(Catalog(fresh), CatalogAgain(before, Schema().known)) << script << "\n"
+                                                                    << RevDescribeModel(*read) << "\n"
+                                                                    << log.log;
     // Each difference is told, and no other type is said to be unknown.
     const auto count = [](std::string_view text, std::string_view part) {
         std::size_t found = 0;

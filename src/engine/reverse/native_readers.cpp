@@ -46,13 +46,28 @@ bool IsCommentLine(std::string_view text) {
 }
 
 // Columns joined by "," or "+", perhaps in parentheses.
+// A function's first argument stands for it, as the column of STR(QTY, 11) or UPPER(NAME); numbers are no columns.
 std::vector<std::string> ColumnList(std::string_view text) {
     std::vector<std::string> names;
+    std::vector<bool> calls;  // For each open parenthesis: whether it holds a function's arguments.
+    bool called = false;      // The last token was a function's name.
+    bool argument = false;    // Inside a function, past its first argument.
     for (std::string_view rest = text;;) {
         const std::string_view token = DdlTakeToken(rest);
         if (token.empty()) break;
-        if (token == "(" || token == ")" || token == "," || token == "+") continue;
-        names.push_back(DdlUnquote(token));
+        if (token == "(") {
+            calls.push_back(called);
+            argument = false;
+        } else if (token == ")") {
+            if (!calls.empty()) calls.pop_back();
+            argument = false;
+        } else if (token == ",") {
+            argument = !calls.empty() && calls.back();
+        } else if (token != "+" && !argument && DdlPeekToken(rest) != "(" &&
+                   !(token.front() >= '0' && token.front() <= '9')) {
+            names.push_back(DdlUnquote(token));
+        }
+        called = DdlPeekToken(rest) == "(" && token != "(" && token != "," && token != "+";
     }
     return names;
 }
@@ -149,13 +164,20 @@ public:
         return true;
     }
 
-    void IndexOn(std::string_view indexName, const std::vector<std::string>& columns, bool unique) {
+    // An index of the table in use. Without one the line is passed over; an index on what is not a column of the
+    // table, such as an expression, is left out.
+    void IndexOn(const Line& line, std::string_view indexName, const std::vector<std::string>& columns, bool unique) {
         RevScriptTable* table = current_.empty() ? nullptr : reader_.FindTable(current_);
-        if (!table) return;
-        PdmIndex& index = reader_.NewIndex(*table, indexName, unique, false);
+        if (!table) return reader_.PassOverLine(line.text);
+        std::vector<PdmColumn*> found;
         for (const std::string& name : columns) {
-            if (PdmColumn* column = reader_.FindColumn(*table, name)) PdmCreateIndexColumn(index, *column);
+            PdmColumn* column = reader_.FindColumn(*table, name);
+            if (!column) return reader_.LeaveOutIndex(*table, indexName, name);
+            found.push_back(column);
         }
+        if (found.empty()) return reader_.PassOverLine(line.text);
+        PdmIndex& index = reader_.NewIndex(*table, indexName, unique, false);
+        for (PdmColumn* column : found) PdmCreateIndexColumn(index, *column);
     }
 
     // FoxPro: create table as SQL, "use" a table, and "index on COLUMNS tag NAME" or "index tag NAME on COLUMNS".
@@ -179,8 +201,11 @@ public:
                     tag = DdlUnquote(DdlTakeToken(after));
                 }
             }
-            if (!tag.empty()) IndexOn(tag, ColumnList(columns), false);
-            if (tag.empty()) reader_.PassOverLine(lines[at].text);
+            if (tag.empty()) {
+                reader_.PassOverLine(lines[at].text);
+            } else {
+                IndexOn(lines[at], tag, ColumnList(columns), false);
+            }
         } else if (!IsCommentLine(rest)) {
             reader_.PassOverLine(rest);
         }
@@ -202,7 +227,7 @@ public:
             }
             std::string_view after = rest.substr(to + 4);
             const std::string name = DdlUnquote(DdlTakeToken(after));
-            IndexOn(name, ColumnList(rest.substr(0, to)), DdlTakeKeyword(after, "unique"));
+            IndexOn(lines[at], name, ColumnList(rest.substr(0, to)), DdlTakeKeyword(after, "unique"));
         } else if (!IsCommentLine(rest)) {
             reader_.PassOverLine(rest);
         }

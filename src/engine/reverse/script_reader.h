@@ -62,6 +62,8 @@ public:
     PdmColumn* FindColumn(RevScriptTable& entry, std::string_view name);
     // Without a name, one is made from the table's code.
     PdmIndex& NewIndex(RevScriptTable& entry, std::string_view name, bool unique, bool cluster);
+    // An index with a column that the table has not: said in the log and counted as left out.
+    void LeaveOutIndex(const RevScriptTable& entry, std::string_view name, std::string_view column);
     PdmDomain& NewDomain(std::string_view name);
 
 private:
@@ -134,7 +136,6 @@ private:
     void CountPassedOver(std::string_view text);
     void ReportPassedOver();
     void LeaveOut(const Text& text);
-    void LeaveOutIndex(const RevScriptTable& entry, std::string_view name, std::string_view column);
     std::string Options(const DbmOptions& options, std::string_view rest) const;
 
     RevRun& run_;

@@ -819,8 +819,9 @@ TEST_F(ScriptReading, ProgramsOfNotationsWithoutSqlSayWhatTheyPassOver) {
     } cases[] = {
         {"FOXPRO.DEF",
          "* Generated program\nSET SAFETY OFF\ncreate table ITEM ;\n( ;\n ID N(11) ;\n)\nuse ITEM && the table\n"
-         "index on (ID) tag BY_ID\nindex on (ID)\nmodify structure\n",
+         "index on (ID) tag BY_ID\nindex on (ID)\nmodify structure\nindex on NAME tag BY_NAME\n",
          "Line 3, Table 'ITEM'\nLine 8, Index 'BY_ID' of Table 'ITEM'\n"
+         "Line 11, Index 'BY_NAME' of Table 'ITEM' is left out: the table has no column 'NAME'.\n"
          "Line 2, 1 statement(s) beginning 'SET' passed over.\n"
          "Line 9, 1 statement(s) beginning 'INDEX' passed over.\n"
          "Line 10, 1 statement(s) beginning 'MODIFY' passed over.\n"},

@@ -114,7 +114,8 @@ inline constexpr Text kOraTablespaces{
     "status from user_tablespaces"};
 
 // PostgreSQL and MariaDB: what the standard calls leave out of a column's type and an index, by the schema, for the
-// columns of which the driver says too little.
+// columns of which the driver says too little. MariaDB's type comes last, to be read whole: an enumeration's may be
+// long.
 inline constexpr Text kPgColumnTypes{
     1301,
     "select c.relname,a.attname,format_type(a.atttypid,a.atttypmod),t.typtype from pg_attribute a join pg_class c on "
@@ -128,7 +129,7 @@ inline constexpr Text kPgPartialIndexes{
     "t.oid=x.indrelid join pg_namespace n on n.oid=t.relnamespace where n.nspname=? and x.indpred is not null"};
 inline constexpr Text kMariaColumnTypes{
     1303,
-    "select table_name,column_name,column_type,is_nullable,extra from information_schema.columns where "
+    "select table_name,column_name,is_nullable,extra,column_type from information_schema.columns where "
     "table_schema=? and (extra<>'' or data_type in ('enum','set','time','datetime','timestamp'))"};
 inline constexpr Text kMariaTextIndexes{
     1304,
@@ -141,5 +142,15 @@ inline constexpr Text kPgDescriptions{
     "join pg_namespace n on n.oid=c.relnamespace left join pg_attribute a on a.attrelid=c.oid and "
     "a.attnum=d.objsubid and d.objsubid>0 where n.nspname=? and d.classoid='pg_class'::regclass and "
     "c.relkind in ('r','p')"};
+
+// The views of a schema, with the schema and their queries; the schema is the current one where none is given.
+// SQLite's text is the whole CREATE VIEW statement.
+inline constexpr Text kPgViews{1306,
+                               "select viewname,schemaname,definition from pg_views where "
+                               "schemaname=coalesce(nullif(?,''),current_schema())"};
+inline constexpr Text kMariaViews{1307,
+                                  "select table_name,table_schema,view_definition from information_schema.views where "
+                                  "table_schema=coalesce(nullif(?,''),database())"};
+inline constexpr Text kSqliteViews{1308, "select name,'',sql from sqlite_master where type='view'"};
 
 }  // namespace qv::query

@@ -24,6 +24,11 @@ void RevMapColumnType(RevOdbcRun& run, PdmColumn& column, std::string_view typeN
 // Nothing for other servers.
 void RevReadServerTypes(RevOdbcRun& run);
 std::string RevLeftOutIndexKey(std::string_view table, std::string_view index);
+// Whether the server's own catalog gives each view's query: PostgreSQL, MariaDB and SQLite.
+bool RevReadsServerViews(const RevOdbcRun& run);
+// The views of those servers with their queries: every view of the schema asked for when views are to be read, and
+// those chosen in the list of tables.
+[[nodiscard]] bool RevReadServerViews(RevOdbcRun& run);
 [[nodiscard]] bool RevReadPrimaryKey(RevOdbcRun& run, RevTableEntry& entry, const OdbStatement& keys);
 [[nodiscard]] bool RevReadIndexes(RevOdbcRun& run, RevTableEntry& entry, const OdbStatement& statistics);
 [[nodiscard]] bool RevReadTableOptions(RevOdbcRun& run, RevTableEntry& entry);

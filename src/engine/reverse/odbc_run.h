@@ -90,6 +90,8 @@ public:
     bool system10 = false;                 // SYBASE SYSTEM10: user types have a precision and a scale.
     std::deque<RevTableEntry> entries;     // Every table of the data source, in the order listed.
     std::vector<RevTableEntry*> selected;  // Those chosen, in the options dialog's order.
+    // Views chosen in the list of a data source that gives their queries: read as views, not as tables.
+    std::vector<RevTableEntry*> selectedViews;
     RevOdbcCounters counters;
     TypTypeList types;
     std::set<std::string, std::less<>> unlistedTypes;  // Type names not in `types`, each told once in the log.

@@ -70,6 +70,11 @@ inline constexpr Text kRevOdbcOtherEncoding{
 // The catalog calls name no column of an index on expressions.
 inline constexpr Text kRevOdbcIndexWithoutColumns{
     9254, "\tIndex '%INDEX%' of table '%TABLE%' is on expressions, not columns: it is left out"};
+// The sessions that read the catalog ahead of the run: one that could not start, or that stopped half way.
+inline constexpr Text kRevOdbcFetchThreadNotStarted{
+    9270, "A session to read the catalog ahead could not be started (%MESSAGE%): the run goes on without it"};
+inline constexpr Text kRevOdbcFetchThreadStopped{
+    9271, "A session that read the catalog ahead has stopped (%MESSAGE%): the run reads its tables itself"};
 
 inline constexpr Text kRevSelectPrimaryKeys{9202, "Unable to select the Primary Keys."};
 inline constexpr Text kRevFetchPrimaryKeys{9203, "Unable to fetch the Primary Keys."};

@@ -1,6 +1,7 @@
 // What PostgreSQL and MariaDB say of their columns, comments and indexes in their own catalogs, where the standard
 // calls give too little for a script that the server takes again.
 #include <algorithm>
+#include <set>
 
 #include "engine/core/strings.h"
 #include "engine/core/variables.h"
@@ -10,12 +11,13 @@
 #include "engine/reverse/catalog_readers.h"
 #include "engine/reverse/odbc_texts.h"
 #include "engine/reverse/script_clauses.h"
+#include "engine/reverse/tokens.h"
 
 namespace qv {
 namespace {
 
 constexpr RevReader kServerTypesReader{text::kRevSelectServerTypes, text::kRevFetchServerTypes};
-constexpr int kWidestRow = 5;
+constexpr int kWidestRow = 6;
 constexpr std::size_t kOwnerCapacity = 128;
 
 // The schema that names a selected table: PostgreSQL's owner, MariaDB's qualifier.
@@ -31,7 +33,7 @@ RevTableEntry* SelectedEntry(const RevOdbcRun& run, std::string_view schema, std
 
 // Each row of the query for each schema of the selected tables, with the entry of the table that its first cell names.
 template <typename Take>
-void EachSchemaRow(RevOdbcRun& run, const Text& query, Take take) {
+void EachSchemaRow(RevOdbcRun& run, const Text& query, Take take, bool wholeLast = false) {
     std::vector<std::string> schemas;
     for (const RevTableEntry* entry : run.selected) {
         const std::string schema(SchemaOf(*entry));
@@ -44,7 +46,7 @@ void EachSchemaRow(RevOdbcRun& run, const Text& query, Take take) {
             if (RevIsStopped(run)) return;
             continue;
         }
-        const RevRows rows = RevFetchRows(run, statement, kServerTypesReader, kWidestRow);
+        const RevRows rows = RevFetchRows(run, statement, kServerTypesReader, kWidestRow, wholeLast);
         std::map<std::string, RevTableEntry*, std::less<>> entries;
         for (const RevRow& row : rows.rows) {
             auto [found, added] = entries.try_emplace(std::string(row.Text(1)));
@@ -107,8 +109,8 @@ void TakeLongValueType(RevOdbcRun& run, PdmColumn& column, std::string_view type
 // The driver reports every column that fills itself in, by a default or a counter, as one that takes nulls; it gives
 // an enumeration no values and a time no fraction.
 void TakeMariaType(RevOdbcRun& run, PdmColumn& column, const RevRow& row) {
-    column.mandatory = row.Text(4) == "NO";
-    const std::string_view type = row.Text(3);
+    column.mandatory = row.Text(3) == "NO";
+    const std::string_view type = row.Text(5);
     const bool isEnum = StrStartsWithNoCase(type, "enum(");
     const bool isSet = StrStartsWithNoCase(type, "set(");
     if (isEnum || isSet) {
@@ -123,7 +125,7 @@ void TakeMariaType(RevOdbcRun& run, PdmColumn& column, const RevRow& row) {
                                     StrStartsWithNoCase(type, "time("))) {
         SetType(column, RevTypeText(column.dataType.view(), parts.length, 0), parts.length);
     }
-    if (StrFindNoCase(row.Text(5), "auto_increment") != std::string_view::npos) {
+    if (StrFindNoCase(row.Text(4), "auto_increment") != std::string_view::npos) {
         VarSet("COLUMN", ColumnPath(column));
         RevLogLoss(run.run, text::kRevOdbcAutoIncrement);
     }
@@ -138,16 +140,18 @@ std::string RevLeftOutIndexKey(std::string_view table, std::string_view index) {
 void RevReadServerTypes(RevOdbcRun& run) {
     const bool postgres = run.Alias() == "POSTGRESQL";
     if (!postgres && run.Alias() != "MARIADB") return;
-    EachSchemaRow(run, postgres ? query::kPgColumnTypes : query::kMariaColumnTypes,
-                  [&](RevTableEntry& entry, const RevRow& row) {
-                      PdmColumn* column = ColumnOf(entry, row.Text(2));
-                      if (!column) return;
-                      if (postgres) {
-                          TakePostgresType(run, *column, row);
-                      } else {
-                          TakeMariaType(run, *column, row);
-                      }
-                  });
+    EachSchemaRow(
+        run, postgres ? query::kPgColumnTypes : query::kMariaColumnTypes,
+        [&](RevTableEntry& entry, const RevRow& row) {
+            PdmColumn* column = ColumnOf(entry, row.Text(2));
+            if (!column) return;
+            if (postgres) {
+                TakePostgresType(run, *column, row);
+            } else {
+                TakeMariaType(run, *column, row);
+            }
+        },
+        true);
     if (postgres && !RevIsStopped(run)) {
         EachSchemaRow(run, query::kPgDescriptions, [&](RevTableEntry& entry, const RevRow& row) {
             if (row.Text(2).empty()) {
@@ -170,6 +174,121 @@ void RevReadServerTypes(RevOdbcRun& run) {
                       RevLogLoss(run.run, text::kRevOdbcTextIndex);
                       run.leftOutIndexes.insert(RevLeftOutIndexKey(entry.name, row.Text(2)));
                   });
+}
+
+}  // namespace qv
+
+// ---- Views
+
+namespace qv {
+namespace {
+
+constexpr RevReader kViewsReader{text::kRevSelectViews, text::kRevFetchViews};
+
+const Text* ViewsQueryOf(std::string_view alias) {
+    if (alias == "POSTGRESQL") return &query::kPgViews;
+    if (alias == "MARIADB") return &query::kMariaViews;
+    return alias == "SQLITE" ? &query::kSqliteViews : nullptr;
+}
+
+// What follows the AS of SQLite's CREATE VIEW statement, which its catalog keeps as written.
+std::string_view SqliteViewQuery(std::string_view text) {
+    std::string_view rest = text;
+    if (!DdlTakeKeyword(rest, "create")) return text;
+    if (!DdlTakeKeyword(rest, "temporary")) std::ignore = DdlTakeKeyword(rest, "temp");
+    if (!DdlTakeKeyword(rest, "view")) return text;
+    if (DdlTakeKeyword(rest, "if")) std::ignore = DdlTakeKeyword(rest, "not") && DdlTakeKeyword(rest, "exists");
+    std::ignore = DdlTakeToken(rest);
+    if (DdlPeekToken(rest) == "(") {
+        for (int depth = 0; !rest.empty();) {
+            const std::string_view token = DdlTakeToken(rest);
+            depth += token == "(" ? 1 : token == ")" ? -1 : 0;
+            if (depth == 0) break;
+        }
+    }
+    return DdlTakeKeyword(rest, "as") ? StrTrim(rest) : text;
+}
+
+// MariaDB names every table and column of a view's query with its schema, which a script for another schema must not
+// say: `test`.`t`.`a` is `t`.`a`. Literals stay as they are.
+std::string WithoutSchema(std::string_view text, std::string_view schema) {
+    const std::string prefix = StrCat("`", schema, "`.");
+    std::string kept;
+    kept.reserve(text.size());
+    char quote = 0;
+    for (std::size_t at = 0; at < text.size(); ++at) {
+        const char c = text[at];
+        if (quote == 0 && !schema.empty() && text.substr(at).starts_with(prefix)) {
+            at += prefix.size() - 1;
+            continue;
+        }
+        kept += c;
+        if (quote != 0 && c == '\\' && at + 1 < text.size()) {
+            kept += text[++at];
+        } else if (quote == 0 && (c == '\'' || c == '"')) {
+            quote = c;
+        } else if (c == quote) {
+            quote = 0;
+        }
+    }
+    return kept;
+}
+
+// The query as a view of the model keeps it: PostgreSQL ends its own with a semicolon.
+std::string ViewQuery(const RevOdbcRun& run, std::string_view text, std::string_view schema) {
+    if (run.Alias() == "SQLITE") return std::string(SqliteViewQuery(text));
+    if (run.Alias() == "MARIADB") return WithoutSchema(StrTrim(text), schema);
+    std::string_view query = StrTrim(text);
+    while (query.ends_with(';')) query = StrTrim(query.substr(0, query.size() - 1));
+    return std::string(query);
+}
+
+}  // namespace
+
+bool RevReadsServerViews(const RevOdbcRun& run) {
+    return ViewsQueryOf(run.Alias()) != nullptr;
+}
+
+bool RevReadServerViews(RevOdbcRun& run) {
+    const Text* query = ViewsQueryOf(run.Alias());
+    if (!query) return true;
+    RevLogHeading(run.run, text::kRevOdbcViews);
+    // Every view of the schemas asked for, and those chosen in the list of tables. The empty schema is the current one.
+    const bool sqlite = run.Alias() == "SQLITE";
+    std::vector<std::string> schemas;
+    std::set<std::string, std::less<>> whole;
+    std::set<std::pair<std::string, std::string>> chosen;
+    const auto addSchema = [&](std::string_view schema) {
+        if (std::ranges::find(schemas, schema) == schemas.end()) schemas.emplace_back(schema);
+    };
+    if (run.options.views) {
+        const std::string& schema = run.Alias() == "MARIADB" ? run.options.qualifier : run.options.owner;
+        addSchema(schema);
+        whole.insert(schema);
+    }
+    for (const RevTableEntry* entry : run.selectedViews) {
+        addSchema(SchemaOf(*entry));
+        chosen.emplace(sqlite ? std::string_view() : SchemaOf(*entry), entry->name);
+    }
+    for (const std::string& schema : sqlite ? std::vector<std::string>{""} : schemas) {
+        OdbText parameter = RevParameter(schema, kOwnerCapacity);
+        const OdbStatement statement = RevRunQuery(
+            run, *query, sqlite ? std::vector<OdbText*>{} : std::vector<OdbText*>{&parameter}, kViewsReader.select);
+        if (!statement) {
+            if (RevIsStopped(run)) return false;
+            continue;
+        }
+        const bool all = sqlite ? !whole.empty() : whole.contains(schema);
+        for (const RevRow& row : RevFetchRows(run, statement, kViewsReader, 3, true).rows) {
+            const std::string name(row.Text(1));
+            if (!all && !chosen.contains({schema, name})) continue;
+            std::ignore = RevAddView(run, name, ViewQuery(run, row.Text(3), row.Text(2)));
+            ++run.counters.views;
+            RevProgressStep(run);
+        }
+        if (RevIsStopped(run)) return false;
+    }
+    return true;
 }
 
 }  // namespace qv

@@ -157,9 +157,15 @@ TypSizes TakenSizes(RevOdbcRun& run, const PdmColumn& column, std::string_view t
             return type.sqlType == sqlType && !type.takesLength && !type.takesPrecision;
         });
         if (!plain && run.unlistedTypes.emplace(typeName).second) {
-            VarSet("TYPE", typeName);
-            VarSet("COLUMN", StrCat(column.Table()->Name(), ".", column.Name()));
-            RevLog(run.run, text::kRevOdbcUnlistedType);
+            const std::string path = StrCat(column.Table()->Name(), ".", column.Name());
+            // PostgreSQL's own catalog may say what the type is, after the columns.
+            if (run.Alias() == "POSTGRESQL") {
+                run.unlistedLater.emplace_back(typeName, path);
+            } else {
+                VarSet("TYPE", typeName);
+                VarSet("COLUMN", path);
+                RevLog(run.run, text::kRevOdbcUnlistedType);
+            }
         }
         return {};
     }

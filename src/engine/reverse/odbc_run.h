@@ -95,6 +95,8 @@ public:
     RevOdbcCounters counters;
     TypTypeList types;
     std::set<std::string, std::less<>> unlistedTypes;  // Type names not in `types`, each told once in the log.
+    // Those to be told once the server's own catalog has said what it knows of them: the type and its first column.
+    std::vector<std::pair<std::string, std::string>> unlistedLater;
     // Indexes of a kind that a model does not keep, as "table TAB index": the server's own catalog names them.
     std::set<std::string, std::less<>> leftOutIndexes;
     bool lost = false;  // The server or the network ended the session.

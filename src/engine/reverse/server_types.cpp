@@ -9,6 +9,7 @@
 #include "engine/reverse/catalog_prefetch.h"
 #include "engine/reverse/catalog_queries.h"
 #include "engine/reverse/catalog_readers.h"
+#include "engine/reverse/check_text.h"
 #include "engine/reverse/odbc_texts.h"
 #include "engine/reverse/script_clauses.h"
 #include "engine/reverse/tokens.h"
@@ -33,7 +34,7 @@ RevTableEntry* SelectedEntry(const RevOdbcRun& run, std::string_view schema, std
 
 // Each row of the query for each schema of the selected tables, with the entry of the table that its first cell names.
 template <typename Take>
-void EachSchemaRow(RevOdbcRun& run, const Text& query, Take take, bool wholeLast = false) {
+void EachSchemaRow(RevOdbcRun& run, const Text& query, Take take, bool wholeLast = false, int schemaParameters = 1) {
     std::vector<std::string> schemas;
     for (const RevTableEntry* entry : run.selected) {
         const std::string schema(SchemaOf(*entry));
@@ -41,7 +42,9 @@ void EachSchemaRow(RevOdbcRun& run, const Text& query, Take take, bool wholeLast
     }
     for (const std::string& schema : schemas) {
         OdbText parameter = RevParameter(schema, kOwnerCapacity);
-        const OdbStatement statement = RevRunQuery(run, query, {&parameter}, kServerTypesReader.select);
+        const OdbStatement statement =
+            RevRunQuery(run, query, std::vector<OdbText*>(static_cast<std::size_t>(schemaParameters), &parameter),
+                        kServerTypesReader.select);
         if (!statement) {
             if (RevIsStopped(run)) return;
             continue;
@@ -79,9 +82,49 @@ void TellUnlisted(RevOdbcRun& run, const PdmColumn& column, std::string_view typ
     RevLog(run.run, text::kRevOdbcUnlistedType);
 }
 
+// An enumeration of PostgreSQL's own becomes a text wide enough for its values, which become the column's list.
+void TakeEnumType(RevOdbcRun& run, PdmColumn& column, std::string_view labels) {
+    const std::string kept = DdlValueListAsText(StrCat("enum(", labels, ")"));
+    if (kept.empty()) return;
+    RevCheckValues values;
+    std::string_view rest = labels;
+    for (std::string_view token = DdlTakeToken(rest); !token.empty(); token = DdlTakeToken(rest)) {
+        if (token != ",") values.values.push_back(DdlUnquote(token));
+    }
+    VarSet("TYPE", column.dataType.view());
+    VarSet("COLUMN", ColumnPath(column));
+    VarSet("KEPT", kept);
+    RevLogLoss(run.run, text::kRevOdbcEnumType);
+    SetType(column, kept, TypParseTypeText(kept).length);
+    RevApplyCheckValues(values, column.EditChecks());
+}
+
+// A domain of PostgreSQL's own becomes its base type, with the bounds and values of its checks.
+void TakeDomainType(RevOdbcRun& run, PdmColumn& column, std::string_view base, std::string_view checks) {
+    if (base.empty() || base.size() > kMaxNameLength) return;
+    const std::string type(column.dataType.view());
+    VarSet("TYPE", type);
+    VarSet("COLUMN", ColumnPath(column));
+    VarSet("KEPT", base);
+    RevLogLoss(run.run, text::kRevOdbcDomainType);
+    const TypParts parts = TypParseTypeText(base);
+    SetType(column, base, parts.length);
+    column.precision = parts.precision;
+    if (checks.empty()) return;
+    if (!RevCheckTextIsWhole(checks)) {
+        VarSet("TYPE", type);
+        VarSet("CHECK", checks);
+        RevLogLoss(run.run, text::kRevOdbcDomainCheckLeftOut);
+        return;
+    }
+    RevCheckValues values;
+    RevParseCheckText(checks, values);
+    RevApplyCheckValues(values, column.EditChecks());
+}
+
 // The driver gives an unbounded numeric sizes of its own, a time no fraction, and arrays and types of the database's
-// own by name.
-void TakePostgresType(RevOdbcRun& run, PdmColumn& column, const RevRow& row) {
+// own by name. True for a type of the database's own that the column now holds as a model can.
+bool TakePostgresType(RevOdbcRun& run, PdmColumn& column, const RevRow& row) {
     const std::string_view formatted = row.Text(3);
     const std::string_view kind = row.Text(4);
     const TypParts parts = TypParseTypeText(formatted);
@@ -91,9 +134,16 @@ void TakePostgresType(RevOdbcRun& run, PdmColumn& column, const RevRow& row) {
         SetType(column, formatted);
     } else if (formatted.ends_with("[]") && formatted.size() <= kMaxNameLength) {
         SetType(column, formatted);
+    } else if (kind == "e" && !row.Text(6).empty()) {
+        TakeEnumType(run, column, row.Text(6));
+        return true;
+    } else if (kind == "d" && !row.Text(5).empty()) {
+        TakeDomainType(run, column, row.Text(5), row.Text(6));
+        return true;
     } else if (kind == "d" || kind == "e") {
         TellUnlisted(run, column, column.dataType.view());
     }
+    return false;
 }
 
 // An enumeration or a set that is too long for a type text becomes a text column that holds any of its values.
@@ -106,8 +156,25 @@ void TakeLongValueType(RevOdbcRun& run, PdmColumn& column, std::string_view type
     SetType(column, kept, TypParseTypeText(kept).length);
 }
 
+// What MariaDB says that a column does by itself beside its default: count, take the time of each update, or be
+// computed.
+void TellMariaExtra(RevOdbcRun& run, const PdmColumn& column, std::string_view extra) {
+    VarSet("COLUMN", ColumnPath(column));
+    if (StrFindNoCase(extra, "auto_increment") != std::string_view::npos) {
+        RevLogLoss(run.run, text::kRevOdbcAutoIncrement);
+    }
+    if (const std::size_t at = StrFindNoCase(extra, "on update "); at != std::string_view::npos) {
+        VarSet("CLAUSE", StrTrim(extra.substr(at + 10)));
+        RevLogLoss(run.run, text::kRevOdbcOnUpdate);
+    }
+    if (StrFindNoCase(extra, "generated") != std::string_view::npos) {
+        VarSet("CLAUSE", extra);
+        RevLogLoss(run.run, text::kRevOdbcComputedColumn);
+    }
+}
+
 // The driver reports every column that fills itself in, by a default or a counter, as one that takes nulls; it gives
-// an enumeration no values and a time no fraction.
+// an enumeration no values, a time no fraction and a tinyint(1) no width.
 void TakeMariaType(RevOdbcRun& run, PdmColumn& column, const RevRow& row) {
     column.mandatory = row.Text(3) == "NO";
     const std::string_view type = row.Text(5);
@@ -125,10 +192,8 @@ void TakeMariaType(RevOdbcRun& run, PdmColumn& column, const RevRow& row) {
                                     StrStartsWithNoCase(type, "time("))) {
         SetType(column, RevTypeText(column.dataType.view(), parts.length, 0), parts.length);
     }
-    if (StrFindNoCase(row.Text(4), "auto_increment") != std::string_view::npos) {
-        VarSet("COLUMN", ColumnPath(column));
-        RevLogLoss(run.run, text::kRevOdbcAutoIncrement);
-    }
+    if (StrEqualNoCase(type, "tinyint(1)")) SetType(column, "TINYINT(1)", 1);
+    TellMariaExtra(run, column, row.Text(4));
 }
 
 }  // namespace
@@ -140,18 +205,24 @@ std::string RevLeftOutIndexKey(std::string_view table, std::string_view index) {
 void RevReadServerTypes(RevOdbcRun& run) {
     const bool postgres = run.Alias() == "POSTGRESQL";
     if (!postgres && run.Alias() != "MARIADB") return;
+    std::set<std::string, std::less<>> ownTypes;
     EachSchemaRow(
         run, postgres ? query::kPgColumnTypes : query::kMariaColumnTypes,
         [&](RevTableEntry& entry, const RevRow& row) {
             PdmColumn* column = ColumnOf(entry, row.Text(2));
             if (!column) return;
-            if (postgres) {
-                TakePostgresType(run, *column, row);
-            } else {
-                TakeMariaType(run, *column, row);
-            }
+            if (!postgres) return TakeMariaType(run, *column, row);
+            const std::string type(column->dataType.view());
+            if (TakePostgresType(run, *column, row)) ownTypes.insert(type);
         },
         true);
+    // The types that the driver does not list, but for those that the server's catalog has now said more of.
+    for (const auto& [type, column] : std::exchange(run.unlistedLater, {})) {
+        if (ownTypes.contains(type)) continue;
+        VarSet("TYPE", type);
+        VarSet("COLUMN", column);
+        RevLog(run.run, text::kRevOdbcUnlistedType);
+    }
     if (postgres && !RevIsStopped(run)) {
         EachSchemaRow(run, query::kPgDescriptions, [&](RevTableEntry& entry, const RevRow& row) {
             if (row.Text(2).empty()) {
@@ -160,13 +231,23 @@ void RevReadServerTypes(RevOdbcRun& run) {
                 column->label = RevRemarksLabel(run.run, row.Text(3), entry.name, row.Text(2));
             }
         });
+        EachSchemaRow(
+            run, query::kPgTableTies,
+            [&](RevTableEntry& entry, const RevRow& row) {
+                VarSet("CLAUSE", row.Text(2));
+                VarSet("TABLE", entry.table->Name());
+                RevLogLoss(run.run, text::kRevOdbcTableClause);
+            },
+            false, 2);
     }
     if (!run.options.indexes || RevIsStopped(run)) return;
     EachSchemaRow(run, postgres ? query::kPgPartialIndexes : query::kMariaTextIndexes,
                   [&](RevTableEntry& entry, const RevRow& row) {
                       VarSet("TABLE", entry.table->Code().view());
                       VarSet("INDEX", row.Text(2));
-                      if (postgres) {
+                      // Another method than btree is left out, for the columns of a gin or gist index would be
+                      // refused by a btree one; a condition alone is said and the index kept over every row.
+                      if (postgres && row.Text(3) == "btree") {
                           RevLogLoss(run.run, text::kRevOdbcPartialIndex);
                           return;
                       }

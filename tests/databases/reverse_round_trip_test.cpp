@@ -143,6 +143,7 @@ const LiveSchema kLiveSchemas[] = {
       "create unique index film_title on film (title, release_year desc)",
       "create table \"Order\" (\"user\" integer primary key, \"first name\" text, film_id integer references film)",
       "create index film_words on film using gin (fulltext)",
+      "create table pair (a integer not null, b integer not null, note text, primary key (b, a))",
       "create table measurement (logdate date not null, peak int) partition by range (logdate)",
       "create table measurement_2024 partition of measurement for values from ('2024-01-01') to ('2025-01-01')",
       "create view film_titles as select f.title, l.name from film f join language l on l.language_id = "
@@ -152,7 +153,7 @@ const LiveSchema kLiveSchemas[] = {
       "on n.oid = c.relnamespace left join pg_attrdef d on d.adrelid = a.attrelid and d.adnum = a.attnum where "
       "n.nspname = 'public' and c.relkind in ('r', 'p', 'v') and a.attnum > 0 and not a.attisdropped order by 1, 2",
       "select conrelid::regclass, contype, pg_get_constraintdef(oid) from pg_constraint where connamespace = "
-      "'public'::regnamespace and contype in ('p', 'f', 'u') order by 1, 2, 3",
+      "'public'::regnamespace and contype in ('p', 'f', 'u') order by conrelid::regclass::text, 2, 3",
       "select tablename, regexp_replace(indexdef, 'INDEX \\S+ ON', 'INDEX ON') from pg_indexes where schemaname = "
       "'public' order by 1, 2",
       "select viewname from pg_views where schemaname = 'public' order by 1"},
@@ -168,6 +169,11 @@ const LiveSchema kLiveSchemas[] = {
       {"film|CREATE INDEX ON public.film USING gin (fulltext)", "",
        "Index 'film_words' of table 'film' is a gin index, which a model does not keep: it is left out"},
       {"", "", "PARTITION BY of table 'measurement' is left out"},
+      // Without the server's index of the key, which would come back as a second unique index in the key's order.
+      {"pair|p|PRIMARY KEY (b, a)", "pair|p|PRIMARY KEY (a, b)",
+       "The primary key of table 'pair' is (b, a), which a model keeps in the order of the table's columns: (a, b)"},
+      {"pair|CREATE UNIQUE INDEX ON public.pair USING btree (b, a)",
+       "pair|CREATE UNIQUE INDEX ON public.pair USING btree (a, b)", ""},
       {"", "", "PARTITION OF of table 'measurement_2024' is left out"},
       // Types of the server that its driver does not list, and which come back alike.
       {"", "", "The data source lists no type 'tsvector'"},
@@ -193,6 +199,7 @@ const LiveSchema kLiveSchemas[] = {
       "null default current_timestamp on update current_timestamp, mood enum('cheerful and bright', 'calm and "
       "quiet', 'busy and loud', 'closed for the season', 'open around the clock', 'under new management', 'moving "
       "elsewhere before the spring'))",
+      "create table pair (a int not null, b int not null, note text, primary key (b, a))",
       "create view film_titles as select f.title, c.name from film f join category c on c.category_id = "
       "f.category_id where f.rental_rate > 1"},
      {"select table_name, ordinal_position, column_name, column_type, is_nullable, extra, column_default from "
@@ -227,6 +234,8 @@ const LiveSchema kLiveSchemas[] = {
       {"store\t3\tchanged\ttimestamp\tNO\ton update current_timestamp()\tcurrent_timestamp()",
        "store\t3\tchanged\ttimestamp\tNO\t\tcurrent_timestamp()",
        "Column 'store.changed' takes current_timestamp() on each update, which a model does not keep"},
+      {"pair\t0\tBTREE\tb,a", "pair\t0\tBTREE\ta,b",
+       "The primary key of table 'pair' is (b, a), which a model keeps in the order of the table's columns: (a, b)"},
       // Read whole, however long the type is.
       {"store\t4\tmood\tenum('cheerful and bright','calm and quiet','busy and loud','closed for the season','open "
        "around the clock','under new management','moving elsewhere before the spring')\tYES\t\tNULL",
@@ -240,6 +249,7 @@ const LiveSchema kLiveSchemas[] = {
       "create index album_artist on album (artist_id)",
       "create table \"order\" (\"group\" integer primary key, \"first name\" text, album_id integer references "
       "album)",
+      "create table pair (a integer not null, b integer not null, note text, primary key (b, a))",
       "create view album_titles as select a.title, r.name from album a join artist r on r.artist_id = a.artist_id"},
      {"select m.name, p.cid, p.name, p.type, p.\"notnull\", p.pk, p.dflt_value from sqlite_master m join "
       "pragma_table_info(m.name) p where m.type = 'table' order by 1, 2",
@@ -252,7 +262,12 @@ const LiveSchema kLiveSchemas[] = {
       "order by 1, 4",
       "select name from sqlite_master where type = 'view' order by 1"},
      {},
-     {{"", "", "Reference 'REF_"}, {"", "", "The data source lists no type 'BLOB'"}}},
+     {{"", "", "Reference 'REF_"},
+      {"", "", "The data source lists no type 'BLOB'"},
+      {"pair|0|a|INTEGER|1|2|", "pair|0|a|INTEGER|1|1|",
+       "The primary key of table 'pair' is (b, a), which a model keeps in the order of the table's columns: (a, b)"},
+      {"pair|1|b|INTEGER|1|1|", "pair|1|b|INTEGER|1|2|", ""},
+      {"pair|1|pk|b,a", "pair|1|pk|a,b", ""}}},
 };
 
 class ReverseLiveSchema : public GeneratedDatabase {

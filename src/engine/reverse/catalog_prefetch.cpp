@@ -98,7 +98,7 @@ std::optional<RevRows> RevFetchAhead(OdbConnection& session, const OdbTableFilte
 
 int RevWidthOf(RevCatalogCall call) {
     switch (call) {
-        case RevCatalogCall::PrimaryKeys: return 4;
+        case RevCatalogCall::PrimaryKeys: return 6;
         case RevCatalogCall::Statistics: return 10;
         case RevCatalogCall::ForeignKeys: break;
     }

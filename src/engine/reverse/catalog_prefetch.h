@@ -64,7 +64,7 @@ enum class RevCatalogCall { PrimaryKeys, Statistics, ForeignKeys };
 using RevFetchCall = std::function<std::optional<RevRows>(OdbConnection&, const OdbTableFilter&, RevCatalogCall)>;
 std::optional<RevRows> RevFetchAhead(OdbConnection& session, const OdbTableFilter& table, RevCatalogCall call);
 inline constexpr std::size_t kRevCatalogCalls = 3;
-// The columns that the readers take of each: up to the key's column, the index column's order, the key's name.
+// The columns that the readers take of each: up to the key's name, the index column's order, the key's name.
 int RevWidthOf(RevCatalogCall call);
 
 class RevCatalogPrefetch {

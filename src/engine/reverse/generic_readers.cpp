@@ -90,12 +90,52 @@ std::optional<RevRows> FetchedAhead(RevOdbcRun& run, const RevTableEntry& entry,
     return rows;
 }
 
-void TakePrimaryKey(const RevTableEntry& entry, const RevRows& rows) {
+void TakePrimaryKey(RevTableEntry& entry, const RevRows& rows) {
+    std::vector<std::pair<int16_t, std::string>> key;
     for (const RevRow& row : rows.rows) {
-        if (row.Text(4).empty()) return;
+        if (row.Text(4).empty()) break;
         if (row.Text(3) != entry.name) continue;
         if (PdmColumn* column = FindColumn(entry, row.Text(4))) column->primary = true;
+        key.emplace_back(row.Short(5), row.Text(4));
+        entry.keyName = row.Text(6);
     }
+    std::ranges::stable_sort(key, {}, &std::pair<int16_t, std::string>::first);
+    entry.keyColumns.clear();
+    for (auto& [sequence, column] : key) entry.keyColumns.push_back(std::move(column));
+}
+
+// A model keeps a composite key in the order of its table's columns, a server in its own. Where they differ, the index
+// that the server made for the key in its order would come back as a second unique index over the key: it goes, and
+// the log says in what order the key is kept.
+void TakeKeyOrder(RevOdbcRun& run, RevTableEntry& entry) {
+    if (entry.keyColumns.size() < 2) return;
+    std::vector<PdmColumn*> key;
+    for (const std::string& name : entry.keyColumns) key.push_back(FindColumn(entry, name));
+    if (std::ranges::find(key, nullptr) != key.end()) return;
+    // SQLite's driver numbers a key's columns in the table's order; the index that it made for the key has its own.
+    PdmIndex* own = nullptr;
+    for (PdmIndex& index : entry.table->Indexes()) {
+        const bool named = index.Name() == RevTableCode(run.run, entry.keyName) ||
+                           StrStartsWithNoCase(index.Name(), "sqlite_autoindex_");
+        const std::vector<PdmColumn*> columns = index.Columns().Pointers();
+        if (index.unique && named && std::ranges::is_permutation(columns, key)) {
+            own = &index;
+            key = columns;
+            break;
+        }
+    }
+    const std::vector<PdmColumn*> kept = entry.table->PrimaryKey().Pointers();
+    if (key == kept) return;
+    if (own) ObjDelete(*own);
+    const auto names = [](const std::vector<PdmColumn*>& columns) {
+        std::string text;
+        for (const PdmColumn* column : columns) text.append(text.empty() ? "" : ", ").append(column->Name());
+        return text;
+    };
+    VarSet("TABLE", entry.table->Name());
+    VarSet("KEY", names(key));
+    VarSet("KEPT", names(kept));
+    RevLogLoss(run.run, text::kRevOdbcKeyOrder);
 }
 
 struct TypSizes {
@@ -571,6 +611,7 @@ bool ReadTableParts(RevOdbcRun& run, RevTableEntry& entry) {
                 run, entry, oracle ? RevOraSelectIndexes(run, entry) : OdbStatistics(run.connection, filter));
         }
     }
+    TakeKeyOrder(run, entry);
     return !RevIsStopped(run);
 }
 

@@ -59,6 +59,9 @@ struct RevTableEntry {
     Handle<PdmTable> table;
     // The table's columns by their whole names, which may be longer than a code.
     std::map<std::string, Handle<PdmColumn>, std::less<>> columns;
+    // The primary key as the catalog gives it: its name, where the driver says it, and its columns in key order.
+    std::string keyName;
+    std::vector<std::string> keyColumns;
 };
 
 // The DBMS families whose catalogs are read by readers of their own.

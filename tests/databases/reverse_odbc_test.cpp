@@ -471,7 +471,38 @@ TEST_P(ReverseOdbc, ALostConnectionEndsTheRun) {
 // Names beyond ASCII travel in the program's code page, whatever the database's encoding; the server holds them as
 // its own client shows them.
 TEST_P(ReverseOdbc, NamesBeyondAsciiComeInTheProgramsCodePage) {
-    if (GetParam() != Dbms::PostgreSQL) GTEST_SKIP() << "Only PostgreSQL sends names in an encoding of its own.";
+    if (GetParam() != Dbms::PostgreSQL) {
+        // Made by the server's own client, in UTF-8, as other tools make them; SQLite and MariaDB's Unicode driver
+        // send them so.
+        const char* q = GetParam() == Dbms::MariaDB ? "`" : "\"";
+        EXPECT_EQ(database.RunClient(StrCat("create table ", q, "\u00DCn\u00EFcode", q, " (", q, "Stra\u00DFe", q,
+                                            " int primary key, ", q, "r\u00E9f", q, " int);\ncreate index ", q,
+                                            "\u00EFdx", q, " on ", q, "\u00DCn\u00EFcode", q, " (", q, "r\u00E9f", q,
+                                            ");\ncreate table child (id int primary key, p int references ", q,
+                                            "\u00DCn\u00EFcode", q, " (", q, "Stra\u00DFe", q, "));\n")),
+                  "");
+        ASSERT_TRUE(Reverse()) << prompter.log;
+        // SQLite's key takes nulls unless it says otherwise; MariaDB makes an index for a foreign key.
+        const std::string key = GetParam() == Dbms::SQLite ? "?pk" : "!pk";
+        EXPECT_EQ(RevDescribeModel(*model, {.types = false, .altKeys = false}),
+                  StrCat("child: id ", key,
+                         ", p ?fk\n\xDCn\xEF"
+                         "code: Stra\xDF"
+                         "e ",
+                         key,
+                         ", r\xE9"
+                         "f ?\n",
+                         GetParam() == Dbms::MariaDB ? "index child.p: p\n" : "",
+                         "index \xDCn\xEF"
+                         "code.\xEF"
+                         "dx: r\xE9"
+                         "f\nreference \xDCn\xEF"
+                         "code>child Stra\xDF"
+                         "e=p delete 1 update 1\n"))
+            << prompter.log;
+        EXPECT_EQ(prompter.log.find("not in the program's code page"), std::string::npos) << prompter.log;
+        return;
+    }
     const std::string table =
         "\xDCn\xEF"
         "code";  // In the program's code page.

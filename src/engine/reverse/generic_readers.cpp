@@ -42,9 +42,10 @@ struct TextColumns {
 PdmTable* CreateTable(RevOdbcRun& run, RevTableEntry& entry) {
     PdmModel& model = run.run.model;
     PdmTable& table = PdmCreateTable(model);
-    const std::string_view name = StrTruncate(entry.name, kMaxNameLength);
+    const std::string whole = RevModelText(run, entry.name);
+    const std::string_view name = StrTruncate(whole, kMaxNameLength);
     ObjSetName(table, name);
-    ObjSetCode(table, RevUniqueCode(run.run, entry.name, RevTableCode(run.run, name), [&](std::string_view code) {
+    ObjSetCode(table, RevUniqueCode(run.run, whole, RevTableCode(run.run, name), [&](std::string_view code) {
                    return MdlFindObjectByCode<PdmTable>(model, code, &table) != nullptr;
                }));
     entry.table = &table;
@@ -226,9 +227,10 @@ void RevLoadTypeInfo(RevOdbcRun& run) {
 PdmColumn* RevAddColumn(RevOdbcRun& run, RevTableEntry& entry, std::string_view name) {
     PdmTable& table = *entry.table;
     PdmColumn& column = PdmCreateColumn(table);
-    const std::string_view cut = StrTruncate(name, kMaxNameLength);
+    const std::string whole = RevModelText(run, name);
+    const std::string_view cut = StrTruncate(whole, kMaxNameLength);
     ObjSetName(column, cut);
-    ObjSetCode(column, RevUniqueCode(run.run, name, RevColumnCode(run.run, cut), [&](std::string_view code) {
+    ObjSetCode(column, RevUniqueCode(run.run, whole, RevColumnCode(run.run, cut), [&](std::string_view code) {
                    return table.FindColumn(code, &column) != nullptr;
                }));
     entry.columns.try_emplace(std::string(name), &column);
@@ -308,21 +310,23 @@ bool RevReadColumns(RevOdbcRun& run) {
             continue;
         }
         complete =
-            RevEachRow(run, columns, kColumnsReader,
-                       [&] {
-                           if (names[3].empty()) return false;
-                           // The table's name is a pattern: a_b also gives the columns of axb.
-                           RevTableEntry* entry = EntryOfRow(run, names[0], names[1], names[2]);
-                           if (!entry || entry->owner != owner || entry->qualifier != qualifier) return true;
-                           PdmColumn& column = *RevAddColumn(run, *entry, names[3]);
-                           column.label = RevRemarksLabel(run.run, remarks.View(), entry->name, names[3]);
-                           const int32_t length =
-                               size.ValueOrZero() != 0 ? size.ValueOrZero() : bufferLength.ValueOrZero();
-                           RevMapColumnType(run, column, names[4], length, scale.ValueOrZero(), sqlType.ValueOrZero());
-                           column.mandatory = !nullable.IsNull() && nullable.value == 0;
-                           if (defaults) RevTakeCatalogDefault(run.run, column, entry->name, defaultValue.View());
-                           return true;
-                       }) &&
+            RevEachRow(
+                run, columns, kColumnsReader,
+                [&] {
+                    if (names[3].empty()) return false;
+                    // The table's name is a pattern: a_b also gives the columns of axb.
+                    RevTableEntry* entry = EntryOfRow(run, names[0], names[1], names[2]);
+                    if (!entry || entry->owner != owner || entry->qualifier != qualifier) return true;
+                    PdmColumn& column = *RevAddColumn(run, *entry, names[3]);
+                    column.label = RevRemarksLabel(run.run, RevModelText(run, remarks.View()), entry->name, names[3]);
+                    const int32_t length = size.ValueOrZero() != 0 ? size.ValueOrZero() : bufferLength.ValueOrZero();
+                    RevMapColumnType(run, column, names[4], length, scale.ValueOrZero(), sqlType.ValueOrZero());
+                    column.mandatory = !nullable.IsNull() && nullable.value == 0;
+                    if (defaults) {
+                        RevTakeCatalogDefault(run.run, column, entry->name, RevModelText(run, defaultValue.View()));
+                    }
+                    return true;
+                }) &&
             complete;
         if (RevIsStopped(run)) return false;
     }
@@ -362,8 +366,9 @@ bool RevReadIndexOptions(RevOdbcRun& run, RevTableEntry& entry, PdmIndex& index)
 
 namespace {
 
-PdmIndex& CreateIndex(RevOdbcRun& run, PdmTable& table, std::string_view name, const RevRow& row) {
+PdmIndex& CreateIndex(RevOdbcRun& run, PdmTable& table, std::string_view catalogName, const RevRow& row) {
     PdmIndex& index = PdmCreateIndex(table);
+    const std::string name = RevModelText(run, catalogName);
     const std::string_view cut = StrTruncate(name, kMaxNameLength);
     const std::string code = RevUniqueCode(run.run, name, RevTableCode(run.run, cut), [&](std::string_view taken) {
         return table.FindIndex(taken, &index) != nullptr;
@@ -507,11 +512,11 @@ void BuildReference(RevOdbcRun& run, RevTableEntry& child, const ForeignKey& key
     }
     PdmReference& reference = PdmCreateReference(*parent->table, *child.table);
     ++run.counters.references;
-    if (!first.name.empty()) {
-        const std::string_view cut = StrTruncate(first.name, kMaxNameLength);
+    const std::string name = RevModelText(run, first.name);
+    if (!name.empty()) {
+        const std::string_view cut = StrTruncate(name, kMaxNameLength);
         ObjSetName(reference, cut);
-        ObjSetCode(reference,
-                   RevUniqueCode(run.run, first.name, RevTableCode(run.run, cut), [&](std::string_view code) {
+        ObjSetCode(reference, RevUniqueCode(run.run, name, RevTableCode(run.run, cut), [&](std::string_view code) {
                        return MdlFindObjectByCode<PdmReference>(run.run.model, code, &reference) != nullptr;
                    }));
     }
@@ -600,7 +605,7 @@ bool ReadTableParts(RevOdbcRun& run, RevTableEntry& entry) {
     if (oracle) {
         std::ignore = RevOraReadTableComment(run, entry);
     } else if (!entry.remarks.empty()) {
-        entry.table->label = RevRemarksLabel(run.run, entry.remarks, entry.name, entry.name);
+        entry.table->label = RevRemarksLabel(run.run, RevModelText(run, entry.remarks), entry.name, entry.name);
     }
     if (RevIsStopped(run) || !RevReadTableOptions(run, entry)) return false;
     if (run.options.indexes) {

@@ -229,6 +229,10 @@ std::string RevTableCode(const RevRun& run, std::string_view name) {
     return run.definition.useTableCode ? std::string(name) : NamFixCode(name);
 }
 
+std::string RevModelText(const RevOdbcRun& run, std::string_view text) {
+    return OdbFromServerText(run.connection, text);
+}
+
 std::string RevColumnCode(const RevRun& run, std::string_view name) {
     return run.definition.useColumnCode ? std::string(name) : NamFixCode(name);
 }

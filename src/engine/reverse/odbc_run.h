@@ -185,6 +185,9 @@ OdbText RevParameter(std::string_view value, std::size_t capacity);
 // ---- Names and texts
 
 std::string RevTableCode(const RevRun& run, std::string_view name);  // Of tables, references, indexes and views.
+// A name or text from the catalog as the model keeps it, in the program's code page. The run keeps the catalog's own
+// for the calls that name a table again.
+std::string RevModelText(const RevOdbcRun& run, std::string_view text);
 std::string RevColumnCode(const RevRun& run, std::string_view name);
 // "%s(%ld,%d)" when both numbers are not 0, "%s(%ld)" with a length alone, else the name.
 std::string RevTypeText(std::string_view name, int64_t length, int32_t scale);

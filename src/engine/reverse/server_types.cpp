@@ -177,7 +177,8 @@ void TellMariaExtra(RevOdbcRun& run, const PdmColumn& column, std::string_view e
 // an enumeration no values, a time no fraction and a tinyint(1) no width.
 void TakeMariaType(RevOdbcRun& run, PdmColumn& column, const RevRow& row) {
     column.mandatory = row.Text(3) == "NO";
-    const std::string_view type = row.Text(5);
+    const std::string whole = RevModelText(run, row.Text(5));
+    const std::string_view type = whole;
     const bool isEnum = StrStartsWithNoCase(type, "enum(");
     const bool isSet = StrStartsWithNoCase(type, "set(");
     if (isEnum || isSet) {
@@ -363,7 +364,8 @@ bool RevReadServerViews(RevOdbcRun& run) {
         for (const RevRow& row : RevFetchRows(run, statement, kViewsReader, 3, true).rows) {
             const std::string name(row.Text(1));
             if (!all && !chosen.contains({schema, name})) continue;
-            std::ignore = RevAddView(run, name, ViewQuery(run, row.Text(3), row.Text(2)));
+            std::ignore =
+                RevAddView(run, RevModelText(run, name), RevModelText(run, ViewQuery(run, row.Text(3), row.Text(2))));
             ++run.counters.views;
             RevProgressStep(run);
         }

@@ -6,13 +6,13 @@
 #include "engine/core/strings.h"
 #include "engine/core/variables.h"
 #include "engine/pdm/model.h"
-#include "engine/reverse/catalog_prefetch.h"
-#include "engine/reverse/catalog_queries.h"
-#include "engine/reverse/catalog_readers.h"
-#include "engine/reverse/check_text.h"
-#include "engine/reverse/odbc_texts.h"
-#include "engine/reverse/script_clauses.h"
-#include "engine/reverse/tokens.h"
+#include "engine/reverse/catalog/odbc_texts.h"
+#include "engine/reverse/catalog/prefetch.h"
+#include "engine/reverse/catalog/queries.h"
+#include "engine/reverse/catalog/readers.h"
+#include "engine/reverse/sql/check_text.h"
+#include "engine/reverse/sql/clauses.h"
+#include "engine/reverse/sql/lexer.h"
 
 namespace qv {
 namespace {
@@ -87,8 +87,8 @@ void TakeEnumType(RevOdbcRun& run, PdmColumn& column, std::string_view labels) {
     const std::string kept = DdlValueListAsText(StrCat("enum(", labels, ")"));
     if (kept.empty()) return;
     RevCheckValues values;
-    std::string_view rest = labels;
-    for (std::string_view token = DdlTakeToken(rest); !token.empty(); token = DdlTakeToken(rest)) {
+    DdlCursor rest = labels;
+    for (std::string_view token = rest.TakeToken(); !token.empty(); token = rest.TakeToken()) {
         if (token != ",") values.values.push_back(DdlUnquote(token));
     }
     VarSet("TYPE", column.dataType.view());
@@ -275,20 +275,14 @@ const Text* ViewsQueryOf(std::string_view alias) {
 
 // What follows the AS of SQLite's CREATE VIEW statement, which its catalog keeps as written.
 std::string_view SqliteViewQuery(std::string_view text) {
-    std::string_view rest = text;
-    if (!DdlTakeKeyword(rest, "create")) return text;
-    if (!DdlTakeKeyword(rest, "temporary")) std::ignore = DdlTakeKeyword(rest, "temp");
-    if (!DdlTakeKeyword(rest, "view")) return text;
-    if (DdlTakeKeyword(rest, "if")) std::ignore = DdlTakeKeyword(rest, "not") && DdlTakeKeyword(rest, "exists");
-    std::ignore = DdlTakeToken(rest);
-    if (DdlPeekToken(rest) == "(") {
-        for (int depth = 0; !rest.empty();) {
-            const std::string_view token = DdlTakeToken(rest);
-            depth += token == "(" ? 1 : token == ")" ? -1 : 0;
-            if (depth == 0) break;
-        }
-    }
-    return DdlTakeKeyword(rest, "as") ? StrTrim(rest) : text;
+    DdlCursor rest = text;
+    if (!rest.TakeKeyword("create")) return text;
+    if (!rest.TakeKeyword("temporary")) std::ignore = rest.TakeKeyword("temp");
+    if (!rest.TakeKeyword("view")) return text;
+    std::ignore = rest.TakeWords("if not exists");
+    std::ignore = rest.TakeToken();
+    std::ignore = rest.TakeGroup();
+    return rest.TakeKeyword("as") ? StrTrim(rest) : text;
 }
 
 // MariaDB names every table and column of a view's query with its schema, which a script for another schema must not

@@ -1,4 +1,4 @@
-#include "engine/reverse/catalog_prefetch.h"
+#include "engine/reverse/catalog/prefetch.h"
 
 #include <algorithm>
 #include <chrono>
@@ -8,8 +8,8 @@
 #include "engine/core/settings.h"
 #include "engine/core/strings.h"
 #include "engine/core/variables.h"
-#include "engine/reverse/odbc_run.h"
-#include "engine/reverse/odbc_texts.h"
+#include "engine/reverse/catalog/odbc_run.h"
+#include "engine/reverse/catalog/odbc_texts.h"
 
 namespace qv {
 namespace {

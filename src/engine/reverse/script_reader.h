@@ -96,6 +96,7 @@ private:
     void InheritColumns(RevScriptTable& entry, std::string_view& rest);
     void InheritParents(RevScriptTable& entry, std::string_view& rest);
     std::string ShortType(const RevScriptTable& entry, std::string_view column, std::string_view type);
+    void TakeZone(std::vector<std::string>& words, std::string_view& rest) const;
     // The value after DEFAULT: a literal as its value, an expression as written.
     void TakeDefault(RevScriptTable& entry, PdmColumn& column, std::string_view& rest);
     [[nodiscard]] bool AlterColumn(RevScriptTable& entry, std::string_view item);

@@ -191,11 +191,7 @@ PdmColumn* RevScriptReader::DefaultedColumn(RevScriptTable& entry, std::string_v
     std::string_view after = rest;
     if (!DdlTakeKeyword(after, "default")) return nullptr;
     std::string_view value = after;
-    if (DdlPeekToken(value) == "(") {
-        (void)DdlTakeGroup(value);
-    } else {
-        (void)DdlTakeWordWithGroup(value);
-    }
+    (void)DdlTakeDefaultText(value);
     if (!DdlTakeKeyword(value, "for")) return nullptr;
     PdmColumn* column = FindColumn(entry, DdlTakeName(value));
     if (column) rest = after;
@@ -220,17 +216,7 @@ void RevScriptReader::Column(RevScriptTable& entry, std::string_view item) {
         LeaveOut(text::kRevComputedColumnLeftOut);
         return;
     }
-    // PostgreSQL's time with its zone is a type of its own: timestamp(3) with time zone is timestamptz(3).
-    if (std::string_view zoned = rest; !words.empty() && DdlTakeWords(zoned, "with time zone")) {
-        std::string& last = words.back();
-        const std::size_t open = last.find('(');
-        const std::string base = last.substr(0, open);
-        if (StrEqualNoCase(base, "timestamp") || StrEqualNoCase(base, "time")) {
-            last = StrCat(base, "tz",
-                          open == std::string::npos ? std::string_view() : std::string_view(last).substr(open));
-            rest = zoned;
-        }
-    }
+    TakeZone(words, rest);
     std::string type = DdlFitType(definition_, words);
     const bool starred = type.ends_with('*');
     if (starred) type.pop_back();
@@ -280,6 +266,25 @@ void RevScriptReader::Column(RevScriptTable& entry, std::string_view item) {
     }
 }
 
+// A time with its zone is a type of its own. Where the definition knows PostgreSQL's short name, timestamp(3) with
+// time zone is timestamptz(3); elsewhere, as in Oracle's TIMESTAMP(6) WITH TIME ZONE, the words stay.
+void RevScriptReader::TakeZone(std::vector<std::string>& words, std::string_view& rest) const {
+    if (words.empty()) return;
+    std::string& last = words.back();
+    const std::size_t open = last.find('(');
+    const std::string base = last.substr(0, open);
+    if (!StrEqualNoCase(base, "timestamp") && !StrEqualNoCase(base, "time")) return;
+    std::string_view zoned = rest;
+    if (TypMapFindPattern(definition_.physicalToConceptual, "timestamptz")) {
+        if (!DdlTakeWords(zoned, "with time zone")) return;
+        last = StrCat(base, "tz", open == std::string::npos ? std::string_view() : std::string_view(last).substr(open));
+    } else {
+        if (!DdlTakeWords(zoned, "with time zone") && !DdlTakeWords(zoned, "with local time zone")) return;
+        last.append(" ").append(StrSqueezeBlanks(rest.substr(0, static_cast<std::size_t>(zoned.data() - rest.data()))));
+    }
+    rest = zoned;
+}
+
 // A type that a model cannot hold whole: an enumeration or a set as a text type that takes its values, any other cut.
 std::string RevScriptReader::ShortType(const RevScriptTable& entry, std::string_view column, std::string_view type) {
     const std::string asText = DdlValueListAsText(type);
@@ -293,15 +298,7 @@ std::string RevScriptReader::ShortType(const RevScriptTable& entry, std::string_
 }
 
 void RevScriptReader::TakeDefault(RevScriptTable& entry, PdmColumn& column, std::string_view& rest) {
-    std::string value;
-    if (DdlPeekToken(rest) == "(") {
-        value = StrCat("(", StrSqueezeBlanks(DdlTakeGroup(rest).value_or("")), ")");
-    } else {
-        value = DdlTakeWordWithGroup(rest);
-    }
-    // A literal is its value; the cast that may follow it, as in 'a'::text, is read over with the rest.
-    value = DdlUnquote(DdlWithoutNationalMark(DdlWithoutOuterParentheses(std::move(value))));
-    if (StrEqualNoCase(value, "null")) return;
+    const std::string value = DdlDefaultForModel(definition_, DdlTakeDefaultText(rest));
     constexpr std::size_t kLongest = decltype(CheckParameters::defaultValue)::kCapacity;
     if (value.size() > kLongest) {
         VarSet("COLUMN", column.Name());

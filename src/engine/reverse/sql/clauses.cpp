@@ -1,4 +1,4 @@
-#include "engine/reverse/script_clauses.h"
+#include "engine/reverse/sql/clauses.h"
 
 #include <algorithm>
 #include <optional>
@@ -6,8 +6,7 @@
 #include "engine/core/strings.h"
 #include "engine/dbms/type_pattern.h"
 #include "engine/pdm/sql_names.h"
-#include "engine/reverse/statement_split.h"
-#include "engine/reverse/tokens.h"
+#include "engine/reverse/sql/lexer.h"
 
 namespace qv {
 
@@ -15,39 +14,39 @@ bool DdlIsOneOf(std::string_view word, std::span<const std::string_view> words) 
     return std::ranges::any_of(words, [&](std::string_view each) { return StrEqualNoCase(word, each); });
 }
 
-std::string DdlTakeValueClause(std::string_view& rest) {
+std::string DdlTakeValueClause(DdlCursor& rest) {
     constexpr std::string_view kGeneratedWords[] = {"always",   "by",     "default", "as",
                                                     "identity", "stored", "virtual", "persistent"};
     std::string clause;
     const auto take = [&](std::string word) { clause.append(clause.empty() ? "" : " ").append(std::move(word)); };
-    if (DdlTakeKeyword(rest, "auto_increment")) return "AUTO_INCREMENT";
-    if (DdlTakeKeyword(rest, "autoincrement")) return "AUTOINCREMENT";
-    if (DdlTakeKeyword(rest, "identity")) {
+    if (rest.TakeKeyword("auto_increment")) return "AUTO_INCREMENT";
+    if (rest.TakeKeyword("autoincrement")) return "AUTOINCREMENT";
+    if (rest.TakeKeyword("identity")) {
         take("IDENTITY");
-    } else if (DdlTakeKeyword(rest, "generated")) {
+    } else if (rest.TakeKeyword("generated")) {
         take("GENERATED");
-        while (DdlIsOneOf(DdlPeekToken(rest), kGeneratedWords)) take(StrToUpper(DdlTakeToken(rest)));
-    } else if (std::string_view computed = rest; DdlTakeKeyword(computed, "as") && DdlPeekToken(computed) == "(") {
+        while (DdlIsOneOf(rest.PeekToken(), kGeneratedWords)) take(StrToUpper(rest.TakeToken()));
+    } else if (DdlCursor computed = rest; computed.TakeKeyword("as") && computed.PeekToken() == "(") {
         // MariaDB's and Oracle's GENERATED ALWAYS may go unsaid.
         rest = computed;
         take("AS");
-    } else if (DdlTakeWords(rest, "on update")) {
+    } else if (rest.TakeWords("on update")) {
         take("ON UPDATE");
-        take(DdlTakeWordWithGroup(rest));
+        take(rest.TakeWordWithGroup());
         return clause;
     } else {
         return {};
     }
-    if (const std::optional<std::string_view> group = DdlTakeGroup(rest)) {
+    if (const std::optional<std::string_view> group = rest.TakeGroup()) {
         clause.append(StrCat("(", StrSqueezeBlanks(*group), ")"));
     }
     return clause;
 }
 
-PdmIntegrityRule DdlTakeRule(std::string_view& rest, bool deleting) {
-    if (DdlTakeKeyword(rest, "cascade")) return PdmIntegrityRule::Cascade;
-    if (DdlTakeWords(rest, "set null")) return deleting ? PdmIntegrityRule::SetNull : PdmIntegrityRule::Restrict;
-    if (!DdlTakeWords(rest, "set default") && !DdlTakeWords(rest, "no action")) (void)DdlTakeKeyword(rest, "restrict");
+PdmIntegrityRule DdlTakeRule(DdlCursor& rest, bool deleting) {
+    if (rest.TakeKeyword("cascade")) return PdmIntegrityRule::Cascade;
+    if (rest.TakeWords("set null")) return deleting ? PdmIntegrityRule::SetNull : PdmIntegrityRule::Restrict;
+    if (!rest.TakeWords("set default") && !rest.TakeWords("no action")) (void)rest.TakeKeyword("restrict");
     return PdmIntegrityRule::Restrict;
 }
 
@@ -80,13 +79,13 @@ std::string DdlFitType(const DbmDefinition& definition, const std::vector<std::s
     return DdlJoinTypeWords(words);
 }
 
-std::string DdlTakeTypeWord(std::string_view& rest) {
-    const std::string_view token = DdlPeekToken(rest);
-    std::string word = DdlTakeWordWithGroup(rest);
+std::string DdlTakeTypeWord(DdlCursor& rest) {
+    const std::string_view token = rest.PeekToken();
+    std::string word = rest.TakeWordWithGroup();
     // A type's list may follow its name after a blank: ENUM ('M','F'), nvarchar (20).
-    if (std::string_view spaced = StrTrimLeft(rest);
+    if (DdlCursor spaced = StrTrimLeft(rest);
         !token.empty() && token != "(" && word.find('(') == std::string::npos && spaced.starts_with('(')) {
-        if (const std::optional<std::string_view> group = DdlTakeGroup(spaced)) {
+        if (const std::optional<std::string_view> group = spaced.TakeGroup()) {
             word += '(';
             for (const std::string_view item : DdlSplitList(*group)) {
                 word.append(word.ends_with('(') ? "" : ",").append(StrSqueezeBlanks(item));
@@ -115,12 +114,11 @@ std::string DdlKindOfStatement(std::string_view text) {
     constexpr std::string_view kVerbs[] = {"create", "alter", "drop", "comment"};
     constexpr std::string_view kModifiers[] = {"or",     "replace", "unique", "on",  "temporary", "temp",
                                                "global", "local",   "if",     "not", "exists"};
-    std::string_view rest = text;
-    std::string_view word = DdlTakeToken(rest);
+    DdlCursor rest = text;
+    std::string_view word = rest.TakeToken();
     std::string words = StrToUpperKeepAccents(word);
     if (!DdlIsOneOf(word, kVerbs)) return words;
-    for (word = DdlTakeToken(rest); !word.empty() && std::ranges::all_of(word, DdlIsWordChar);
-         word = DdlTakeToken(rest)) {
+    for (word = rest.TakeToken(); !word.empty() && std::ranges::all_of(word, DdlIsWordChar); word = rest.TakeToken()) {
         words.append(" ").append(StrToUpperKeepAccents(word));
         if (!DdlIsOneOf(word, kModifiers)) break;
     }
@@ -129,7 +127,7 @@ std::string DdlKindOfStatement(std::string_view text) {
 
 bool DdlKindDefines(std::string_view kind) {
     constexpr std::string_view kDefining[] = {"create", "alter", "comment", "grant", "revoke"};
-    return DdlIsOneOf(DdlPeekToken(kind), kDefining);
+    return DdlIsOneOf(DdlCursor(kind).PeekToken(), kDefining);
 }
 
 namespace {
@@ -176,11 +174,27 @@ std::string_view DdlWithoutNationalMark(std::string_view text) {
 
 std::string DdlWithoutOuterParentheses(std::string value) {
     for (;;) {
-        std::string_view rest = value;
-        const std::optional<std::string_view> inner = DdlTakeGroup(rest);
+        DdlCursor rest = value;
+        const std::optional<std::string_view> inner = rest.TakeGroup();
         if (!inner || !TxtIsBlank(rest) || TxtIsBlank(*inner)) return value;
         value = std::string(StrTrim(*inner));
     }
+}
+
+std::string_view DdlTakeDefaultText(DdlCursor& rest) {
+    const std::string_view start = StrTrimLeft(rest);
+    DdlCursor scan = start;
+    std::size_t end = 0;
+    int32_t depth = 0;
+    for (std::string_view token = scan.TakeToken(); !token.empty(); token = scan.TakeToken()) {
+        // SQL Server's default apart from its column ends before FOR and the column.
+        const bool said = DdlIsOneOf(token, kDdlColumnWords) || StrEqualNoCase(token, "for");
+        if (depth == 0 && end > 0 && said) break;
+        depth += token == "(" ? 1 : token == ")" && depth > 0 ? -1 : 0;
+        end = static_cast<std::size_t>(scan.data() - start.data());
+    }
+    rest = start.substr(end);
+    return start.substr(0, end);
 }
 
 namespace {
@@ -188,8 +202,8 @@ namespace {
 // A literal, with the type that PostgreSQL may give it after "::", as in ''::character varying: the quoted text, or
 // empty for any other value.
 std::string_view LiteralOf(std::string_view value) {
-    std::string_view rest = DdlWithoutNationalMark(value);
-    const std::string_view token = DdlTakeToken(rest);
+    DdlCursor rest = DdlWithoutNationalMark(value);
+    const std::string_view token = rest.TakeToken();
     if (token.size() < 2 || token.front() != '\'' || token.back() != '\'') return {};
     const auto inType = [](char c) {
         return DdlIsWordChar(c) || std::string_view(" .\"[](),").find(c) != std::string_view::npos;
@@ -214,31 +228,15 @@ std::string LiteralForModel(const DbmDefinition& definition, std::string_view li
 
 }  // namespace
 
-std::string_view DdlTakeDefaultText(std::string_view& rest) {
-    const std::string_view start = StrTrimLeft(rest);
-    std::string_view scan = start;
-    std::size_t end = 0;
-    int32_t depth = 0;
-    for (std::string_view token = DdlTakeToken(scan); !token.empty(); token = DdlTakeToken(scan)) {
-        // SQL Server's default apart from its column ends before FOR and the column.
-        const bool said = DdlIsOneOf(token, kDdlColumnWords) || StrEqualNoCase(token, "for");
-        if (depth == 0 && end > 0 && said) break;
-        depth += token == "(" ? 1 : token == ")" && depth > 0 ? -1 : 0;
-        end = static_cast<std::size_t>(scan.data() - start.data());
-    }
-    rest = start.substr(end);
-    return start.substr(0, end);
-}
-
 std::string DdlDefaultForModel(const DbmDefinition& definition, std::string_view text) {
     std::string value = StrSqueezeBlanks(StrReplaceCharSet(text, "\t\r\n", ' '));
     for (;;) {
-        std::string_view rest = value;
-        const std::optional<std::string_view> inner = DdlTakeGroup(rest);
+        DdlCursor rest = value;
+        const std::optional<std::string_view> inner = rest.TakeGroup();
         if (!inner || !TxtIsBlank(rest) || TxtIsBlank(*inner)) break;
         const std::string_view trimmed = StrTrim(*inner);
-        std::string_view innerRest = trimmed;
-        const bool grouped = DdlTakeGroup(innerRest) && TxtIsBlank(innerRest);
+        DdlCursor innerRest = trimmed;
+        const bool grouped = innerRest.TakeGroup() && TxtIsBlank(innerRest);
         if (!grouped && !IsPlainDefault(definition, trimmed)) break;
         value = std::string(trimmed);
     }
@@ -255,14 +253,13 @@ std::string DdlDefaultForModel(const DbmDefinition& definition, std::string_view
     return StrCat("(", value, ")");
 }
 
-void DdlSkipPartitionBound(std::string_view& rest) {
-    if (!DdlTakeWords(rest, "for values")) {
-        (void)DdlTakeKeyword(rest, "default");
+void DdlSkipPartitionBound(DdlCursor& rest) {
+    if (!rest.TakeWords("for values")) {
+        (void)rest.TakeKeyword("default");
         return;
     }
-    while (DdlTakeKeyword(rest, "from") || DdlTakeKeyword(rest, "to") || DdlTakeKeyword(rest, "in") ||
-           DdlTakeKeyword(rest, "with")) {
-        (void)DdlTakeGroup(rest);
+    while (rest.TakeKeyword("from") || rest.TakeKeyword("to") || rest.TakeKeyword("in") || rest.TakeKeyword("with")) {
+        (void)rest.TakeGroup();
     }
 }
 

@@ -9,6 +9,7 @@
 
 #include "engine/dbms/definition.h"
 #include "engine/pdm/objects.h"
+#include "engine/reverse/sql/lexer.h"
 
 namespace qv {
 
@@ -21,15 +22,15 @@ bool DdlIsOneOf(std::string_view word, std::span<const std::string_view> words);
 
 // A clause of a column that makes its values, which the model has no place for: IDENTITY(1,1), AUTO_INCREMENT,
 // GENERATED ALWAYS AS IDENTITY, AS (a + b), ON UPDATE current_timestamp(). Empty where the rest begins none.
-std::string DdlTakeValueClause(std::string_view& rest);
+std::string DdlTakeValueClause(DdlCursor& rest);
 // ON DELETE or ON UPDATE's rule; an update has no SET NULL in a model.
-PdmIntegrityRule DdlTakeRule(std::string_view& rest, bool deleting);
+PdmIntegrityRule DdlTakeRule(DdlCursor& rest, bool deleting);
 // The first words of a type as one text, with no blank at its parentheses: nvarchar (20) is nvarchar(20).
 std::string DdlJoinTypeWords(std::span<const std::string> words);
 // A type as the definition spells it: the longest run of the words that one of its patterns matches.
 std::string DdlFitType(const DbmDefinition& definition, const std::vector<std::string>& words);
 // A word of a type, its name unquoted: [nvarchar](160) is nvarchar(160).
-std::string DdlTakeTypeWord(std::string_view& rest);
+std::string DdlTakeTypeWord(DdlCursor& rest);
 // The words that tell a kind of statement: the first, and for those that make or change an object, the words up to
 // the kind of object, as in "CREATE OR REPLACE FUNCTION".
 std::string DdlKindOfStatement(std::string_view text);
@@ -46,7 +47,7 @@ std::string_view DdlWithoutNationalMark(std::string_view text);
 std::string DdlWithoutOuterParentheses(std::string value);
 // The text of a column's default, up to what the column says next: 1 + 2 of "1 + 2 NOT NULL", all of
 // "current_timestamp AT TIME ZONE 'UTC'".
-std::string_view DdlTakeDefaultText(std::string_view& rest);
+std::string_view DdlTakeDefaultText(DdlCursor& rest);
 // A default as SQL writes it, in a script or a catalog, as a model keeps it; empty for none (NULL). A literal is its
 // value ('active'::character varying is active, N'open' is open, ((0)) is 0), but keeps its quotes where its value
 // would be written as something else: the empty text '' and the blank ' ', which are no value of their own, and
@@ -54,6 +55,6 @@ std::string_view DdlTakeDefaultText(std::string_view& rest);
 // (('now'::text)::date); a reserved word or a call stands as it is (current_timestamp, nextval('s'::regclass)).
 std::string DdlDefaultForModel(const DbmDefinition& definition, std::string_view text);
 // FOR VALUES FROM (...) TO (...), IN (...), WITH (...), or DEFAULT: which rows a partition holds.
-void DdlSkipPartitionBound(std::string_view& rest);
+void DdlSkipPartitionBound(DdlCursor& rest);
 
 }  // namespace qv

@@ -699,8 +699,9 @@ TEST_F(ScriptReading, DefaultsAndTypesComeBackWhole) {
          "T: B integer ? =(1+2), C text ? =(datetime('now'))"},
         {"SQLSERV.DEF",
          "[b] [int] NULL DEFAULT ((1)+(2)), [c] [datetime] NOT NULL DEFAULT (getdate()), [d] [uniqueidentifier] "
-         "DEFAULT (newid())",
-         "T: B int ? =((1)+(2)), C datetime ! =getdate(), D uniqueidentifier ? =(newid())"},
+         "DEFAULT (newid()), [n] [int] NULL DEFAULT NEXT VALUE FOR seq",
+         "T: B int ? =((1)+(2)), C datetime ! =getdate(), D uniqueidentifier ? =(newid()), N int ? =(NEXT VALUE FOR "
+         "seq)"},
         // A word that the definition does not list is SQL all the same.
         {"ORACLE7.DEF", "\"AT\" DATE DEFAULT SYSTIMESTAMP, \"BY\" VARCHAR2(30) DEFAULT USER",
          "T: AT date ? =(SYSTIMESTAMP), BY varchar2(30) ? =USER"},

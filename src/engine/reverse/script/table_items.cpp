@@ -167,7 +167,7 @@ void RevScriptReader::Constraint(RevScriptTable& entry, DdlCursor& rest, std::st
             CheckKept(entry, *condition);
         }
     } else if (PdmColumn* column = definition_.enableDefault ? DefaultedColumn(entry, rest) : nullptr) {
-        TakeDefault(entry, *column, rest);
+        TakeDefault(entry, *column, rest, "for");
     } else {
         // An exclusion, or what a model has no place for: said, never dropped unseen.
         VarSet("TABLE", entry.table->Name());
@@ -190,7 +190,7 @@ PdmColumn* RevScriptReader::DefaultedColumn(RevScriptTable& entry, DdlCursor& re
     DdlCursor after = rest;
     if (!after.TakeKeyword("default")) return nullptr;
     DdlCursor value = after;
-    (void)DdlTakeDefaultText(value);
+    (void)DdlTakeDefaultText(value, "for");
     if (!value.TakeKeyword("for")) return nullptr;
     PdmColumn* column = FindColumn(entry, value.TakeName());
     if (column) rest = after;
@@ -296,8 +296,9 @@ std::string RevScriptReader::ShortType(const RevScriptTable& entry, std::string_
     return kept;
 }
 
-void RevScriptReader::TakeDefault(RevScriptTable& entry, PdmColumn& column, DdlCursor& rest) {
-    const std::string value = DdlDefaultForModel(definition_, DdlTakeDefaultText(rest));
+void RevScriptReader::TakeDefault(RevScriptTable& entry, PdmColumn& column, DdlCursor& rest,
+                                  std::string_view endingWord) {
+    const std::string value = DdlDefaultForModel(definition_, DdlTakeDefaultText(rest, endingWord));
     constexpr std::size_t kLongest = decltype(CheckParameters::defaultValue)::kCapacity;
     if (value.size() > kLongest) {
         VarSet("COLUMN", column.Name());

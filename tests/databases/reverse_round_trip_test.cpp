@@ -124,6 +124,10 @@ struct LiveSchema {
     // Made on the emptied database before the script: the types of the database's own, which a script does not create.
     std::vector<std::string_view> types;
     std::vector<KnownDifference> known;
+    // Rows that leave out the columns with defaults, which the original and the database made again both take, and
+    // what they then hold.
+    std::vector<std::string_view> inserts;
+    std::string_view rows;
 };
 
 const LiveSchema kLiveSchemas[] = {
@@ -195,6 +199,8 @@ const LiveSchema kLiveSchemas[] = {
       "foreign key (category_id) references category (category_id) on delete set null on update set null)",
       "create table `Order` (`key` int primary key, `first name` int, `user` int, film_id smallint unsigned, "
       "foreign key (film_id) references film (film_id))",
+      "create table customer (customer_id int unsigned not null primary key, age smallint unsigned default 7, "
+      "balance decimal(10,2) unsigned not null default 0, gender enum ('M','F') not null default 'F')",
       "create table store (store_id int primary key, opened tinyint(1) not null default 0, changed timestamp not "
       "null default current_timestamp on update current_timestamp, mood enum('cheerful and bright', 'calm and "
       "quiet', 'busy and loud', 'closed for the season', 'open around the clock', 'under new management', 'moving "
@@ -239,7 +245,10 @@ const LiveSchema kLiveSchemas[] = {
       // Read whole, however long the type is.
       {"store\t4\tmood\tenum('cheerful and bright','calm and quiet','busy and loud','closed for the season','open "
        "around the clock','under new management','moving elsewhere before the spring')\tYES\t\tNULL",
-       "store\t4\tmood\tvarchar(34)\tYES\t\tNULL", "it is kept as VARCHAR(34)"}}},
+       "store\t4\tmood\tvarchar(34)\tYES\t\tNULL", "it is kept as VARCHAR(34)"}},
+     {"insert into customer (customer_id) values (1)",
+      "insert into customer (customer_id, age, balance, gender) values (2, 65535, 99999999.99, 'M')"},
+     "select customer_id, age, balance, gender from customer order by 1"},
     {Dbms::SQLite,
      {"create table artist (artist_id integer primary key, name nvarchar(120) default 'unknown', picture blob, added "
       "datetime default current_timestamp, rank integer default 0)",
@@ -275,6 +284,14 @@ protected:
     const LiveSchema& Schema() const { return *std::ranges::find(kLiveSchemas, GetParam(), &LiveSchema::dbms); }
 
     std::string Catalog(TestDatabase& on) const { return CatalogRows(on, Schema().catalog); }
+
+    // Takes the rows that leave defaults to the database, and gives what it then holds.
+    std::string InsertRows(TestDatabase& on) const {
+        for (const std::string_view insert : Schema().inserts) {
+            EXPECT_TRUE(on.Execute(insert)) << insert << ": " << on.connection.error.text;
+        }
+        return Schema().rows.empty() ? std::string() : on.ClientRows(Schema().rows);
+    }
 };
 
 INSTANTIATE_TEST_SUITE_P(, ReverseLiveSchema, testing::ValuesIn(kEveryDbms),
@@ -283,6 +300,7 @@ INSTANTIATE_TEST_SUITE_P(, ReverseLiveSchema, testing::ValuesIn(kEveryDbms),
 TEST_P(ReverseLiveSchema, TheGeneratedScriptOfAReversedDatabaseBuildsItAgain) {
     for (const std::string_view statement : Schema().statements) Accept(statement);
     const std::string before = Catalog(database);
+    const std::string rows = InsertRows(database);
 
     std::unique_ptr<PdmModel> read = PdmCreateModel();
     PdmSetDbmsDefinition(*read, model.definition);
@@ -310,6 +328,8 @@ TEST_P(ReverseLiveSchema, TheGeneratedScriptOfAReversedDatabaseBuildsItAgain) {
     EXPECT_EQ(Catalog(fresh), CatalogAgain(before, Schema().known)) << script << "\n"
                                                                     << RevDescribeModel(*read) << "\n"
                                                                     << log.log;
+    // The database made again takes the same rows as the original, and fills them alike.
+    EXPECT_EQ(InsertRows(fresh), rows) << script;
     // Each difference is told, and no other type is said to be unknown.
     const auto count = [](std::string_view text, std::string_view part) {
         std::size_t found = 0;

@@ -147,6 +147,9 @@ const LiveSchema kLiveSchemas[] = {
       "create unique index film_title on film (title, release_year desc)",
       "create table \"Order\" (\"user\" integer primary key, \"first name\" text, film_id integer references film)",
       "create index film_words on film using gin (fulltext)",
+      // Defaults that are the empty or the blank text, and expressions that a script must write bare.
+      "create table account (account_id integer primary key, username varchar(64) not null default '', flag char(1) "
+      "not null default ' ', opened date default ('now'::text)::date, total integer default (1+2))",
       "create table pair (a integer not null, b integer not null, note text, primary key (b, a))",
       "create table measurement (logdate date not null, peak int) partition by range (logdate)",
       "create table measurement_2024 partition of measurement for values from ('2024-01-01') to ('2025-01-01')",
@@ -187,7 +190,9 @@ const LiveSchema kLiveSchemas[] = {
        "Index 'film_title_lower' of table 'film' is on expressions, not columns: it is left out"},
       {"film|CREATE INDEX ON public.film USING btree (rating) WHERE (rating IS NOT NULL)",
        "film|CREATE INDEX ON public.film USING btree (rating)",
-       "Index 'film_rated' of table 'film' has a condition, which a model does not keep"}}},
+       "Index 'film_rated' of table 'film' has a condition, which a model does not keep"}},
+     {"insert into account (account_id) values (1)"},
+     "select account_id, username, '[' || flag || ']', opened = current_date, total from account order by 1"},
     {Dbms::MariaDB,
      {"create table category (category_id tinyint unsigned not null auto_increment primary key, name varchar(25) not "
       "null default 'none', last_update timestamp not null default current_timestamp, shown tinyint default 1)",
@@ -206,6 +211,8 @@ const LiveSchema kLiveSchemas[] = {
       "quiet', 'busy and loud', 'closed for the season', 'open around the clock', 'under new management', 'moving "
       "elsewhere before the spring'))",
       "create table pair (a int not null, b int not null, note text, primary key (b, a))",
+      "create table account (account_id int primary key, username varchar(64) not null default '', flag char(1) not "
+      "null default ' ', total int default (1+2))",
       "create view film_titles as select f.title, c.name from film f join category c on c.category_id = "
       "f.category_id where f.rental_rate > 1"},
      {"select table_name, ordinal_position, column_name, column_type, is_nullable, extra, column_default from "
@@ -259,6 +266,8 @@ const LiveSchema kLiveSchemas[] = {
       "create table \"order\" (\"group\" integer primary key, \"first name\" text, album_id integer references "
       "album)",
       "create table pair (a integer not null, b integer not null, note text, primary key (b, a))",
+      "create table account (account_id integer primary key, username varchar(64) not null default '', flag char(1) "
+      "not null default ' ', total integer default (1+2))",
       "create view album_titles as select a.title, r.name from album a join artist r on r.artist_id = a.artist_id"},
      {"select m.name, p.cid, p.name, p.type, p.\"notnull\", p.pk, p.dflt_value from sqlite_master m join "
       "pragma_table_info(m.name) p where m.type = 'table' order by 1, 2",
@@ -276,7 +285,9 @@ const LiveSchema kLiveSchemas[] = {
       {"pair|0|a|INTEGER|1|2|", "pair|0|a|INTEGER|1|1|",
        "The primary key of table 'pair' is (b, a), which a model keeps in the order of the table's columns: (a, b)"},
       {"pair|1|b|INTEGER|1|1|", "pair|1|b|INTEGER|1|2|", ""},
-      {"pair|1|pk|b,a", "pair|1|pk|a,b", ""}}},
+      {"pair|1|pk|b,a", "pair|1|pk|a,b", ""}},
+     {"insert into account (account_id) values (1)"},
+     "select account_id, username, '[' || flag || ']', total from account order by 1"},
 };
 
 class ReverseLiveSchema : public GeneratedDatabase {

@@ -296,7 +296,7 @@ bool RevReadColumns(RevOdbcRun& run) {
         TextColumns names(5);
         OdbText remarks(kRemarksColumn);
         // A driver of ODBC 3 gives each column's default; one of ODBC 2 has no such column.
-        const bool defaults = OdbNumResultCols(columns) >= kDefaultColumn;
+        const bool defaults = OdbNumResultCols(columns) >= kDefaultColumn && RevReadsDriverDefaults(run);
         OdbText defaultValue(kRemarksColumn);
         OdbLong size, bufferLength;
         OdbShort sqlType, scale, nullable;

@@ -193,8 +193,9 @@ std::string RevColumnCode(const RevRun& run, std::string_view name);
 std::string RevTypeText(std::string_view name, int64_t length, int32_t scale);
 // Tabs, CR and LF become blanks, runs of blanks one, and the ends are trimmed.
 std::string RevSqueezeBlanks(std::string_view text);
-// The default that the catalog gives a column, as the model keeps it: a literal as its value, also where PostgreSQL
-// casts it ('G'::rating), an expression as written; none for NULL. One longer than a default may be is said and left.
+// The default that the catalog gives a column, as the model keeps it (DdlDefaultForModel): a literal as its value, also
+// where PostgreSQL casts it ('G'::rating), but the empty and the blank text quoted; an expression whole; none for NULL.
+// One longer than a default may be is said and left.
 void RevTakeCatalogDefault(RevRun& run, PdmColumn& column, std::string_view table, std::string_view text);
 // A table's or column's remarks as its label: cut to the label's length, which the log says of remarks longer.
 std::string RevRemarksLabel(RevRun& run, std::string_view remarks, std::string_view table, std::string_view object);

@@ -169,4 +169,7 @@ inline constexpr Text kPgTableTies{
     "'INHERITS' end from pg_inherits i join pg_class c on c.oid=i.inhrelid join pg_namespace n on "
     "n.oid=c.relnamespace where n.nspname=?"};
 
+// SQLite's defaults as written in the table's statement; its driver gives a text literal without its quotes.
+inline constexpr Text kSqliteColumnDefaults{1310, "select name,dflt_value from pragma_table_info(?)"};
+
 }  // namespace qv::query

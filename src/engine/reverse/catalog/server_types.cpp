@@ -203,7 +203,35 @@ std::string RevLeftOutIndexKey(std::string_view table, std::string_view index) {
     return StrCat(table, "\t", index);
 }
 
+namespace {
+
+// Each selected table's defaults from SQLite's own catalog, in the place of those that its driver gives.
+void ReadSqliteDefaults(RevOdbcRun& run) {
+    for (RevTableEntry* entry : run.selected) {
+        OdbText parameter = RevParameter(entry->name, kOwnerCapacity);
+        const OdbStatement statement =
+            RevRunQuery(run, query::kSqliteColumnDefaults, {&parameter}, kServerTypesReader.select);
+        if (!statement) {
+            if (RevIsStopped(run)) return;
+            continue;
+        }
+        for (const RevRow& row : RevFetchRows(run, statement, kServerTypesReader, 2, true).rows) {
+            PdmColumn* column = ColumnOf(*entry, row.Text(1));
+            if (!column || row.Text(2).empty()) continue;
+            RevTakeCatalogDefault(run.run, *column, entry->name, RevModelText(run, row.Text(2)));
+        }
+        if (RevIsStopped(run)) return;
+    }
+}
+
+}  // namespace
+
+bool RevReadsDriverDefaults(const RevOdbcRun& run) {
+    return run.Alias() != "SQLITE";
+}
+
 void RevReadServerTypes(RevOdbcRun& run) {
+    if (run.Alias() == "SQLITE") return ReadSqliteDefaults(run);
     const bool postgres = run.Alias() == "POSTGRESQL";
     if (!postgres && run.Alias() != "MARIADB") return;
     std::set<std::string, std::less<>> ownTypes;

@@ -153,9 +153,19 @@ TEST_F(ErxCdmImport, ADamagedFileFailsTheImportAtItsFirstFault) {
         StrCat(whole.substr(0, attributeColumns + 1), unknownColumns, whole.substr(attributeColumns + 1)),
         StrCat(whole.substr(0, customer + 4), std::string(1, '\0'), whole.substr(customer + 4)),
         StrCat(whole.substr(0, entitiesClosed + 4), "\r\n", whole.substr(entitiesClosed + 4)),
+        StrReplaceAll(whole, "1,500,\"DT_STR\"",
+                      "1,\xf2"
+                      "00,\"DT_STR\""),
+        StrReplaceAll(whole, "10,\"ET_IE\",11,\"ET_IE\"",
+                      "10,\"ET_IE\",\xb6"
+                      "1,\"ET_IE\""),
     };
-    const std::string_view faults[] = {"is not closed", "fields, but section ERWIN_EAU has", "holds a null character",
-                                       "an empty line parts the rows of section ERWIN_ENTITY"};
+    const std::string_view faults[] = {"is not closed",
+                                       "fields, but section ERWIN_EAU has",
+                                       "holds a null character",
+                                       "an empty line parts the rows of section ERWIN_ENTITY",
+                                       "column CS_DOMAIN_ID of section DOMAIN is not a number",
+                                       "column CHILD_ENTITY of section ERWIN_RELATIONSHIP is not a number"};
     for (std::size_t index = 0; index < std::size(damaged); ++index) {
         host.log.lines.clear();
         CdmDiagram target;

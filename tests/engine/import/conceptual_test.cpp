@@ -133,8 +133,26 @@ TEST_F(ErxCdmImport, TheShippedSampleImportsWithoutAMessage) {
     EXPECT_EQ(MdlListOfClass<CdmRelationship>(Model()).Count(), 3u);
     EXPECT_EQ(MdlListOfClass<CdmDomain>(Model()).Count(), 4u) << "the three roots only lend their types";
     EXPECT_TRUE(Named<CdmRule>("Positive").IsAttachedTo(Named<CdmDataItem>("unit price")));
+    // Each box is centred where the file puts it, 17 units to one of the file's, and sized to its text: none lies
+    // on another, so the links between them are seen.
+    std::vector<GeoRect> boxes;
     for (const CdmEntity& entity : MdlListOfClass<CdmEntity>(Model())) {
-        EXPECT_TRUE(ObjFindSymbol(entity, Model())) << entity.Name().str() << " is in the display";
+        const SymSymbol* symbol = ObjFindSymbol(entity, Model());
+        ASSERT_TRUE(symbol) << entity.Name().str() << " is in the display";
+        boxes.push_back(GeoRectNormalize(symbol->rect));
+    }
+    EXPECT_NEAR(GeoRectCenter(boxes[0]).x, 17 * 270, 1);
+    EXPECT_NEAR(GeoRectCenter(boxes[0]).y, -17 * 195, 1);
+    for (std::size_t one = 0; one < boxes.size(); ++one) {
+        for (std::size_t other = one + 1; other < boxes.size(); ++other) {
+            EXPECT_FALSE(GeoRectIntersect(boxes[one], boxes[other])) << one << " " << other;
+        }
+    }
+    for (const CdmRelationship& relationship : MdlListOfClass<CdmRelationship>(Model())) {
+        const auto* link = dynamic_cast<const LnkSymbol*>(ObjFindSymbol(relationship, Model()));
+        ASSERT_TRUE(link) << relationship.Name().str();
+        const GeoPoint from = link->points.front(), to = link->points.back();
+        EXPECT_GT(std::abs(to.x - from.x) + std::abs(to.y - from.y), 1000) << relationship.Name().str();
     }
 }
 

@@ -9,13 +9,13 @@ namespace {
 constexpr std::string_view kAppFile = text::kSettingsFile.wording;
 constexpr std::string_view kAppSection = text::kSettingsSection.wording;
 
-bool Fits(std::string_view section, std::string_view key, std::string_view value) {
-    return section.size() <= kIniMaxName && key.size() <= kIniMaxName && value.size() <= kIniMaxValue;
+bool NamesFit(std::string_view section, std::string_view key) {
+    return section.size() <= kIniMaxName && key.size() <= kIniMaxName;
 }
 
 bool Write(std::string_view file, std::string_view section, std::string_view key,
            std::optional<std::string_view> value) {
-    return SysHost().settings && !key.empty() && Fits(section, key, value.value_or("")) &&
+    return SysHost().settings && !key.empty() && NamesFit(section, key) &&
            SysHost().settings->Write(file, section, key, value);
 }
 
@@ -66,7 +66,9 @@ bool IniMergeKeys(std::string_view file, std::span<const IniSetting> settings, b
     std::vector<IniSetting> written;
     written.reserve(settings.size());
     for (const IniSetting& setting : settings) {
-        if (setting.key.empty() || !Fits(setting.section, setting.key, setting.value)) return false;
+        if (setting.key.empty() || !NamesFit(setting.section, setting.key) || setting.value.size() > kIniMaxValue) {
+            return false;
+        }
         written.push_back({setting.section, setting.key, StrReplaceCharSet(setting.value, kLineBreak, ' ')});
     }
     return SysHost().settings && SysHost().settings->Merge(file, written, keepExisting);

@@ -11,8 +11,8 @@ namespace qv {
 
 struct IniSetting;
 
-// The longest section name or key, and the longest value, that a settings file takes; a write of a longer one is
-// refused.
+// The longest section name or key that a settings file takes: a write of a longer one is refused. A merge of many
+// keys also refuses values longer than the longest that the system's own functions promise to read back.
 inline constexpr std::size_t kIniMaxName = 255;
 inline constexpr std::size_t kIniMaxValue = 32'767;
 

@@ -19,6 +19,7 @@ constexpr const char* kMissing = "\n?";
 // In the user's file: the key is deleted, whatever the shared file still says.
 constexpr const char* kDeleted = "\x7F";
 constexpr std::size_t kKeyListSize = 4096;
+constexpr std::string_view kUtf8Mark = "\xEF\xBB\xBF";
 
 struct Place {
     std::string shared;  // A bare name means the Windows directory.
@@ -117,6 +118,10 @@ bool SaveText(const std::string& path, std::string_view text) {
 class IniText {
 public:
     explicit IniText(std::string_view text) {
+        if (text.starts_with(kUtf8Mark)) {
+            mark_ = kUtf8Mark;
+            text.remove_prefix(kUtf8Mark.size());
+        }
         sections_.emplace_back();
         for (std::size_t start = 0; start < text.size();) {
             std::size_t end = text.find('\n', start);
@@ -145,7 +150,7 @@ public:
     }
 
     std::string Text() const {
-        std::string text;
+        std::string text(mark_);
         for (const Section& section : sections_) {
             for (const std::string& line : section.lines) {
                 text += line;
@@ -185,9 +190,15 @@ private:
         return sections_[at->second];
     }
 
+    std::string_view mark_;  // The byte-order mark that an editor put first, kept there.
     std::vector<Section> sections_;
     std::unordered_map<std::string, std::size_t> byName_;
 };
+
+// The profile functions read files of 16-bit characters too; those are left to them.
+bool IsWide(std::string_view text) {
+    return text.starts_with("\xFF\xFE") || text.starts_with("\xFE\xFF");
+}
 
 class Settings final : public SettingsHost {
 public:
@@ -219,7 +230,9 @@ public:
         WritePrivateProfileStringA(nullptr, nullptr, nullptr, shared.c_str());  // What is cached is written first.
         const std::optional<std::string> text = LoadText(shared);
         const std::optional<std::string> ownText = place.own.empty() ? std::string() : LoadText(place.own);
-        if (!text || !ownText) return SettingsHost::Merge(file, settings, keepExisting);
+        if (!text || !ownText || IsWide(*text) || IsWide(*ownText)) {
+            return SettingsHost::Merge(file, settings, keepExisting);
+        }
         IniText ini(*text);
         const IniText own(*ownText);
         std::vector<IniSetting> rest;

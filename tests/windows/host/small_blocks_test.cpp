@@ -152,7 +152,7 @@ TEST(SmallBlocksDeathTest, FreeingABlockThatIsNotGivenOutEndsTheProcess) {
     };
     // A size that nothing else of the test asks for, so that the next block of its page has not been carved.
     const auto neverGiven = [] {
-        auto* kept = new std::array<char, 488>;
+        auto* kept = new std::array<char, 496>;
         delete Hidden(kept + 1);
         std::exit(0);
     };

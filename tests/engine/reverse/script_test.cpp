@@ -133,13 +133,17 @@ TEST_F(ScriptReading, ReadsStatementsAsTheirDialectsWriteThem) {
          "r int references customer_orders_of_the_last_year_a (id));",
          "CUSTOMER_ORDERS_OF_THE_LAST_Y2: ID !pk, R ?fk\nCUSTOMER_ORDERS_OF_THE_LAST_YE: ID !pk\n"
          "reference CUSTOMER_ORDERS_OF_THE_LAST_YE>CUSTOMER_ORDERS_OF_THE_LAST_Y2 ID=R delete 1 update 1\n"},
-        // The only unique index of a table without a key becomes its key; a key of its own is kept.
+        // The only unique index of a table without a key becomes its key, where its columns hold no null; a key of
+        // its own is kept.
         {"SQLITE.DEF",
-         "create table a (x int, y int); create unique index ax on a (x, y);\n"
+         "create table a (x int not null, y int not null); create unique index ax on a (x, y);\n"
          "create table b (id int primary key, code int); create unique index bc on b (code);\n"
-         "create table c (x int, y int); create unique index c1 on c (x); create unique index c2 on c (y);",
-         "A: X !pk, Y !pk\nB: ID !pk, CODE ?\nC: X ?, Y ?\nindex A.AX unique: X, Y\nindex B.BC unique: CODE\n"
-         "index C.C1 unique: X\nindex C.C2 unique: Y\n"},
+         "create table c (x int, y int); create unique index c1 on c (x); create unique index c2 on c (y);\n"
+         "create table dictionary (user_id int, language char(2) not null);\n"
+         "create unique index dictionary_user on dictionary (user_id, language);",
+         "A: X !pk, Y !pk\nB: ID !pk, CODE ?\nC: X ?, Y ?\nDICTIONARY: USER_ID ?, LANGUAGE !\n"
+         "index A.AX unique: X, Y\nindex B.BC unique: CODE\nindex C.C1 unique: X\nindex C.C2 unique: Y\n"
+         "index DICTIONARY.DICTIONARY_USER unique: USER_ID, LANGUAGE\n"},
         // A reference to a unique key joins its columns and leaves the parent's key alone.
         {"SQLITE.DEF",
          "create table p (id int primary key, code int unique);\n"

@@ -289,19 +289,19 @@ void RevScriptReader::AlterTable(std::string_view rest, const Row&) {
             read = true;
             continue;
         }
-        (void)DdlTakeKeyword(text, "add");
-        // Oracle adds a list: add (constraint a ..., constraint b ...).
+        const bool adding = DdlTakeKeyword(text, "add");
+        // Oracle adds a list: add (constraint a ..., constraint b ...), or add (a number, b date).
         const std::optional<std::string_view> list = DdlTakeGroup(text);
         for (const std::string_view added : list ? DdlSplitList(*list) : std::vector<std::string_view>{text}) {
             // Not "check constraint c", which only turns the checking of a constraint on.
             const std::string_view first = DdlPeekToken(added);
-            const bool adds =
-                DdlIsOneOf(first, std::array<std::string_view, 4>{"primary", "foreign", "unique", "check"});
-            if (StrEqualNoCase(first, "constraint") || (adds && BeginsConstraint(added))) {
+            if (StrEqualNoCase(first, "constraint") || BeginsConstraint(added)) {
                 TableItem(*entry, added);
                 read = true;
             } else if (StrEqualNoCase(first, "default") && definition_.enableDefault) {
                 ConstraintItem(*entry, added, {});
+                read = true;
+            } else if (adding && AddColumn(*entry, added)) {
                 read = true;
             }
         }
@@ -338,6 +338,48 @@ void RevScriptReader::Forget(RevScriptTable& entry) {
     ObjDelete(*entry.table);
     entry.table = nullptr;
     entry.columns.clear();
+}
+
+// ADD [COLUMN] [IF NOT EXISTS] name type ..., which MariaDB may end with FIRST or AFTER another column.
+bool RevScriptReader::AddColumn(RevScriptTable& entry, std::string_view item) {
+    // Keys and indexes are told from columns before.
+    static constexpr std::string_view kNoColumn[] = {"partition", "period", "system", "fulltext", "spatial"};
+    std::string_view rest = StrTrim(item);
+    const bool said = DdlTakeKeyword(rest, "column");
+    const bool ifMissing = DdlTakeWords(rest, "if not exists");
+    if (!said && !ifMissing && DdlIsOneOf(DdlPeekToken(rest), kNoColumn)) return false;
+    std::string_view named = rest;
+    const std::string name = DdlTakeName(named);
+    if (name.empty()) return false;
+    // The server refuses a second column of a name, and IF NOT EXISTS leaves the first.
+    if (FindColumn(entry, name)) return ifMissing;
+    // Where it goes is said last. Each token is kept as the text from it to the end.
+    std::vector<std::string_view> tokens;
+    for (std::string_view scan = StrTrimLeft(rest); !scan.empty(); scan = StrTrimLeft(scan)) {
+        const std::string_view from = scan;
+        if (DdlTakeToken(scan).empty()) break;
+        tokens.push_back(from);
+    }
+    const auto isWord = [&](std::size_t fromEnd, std::string_view word) {
+        return tokens.size() > fromEnd + 2 && StrEqualNoCase(DdlPeekToken(tokens[tokens.size() - 1 - fromEnd]), word);
+    };
+    std::optional<std::size_t> position;
+    std::string_view definition = rest;
+    if (isWord(0, "first")) {
+        position = 0;
+        definition.remove_suffix(tokens.back().size());
+    } else if (isWord(1, "after")) {
+        std::string_view afterName = tokens.back();
+        if (const PdmColumn* after = FindColumn(entry, DdlTakeName(afterName))) {
+            const std::vector<PdmColumn*> columns = entry.table->Columns().Pointers();
+            position = static_cast<std::size_t>(std::ranges::find(columns, after) - columns.begin()) + 1;
+            definition.remove_suffix(tokens[tokens.size() - 2].size());
+        }
+    }
+    Column(entry, definition);
+    PdmColumn* column = FindColumn(entry, name);
+    if (column && position) PdmMoveColumn(*column, *position);
+    return true;
 }
 
 // ALTER COLUMN ... SET DEFAULT, where the definition has defaults.

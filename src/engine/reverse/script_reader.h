@@ -99,6 +99,8 @@ private:
     // The value after DEFAULT: a literal as its value, an expression as written.
     void TakeDefault(RevScriptTable& entry, PdmColumn& column, std::string_view& rest);
     [[nodiscard]] bool AlterColumn(RevScriptTable& entry, std::string_view item);
+    // ALTER TABLE ... ADD COLUMN: false where the item adds no column.
+    [[nodiscard]] bool AddColumn(RevScriptTable& entry, std::string_view item);
     PdmColumn* DefaultedColumn(RevScriptTable& entry, std::string_view& rest);
     void CheckKept(const RevScriptTable& entry, std::string_view condition);
     void Constraint(RevScriptTable& entry, std::string_view& item, std::string name);

@@ -646,6 +646,21 @@ TEST_F(ScriptReading, ReadsDumpsWholeOrSaysWhatItLeft) {
          "actor: ACTOR_ID smallint(5) unsigned !pk, FIRST_NAME varchar(45) !\nview actor_info: tables actor\n"
          "view actor_names: tables actor\n",
          4, 1},
+        // A column added by ALTER TABLE is one of its table, where it is said to go; what adds nothing new is read.
+        {"POSTGRES.DEF",
+         "CREATE TABLE public.metric (\n    id integer NOT NULL\n);\n"
+         "ALTER TABLE public.metric ADD COLUMN host text NOT NULL;\n"
+         "ALTER TABLE ONLY public.metric ADD COLUMN IF NOT EXISTS value numeric(10,2) DEFAULT 0,\n"
+         "    ADD COLUMN IF NOT EXISTS host text;\n"
+         "ALTER TABLE public.metric ADD key varchar(10), ADD CONSTRAINT metric_pkey PRIMARY KEY (id);\n",
+         "METRIC: ID integer !pk, HOST text !, VALUE numeric(10,2) ? =0, KEY varchar(10) ?\n", 0, 0},
+        {"MARIADB.DEF",
+         "CREATE TABLE `t` (\n  `a` int NOT NULL\n);\n"
+         "ALTER TABLE `t` ADD `c` int NOT NULL FIRST, ADD COLUMN `b` varchar(5) DEFAULT 'x' AFTER `a`,\n"
+         "  ADD KEY `t_b` (`b`);\n",
+         "t: C int !, A int !, B varchar(5) ? =x\nindex t.T_B: B\n", 0, 0},
+        {"ORACLE7.DEF", "CREATE TABLE t (a NUMBER(5));\nALTER TABLE t ADD (b DATE, c VARCHAR2(10) NOT NULL);\n",
+         "T: A number(5) ?, B date ?, C varchar2(10) !\n", 0, 0},
         // A table's constraints bind once all its columns are read.
         {"POSTGRES.DEF",
          "CREATE TABLE public.ac (\n    CONSTRAINT ac_pkey PRIMARY KEY (id),\n    CONSTRAINT ac_code_key UNIQUE "

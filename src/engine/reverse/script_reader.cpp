@@ -573,6 +573,7 @@ void RevScriptReader::Join(const RevForeignKey& key) {
 
 void RevScriptReader::Finish() {
     for (const RevForeignKey& key : foreignKeys_) Join(key);
+    ReportUnusedUserTypes();
     ReportPassedOver();
     for (const RevScriptTable& entry : entries_) {
         if (!entry.table) continue;
@@ -600,6 +601,8 @@ const RevScriptReader::Row* RevScriptReader::FindRow(std::string_view& text, boo
         {"sp_addsegment", &Reader::CreateStorage},
         {"create database alias", &Reader::CreateDatabase},
         {"create database", &Reader::CreateDatabase},
+        {"create type", &Reader::CreateType},
+        {"create domain", &Reader::CreateDomain},
         {"create table", &Reader::CreateTable},
         {"alter table", &Reader::AlterTable},
         {"drop table", &Reader::DropTable},

@@ -4,6 +4,7 @@
 
 #include <deque>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -35,6 +36,19 @@ struct RevForeignKey {
     PdmIntegrityRule deleteRule = PdmIntegrityRule::Restrict;
     PdmIntegrityRule updateRule = PdmIntegrityRule::Restrict;
     int32_t line = 0;
+};
+
+// A type that the script makes of its own, as PostgreSQL's enumerations and domains: what its columns take of it.
+struct RevUserType {
+    std::vector<std::string> words;   // Its type, as a column's words.
+    std::vector<std::string> values;  // An enumeration's.
+    std::string defaultValue;         // As written after DEFAULT.
+    std::vector<std::string> checks;  // The conditions, on VALUE.
+    bool notNull = false;
+    bool enumeration = false;
+    bool used = false;
+    int32_t line = 0;
+    std::string statement;  // The first words, by which it is said as passed over when no column takes it.
 };
 
 class RevScriptReader {
@@ -78,6 +92,8 @@ private:
     void CreateTablespace(std::string_view rest, const Row& row);
     void CreateStorage(std::string_view rest, const Row& row);
     void CreateDatabase(std::string_view rest, const Row& row);
+    void CreateType(std::string_view rest, const Row& row);
+    void CreateDomain(std::string_view rest, const Row& row);
     // The system procedures and named values of the Sybase family.
     void SpPrimaryKey(std::string_view rest, const Row& row);
     void SpForeignKey(std::string_view rest, const Row& row);
@@ -96,6 +112,11 @@ private:
     void InheritColumns(RevScriptTable& entry, std::string_view& rest);
     void InheritParents(RevScriptTable& entry, std::string_view& rest);
     std::string ShortType(const RevScriptTable& entry, std::string_view column, std::string_view type);
+    RevUserType& NewUserType(std::string_view name);
+    // The type that a column's words name, when it is one that the script made.
+    RevUserType* FindUserType(std::span<const std::string> words);
+    void TakeUserType(RevScriptTable& entry, PdmColumn& column, RevUserType& type, std::string_view written);
+    void ReportUnusedUserTypes();
     // The value after DEFAULT: a literal as its value, an expression as written.
     void TakeDefault(RevScriptTable& entry, PdmColumn& column, std::string_view& rest);
     [[nodiscard]] bool AlterColumn(RevScriptTable& entry, std::string_view item);
@@ -167,6 +188,8 @@ private:
     // While a table's list is read, its constraints wait here for all its columns.
     std::vector<std::pair<std::string_view, std::string>>* deferred_ = nullptr;
     std::unordered_map<std::string, PdmDomain*, StrTextHash, StrTextEqual> domains_;
+    std::deque<RevUserType> userTypeList_;  // In the script's order.
+    std::unordered_map<std::string, RevUserType*, StrTextHash, StrTextEqual> userTypes_;
     std::unordered_set<std::string> tableCodes_;
     std::unordered_set<std::string> indexCodes_;
     std::unordered_set<std::string> referenceCodes_;

@@ -661,6 +661,20 @@ TEST_F(ScriptReading, ReadsDumpsWholeOrSaysWhatItLeft) {
          "t: C int !, A int !, B varchar(5) ? =x\nindex t.T_B: B\n", 0, 0},
         {"ORACLE7.DEF", "CREATE TABLE t (a NUMBER(5));\nALTER TABLE t ADD (b DATE, c VARCHAR2(10) NOT NULL);\n",
          "T: A number(5) ?, B date ?, C varchar2(10) !\n", 0, 0},
+        // The columns of a type that the script makes take what a model holds of it, which is said; a type that
+        // no column takes is passed over.
+        {"POSTGRES.DEF",
+         "CREATE TYPE public.mpaa_rating AS ENUM (\n    'G',\n    'PG',\n    'PG-13'\n);\n"
+         "CREATE DOMAIN public.year AS integer\n"
+         "\tCONSTRAINT year_check CHECK (((VALUE >= 1901) AND (VALUE <= 2155)));\n"
+         "CREATE DOMAIN public.code AS character varying(4) NOT NULL DEFAULT 'none'::character varying;\n"
+         "CREATE TYPE public.unused AS ENUM ('a');\nCREATE TYPE public.pair AS (a integer, b text);\n"
+         "CREATE TABLE public.film (\n    film_id integer NOT NULL,\n"
+         "    rating public.mpaa_rating DEFAULT 'G'::public.mpaa_rating,\n    release_year public.year,\n"
+         "    code public.code,\n    pairs public.pair\n);\n",
+         "FILM: FILM_ID integer !, RATING varchar(5) ? [G|PG|PG-13] =G, RELEASE_YEAR integer ? 1901..2155, "
+         "CODE character varying(4) ! =none, PAIRS public.pair ?\n",
+         2, 3},
         // A table's constraints bind once all its columns are read.
         {"POSTGRES.DEF",
          "CREATE TABLE public.ac (\n    CONSTRAINT ac_pkey PRIMARY KEY (id),\n    CONSTRAINT ac_code_key UNIQUE "

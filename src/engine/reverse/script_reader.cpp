@@ -135,10 +135,19 @@ std::string RevScriptReader::Options(const DbmOptions& options, std::string_view
     return OptParseOptionText(options.optionTemplate, text, false);
 }
 
+// A name that its code would change in more than its case, as "reply-to" or "Order Details", is its own code where the
+// scripts that the model writes can quote it; elsewhere the code stands for it in them, which is said.
+std::string RevScriptReader::NameAsCode(std::string_view name, std::string derived) const {
+    if (StrEqualNoCase(derived, name)) return derived;
+    const bool quotable = definition_.sqlSupport || definition_.addQuote;
+    return quotable && name.size() <= kMaxNameLength ? std::string(name) : derived;
+}
+
 RevScriptTable& RevScriptReader::NewTable(std::string_view name, std::string_view owner) {
     PdmTable& table = PdmCreateTable(model_);
     ObjSetName(table, name);
-    ObjSetCode(table, FreeCode(tableCodes_, name, TableCode(name)));
+    const std::string wanted = NameAsCode(name, TableCode(name));
+    ObjSetCode(table, FreeCode(tableCodes_, name, wanted));
     RevScriptTable& entry = entries_.emplace_back();
     entry.table = &table;
     tables_.try_emplace(std::string(name), &entry);
@@ -146,13 +155,24 @@ RevScriptTable& RevScriptReader::NewTable(std::string_view name, std::string_vie
     if (!owner.empty()) ownedTables_.try_emplace(StrCat(owner, ".", name), &entry);
     VarSet("TABLE", name);
     Report(text::kRevScriptTable);
+    if (!StrEqualNoCase(wanted, name)) {
+        VarSet("CODE", table.Code());
+        LeaveOut(text::kRevTableNameNotKept);
+    }
     return entry;
 }
 
 PdmColumn& RevScriptReader::NewColumn(RevScriptTable& entry, std::string_view name, std::string_view type) {
     PdmColumn& column = PdmCreateColumn(*entry.table);
     ObjSetName(column, StrToLower(name));
-    ObjSetCode(column, FreeCode(entry.columnCodes, name));
+    const std::string wanted = NameAsCode(name, NamFixCode(name));
+    ObjSetCode(column, FreeCode(entry.columnCodes, name, wanted));
+    if (!StrEqualNoCase(wanted, name)) {
+        VarSet("COLUMN", name);
+        VarSet("TABLE", entry.table->Name());
+        VarSet("CODE", column.Code());
+        LeaveOut(text::kRevColumnNameNotKept);
+    }
     entry.columns.try_emplace(std::string(name), &column);
     column.dataType = type;
     const TypParts parts = TypParseTypeText(column.dataType);

@@ -145,6 +145,8 @@ private:
     std::string FreeCode(std::unordered_set<std::string>& taken, std::string_view name, std::string code);
     // The code of a table or a view: in the case written where the server tells them apart by it.
     std::string TableCode(std::string_view name) const;
+    // The code that stands for a name in the scripts that the model writes: the derived one, or the name itself.
+    std::string NameAsCode(std::string_view name, std::string derived) const;
     void Report(const Text& text);
     // The statement builds nothing; it is counted by its first words and said once for each kind at the end.
     void PassOver() { passed_ = true; }

@@ -66,6 +66,12 @@ inline constexpr Text kRevDomainKept{3262,
                                      "Line %LINENO%, the domain %TYPE% of Column '%COLUMN%' of Table '%TABLE%' is left "
                                      "out, as a model holds no such type: the column is %KEPT% with what the domain "
                                      "says of its values."};
+inline constexpr Text kRevColumnNameNotKept{3263,
+                                            "Line %LINENO%, the name of Column '%COLUMN%' of Table '%TABLE%' is left "
+                                            "out of the scripts that the model writes: they name the column %CODE%."};
+inline constexpr Text kRevTableNameNotKept{3264,
+                                           "Line %LINENO%, the name of Table '%TABLE%' is left out of the scripts that "
+                                           "the model writes: they name the table %CODE%."};
 inline constexpr Text kRevScriptTableDropped{3199, "Line %LINENO%, Table '%TABLE%' is dropped by the script again."};
 
 }  // namespace qv::text

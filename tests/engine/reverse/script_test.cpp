@@ -200,7 +200,7 @@ CREATE NONCLUSTERED INDEX [IFK_AlbumArtistId] ON [dbo].[Album]
 )WITH (SORT_IN_TEMPDB = OFF, DROP_EXISTING = OFF, ONLINE = OFF) ON [PRIMARY]
 GO
 )",
-         "ALBUM: ALBUMID int !pk, TITLE nvarchar(160) !, ARTISTID int !\nORDER_DETAILS: ORDERID int !, BUYER_S_NOTE "
+         "ALBUM: ALBUMID int !pk, TITLE nvarchar(160) !, ARTISTID int !\nOrder Details: ORDERID int !, Buyer's Note "
          "nvarchar(20) ?\nindex ALBUM.IFK_ALBUMARTISTID: ARTISTID\n",
          "Line 6, Table 'Album'\nLine 16, Table 'Order Details'\nLine 18, Index 'IFK_ALBUMARTISTID' of Table "
          "'Album'\n"},
@@ -403,7 +403,8 @@ CREATE INDEX film_key_idx ON public.film_text (key, spatial);
          "Line 1, a FULLTEXT index of Table 'film_text' is left out: the model holds no such index.\n"
          "Line 1, a SPATIAL index of Table 'film_text' is left out: the model holds no such index.\n"},
         // Where the server tells tables apart by their case, the codes of tables and views keep it, and every other
-        // rule of codes: a view that names a table as written then runs on the server again.
+        // rule of codes, but for a name that is no plain identifier, which is its own code: a view that names a table
+        // as written then runs on the server again.
         {"MARIADB.DEF",
          "CREATE TABLE `Actor` (\n  `actor_id` smallint(5) unsigned NOT NULL,\n  PRIMARY KEY (`actor_id`)\n) "
          "ENGINE=InnoDB;\n"
@@ -411,8 +412,9 @@ CREATE INDEX film_key_idx ON public.film_text (key, spatial);
          "  KEY `idx_actor` (`actor_id`),\n  CONSTRAINT `fk_film_actor` FOREIGN KEY (`actor_id`) REFERENCES `Actor` "
          "(`actor_id`)\n) ENGINE=InnoDB;\n"
          "/*!50001 CREATE VIEW `Actor_Names` AS select `a`.`actor_id` AS `actor_id` from `Actor` `a` */;\n",
-         "Actor: ACTOR_ID smallint(5) unsigned !pk\nFilm_Cafe: FILM_ID int(11) !, ACTOR_ID smallint(5) unsigned !fk\n"
-         "index Film_Cafe.IDX_ACTOR: ACTOR_ID\nreference Actor>Film_Cafe ACTOR_ID=ACTOR_ID delete 1 update 1\n"
+         "Actor: ACTOR_ID smallint(5) unsigned !pk\nFilm Caf\xE9: FILM_ID int(11) !, ACTOR_ID smallint(5) unsigned "
+         "!fk\nindex Film Caf\xE9.IDX_ACTOR: ACTOR_ID\nreference Actor>Film Caf\xE9 ACTOR_ID=ACTOR_ID delete 1 update "
+         "1\n"
          "view Actor_Names: tables Actor\n",
          "Line 1, Table 'Actor'\nLine 5, Table 'Film Caf\xE9'\nLine 5, Index 'IDX_ACTOR' of Table 'Film Caf\xE9'\n"},
         // Two tables whose names differ only in case are two tables there; a name that matches none exactly still
@@ -455,6 +457,21 @@ CREATE INDEX film_key_idx ON public.film_text (key, spatial);
          "ARTIST: ARTIST_ID integer !pk, NAME text ?\n",
          "Line 1, Table 'artist'\nLine 2, 1 statement(s) beginning 'CREATE TABLE SQLITE_SEQUENCE' passed over.\n"
          "Line 3, 1 statement(s) beginning 'CREATE TABLE SQLITE_STAT1' passed over.\n"},
+        // A name that is no plain identifier keeps itself as its code, for the scripts of the model to quote, where
+        // they can; where not, its code stands for it, and the log says which.
+        {"POSTGRES.DEF",
+         "CREATE TABLE public.message (\n    \"reply-to\" character varying(128),\n"
+         "    a_column_whose_name_is_longer_than_a_code integer\n);\n",
+         "MESSAGE: reply-to character varying(128) ?, A_COLUMN_WHOSE_NAME_IS_LONGER_ integer ?\n",
+         "Line 1, Table 'message'\nLine 1, the name of Column 'a_column_whose_name_is_longer_than_a_code' of Table "
+         "'message' is left out of the scripts that the model writes: they name the column "
+         "A_COLUMN_WHOSE_NAME_IS_LONGER_.\n"},
+        {"MARIADB.DEF", "CREATE TABLE `mail` (\n  `reply-to` varchar(128) DEFAULT NULL,\n  `user id` int\n);\n",
+         "mail: reply-to varchar(128) ?, user id int ?\n", "Line 1, Table 'mail'\n"},
+        {"PARADOX.DEF", "CREATE \"ITEM-LIST\"\n\"NUM-X\" : \"N\"\n", "ITEM_LIST: NUM_X N ?\n",
+         "Line 1, Table 'ITEM-LIST'\nLine 1, the name of Table 'ITEM-LIST' is left out of the scripts that the model "
+         "writes: they name the table ITEM_LIST.\nLine 1, the name of Column 'NUM-X' of Table 'ITEM-LIST' is left out "
+         "of the scripts that the model writes: they name the column NUM_X.\n"},
         // A byte-order mark from an editor.
         {"SQLITE.DEF",
          "\xEF\xBB\xBF"

@@ -34,7 +34,10 @@ const DumpedSchema kDumpedSchemas[] = {
       "create table tag (name text primary key, added datetime default current_timestamp) without rowid",
       "create index album_artist on album (artist_id)", "create unique index album_title on album (title, artist_id)",
       "create view album_names as select al.title, ar.name from album al join artist ar on ar.artist_id = "
-      "al.artist_id"},
+      "al.artist_id",
+      // A unique index over a column that may be null is no key; a name that is no plain identifier stays.
+      "create table dictionary (user_id integer, language char(2) not null, \"reply-to\" varchar(128))",
+      "create unique index dictionary_user on dictionary (user_id, language)"},
      // The tables that the server keeps for itself, which no script makes, are not compared.
      {"select m.name, p.cid, p.name, p.type, p.\"notnull\", p.dflt_value, p.pk from sqlite_master m join "
       "pragma_table_info(m.name) p where m.type = 'table' and m.name not like 'sqlite%' order by 1, 2",
@@ -65,7 +68,14 @@ const DumpedSchema kDumpedSchemas[] = {
       "create index film_lower on film (lower(title))", "create index actor_last on actor (last_name desc)",
       "comment on table film is 'The films'", "comment on column film.title is 'Its title'",
       "create view film_language as select f.title, l.name from film f join language l on l.language_id = "
-      "f.language_id"},
+      "f.language_id",
+      "create table dictionary (user_id integer, language char(2) not null, \"reply-to\" varchar(128))",
+      "create unique index dictionary_user on dictionary (user_id, language)",
+      // Types of the script's own, which a model holds in the columns that have them.
+      "create type mpaa_rating as enum ('G', 'PG', 'PG-13')",
+      "create domain year as integer constraint year_check check (value >= 1901 and value <= 2155)",
+      "create table release (film_id integer not null references film, rating mpaa_rating default 'G', "
+      "released year)"},
      // A generated script gives each table and column without a comment its name as one.
      {"select conrelid::regclass::text, pg_get_constraintdef(oid) from pg_constraint where contype = 'c' order by 1, 2",
       "select c.relname, obj_description(c.oid, 'pg_class') from pg_class c join pg_namespace n on n.oid = "
@@ -91,7 +101,21 @@ const DumpedSchema kDumpedSchemas[] = {
       {"film|1|film_id|integer|t|nextval('film_film_id_seq'::regclass)", "film|1|film_id|integer|t|",
        "the default of column 'film_id' of Table 'film' is left out"},
       {"film|CREATE INDEX ON public.film USING btree (lower((title)::text))", "",
-       "Index 'film_lower' of Table 'film' is left out: the table has no column 'lower((title)::text)'"}}},
+       "Index 'film_lower' of Table 'film' is left out: the table has no column 'lower((title)::text)'"},
+      // The script's own types are made no more; their columns hold what they said. An enumeration's values and a
+      // domain's check are then the checks of the columns, listed after the check of film.
+      {"-|CHECK (((VALUE >= 1901) AND (VALUE <= 2155)))", "", ""},
+      {"film|CHECK ((rental_rate >= (0)::numeric))",
+       "film|CHECK ((rental_rate >= (0)::numeric))\nrelease|CHECK (((rating)::text = ANY ((ARRAY['G'::character "
+       "varying, 'PG'::character varying, 'PG-13'::character varying])::text[])))\nrelease|CHECK (((released >= "
+       "1901) AND (released <= 2155)))",
+       ""},
+      {"release|2|rating|mpaa_rating|f|'G'::mpaa_rating",
+       "release|2|rating|character varying(5)|f|'G'::character "
+       "varying",
+       "the enumeration public.mpaa_rating of Column 'rating' of Table 'release' is left out"},
+      {"release|3|released|year|f|", "release|3|released|integer|f|",
+       "the domain public.year of Column 'released' of Table 'release' is left out"}}},
     {Dbms::MariaDB,
      {"create table language (language_id tinyint unsigned not null primary key, name char(20) not null default "
       "'English')",
@@ -111,7 +135,19 @@ const DumpedSchema kDumpedSchemas[] = {
       "create index film_by_title on film (title)", "create unique index actor_name on actor (last_name, first_name)",
       "create index actor_first on actor (first_name(10))", "alter table film add unique key film_once (title)",
       "create view film_language as select f.title, l.name from film f join language l on l.language_id = "
-      "f.language_id"},
+      "f.language_id",
+      "create table dictionary (user_id int, language char(2) not null, `reply-to` varchar(128), unique key "
+      "dictionary_user (user_id, language))",
+      // Indexes over a foreign key's columns that are not the one that the server makes for it: a unique one, one
+      // over some of its columns, one over more.
+      "create table store (store_id smallint unsigned not null primary key, manager_id smallint unsigned not null, "
+      "unique key idx_unique_manager (manager_id), foreign key (manager_id) references actor (actor_id))",
+      "create table inventory (inventory_id int not null primary key, film_id smallint unsigned not null, store_id "
+      "smallint unsigned not null, key idx_fk_film_id (film_id), key idx_store_id_film_id (store_id, film_id), "
+      "foreign key (store_id) references store (store_id), foreign key (film_id) references film (film_id))",
+      "create table rental (actor_id smallint unsigned not null, film_id smallint unsigned not null, day date not "
+      "null, key rental_film (film_id), foreign key (actor_id, film_id) references film_actor (actor_id, "
+      "film_id))"},
      // Tables in the case of their names, columns without it, as the server tells them apart. A generated script
      // gives each table without a comment its name as one; the definition writes none on columns.
      {"select table_name, lower(check_clause) from information_schema.check_constraints where constraint_schema = "

@@ -3,7 +3,7 @@
 // what a model cannot hold, which the log tells.
 #include "catalog_compare.h"
 #include "engine/core/strings.h"
-#include "engine/reverse/script_run.h"
+#include "engine/reverse/script/script_run.h"
 #include "generated_database.h"
 #include "support/model_prompters.h"
 #include "support/reverse_support.h"

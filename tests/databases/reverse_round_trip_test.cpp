@@ -3,7 +3,7 @@
 // its reason.
 #include "catalog_compare.h"
 #include "engine/core/strings.h"
-#include "engine/reverse/catalog_readers.h"
+#include "engine/reverse/catalog/readers.h"
 #include "generated_database.h"
 #include "support/reverse_support.h"
 

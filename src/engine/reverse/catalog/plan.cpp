@@ -5,10 +5,11 @@
 #include "engine/core/variables.h"
 #include "engine/pdm/key_indexes.h"
 #include "engine/pdm/model.h"
-#include "engine/reverse/catalog_prefetch.h"
-#include "engine/reverse/catalog_readers.h"
-#include "engine/reverse/odbc_texts.h"
-#include "engine/reverse/statements.h"
+#include "engine/reverse/catalog/odbc_texts.h"
+#include "engine/reverse/catalog/prefetch.h"
+#include "engine/reverse/catalog/readers.h"
+#include "engine/reverse/new_model.h"
+#include "engine/reverse/texts.h"
 
 namespace qv {
 namespace {
@@ -141,6 +142,23 @@ bool RevReadCatalog(RevOdbcRun& run) {
     if (run.counters.references == 0) RevPromoteUniqueIndexes(run.run.model);
     PdmRecomputeIndexKeyFlags(run.run.model);
     return true;
+}
+
+bool RevReverseDataSource(RevOdbcRun& run, PdmDocument& target, MergePrompter& prompter) {
+    VarSet("DATASOURCE", run.connection.login.source.name);
+    RevLog(run.run, text::kRevOdbcStart);
+    const bool read = RevReadCatalog(run);
+    if (read) {
+        RevLogHeading(run.run, text::kRevGeneratingGraphics);
+        if (RevTakeNewModel(target, run.run.model, prompter)) {
+            VarSet("LEFT", run.run.leftOut);
+            RevLogHeading(run.run, run.run.leftOut == 0 ? text::kRevSucceeded : text::kRevOdbcEndedWithLosses);
+            run.run.prompter.SetProgress(100);
+            return true;
+        }
+    }
+    RevLogHeading(run.run, run.run.aborted && !run.lost ? text::kRevOdbcAborted : text::kRevOdbcFailed);
+    return false;
 }
 
 }  // namespace qv

@@ -7,9 +7,9 @@
 #include "engine/core/variables.h"
 #include "engine/dbms/options.h"
 #include "engine/pdm/model.h"
-#include "engine/reverse/catalog_prefetch.h"
-#include "engine/reverse/catalog_readers.h"
-#include "engine/reverse/odbc_texts.h"
+#include "engine/reverse/catalog/odbc_texts.h"
+#include "engine/reverse/catalog/prefetch.h"
+#include "engine/reverse/catalog/readers.h"
 #include "engine/sqlgen/source_types.h"
 
 namespace qv {

@@ -6,23 +6,22 @@
 
 #include "engine/core/messages.h"
 #include "engine/dbms/type_pattern.h"
-#include "engine/reverse/check_text.h"
-#include "engine/reverse/script_clauses.h"
-#include "engine/reverse/script_reader.h"
-#include "engine/reverse/statement_split.h"
+#include "engine/reverse/script/reader.h"
+#include "engine/reverse/sql/check_text.h"
+#include "engine/reverse/sql/clauses.h"
+#include "engine/reverse/sql/lexer.h"
 #include "engine/reverse/texts.h"
-#include "engine/reverse/tokens.h"
 
 namespace qv {
 
 // Whether what follows the word that may begin an index names one, as a name and its columns, or its columns alone:
 // in "key varchar(10)" a column of that type is meant.
-bool RevScriptReader::NamesIndexColumns(std::string_view rest) const {
-    if (DdlPeekToken(rest) == "(") return true;
-    const std::string name = DdlTakeName(rest);
+bool RevScriptReader::NamesIndexColumns(DdlCursor rest) const {
+    if (rest.PeekToken() == "(") return true;
+    const std::string name = rest.TakeName();
     if (name.empty()) return false;
-    if (DdlTakeKeyword(rest, "using")) return true;
-    const std::optional<std::string_view> columns = DdlTakeGroup(rest);
+    if (rest.TakeKeyword("using")) return true;
+    const std::optional<std::string_view> columns = rest.TakeGroup();
     if (!columns) return false;
     const std::string asType = StrCat(name, "(", StrSqueezeBlanks(*columns), ")");
     return !TypMapFindPattern(definition_.physicalToConceptual, asType);
@@ -30,9 +29,9 @@ bool RevScriptReader::NamesIndexColumns(std::string_view rest) const {
 
 // An item of a table's list that is a key, an index or a check; the words that begin one may also name a column.
 bool RevScriptReader::BeginsConstraint(std::string_view item) const {
-    std::string_view rest = item;
-    const std::string_view first = DdlTakeToken(rest);
-    const std::string_view next = DdlPeekToken(rest);
+    DdlCursor rest = item;
+    const std::string_view first = rest.TakeToken();
+    const std::string_view next = rest.PeekToken();
     if (StrEqualNoCase(first, "primary") || StrEqualNoCase(first, "foreign")) return StrEqualNoCase(next, "key");
     if (StrEqualNoCase(first, "check")) return next == "(";
     const bool indexWord = StrEqualNoCase(next, "key") || StrEqualNoCase(next, "index");
@@ -45,7 +44,7 @@ bool RevScriptReader::BeginsConstraint(std::string_view item) const {
 }
 
 // While a table's list is read, its constraints wait for all its columns.
-void RevScriptReader::ConstraintItem(RevScriptTable& entry, std::string_view rest, std::string name) {
+void RevScriptReader::ConstraintItem(RevScriptTable& entry, DdlCursor rest, std::string name) {
     if (deferred_) {
         deferred_->emplace_back(rest, std::move(name));
     } else {
@@ -54,18 +53,18 @@ void RevScriptReader::ConstraintItem(RevScriptTable& entry, std::string_view res
 }
 
 void RevScriptReader::TableItem(RevScriptTable& entry, std::string_view item) {
-    std::string_view rest = item;
+    DdlCursor rest = item;
     std::string name;
-    if (DdlTakeKeyword(rest, "constraint")) {
+    if (rest.TakeKeyword("constraint")) {
         // Informix adds a list, each constraint named after it: add constraint (foreign key (a) references p
         // constraint fk_a, ...).
-        if (DdlPeekToken(rest) == "(") {
-            for (const std::string_view added : DdlSplitList(DdlTakeGroup(rest).value_or(""))) TableItem(entry, added);
+        if (rest.PeekToken() == "(") {
+            for (const std::string_view added : DdlSplitList(rest.TakeGroup().value_or(""))) TableItem(entry, added);
             return;
         }
-        const std::string_view next = DdlPeekToken(rest);
+        const std::string_view next = rest.PeekToken();
         if (!DdlIsOneOf(next, std::array<std::string_view, 4>{"primary", "foreign", "unique", "check"})) {
-            name = DdlTakeName(rest);
+            name = rest.TakeName();
         }
         ConstraintItem(entry, rest, std::move(name));
     } else if (BeginsConstraint(rest)) {
@@ -76,16 +75,16 @@ void RevScriptReader::TableItem(RevScriptTable& entry, std::string_view item) {
 }
 
 // The parents come after the list, and their columns before its own.
-void RevScriptReader::InheritParents(RevScriptTable& entry, std::string_view& rest) {
-    const std::optional<std::string_view> parents = DdlTakeGroup(rest);
+void RevScriptReader::InheritParents(RevScriptTable& entry, DdlCursor& rest) {
+    const std::optional<std::string_view> parents = rest.TakeGroup();
     for (const std::string_view parent : DdlSplitList(parents.value_or(""))) {
-        std::string_view text = parent;
+        DdlCursor text = parent;
         InheritColumns(entry, text);
     }
 }
 
-void RevScriptReader::InheritColumns(RevScriptTable& entry, std::string_view& rest) {
-    const auto [owner, name] = DdlTakeOwnedName(rest);
+void RevScriptReader::InheritColumns(RevScriptTable& entry, DdlCursor& rest) {
+    const auto [owner, name] = rest.TakeOwnedName();
     const RevScriptTable* parent = FindTable(name, owner);
     if (!parent || parent == &entry) return;
     for (const PdmColumn& column : parent->table->Columns()) {
@@ -96,15 +95,15 @@ void RevScriptReader::InheritColumns(RevScriptTable& entry, std::string_view& re
     }
 }
 
-bool RevScriptReader::KeyColumns(RevScriptTable& entry, std::string_view& rest, std::vector<PdmColumn*>& columns,
+bool RevScriptReader::KeyColumns(RevScriptTable& entry, DdlCursor& rest, std::vector<PdmColumn*>& columns,
                                  std::string& missing) {
-    const std::optional<std::string_view> list = DdlTakeGroup(rest);
+    const std::optional<std::string_view> list = rest.TakeGroup();
     if (!list) return false;
     for (const std::string_view item : DdlSplitList(*list)) {
-        std::string_view text = item;
-        const std::string name = DdlTakeName(text);
+        DdlCursor text = item;
+        const std::string name = text.TakeName();
         PdmColumn* column = FindColumn(entry, name);
-        if (!column || DdlPeekToken(text) == "(") {
+        if (!column || text.PeekToken() == "(") {
             missing = StrSqueezeBlanks(item);
             return false;
         }
@@ -113,7 +112,7 @@ bool RevScriptReader::KeyColumns(RevScriptTable& entry, std::string_view& rest, 
     return !columns.empty();
 }
 
-void RevScriptReader::Constraint(RevScriptTable& entry, std::string_view& rest, std::string name) {
+void RevScriptReader::Constraint(RevScriptTable& entry, DdlCursor& rest, std::string name) {
     std::vector<PdmColumn*> columns;
     std::string missing;
     // A key or index that names what the table does not have would mean another; it is left out.
@@ -126,40 +125,40 @@ void RevScriptReader::Constraint(RevScriptTable& entry, std::string_view& rest, 
         LeaveOut(leftOut);
         return false;
     };
-    if (DdlTakeWords(rest, "primary key")) {
-        if (!DdlTakeWords(rest, "clustered")) (void)DdlTakeWords(rest, "nonclustered");
+    if (rest.TakeWords("primary key")) {
+        if (!rest.TakeWords("clustered")) (void)rest.TakeWords("nonclustered");
         if (!tied(text::kRevKeyLeftOut)) return;
         for (PdmColumn* column : columns) column->primary = true;
-    } else if (DdlTakeWords(rest, "foreign key")) {
-        if (!DdlPeekToken(rest).starts_with('(')) (void)DdlTakeName(rest);
+    } else if (rest.TakeWords("foreign key")) {
+        if (!rest.PeekToken().starts_with('(')) (void)rest.TakeName();
         RevForeignKey key{.child = &entry, .name = std::move(name), .line = line_};
-        const std::optional<std::string_view> list = DdlTakeGroup(rest);
+        const std::optional<std::string_view> list = rest.TakeGroup();
         if (!list) return;
         for (const std::string_view item : DdlSplitList(*list)) key.columns.push_back(DdlLastPart(StrTrim(item)));
-        if (DdlTakeKeyword(rest, "references")) ForeignKeyTail(std::move(key), rest);
-    } else if (DdlTakeKeyword(rest, "unique")) {
+        if (rest.TakeKeyword("references")) ForeignKeyTail(std::move(key), rest);
+    } else if (rest.TakeKeyword("unique")) {
         // "unique (a)" is an alternate key; MariaDB's "unique key u (a)" is an index.
-        const bool index = DdlTakeKeyword(rest, "key") || DdlTakeKeyword(rest, "index");
-        if (DdlPeekToken(rest) != "(") name = DdlTakeName(rest);
+        const bool index = rest.TakeKeyword("key") || rest.TakeKeyword("index");
+        if (rest.PeekToken() != "(") name = rest.TakeName();
         if (!tied(index ? text::kRevIndexLeftOut : text::kRevKeyLeftOut)) return;
         if (index) {
             IndexOn(entry, NewIndex(entry, name, true, false), columns);
         } else {
             AltKeyOn(entry, name, columns);
         }
-    } else if (DdlTakeKeyword(rest, "key") || DdlTakeKeyword(rest, "index")) {
-        if (DdlPeekToken(rest) != "(") name = DdlTakeName(rest);
+    } else if (rest.TakeKeyword("key") || rest.TakeKeyword("index")) {
+        if (rest.PeekToken() != "(") name = rest.TakeName();
         if (!tied(text::kRevIndexLeftOut)) return;
         IndexOn(entry, NewIndex(entry, name, false, false), columns);
-    } else if (const std::string_view kind = DdlPeekToken(rest);
+    } else if (const std::string_view kind = rest.PeekToken();
                StrEqualNoCase(kind, "fulltext") || StrEqualNoCase(kind, "spatial")) {
         // An index of words or of shapes: the model's indexes are of values, and a plain one is what a server refuses
         // on a text column.
         VarSet("KIND", StrToUpper(kind));
         VarSet("TABLE", entry.table->Name());
         LeaveOut(text::kRevIndexKindLeftOut);
-    } else if (DdlTakeKeyword(rest, "check")) {
-        if (const std::optional<std::string_view> condition = DdlTakeGroup(rest)) {
+    } else if (rest.TakeKeyword("check")) {
+        if (const std::optional<std::string_view> condition = rest.TakeGroup()) {
             for (auto& [columnName, column] : entry.columns) {
                 RevCheckValues values;
                 RevParseCheckText(*condition, values, columnName);
@@ -187,28 +186,28 @@ void RevScriptReader::CheckKept(const RevScriptTable& entry, std::string_view co
 
 // SQL Server gives a column its default apart from it: default ((0)) for total. The column, with the words before the
 // value taken off.
-PdmColumn* RevScriptReader::DefaultedColumn(RevScriptTable& entry, std::string_view& rest) {
-    std::string_view after = rest;
-    if (!DdlTakeKeyword(after, "default")) return nullptr;
-    std::string_view value = after;
-    if (DdlPeekToken(value) == "(") {
-        (void)DdlTakeGroup(value);
+PdmColumn* RevScriptReader::DefaultedColumn(RevScriptTable& entry, DdlCursor& rest) {
+    DdlCursor after = rest;
+    if (!after.TakeKeyword("default")) return nullptr;
+    DdlCursor value = after;
+    if (value.PeekToken() == "(") {
+        (void)value.TakeGroup();
     } else {
-        (void)DdlTakeWordWithGroup(value);
+        (void)value.TakeWordWithGroup();
     }
-    if (!DdlTakeKeyword(value, "for")) return nullptr;
-    PdmColumn* column = FindColumn(entry, DdlTakeName(value));
+    if (!value.TakeKeyword("for")) return nullptr;
+    PdmColumn* column = FindColumn(entry, value.TakeName());
     if (column) rest = after;
     return column;
 }
 
 void RevScriptReader::Column(RevScriptTable& entry, std::string_view item) {
-    std::string_view rest = item;
-    const std::string name = DdlTakeName(rest);
+    DdlCursor rest = item;
+    const std::string name = rest.TakeName();
     if (name.empty()) return;
-    if (paradox_) (void)DdlTakeSymbol(rest, ":");
+    if (paradox_) (void)rest.TakeSymbol(":");
     std::vector<std::string> words;
-    while (!StrTrim(rest).empty() && !DdlIsOneOf(DdlPeekToken(rest), kDdlColumnWords)) {
+    while (!StrTrim(rest).empty() && !DdlIsOneOf(rest.PeekToken(), kDdlColumnWords)) {
         std::string word = DdlTakeTypeWord(rest);
         if (word.empty()) break;
         words.push_back(std::move(word));
@@ -216,7 +215,7 @@ void RevScriptReader::Column(RevScriptTable& entry, std::string_view item) {
     RevUserType* userType = FindUserType(words);
     const std::string written = userType ? words.front() : std::string();
     if (userType) words = userType->words;
-    if (std::string_view computed = rest; words.empty() && DdlTakeKeyword(computed, "as")) {
+    if (DdlCursor computed = rest; words.empty() && computed.TakeKeyword("as")) {
         // SQL Server's column computed from others has no type of its own, and a model no place for its expression.
         VarSet("COLUMN", name);
         VarSet("TABLE", entry.table->Name());
@@ -224,7 +223,7 @@ void RevScriptReader::Column(RevScriptTable& entry, std::string_view item) {
         return;
     }
     // PostgreSQL's time with its zone is a type of its own: timestamp(3) with time zone is timestamptz(3).
-    if (std::string_view zoned = rest; !words.empty() && DdlTakeWords(zoned, "with time zone")) {
+    if (DdlCursor zoned = rest; !words.empty() && zoned.TakeWords("with time zone")) {
         std::string& last = words.back();
         const std::size_t open = last.find('(');
         const std::string base = last.substr(0, open);
@@ -249,36 +248,36 @@ void RevScriptReader::Column(RevScriptTable& entry, std::string_view item) {
     if (userType) TakeUserType(entry, column, *userType, written);
     // What is said about the column, in any order.
     while (!StrTrim(rest).empty()) {
-        if (DdlTakeWords(rest, "not null")) {
+        if (rest.TakeWords("not null")) {
             column.mandatory = true;
-        } else if (DdlTakeKeyword(rest, "null")) {
+        } else if (rest.TakeKeyword("null")) {
             column.mandatory = false;
-        } else if (DdlTakeWords(rest, "primary key")) {
+        } else if (rest.TakeWords("primary key")) {
             column.primary = true;
-        } else if (DdlTakeKeyword(rest, "references")) {
+        } else if (rest.TakeKeyword("references")) {
             ForeignKeyTail({.child = &entry, .columns = {name}, .line = line_}, rest);
-        } else if (DdlTakeKeyword(rest, "check")) {
-            if (const std::optional<std::string_view> condition = DdlTakeGroup(rest)) {
+        } else if (rest.TakeKeyword("check")) {
+            if (const std::optional<std::string_view> condition = rest.TakeGroup()) {
                 RevCheckValues values;
                 RevParseCheckText(*condition, values, name);
                 RevApplyCheckValues(values, column.EditChecks());
                 CheckKept(entry, *condition);
             }
-        } else if (DdlTakeKeyword(rest, "default")) {
+        } else if (rest.TakeKeyword("default")) {
             TakeDefault(entry, column, rest);
-        } else if (DdlTakeKeyword(rest, "unique")) {
-            (void)DdlTakeKeyword(rest, "key");
+        } else if (rest.TakeKeyword("unique")) {
+            (void)rest.TakeKeyword("key");
             AltKeyOn(entry, {}, {&column});
-        } else if (DdlTakeKeyword(rest, "comment")) {
-            column.label = CheckedLabel(entry, column.Name(), DdlUnquote(DdlTakeToken(rest)));
-        } else if (DdlTakeKeyword(rest, "constraint")) {
-            (void)DdlTakeName(rest);
+        } else if (rest.TakeKeyword("comment")) {
+            column.label = CheckedLabel(entry, column.Name(), DdlUnquote(rest.TakeToken()));
+        } else if (rest.TakeKeyword("constraint")) {
+            (void)rest.TakeName();
         } else if (const std::string clause = DdlTakeValueClause(rest); !clause.empty()) {
             VarSet("CLAUSE", clause);
             VarSet("COLUMN", name);
             VarSet("TABLE", entry.table->Name());
             LeaveOut(text::kRevClauseLeftOut);
-        } else if (DdlTakeWordWithGroup(rest).empty()) {
+        } else if (rest.TakeWordWithGroup().empty()) {
             break;
         }
     }
@@ -296,12 +295,12 @@ std::string RevScriptReader::ShortType(const RevScriptTable& entry, std::string_
     return kept;
 }
 
-void RevScriptReader::TakeDefault(RevScriptTable& entry, PdmColumn& column, std::string_view& rest) {
+void RevScriptReader::TakeDefault(RevScriptTable& entry, PdmColumn& column, DdlCursor& rest) {
     std::string value;
-    if (DdlPeekToken(rest) == "(") {
-        value = StrCat("(", StrSqueezeBlanks(DdlTakeGroup(rest).value_or("")), ")");
+    if (rest.PeekToken() == "(") {
+        value = StrCat("(", StrSqueezeBlanks(rest.TakeGroup().value_or("")), ")");
     } else {
-        value = DdlTakeWordWithGroup(rest);
+        value = rest.TakeWordWithGroup();
     }
     // A literal is its value; the cast that may follow it, as in 'a'::text, is read over with the rest.
     value = DdlUnquote(DdlWithoutNationalMark(DdlWithoutOuterParentheses(std::move(value))));
@@ -317,27 +316,26 @@ void RevScriptReader::TakeDefault(RevScriptTable& entry, PdmColumn& column, std:
     column.EditChecks().defaultValue = value;
 }
 
-void RevScriptReader::ForeignKeyTail(RevForeignKey key, std::string_view& rest) {
-    std::tie(key.parentOwner, key.parent) = DdlTakeOwnedName(rest);
-    if (const std::optional<std::string_view> list = DdlTakeGroup(rest)) {
+void RevScriptReader::ForeignKeyTail(RevForeignKey key, DdlCursor& rest) {
+    std::tie(key.parentOwner, key.parent) = rest.TakeOwnedName();
+    if (const std::optional<std::string_view> list = rest.TakeGroup()) {
         for (const std::string_view item : DdlSplitList(*list)) key.parentColumns.push_back(DdlLastPart(StrTrim(item)));
     }
     // The rules come in either order, also after "match" or "deferrable".
     for (bool more = true; more;) {
-        if (DdlTakeWords(rest, "on delete")) {
+        if (rest.TakeWords("on delete")) {
             key.deleteRule = DdlTakeRule(rest, true);
-        } else if (DdlTakeWords(rest, "on update")) {
+        } else if (rest.TakeWords("on update")) {
             key.updateRule = DdlTakeRule(rest, false) == PdmIntegrityRule::Cascade ? PdmIntegrityRule::Cascade
                                                                                    : PdmIntegrityRule::Restrict;
-        } else if (DdlTakeKeyword(rest, "constraint")) {
+        } else if (rest.TakeKeyword("constraint")) {
             // Informix names a constraint after it.
-            std::string name = DdlTakeName(rest);
+            std::string name = rest.TakeName();
             if (key.name.empty()) key.name = std::move(name);
         } else {
-            more = DdlTakeWords(rest, "match full") || DdlTakeWords(rest, "match simple") ||
-                   DdlTakeWords(rest, "match partial") || DdlTakeWords(rest, "not deferrable") ||
-                   DdlTakeKeyword(rest, "deferrable") || DdlTakeWords(rest, "initially deferred") ||
-                   DdlTakeWords(rest, "initially immediate");
+            more = rest.TakeWords("match full") || rest.TakeWords("match simple") || rest.TakeWords("match partial") ||
+                   rest.TakeWords("not deferrable") || rest.TakeKeyword("deferrable") ||
+                   rest.TakeWords("initially deferred") || rest.TakeWords("initially immediate");
         }
     }
     if (!key.parent.empty() && !key.columns.empty()) foreignKeys_.push_back(std::move(key));

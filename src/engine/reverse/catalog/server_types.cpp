@@ -5,11 +5,11 @@
 #include "engine/core/strings.h"
 #include "engine/core/variables.h"
 #include "engine/pdm/model.h"
-#include "engine/reverse/catalog_prefetch.h"
-#include "engine/reverse/catalog_queries.h"
-#include "engine/reverse/catalog_readers.h"
-#include "engine/reverse/odbc_texts.h"
-#include "engine/reverse/script_clauses.h"
+#include "engine/reverse/catalog/odbc_texts.h"
+#include "engine/reverse/catalog/prefetch.h"
+#include "engine/reverse/catalog/queries.h"
+#include "engine/reverse/catalog/readers.h"
+#include "engine/reverse/sql/clauses.h"
 
 namespace qv {
 namespace {

@@ -5,10 +5,10 @@
 #include "engine/core/variables.h"
 #include "engine/dbms/options.h"
 #include "engine/pdm/model.h"
-#include "engine/reverse/catalog_queries.h"
-#include "engine/reverse/check_text.h"
-#include "engine/reverse/family_common.h"
-#include "engine/reverse/odbc_texts.h"
+#include "engine/reverse/catalog/family_common.h"
+#include "engine/reverse/catalog/odbc_texts.h"
+#include "engine/reverse/catalog/queries.h"
+#include "engine/reverse/sql/check_text.h"
 
 namespace qv {
 namespace {

@@ -26,7 +26,19 @@ struct RevScriptStatements {
     int32_t refusedLine = 0;
 };
 
-RevScriptStatements RevSplitScript(std::string_view script, const DbmDefinition& definition);
+// A script in one of the notations without SQL (MAGIC, DDS, the FoxPro and Clipper programs) knows no client commands
+// and no dialect's comments: only the definition's own remark and terminator are read in it.
+enum class RevNotation { Sql, Native };
+
+// What the splitter takes from the readers of the script: its notation, and which lines begin a statement that they
+// know. In a batch, and in a script whose definition has no terminator, such a line begins a statement of its own.
+struct RevSplitRules {
+    RevNotation notation = RevNotation::Sql;
+    bool (*startsStatement)(std::string_view text, const DbmDefinition& definition) = nullptr;
+};
+
+RevScriptStatements RevSplitScript(std::string_view script, const DbmDefinition& definition,
+                                   const RevSplitRules& rules = {});
 
 // A numbered line of a DB2 script loses its sequence number in columns 73 to 80; other lines are left whole.
 std::string_view RevCutSequenceColumns(std::string_view line, const DbmDefinition& definition);

@@ -3,7 +3,7 @@
 #include <array>
 
 #include "engine/core/strings.h"
-#include "engine/reverse/catalog_readers.h"
+#include "engine/reverse/catalog/readers.h"
 
 namespace qv {
 namespace {

@@ -1,4 +1,4 @@
-#include "engine/reverse/native_readers.h"
+#include "engine/reverse/script/native_readers.h"
 
 #include <optional>
 #include <string>
@@ -7,8 +7,8 @@
 #include "engine/core/strings.h"
 #include "engine/dbms/definition.h"
 #include "engine/pdm/model.h"
-#include "engine/reverse/script_reader.h"
-#include "engine/reverse/tokens.h"
+#include "engine/reverse/script/reader.h"
+#include "engine/reverse/sql/lexer.h"
 #include "engine/sqlgen/dds_layout.h"
 
 namespace qv {
@@ -26,7 +26,7 @@ std::vector<Line> JoinContinuedLines(std::string_view script) {
     int32_t number = 0;
     for (const std::string_view line : TxtLines(script)) {
         ++number;
-        std::string_view text = StrTrim(line);
+        DdlCursor text = StrTrim(line);
         const bool continues = text.ends_with(';');
         if (continues) text.remove_suffix(1);
         if (continued && !lines.empty()) {
@@ -52,8 +52,8 @@ std::vector<std::string> ColumnList(std::string_view text) {
     std::vector<bool> calls;  // For each open parenthesis: whether it holds a function's arguments.
     bool called = false;      // The last token was a function's name.
     bool argument = false;    // Inside a function, past its first argument.
-    for (std::string_view rest = text;;) {
-        const std::string_view token = DdlTakeToken(rest);
+    for (DdlCursor rest = text;;) {
+        const std::string_view token = rest.TakeToken();
         if (token.empty()) break;
         if (token == "(") {
             calls.push_back(called);
@@ -63,11 +63,11 @@ std::vector<std::string> ColumnList(std::string_view text) {
             argument = false;
         } else if (token == ",") {
             argument = !calls.empty() && calls.back();
-        } else if (token != "+" && !argument && DdlPeekToken(rest) != "(" &&
+        } else if (token != "+" && !argument && rest.PeekToken() != "(" &&
                    !(token.front() >= '0' && token.front() <= '9')) {
             names.push_back(DdlUnquote(token));
         }
-        called = DdlPeekToken(rest) == "(" && token != "(" && token != "," && token != "+";
+        called = rest.PeekToken() == "(" && token != "(" && token != "," && token != "+";
     }
     return names;
 }
@@ -182,23 +182,23 @@ public:
 
     // FoxPro: create table as SQL, "use" a table, and "index on COLUMNS tag NAME" or "index tag NAME on COLUMNS".
     std::size_t FoxproLine(const std::vector<Line>& lines, std::size_t at) {
-        std::string_view rest = lines[at].text;
+        DdlCursor rest = lines[at].text;
         if (StrStartsWithNoCase(rest, "create table ")) {
             reader_.Read(rest, lines[at].number);
-        } else if (DdlTakeKeyword(rest, "use")) {
-            current_ = DdlUnquote(DdlTakeToken(rest));
-        } else if (DdlTakeKeyword(rest, "index")) {
+        } else if (rest.TakeKeyword("use")) {
+            current_ = DdlUnquote(rest.TakeToken());
+        } else if (rest.TakeKeyword("index")) {
             std::string tag;
             std::string_view columns;
-            if (DdlTakeKeyword(rest, "tag")) {
-                tag = DdlUnquote(DdlTakeToken(rest));
-                if (DdlTakeKeyword(rest, "on")) columns = rest;
-            } else if (DdlTakeKeyword(rest, "on")) {
+            if (rest.TakeKeyword("tag")) {
+                tag = DdlUnquote(rest.TakeToken());
+                if (rest.TakeKeyword("on")) columns = rest;
+            } else if (rest.TakeKeyword("on")) {
                 const std::size_t tagAt = StrFindNoCase(rest, " tag ");
                 columns = rest.substr(0, tagAt);
                 if (tagAt != std::string_view::npos) {
-                    std::string_view after = rest.substr(tagAt + 5);
-                    tag = DdlUnquote(DdlTakeToken(after));
+                    DdlCursor after = rest.substr(tagAt + 5);
+                    tag = DdlUnquote(after.TakeToken());
                 }
             }
             if (tag.empty()) {
@@ -214,20 +214,20 @@ public:
 
     // Clipper: dbCreate("NAME", {{"COLUMN", "TYPE", LENGTH, DECIMALS}, ...}), "use" and "index on COLUMNS to NAME".
     std::size_t ClipperLine(const std::vector<Line>& lines, std::size_t at) {
-        std::string_view rest = lines[at].text;
-        if (DdlTakeKeyword(rest, "dbcreate")) {
+        DdlCursor rest = lines[at].text;
+        if (rest.TakeKeyword("dbcreate")) {
             ClipperStructure(rest);
-        } else if (DdlTakeKeyword(rest, "use")) {
-            current_ = DdlUnquote(DdlTakeToken(rest));
+        } else if (rest.TakeKeyword("use")) {
+            current_ = DdlUnquote(rest.TakeToken());
         } else if (TakeIndexOn(rest)) {
             const std::size_t to = StrFindNoCase(rest, " to ");
             if (to == std::string_view::npos) {
                 reader_.PassOverLine(lines[at].text);
                 return at;
             }
-            std::string_view after = rest.substr(to + 4);
-            const std::string name = DdlUnquote(DdlTakeToken(after));
-            IndexOn(lines[at], name, ColumnList(rest.substr(0, to)), DdlTakeKeyword(after, "unique"));
+            DdlCursor after = rest.substr(to + 4);
+            const std::string name = DdlUnquote(after.TakeToken());
+            IndexOn(lines[at], name, ColumnList(rest.substr(0, to)), after.TakeKeyword("unique"));
         } else if (!IsCommentLine(rest)) {
             reader_.PassOverLine(rest);
         }
@@ -364,9 +364,9 @@ private:
         return at;
     }
 
-    static bool TakeIndexOn(std::string_view& rest) {
-        std::string_view text = rest;
-        if (!DdlTakeKeyword(text, "index") || !DdlTakeKeyword(text, "on")) return false;
+    static bool TakeIndexOn(DdlCursor& rest) {
+        DdlCursor text = rest;
+        if (!text.TakeKeyword("index") || !text.TakeKeyword("on")) return false;
         rest = text;
         return true;
     }
@@ -374,8 +374,8 @@ private:
     void ClipperStructure(std::string_view rest) {
         const std::size_t open = rest.find('(');
         if (open == std::string_view::npos) return;
-        std::string_view text = rest.substr(open + 1);
-        const std::string name = DdlUnquote(DdlTakeToken(text));
+        DdlCursor text = rest.substr(open + 1);
+        const std::string name = DdlUnquote(text.TakeToken());
         if (name.empty()) return;
         RevScriptTable& table = reader_.NewTable(name);
         const std::size_t list = text.find('{');

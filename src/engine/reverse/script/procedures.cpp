@@ -7,11 +7,10 @@
 #include <vector>
 
 #include "engine/dbms/type_pattern.h"
-#include "engine/reverse/check_text.h"
-#include "engine/reverse/script_clauses.h"
-#include "engine/reverse/script_reader.h"
-#include "engine/reverse/statement_split.h"
-#include "engine/reverse/tokens.h"
+#include "engine/reverse/script/reader.h"
+#include "engine/reverse/sql/check_text.h"
+#include "engine/reverse/sql/clauses.h"
+#include "engine/reverse/sql/lexer.h"
 
 namespace qv {
 namespace {
@@ -23,9 +22,9 @@ std::vector<std::string> Arguments(std::string_view rest) {
 }
 
 // Takes the procedure's name, perhaps behind its owner (dbo.sp_executesql), when it is the one asked for.
-bool TakeProcedure(std::string_view& rest, std::string_view procedure) {
-    std::string_view text = rest;
-    const std::string_view name = DdlTakeToken(text);
+bool TakeProcedure(DdlCursor& rest, std::string_view procedure) {
+    DdlCursor text = rest;
+    const std::string_view name = text.TakeToken();
     const std::size_t dot = name.rfind('.');
     if (!StrEqualNoCase(DdlUnquote(dot == std::string_view::npos ? name : name.substr(dot + 1)), procedure)) {
         return false;
@@ -36,7 +35,7 @@ bool TakeProcedure(std::string_view& rest, std::string_view procedure) {
 
 }  // namespace
 
-void RevScriptReader::SpPrimaryKey(std::string_view rest, const Row&) {
+void RevScriptReader::SpPrimaryKey(DdlCursor rest, const Row&) {
     const std::vector<std::string> arguments = Arguments(rest);
     RevScriptTable* entry = arguments.empty() ? nullptr : FindTable(DdlLastPart(arguments.front()));
     if (!entry) return;
@@ -45,7 +44,7 @@ void RevScriptReader::SpPrimaryKey(std::string_view rest, const Row&) {
     }
 }
 
-void RevScriptReader::SpForeignKey(std::string_view rest, const Row&) {
+void RevScriptReader::SpForeignKey(DdlCursor rest, const Row&) {
     const std::vector<std::string> arguments = Arguments(rest);
     if (arguments.size() < 3) return;
     RevScriptTable* child = FindTable(DdlLastPart(arguments[0]));
@@ -55,7 +54,7 @@ void RevScriptReader::SpForeignKey(std::string_view rest, const Row&) {
     foreignKeys_.push_back(std::move(key));
 }
 
-void RevScriptReader::SpAddType(std::string_view rest, const Row&) {
+void RevScriptReader::SpAddType(DdlCursor rest, const Row&) {
     const std::vector<std::string> arguments = Arguments(rest);
     if (arguments.size() < 2) return;
     const std::string name = StripTypePrefix(arguments[0]);
@@ -67,18 +66,12 @@ void RevScriptReader::SpAddType(std::string_view rest, const Row&) {
     domain.precision = parts.precision;
 }
 
-void RevScriptReader::CreateDefault(std::string_view rest, const Row&) {
-    const std::string name = DdlTakeName(rest);
-    if (name.empty() || !DdlTakeKeyword(rest, "as")) return;
-    run_.lists.defaults.push_back({.name = name, .catalogId = 0, .value = DdlUnquote(DdlTakeWordWithGroup(rest))});
+void RevScriptReader::CreateDefault(DdlCursor rest, const Row&) {
+    RevAddNamedDefault(run_.lists, rest);
 }
 
-void RevScriptReader::CreateRule(std::string_view rest, const Row&) {
-    const std::string name = DdlTakeName(rest);
-    if (name.empty() || !DdlTakeKeyword(rest, "as")) return;
-    RevRuleEntry rule{.name = name, .catalogId = 0, .check = {}};
-    RevParseCheckText(rest, rule.check);
-    run_.lists.rules.push_back(std::move(rule));
+void RevScriptReader::CreateRule(DdlCursor rest, const Row&) {
+    RevAddNamedRule(run_.lists, rest);
 }
 
 namespace {
@@ -94,14 +87,14 @@ const Entry* FindNamed(const std::vector<Entry>& entries, std::string_view name)
 }  // namespace
 
 // The target of a binding: table.column, or a user type.
-void RevScriptReader::SpBindDefault(std::string_view rest, const Row&) {
+void RevScriptReader::SpBindDefault(DdlCursor rest, const Row&) {
     const std::vector<std::string> arguments = Arguments(rest);
     const RevDefaultEntry* entry = arguments.size() == 2 ? FindNamed(run_.lists.defaults, arguments[0]) : nullptr;
     if (!entry) return;
     if (CheckParameters* checks = BindingTarget(arguments[1])) checks->defaultValue = entry->value;
 }
 
-void RevScriptReader::SpBindRule(std::string_view rest, const Row&) {
+void RevScriptReader::SpBindRule(DdlCursor rest, const Row&) {
     const std::vector<std::string> arguments = Arguments(rest);
     const RevRuleEntry* entry = arguments.size() == 2 ? FindNamed(run_.lists.rules, arguments[0]) : nullptr;
     if (!entry) return;
@@ -121,11 +114,11 @@ CheckParameters* RevScriptReader::BindingTarget(std::string_view target) {
 
 // SQL Server's script tool, asked to make each object only where it is missing, writes a view, procedure or trigger
 // as the text of a literal that it runs.
-bool RevScriptReader::ReadExecuted(std::string_view rest) {
+bool RevScriptReader::ReadExecuted(DdlCursor rest) {
     if (!TakeProcedure(rest, "sp_executesql")) return false;
-    if (DdlTakeKeyword(rest, "@statement") && !DdlTakeSymbol(rest, "=")) return false;
+    if (rest.TakeKeyword("@statement") && !rest.TakeSymbol("=")) return false;
     rest = DdlWithoutNationalMark(StrTrimLeft(rest));
-    const std::string_view literal = DdlTakeToken(rest);
+    const std::string_view literal = rest.TakeToken();
     if (literal.empty() || literal.front() != '\'') return false;
     Read(executed_.emplace_back(DdlUnquote(literal)), line_);
     return true;
@@ -133,19 +126,19 @@ bool RevScriptReader::ReadExecuted(std::string_view rest) {
 
 // SQL Server keeps the description of a table or a column as its extended property MS_Description, by name or in
 // order: @name, @value, then the levels' types and names (schema, table, column).
-bool RevScriptReader::ReadDescription(std::string_view rest) {
+bool RevScriptReader::ReadDescription(DdlCursor rest) {
     if (!TakeProcedure(rest, "sp_addextendedproperty")) return false;
     constexpr std::string_view kParameters[] = {"@name",       "@value",      "@level0type", "@level0name",
                                                 "@level1type", "@level1name", "@level2type", "@level2name"};
     std::array<std::string, std::size(kParameters)> values;
     std::size_t position = 0;
     for (const std::string_view item : DdlSplitList(rest)) {
-        std::string_view argument = StrTrim(item);
+        DdlCursor argument = StrTrim(item);
         if (argument.starts_with('@')) {
-            const std::string_view parameter = DdlTakeToken(argument);
+            const std::string_view parameter = argument.TakeToken();
             const auto* found = std::ranges::find_if(
                 kParameters, [&](std::string_view known) { return StrEqualNoCase(known, parameter); });
-            if (found == std::end(kParameters) || !DdlTakeSymbol(argument, "=")) return false;
+            if (found == std::end(kParameters) || !argument.TakeSymbol("=")) return false;
             position = static_cast<std::size_t>(found - std::begin(kParameters));
         }
         if (position >= values.size()) return false;

@@ -236,10 +236,6 @@ bool RevCanRead(const RevOdbcRun& run, RevOption option);
 // Runs the steps in the family's order. False when the run stopped.
 [[nodiscard]] bool RevRunCatalogSteps(RevOdbcRun& run);
 
-// Gives a table without primary-key columns the columns of its only unique index as its key, when no reference was
-// found.
-void RevPromoteUniqueIndexes(MdlModel& model);
-
 // What follows the options dialog: the log's first line, the catalog read into the run's model, and that model given
 // to the target document. True when the target took it; otherwise the log ends with why (9250 or 9201) and the target
 // is as it was, unless a merge stopped half way.

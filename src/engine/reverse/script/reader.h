@@ -14,6 +14,7 @@
 #include "engine/core/strings.h"
 #include "engine/pdm/model.h"
 #include "engine/reverse/run.h"
+#include "engine/reverse/sql/lexer.h"
 
 namespace qv {
 
@@ -61,7 +62,7 @@ public:
 
     struct Row;
     // The statement that the text begins, whose words are then taken off; null for one that is not read.
-    static const Row* FindRow(std::string_view& text, bool sybase);
+    static const Row* FindRow(DdlCursor& text, bool sybase);
 
     // For the readers of notations without SQL, which make their objects as the statements do.
     void SetLine(int32_t line) { line_ = line; }
@@ -81,65 +82,26 @@ public:
     PdmDomain& NewDomain(std::string_view name);
 
 private:
-    // Statements; each gets the text after its keywords.
-    void CreateTable(std::string_view rest, const Row& row);
-    void AlterTable(std::string_view rest, const Row& row);
-    void DropTable(std::string_view rest, const Row& row);
-    void CreateIndex(std::string_view rest, const Row& row);
-    void CreateView(std::string_view rest, const Row& row);
-    void CommentOnTable(std::string_view rest, const Row& row);
-    void CommentOnColumn(std::string_view rest, const Row& row);
-    void CreateTablespace(std::string_view rest, const Row& row);
-    void CreateStorage(std::string_view rest, const Row& row);
-    void CreateDatabase(std::string_view rest, const Row& row);
-    void CreateType(std::string_view rest, const Row& row);
-    void CreateDomain(std::string_view rest, const Row& row);
-    // The system procedures and named values of the Sybase family.
-    void SpPrimaryKey(std::string_view rest, const Row& row);
-    void SpForeignKey(std::string_view rest, const Row& row);
-    void SpAddType(std::string_view rest, const Row& row);
-    void CreateDefault(std::string_view rest, const Row& row);
-    void SpBindDefault(std::string_view rest, const Row& row);
-    void CreateRule(std::string_view rest, const Row& row);
-    void SpBindRule(std::string_view rest, const Row& row);
-
-    // Items of a table's list.
-    void TableItem(RevScriptTable& entry, std::string_view item);
-    void ConstraintItem(RevScriptTable& entry, std::string_view rest, std::string name);
-    bool BeginsConstraint(std::string_view item) const;
-    bool NamesIndexColumns(std::string_view rest) const;
-    // A child of PARTITION OF or INHERITS begins with the columns of its parent.
-    void InheritColumns(RevScriptTable& entry, std::string_view& rest);
-    void InheritParents(RevScriptTable& entry, std::string_view& rest);
-    std::string ShortType(const RevScriptTable& entry, std::string_view column, std::string_view type);
-    RevUserType& NewUserType(std::string_view name);
-    // The type that a column's words name, when it is one that the script made.
-    RevUserType* FindUserType(std::span<const std::string> words);
-    void TakeUserType(RevScriptTable& entry, PdmColumn& column, RevUserType& type, std::string_view written);
-    void ReportUnusedUserTypes();
-    // The value after DEFAULT: a literal as its value, an expression as written.
-    void TakeDefault(RevScriptTable& entry, PdmColumn& column, std::string_view& rest);
+    // The statements and what they share (reader.cpp). Each statement gets the text after its keywords.
+    void CreateTable(DdlCursor rest, const Row& row);
+    void AlterTable(DdlCursor rest, const Row& row);
+    void DropTable(DdlCursor rest, const Row& row);
+    void CreateIndex(DdlCursor rest, const Row& row);
+    void CreateView(DdlCursor rest, const Row& row);
+    void CommentOnTable(DdlCursor rest, const Row& row);
+    void CommentOnColumn(DdlCursor rest, const Row& row);
+    void CreateTablespace(DdlCursor rest, const Row& row);
+    void CreateStorage(DdlCursor rest, const Row& row);
+    void CreateDatabase(DdlCursor rest, const Row& row);
     [[nodiscard]] bool AlterColumn(RevScriptTable& entry, std::string_view item);
     // ALTER TABLE ... ADD COLUMN: false where the item adds no column.
     [[nodiscard]] bool AddColumn(RevScriptTable& entry, std::string_view item);
-    PdmColumn* DefaultedColumn(RevScriptTable& entry, std::string_view& rest);
-    void CheckKept(const RevScriptTable& entry, std::string_view condition);
-    void Constraint(RevScriptTable& entry, std::string_view& item, std::string name);
-    void Column(RevScriptTable& entry, std::string_view item);
-    void ForeignKeyTail(RevForeignKey key, std::string_view& rest);
-    // False, with the name that is not a column, when one of the list is not.
-    [[nodiscard]] bool KeyColumns(RevScriptTable& entry, std::string_view& rest, std::vector<PdmColumn*>& columns,
-                                  std::string& missing);
-
-    void IndexOn(RevScriptTable& entry, PdmIndex& index, const std::vector<PdmColumn*>& columns);
-    void AltKeyOn(RevScriptTable& entry, std::string_view name, const std::vector<PdmColumn*>& columns);
     // The table and what waits for it leave the model; the entry stays, without its table.
     void Forget(RevScriptTable& entry);
     // A user type's name without the "T_" that the Sybase family's scripts may write before it.
     static std::string StripTypePrefix(std::string_view name);
     PdmDomain* FindDomain(std::string_view typeName);
     void Join(const RevForeignKey& key);
-    CheckParameters* BindingTarget(std::string_view target);
     // A code not taken yet among `taken`; a clash gets a number at its end, logged.
     std::string FreeCode(std::unordered_set<std::string>& taken, std::string_view name);
     std::string FreeCode(std::unordered_set<std::string>& taken, std::string_view name, std::string code);
@@ -152,10 +114,6 @@ private:
     void PassOver() { passed_ = true; }
     // A statement that runs into the next because its ";" is missing: the next is read on its own, and that is said.
     void ReadFollowing(std::string_view text);
-    // EXEC sp_executesql N'...': the statement that the text holds is read in its place.
-    bool ReadExecuted(std::string_view rest);
-    // EXEC sp_addextendedproperty of a description: the label of its table or column.
-    bool ReadDescription(std::string_view rest);
     // The text of a comment, as a label takes it: one longer than a label is said.
     std::string_view CheckedLabel(const RevScriptTable& entry, std::string_view object, std::string_view text);
     void CountPassedOver(std::string_view text);
@@ -185,19 +143,67 @@ private:
     std::vector<PassedKind> passedKinds_;
     std::unordered_map<std::string, std::size_t, StrTextHash, StrTextEqual> passedIndex_;
     bool passed_ = false;
-    std::string_view statement_;        // The whole text of the statement being read.
-    std::deque<std::string> executed_;  // The texts that sp_executesql ran, which read statements point into.
-    // While a table's list is read, its constraints wait here for all its columns.
-    std::vector<std::pair<std::string_view, std::string>>* deferred_ = nullptr;
+    std::string_view statement_;  // The whole text of the statement being read.
     std::unordered_map<std::string, PdmDomain*, StrTextHash, StrTextEqual> domains_;
-    std::deque<RevUserType> userTypeList_;  // In the script's order.
-    std::unordered_map<std::string, RevUserType*, StrTextHash, StrTextEqual> userTypes_;
     std::unordered_set<std::string> tableCodes_;
-    std::unordered_set<std::string> indexCodes_;
     std::unordered_set<std::string> referenceCodes_;
-    std::unordered_set<std::string> keyCodes_;
     std::unordered_set<std::string> otherCodes_;
     std::vector<RevForeignKey> foreignKeys_;
+
+    // The items of a table's list: columns, constraints, and what a column says of itself (table_items.cpp).
+    void TableItem(RevScriptTable& entry, std::string_view item);
+    void ConstraintItem(RevScriptTable& entry, DdlCursor rest, std::string name);
+    bool BeginsConstraint(std::string_view item) const;
+    bool NamesIndexColumns(DdlCursor rest) const;
+    // A child of PARTITION OF or INHERITS begins with the columns of its parent.
+    void InheritColumns(RevScriptTable& entry, DdlCursor& rest);
+    void InheritParents(RevScriptTable& entry, DdlCursor& rest);
+    std::string ShortType(const RevScriptTable& entry, std::string_view column, std::string_view type);
+    // The value after DEFAULT: a literal as its value, an expression as written.
+    void TakeDefault(RevScriptTable& entry, PdmColumn& column, DdlCursor& rest);
+    PdmColumn* DefaultedColumn(RevScriptTable& entry, DdlCursor& rest);
+    void CheckKept(const RevScriptTable& entry, std::string_view condition);
+    void Constraint(RevScriptTable& entry, DdlCursor& item, std::string name);
+    void Column(RevScriptTable& entry, std::string_view item);
+    void ForeignKeyTail(RevForeignKey key, DdlCursor& rest);
+    // False, with the name that is not a column, when one of the list is not.
+    [[nodiscard]] bool KeyColumns(RevScriptTable& entry, DdlCursor& rest, std::vector<PdmColumn*>& columns,
+                                  std::string& missing);
+    void IndexOn(RevScriptTable& entry, PdmIndex& index, const std::vector<PdmColumn*>& columns);
+    void AltKeyOn(RevScriptTable& entry, std::string_view name, const std::vector<PdmColumn*>& columns);
+
+    // While a table's list is read, its constraints wait here for all its columns.
+    std::vector<std::pair<std::string_view, std::string>>* deferred_ = nullptr;
+    std::unordered_set<std::string> indexCodes_;
+    std::unordered_set<std::string> keyCodes_;
+
+    // The types that the script makes of its own, PostgreSQL's enumerations and domains (user_types.cpp).
+    void CreateType(DdlCursor rest, const Row& row);
+    void CreateDomain(DdlCursor rest, const Row& row);
+    RevUserType& NewUserType(std::string_view name);
+    // The type that a column's words name, when it is one that the script made.
+    RevUserType* FindUserType(std::span<const std::string> words);
+    void TakeUserType(RevScriptTable& entry, PdmColumn& column, RevUserType& type, std::string_view written);
+    void ReportUnusedUserTypes();
+    std::deque<RevUserType> userTypeList_;  // In the script's order.
+    std::unordered_map<std::string, RevUserType*, StrTextHash, StrTextEqual> userTypes_;
+
+    // The system procedures and named values of the Sybase family, and SQL Server's procedures that carry a
+    // statement or a description (procedures.cpp).
+    void SpPrimaryKey(DdlCursor rest, const Row& row);
+    void SpForeignKey(DdlCursor rest, const Row& row);
+    void SpAddType(DdlCursor rest, const Row& row);
+    void CreateDefault(DdlCursor rest, const Row& row);
+    void SpBindDefault(DdlCursor rest, const Row& row);
+    void CreateRule(DdlCursor rest, const Row& row);
+    void SpBindRule(DdlCursor rest, const Row& row);
+    CheckParameters* BindingTarget(std::string_view target);
+    // EXEC sp_executesql N'...': the statement that the text holds is read in its place.
+    bool ReadExecuted(DdlCursor rest);
+    // EXEC sp_addextendedproperty of a description: the label of its table or column.
+    bool ReadDescription(DdlCursor rest);
+
+    std::deque<std::string> executed_;  // The texts that sp_executesql ran, which read statements point into.
 };
 
 }  // namespace qv

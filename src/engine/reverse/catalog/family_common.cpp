@@ -1,4 +1,4 @@
-#include "engine/reverse/family_common.h"
+#include "engine/reverse/catalog/family_common.h"
 
 #include <cctype>
 

@@ -9,6 +9,7 @@
 
 #include "engine/dbms/definition.h"
 #include "engine/pdm/objects.h"
+#include "engine/reverse/sql/lexer.h"
 
 namespace qv {
 
@@ -21,15 +22,15 @@ bool DdlIsOneOf(std::string_view word, std::span<const std::string_view> words);
 
 // A clause of a column that makes its values, which the model has no place for: IDENTITY(1,1), AUTO_INCREMENT,
 // GENERATED ALWAYS AS IDENTITY, AS (a + b), ON UPDATE current_timestamp(). Empty where the rest begins none.
-std::string DdlTakeValueClause(std::string_view& rest);
+std::string DdlTakeValueClause(DdlCursor& rest);
 // ON DELETE or ON UPDATE's rule; an update has no SET NULL in a model.
-PdmIntegrityRule DdlTakeRule(std::string_view& rest, bool deleting);
+PdmIntegrityRule DdlTakeRule(DdlCursor& rest, bool deleting);
 // The first words of a type as one text, with no blank at its parentheses: nvarchar (20) is nvarchar(20).
 std::string DdlJoinTypeWords(std::span<const std::string> words);
 // A type as the definition spells it: the longest run of the words that one of its patterns matches.
 std::string DdlFitType(const DbmDefinition& definition, const std::vector<std::string>& words);
 // A word of a type, its name unquoted: [nvarchar](160) is nvarchar(160).
-std::string DdlTakeTypeWord(std::string_view& rest);
+std::string DdlTakeTypeWord(DdlCursor& rest);
 // The words that tell a kind of statement: the first, and for those that make or change an object, the words up to
 // the kind of object, as in "CREATE OR REPLACE FUNCTION".
 std::string DdlKindOfStatement(std::string_view text);
@@ -45,6 +46,6 @@ std::string_view DdlWithoutNationalMark(std::string_view text);
 // A whole default in parentheses says no more than without them: ((0)) is 0, (getdate()) is getdate().
 std::string DdlWithoutOuterParentheses(std::string value);
 // FOR VALUES FROM (...) TO (...), IN (...), WITH (...), or DEFAULT: which rows a partition holds.
-void DdlSkipPartitionBound(std::string_view& rest);
+void DdlSkipPartitionBound(DdlCursor& rest);
 
 }  // namespace qv

@@ -6,12 +6,12 @@
 #include "engine/core/variables.h"
 #include "engine/modelkit/value_spec.h"
 #include "engine/pdm/model.h"
-#include "engine/reverse/catalog_queries.h"
-#include "engine/reverse/check_text.h"
-#include "engine/reverse/family_common.h"
-#include "engine/reverse/odbc_texts.h"
-#include "engine/reverse/script_scan.h"
-#include "engine/reverse/statements.h"
+#include "engine/reverse/catalog/family_common.h"
+#include "engine/reverse/catalog/odbc_texts.h"
+#include "engine/reverse/catalog/queries.h"
+#include "engine/reverse/sql/check_text.h"
+#include "engine/reverse/sql/lexer.h"
+#include "engine/reverse/sql/scan.h"
 
 namespace qv {
 namespace {
@@ -136,8 +136,11 @@ void AddNamed(RevOdbcRun& run, const std::vector<std::string>& keys, const std::
     const std::size_t defaults = lists.defaults.size();
     const std::size_t rules = lists.rules.size();
     const RevScriptStatements scan = RevSplitScript(text, run.run.definition);
-    if (scan.refusedLine == 0) {
-        std::ignore = RevReadStatements(run.run, scan.statements, static_cast<int32_t>(TxtCountLines(text)));
+    for (const RevStatement& statement : scan.statements) {
+        DdlCursor rest = statement.text;
+        if (scan.refusedLine != 0) break;
+        if (rest.TakeWords("create default")) RevAddNamedDefault(lists, rest);
+        if (rest.TakeWords("create rule")) RevAddNamedRule(lists, rest);
     }
     const int32_t id = StrToInt(keys[1]);
     for (std::size_t index = defaults; index < lists.defaults.size(); ++index) lists.defaults[index].catalogId = id;

@@ -1,4 +1,4 @@
-#include "engine/reverse/script_reader.h"
+#include "engine/reverse/script/reader.h"
 
 #include <optional>
 
@@ -8,18 +8,17 @@
 #include "engine/dbms/type_pattern.h"
 #include "engine/pdm/view_tables.h"
 #include "engine/query/query.h"
-#include "engine/reverse/script_clauses.h"
-#include "engine/reverse/statement_split.h"
-#include "engine/reverse/statements.h"
+#include "engine/reverse/script/statements.h"
+#include "engine/reverse/sql/clauses.h"
+#include "engine/reverse/sql/lexer.h"
 #include "engine/reverse/texts.h"
-#include "engine/reverse/tokens.h"
 
 namespace qv {
 namespace {
 
 // Where statements end with ";", one that begins a line after a table's list is another statement, whose ";" is
 // missing: it is cut off the rest and given back.
-std::string_view CutAtNextStatement(std::string_view& rest, const DbmDefinition& definition) {
+std::string_view CutAtNextStatement(DdlCursor& rest, const DbmDefinition& definition) {
     if (definition.terminator != ';') return {};
     for (std::size_t at = rest.find('\n'); at != std::string_view::npos; at = rest.find('\n', at + 1)) {
         if (RevStartsStatement(StrTrimLeft(rest.substr(at + 1)), definition)) {
@@ -31,21 +30,11 @@ std::string_view CutAtNextStatement(std::string_view& rest, const DbmDefinition&
     return {};
 }
 
-PdmIndex* OnlyUniqueIndex(const PdmTable& table) {
-    PdmIndex* found = nullptr;
-    for (PdmIndex& index : table.Indexes()) {
-        if (!index.unique) continue;
-        if (found) return nullptr;
-        found = &index;
-    }
-    return found;
-}
-
 }  // namespace
 
 struct RevScriptReader::Row {
     std::string_view words;
-    void (RevScriptReader::*read)(std::string_view rest, const Row& row);
+    void (RevScriptReader::*read)(DdlCursor rest, const Row& row);
     bool unique = false;
     bool cluster = false;
     bool descending = false;  // InterBase orders a whole index.
@@ -221,15 +210,15 @@ void RevScriptReader::Read(std::string_view text, int32_t line) {
     passed_ = false;
     ownTable_.reset();
     statement_ = text;
-    std::string_view rest = text;
+    DdlCursor rest = text;
     if (paradox_) {
-        if (DdlTakeKeyword(rest, "create")) {
+        if (rest.TakeKeyword("create")) {
             CreateTable(rest, {});
         } else {
             PassOver();
         }
     } else {
-        if (sybase_ && !DdlTakeKeyword(rest, "exec")) (void)DdlTakeKeyword(rest, "execute");
+        if (sybase_ && !rest.TakeKeyword("exec")) (void)rest.TakeKeyword("execute");
         if (sybase_ && ReadExecuted(rest)) return;
         if (sybase_ && ReadDescription(rest)) return;
         if (const Row* row = FindRow(rest, sybase_)) {
@@ -243,9 +232,9 @@ void RevScriptReader::Read(std::string_view text, int32_t line) {
 
 // ---- Tables
 
-void RevScriptReader::CreateTable(std::string_view rest, const Row&) {
-    (void)DdlTakeWords(rest, "if not exists");
-    const auto [owner, name] = DdlTakeOwnedName(rest);
+void RevScriptReader::CreateTable(DdlCursor rest, const Row&) {
+    (void)rest.TakeWords("if not exists");
+    const auto [owner, name] = rest.TakeOwnedName();
     if (name.empty()) return PassOver();
     // SQLite makes the tables of these names for itself, and refuses them in a script: its dump lists them all the
     // same.
@@ -260,13 +249,13 @@ void RevScriptReader::CreateTable(std::string_view rest, const Row&) {
         VarSet("TABLE", entry.table->Name());
         LeaveOut(text::kRevTableClauseLeftOut);
     };
-    const bool partition = DdlTakeWords(rest, "partition of");
+    const bool partition = rest.TakeWords("partition of");
     if (partition) {
         InheritColumns(entry, rest);
         tableClause("PARTITION OF");
     }
-    const std::optional<std::string_view> list = DdlTakeGroup(rest);
-    if (list && DdlTakeKeyword(rest, "inherits")) {
+    const std::optional<std::string_view> list = rest.TakeGroup();
+    if (list && rest.TakeKeyword("inherits")) {
         InheritParents(entry, rest);
         tableClause("INHERITS");
     }
@@ -275,46 +264,49 @@ void RevScriptReader::CreateTable(std::string_view rest, const Row&) {
     if (list && StrFindNoCase(rest, "partition by") != std::string_view::npos) tableClause("PARTITION BY");
     std::vector<std::pair<std::string_view, std::string>> constraints;
     deferred_ = &constraints;
-    for (const std::string_view item : DdlSplitList(list ? *list : partition ? "" : rest)) TableItem(entry, item);
+    for (const std::string_view item : DdlSplitList(list ? *list : partition ? std::string_view() : rest))
+        TableItem(entry, item);
     deferred_ = nullptr;
-    for (auto& [text, constraintName] : constraints) Constraint(entry, text, std::move(constraintName));
+    for (auto& [text, constraintName] : constraints) {
+        DdlCursor constraint = text;
+        Constraint(entry, constraint, std::move(constraintName));
+    }
     if (!list) return;
     const std::string_view following = CutAtNextStatement(rest, definition_);
     entry.table->options = Options(definition_.tableOptions, rest);
     // What follows the list: the options of MariaDB say the table's comment there.
-    for (std::string_view options = rest; !StrTrim(options).empty();) {
-        if (DdlTakeKeyword(options, "comment")) {
-            (void)DdlTakeSymbol(options, "=");
-            entry.table->label = CheckedLabel(entry, entry.table->Name(), DdlUnquote(DdlTakeToken(options)));
-        } else if (DdlTakeToken(options).empty()) {
+    for (DdlCursor options = rest; !StrTrim(options).empty();) {
+        if (options.TakeKeyword("comment")) {
+            (void)options.TakeSymbol("=");
+            entry.table->label = CheckedLabel(entry, entry.table->Name(), DdlUnquote(options.TakeToken()));
+        } else if (options.TakeToken().empty()) {
             break;
         }
     }
     if (!following.empty()) ReadFollowing(following);
 }
 
-void RevScriptReader::AlterTable(std::string_view rest, const Row&) {
-    (void)DdlTakeKeyword(rest, "only");
-    const auto [owner, name] = DdlTakeOwnedName(rest);
+void RevScriptReader::AlterTable(DdlCursor rest, const Row&) {
+    (void)rest.TakeKeyword("only");
+    const auto [owner, name] = rest.TakeOwnedName();
     RevScriptTable* entry = FindTable(name, owner);
     if (!entry) return PassOver();
     // Whether the server checks the rows that are there already changes nothing in the model.
-    if (!DdlTakeWords(rest, "with check")) (void)DdlTakeWords(rest, "with nocheck");
+    if (!rest.TakeWords("with check")) (void)rest.TakeWords("with nocheck");
     bool read = false;
     for (const std::string_view item : DdlSplitList(rest)) {
-        std::string_view text = item;
+        DdlCursor text = item;
         // CHECK CONSTRAINT c or NOCHECK CONSTRAINT c only turns the checking of a constraint on or off.
-        if (AlterColumn(*entry, text) || DdlTakeWords(text, "check constraint") ||
-            DdlTakeWords(text, "nocheck constraint")) {
+        if (AlterColumn(*entry, text) || text.TakeWords("check constraint") || text.TakeWords("nocheck constraint")) {
             read = true;
             continue;
         }
-        const bool adding = DdlTakeKeyword(text, "add");
+        const bool adding = text.TakeKeyword("add");
         // Oracle adds a list: add (constraint a ..., constraint b ...), or add (a number, b date).
-        const std::optional<std::string_view> list = DdlTakeGroup(text);
+        const std::optional<std::string_view> list = text.TakeGroup();
         for (const std::string_view added : list ? DdlSplitList(*list) : std::vector<std::string_view>{text}) {
             // Not "check constraint c", which only turns the checking of a constraint on.
-            const std::string_view first = DdlPeekToken(added);
+            const std::string_view first = DdlCursor(added).PeekToken();
             if (StrEqualNoCase(first, "constraint") || BeginsConstraint(added)) {
                 TableItem(*entry, added);
                 read = true;
@@ -331,12 +323,12 @@ void RevScriptReader::AlterTable(std::string_view rest, const Row&) {
 
 // A table that the script makes and then drops is not in the database: the dumps of MariaDB and MySQL make one of a
 // view's name to stand in for it, and drop it before they make the view.
-void RevScriptReader::DropTable(std::string_view rest, const Row&) {
-    (void)DdlTakeWords(rest, "if exists");
+void RevScriptReader::DropTable(DdlCursor rest, const Row&) {
+    (void)rest.TakeWords("if exists");
     bool read = false;
     for (const std::string_view item : DdlSplitList(rest)) {
-        std::string_view text = item;
-        const auto [owner, name] = DdlTakeOwnedName(text);
+        DdlCursor text = item;
+        const auto [owner, name] = text.TakeOwnedName();
         RevScriptTable* entry = name.empty() ? nullptr : FindTable(name, owner);
         // Where case tells tables apart, only the table of that very name is meant.
         if (!entry || (definition_.caseSensitiveTables && entry->table->Name() != name)) continue;
@@ -364,24 +356,25 @@ void RevScriptReader::Forget(RevScriptTable& entry) {
 bool RevScriptReader::AddColumn(RevScriptTable& entry, std::string_view item) {
     // Keys and indexes are told from columns before.
     static constexpr std::string_view kNoColumn[] = {"partition", "period", "system", "fulltext", "spatial"};
-    std::string_view rest = StrTrim(item);
-    const bool said = DdlTakeKeyword(rest, "column");
-    const bool ifMissing = DdlTakeWords(rest, "if not exists");
-    if (!said && !ifMissing && DdlIsOneOf(DdlPeekToken(rest), kNoColumn)) return false;
-    std::string_view named = rest;
-    const std::string name = DdlTakeName(named);
+    DdlCursor rest = StrTrim(item);
+    const bool said = rest.TakeKeyword("column");
+    const bool ifMissing = rest.TakeWords("if not exists");
+    if (!said && !ifMissing && DdlIsOneOf(rest.PeekToken(), kNoColumn)) return false;
+    DdlCursor named = rest;
+    const std::string name = named.TakeName();
     if (name.empty()) return false;
     // The server refuses a second column of a name, and IF NOT EXISTS leaves the first.
     if (FindColumn(entry, name)) return ifMissing;
     // Where it goes is said last. Each token is kept as the text from it to the end.
     std::vector<std::string_view> tokens;
-    for (std::string_view scan = StrTrimLeft(rest); !scan.empty(); scan = StrTrimLeft(scan)) {
+    for (DdlCursor scan = StrTrimLeft(rest); !scan.empty(); scan = StrTrimLeft(scan)) {
         const std::string_view from = scan;
-        if (DdlTakeToken(scan).empty()) break;
+        if (scan.TakeToken().empty()) break;
         tokens.push_back(from);
     }
     const auto isWord = [&](std::size_t fromEnd, std::string_view word) {
-        return tokens.size() > fromEnd + 2 && StrEqualNoCase(DdlPeekToken(tokens[tokens.size() - 1 - fromEnd]), word);
+        return tokens.size() > fromEnd + 2 &&
+               StrEqualNoCase(DdlCursor(tokens[tokens.size() - 1 - fromEnd]).PeekToken(), word);
     };
     std::optional<std::size_t> position;
     std::string_view definition = rest;
@@ -389,8 +382,8 @@ bool RevScriptReader::AddColumn(RevScriptTable& entry, std::string_view item) {
         position = 0;
         definition.remove_suffix(tokens.back().size());
     } else if (isWord(1, "after")) {
-        std::string_view afterName = tokens.back();
-        if (const PdmColumn* after = FindColumn(entry, DdlTakeName(afterName))) {
+        DdlCursor afterName = tokens.back();
+        if (const PdmColumn* after = FindColumn(entry, afterName.TakeName())) {
             const std::vector<PdmColumn*> columns = entry.table->Columns().Pointers();
             position = static_cast<std::size_t>(std::ranges::find(columns, after) - columns.begin()) + 1;
             definition.remove_suffix(tokens[tokens.size() - 2].size());
@@ -404,35 +397,35 @@ bool RevScriptReader::AddColumn(RevScriptTable& entry, std::string_view item) {
 
 // ALTER COLUMN ... SET DEFAULT, where the definition has defaults.
 bool RevScriptReader::AlterColumn(RevScriptTable& entry, std::string_view item) {
-    std::string_view rest = item;
-    if (!definition_.enableDefault || !DdlTakeKeyword(rest, "alter")) return false;
-    (void)DdlTakeKeyword(rest, "column");
-    PdmColumn* column = FindColumn(entry, DdlTakeName(rest));
-    if (!column || !DdlTakeWords(rest, "set default")) return false;
+    DdlCursor rest = item;
+    if (!definition_.enableDefault || !rest.TakeKeyword("alter")) return false;
+    (void)rest.TakeKeyword("column");
+    PdmColumn* column = FindColumn(entry, rest.TakeName());
+    if (!column || !rest.TakeWords("set default")) return false;
     TakeDefault(entry, *column, rest);
     return true;
 }
 
-void RevScriptReader::CreateIndex(std::string_view rest, const Row& row) {
-    (void)DdlTakeWords(rest, "if not exists");
+void RevScriptReader::CreateIndex(DdlCursor rest, const Row& row) {
+    (void)rest.TakeWords("if not exists");
     std::string name;
-    if (!StrEqualNoCase(DdlPeekToken(rest), "on")) name = DdlTakeName(rest);
-    if (!DdlTakeKeyword(rest, "on")) return PassOver();
-    (void)DdlTakeKeyword(rest, "only");
-    const auto [owner, tableName] = DdlTakeOwnedName(rest);
+    if (!StrEqualNoCase(rest.PeekToken(), "on")) name = rest.TakeName();
+    if (!rest.TakeKeyword("on")) return PassOver();
+    (void)rest.TakeKeyword("only");
+    const auto [owner, tableName] = rest.TakeOwnedName();
     RevScriptTable* entry = FindTable(tableName, owner);
     if (!entry) return PassOver();
     // "using btree" and the like may come before the list.
-    while (!StrTrim(rest).empty() && DdlPeekToken(rest) != "(") (void)DdlTakeToken(rest);
-    const std::optional<std::string_view> list = DdlTakeGroup(rest);
+    while (!StrTrim(rest).empty() && rest.PeekToken() != "(") (void)rest.TakeToken();
+    const std::optional<std::string_view> list = rest.TakeGroup();
     // Every column first: an index with a column that cannot be tied, or none, is left out.
     std::vector<std::pair<PdmColumn*, bool>> columns;
     for (const std::string_view item : DdlSplitList(list ? *list : rest, list ? "," : ",+")) {
-        std::string_view text = item;
-        PdmColumn* column = FindColumn(*entry, DdlTakeName(text));
-        if (!column || DdlPeekToken(text) == "(") return LeaveOutIndex(*entry, name, StrSqueezeBlanks(item));
+        DdlCursor text = item;
+        PdmColumn* column = FindColumn(*entry, text.TakeName());
+        if (!column || text.PeekToken() == "(") return LeaveOutIndex(*entry, name, StrSqueezeBlanks(item));
         bool ascending = !row.descending;
-        for (std::string_view word = DdlTakeToken(text); !word.empty(); word = DdlTakeToken(text)) {
+        for (std::string_view word = text.TakeToken(); !word.empty(); word = text.TakeToken()) {
             if (StrEqualNoCase(word, "desc")) ascending = false;
         }
         columns.emplace_back(column, ascending);
@@ -450,11 +443,11 @@ void RevScriptReader::LeaveOutIndex(const RevScriptTable& entry, std::string_vie
     LeaveOut(text::kRevIndexLeftOut);
 }
 
-void RevScriptReader::CreateView(std::string_view rest, const Row&) {
-    const std::string name = DdlTakeName(rest);
+void RevScriptReader::CreateView(DdlCursor rest, const Row&) {
+    const std::string name = rest.TakeName();
     if (name.empty()) return PassOver();
-    (void)DdlTakeGroup(rest);  // The names of its columns.
-    if (!DdlTakeKeyword(rest, "as")) return PassOver();
+    (void)rest.TakeGroup();  // The names of its columns.
+    if (!rest.TakeKeyword("as")) return PassOver();
     std::string query = std::string(StrTrim(rest));
     // The last words, as "with check option", taken off the query.
     const auto cutEnding = [&query](std::string_view ending) {
@@ -490,19 +483,19 @@ void RevScriptReader::CreateView(std::string_view rest, const Row&) {
     (void)PdmVwSyncTables(view);
 }
 
-void RevScriptReader::CommentOnTable(std::string_view rest, const Row&) {
-    const auto [owner, name] = DdlTakeOwnedName(rest);
+void RevScriptReader::CommentOnTable(DdlCursor rest, const Row&) {
+    const auto [owner, name] = rest.TakeOwnedName();
     RevScriptTable* entry = FindTable(name, owner);
-    if (!entry || !DdlTakeKeyword(rest, "is")) return PassOver();
-    entry->table->label = CheckedLabel(*entry, entry->table->Name(), DdlUnquote(DdlTakeToken(rest)));
+    if (!entry || !rest.TakeKeyword("is")) return PassOver();
+    entry->table->label = CheckedLabel(*entry, entry->table->Name(), DdlUnquote(rest.TakeToken()));
 }
 
-void RevScriptReader::CommentOnColumn(std::string_view rest, const Row&) {
-    const auto [tableName, columnName] = DdlSplitQualified(DdlTakeToken(rest));
+void RevScriptReader::CommentOnColumn(DdlCursor rest, const Row&) {
+    const auto [tableName, columnName] = DdlSplitQualified(rest.TakeToken());
     RevScriptTable* entry = FindTable(tableName);
     PdmColumn* column = entry ? FindColumn(*entry, columnName) : nullptr;
-    if (!column || !DdlTakeKeyword(rest, "is")) return PassOver();
-    column->label = CheckedLabel(*entry, column->Name(), DdlUnquote(DdlTakeToken(rest)));
+    if (!column || !rest.TakeKeyword("is")) return PassOver();
+    column->label = CheckedLabel(*entry, column->Name(), DdlUnquote(rest.TakeToken()));
 }
 
 // A comment longer than a label is cut to it, and that is said.
@@ -517,8 +510,8 @@ std::string_view RevScriptReader::CheckedLabel(const RevScriptTable& entry, std:
     return text;
 }
 
-void RevScriptReader::CreateTablespace(std::string_view rest, const Row&) {
-    const std::string name = DdlTakeName(rest);
+void RevScriptReader::CreateTablespace(DdlCursor rest, const Row&) {
+    const std::string name = rest.TakeName();
     if (name.empty()) return;
     PdmTablespace& tablespace = PdmCreateTablespace(model_);
     ObjSetName(tablespace, name);
@@ -526,8 +519,8 @@ void RevScriptReader::CreateTablespace(std::string_view rest, const Row&) {
     tablespace.options = Options(definition_.tablespaceOptions, rest);
 }
 
-void RevScriptReader::CreateStorage(std::string_view rest, const Row&) {
-    const std::string name = DdlTakeName(rest);
+void RevScriptReader::CreateStorage(DdlCursor rest, const Row&) {
+    const std::string name = rest.TakeName();
     if (name.empty()) return;
     PdmStorage& storage = PdmCreateStorage(model_);
     ObjSetName(storage, name);
@@ -535,8 +528,8 @@ void RevScriptReader::CreateStorage(std::string_view rest, const Row&) {
     storage.options = Options(definition_.storageOptions, rest);
 }
 
-void RevScriptReader::CreateDatabase(std::string_view rest, const Row&) {
-    const std::string name = DdlTakeName(rest);
+void RevScriptReader::CreateDatabase(DdlCursor rest, const Row&) {
+    const std::string name = rest.TakeName();
     if (name.empty()) return;
     ObjSetName(model_, name);
     ObjSetCode(model_, NamFixCode(name));
@@ -604,7 +597,7 @@ void RevScriptReader::Finish() {
 // ---- Statements
 
 // The first row whose words begin the statement decides.
-const RevScriptReader::Row* RevScriptReader::FindRow(std::string_view& text, bool sybase) {
+const RevScriptReader::Row* RevScriptReader::FindRow(DdlCursor& text, bool sybase) {
     static constexpr Row kGenericRows[] = {
         {"create tablespace", &Reader::CreateTablespace},
         {"create dbefileset", &Reader::CreateTablespace},
@@ -664,45 +657,44 @@ const RevScriptReader::Row* RevScriptReader::FindRow(std::string_view& text, boo
     // Between CREATE and VIEW, MariaDB may say how a view runs, and Oracle whether it is made before its tables and
     // for which editions.
     static constexpr Row kViewRow{"create view", &Reader::CreateView};
-    std::string_view view = text;
-    if (DdlTakeKeyword(view, "create")) {
-        (void)DdlTakeWords(view, "or replace");
+    DdlCursor view = text;
+    if (view.TakeKeyword("create")) {
+        (void)view.TakeWords("or replace");
         bool said = false;
         for (bool more = true; more; said = said || more) {
-            if (DdlTakeKeyword(view, "algorithm")) {
-                more = DdlTakeSymbol(view, "=") && !DdlTakeToken(view).empty();
-            } else if (DdlTakeKeyword(view, "definer")) {
-                more = DdlTakeSymbol(view, "=") && !DdlTakeToken(view).empty();
-                if (DdlPeekToken(view).starts_with('@')) (void)DdlTakeToken(view);
-                if (DdlPeekToken(view) == "(") (void)DdlTakeGroup(view);
-            } else if (DdlTakeKeyword(view, "force") || DdlTakeKeyword(view, "noforce") ||
-                       DdlTakeKeyword(view, "editionable") || DdlTakeKeyword(view, "noneditionable") ||
-                       DdlTakeKeyword(view, "editioning")) {
+            if (view.TakeKeyword("algorithm")) {
+                more = view.TakeSymbol("=") && !view.TakeToken().empty();
+            } else if (view.TakeKeyword("definer")) {
+                more = view.TakeSymbol("=") && !view.TakeToken().empty();
+                if (view.PeekToken().starts_with('@')) (void)view.TakeToken();
+                if (view.PeekToken() == "(") (void)view.TakeGroup();
+            } else if (view.TakeKeyword("force") || view.TakeKeyword("noforce") || view.TakeKeyword("editionable") ||
+                       view.TakeKeyword("noneditionable") || view.TakeKeyword("editioning")) {
                 more = true;
             } else {
-                more = DdlTakeWords(view, "sql security") && !DdlTakeToken(view).empty();
+                more = view.TakeWords("sql security") && !view.TakeToken().empty();
             }
         }
-        if (said && DdlTakeKeyword(view, "view")) {
+        if (said && view.TakeKeyword("view")) {
             text = view;
             return &kViewRow;
         }
     }
     if (sybase) {
         for (const Row& row : kSybaseRows) {
-            if (DdlTakeWords(text, row.words)) return &row;
+            if (text.TakeWords(row.words)) return &row;
         }
     }
     for (const Row& row : kGenericRows) {
-        if (DdlTakeWords(text, row.words)) return &row;
+        if (text.TakeWords(row.words)) return &row;
     }
     return nullptr;
 }
 
 bool RevStartsStatement(std::string_view text, const DbmDefinition& definition) {
-    std::string_view rest = text;
-    if (definition.dbmsAlias == "PARADOX") return DdlTakeKeyword(rest, "create");
-    if (!DdlTakeKeyword(rest, "exec")) (void)DdlTakeKeyword(rest, "execute");
+    DdlCursor rest = text;
+    if (definition.dbmsAlias == "PARADOX") return rest.TakeKeyword("create");
+    if (!rest.TakeKeyword("exec")) (void)rest.TakeKeyword("execute");
     return RevScriptReader::FindRow(rest, true) != nullptr;
 }
 
@@ -721,19 +713,6 @@ bool RevReadStatements(RevRun& run, std::span<const RevStatement> statements, in
     run.prompter.SetLineNumber(lineCount);
     run.prompter.SetProgress(100);
     return true;
-}
-
-// A unique index over a column that may be null is no key: the table may hold several rows without a value there.
-// The files of databases without SQL hold no nulls, and their notations say nothing of them.
-void RevPromoteUniqueIndexes(PdmModel& model) {
-    const bool nullsSaid = model.definition.sqlSupport;
-    for (PdmTable& table : MdlListOfClass<PdmTable>(model)) {
-        if (!table.PrimaryKey().empty()) continue;
-        PdmIndex* index = OnlyUniqueIndex(table);
-        if (!index || (nullsSaid && !std::ranges::all_of(index->Columns(), &PdmColumn::mandatory))) continue;
-        index->primary = true;
-        for (PdmColumn& column : index->Columns()) column.primary = column.mandatory = true;
-    }
 }
 
 }  // namespace qv

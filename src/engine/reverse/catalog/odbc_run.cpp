@@ -1,4 +1,4 @@
-#include "engine/reverse/odbc_run.h"
+#include "engine/reverse/catalog/odbc_run.h"
 
 #include <algorithm>
 #include <type_traits>
@@ -11,9 +11,9 @@
 #include "engine/pdm/model.h"
 #include "engine/pdm/table_triggers.h"
 #include "engine/pdm/view_tables.h"
-#include "engine/reverse/odbc_texts.h"
-#include "engine/reverse/script_clauses.h"
-#include "engine/reverse/tokens.h"
+#include "engine/reverse/catalog/odbc_texts.h"
+#include "engine/reverse/sql/clauses.h"
+#include "engine/reverse/sql/lexer.h"
 
 namespace qv {
 namespace {
@@ -241,8 +241,8 @@ std::string RevTypeText(std::string_view name, int64_t length, int32_t scale) {
 
 void RevTakeCatalogDefault(RevRun& run, PdmColumn& column, std::string_view table, std::string_view text) {
     std::string value = DdlWithoutOuterParentheses(std::string(StrTrim(text)));
-    std::string_view rest = value;
-    const std::string_view first = DdlTakeToken(rest);
+    DdlCursor rest = value;
+    const std::string_view first = rest.TakeToken();
     const bool cast = rest.starts_with("::") && std::ranges::all_of(rest.substr(2), [](char c) {
                           return DdlIsWordChar(c) || c == ' ' || c == '.' || c == '"';
                       });

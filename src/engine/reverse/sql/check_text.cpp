@@ -1,50 +1,50 @@
-#include "engine/reverse/check_text.h"
+#include "engine/reverse/sql/check_text.h"
 
 #include <optional>
 
 #include "engine/core/strings.h"
 #include "engine/modelkit/value_spec.h"
-#include "engine/reverse/tokens.h"
+#include "engine/reverse/sql/lexer.h"
 
 namespace qv {
 namespace {
 
 bool HoldsOr(std::string_view text) {
-    for (std::string_view rest = text; !rest.empty();) {
-        if (StrEqualNoCase(DdlTakeToken(rest), "or")) return true;
+    for (DdlCursor rest = text; !rest.empty();) {
+        if (StrEqualNoCase(rest.TakeToken(), "or")) return true;
     }
     return false;
 }
 
 // A value as written, or as a catalog writes it back: "(0)::numeric" is 0. Nothing for a name, such as another
 // column's: a bound is a number or a quoted text.
-std::optional<std::string> TakeValue(std::string_view& rest) {
+std::optional<std::string> TakeValue(DdlCursor& rest) {
     int32_t opened = 0;
-    while (DdlTakeSymbol(rest, "(")) ++opened;
-    const std::string_view token = DdlTakeToken(rest);
+    while (rest.TakeSymbol("(")) ++opened;
+    const std::string_view token = rest.TakeToken();
     const char first = token.empty() ? '\0' : token.front();
     if (!DdlIsQuote(first) && !(first >= '0' && first <= '9') && first != '-' && first != '+' && first != '.') {
         return std::nullopt;
     }
     std::string value = DdlUnquote(token);
-    while (opened > 0 && DdlTakeSymbol(rest, ")")) --opened;
+    while (opened > 0 && rest.TakeSymbol(")")) --opened;
     if (rest.starts_with("::")) {
         rest.remove_prefix(2);
-        (void)DdlTakeToken(rest);
+        (void)rest.TakeToken();
     }
     if (const std::size_t cast = value.find("::"); cast != std::string::npos) value.resize(cast);
     return value;
 }
 
-bool TakeList(std::string_view& rest, std::vector<std::string>& values) {
-    if (!DdlTakeSymbol(rest, "(")) return false;
+bool TakeList(DdlCursor& rest, std::vector<std::string>& values) {
+    if (!rest.TakeSymbol("(")) return false;
     std::vector<std::string> list;
     do {
         std::optional<std::string> value = TakeValue(rest);
         if (!value) return false;
         list.push_back(std::move(*value));
-    } while (DdlTakeSymbol(rest, ","));
-    if (!DdlTakeSymbol(rest, ")")) return false;
+    } while (rest.TakeSymbol(","));
+    if (!rest.TakeSymbol(")")) return false;
     values = std::move(list);
     return true;
 }
@@ -55,17 +55,16 @@ bool IsColumnToken(std::string_view token) {
 
 }  // namespace
 
-bool RevParseCheckTerm(std::string_view& rest, RevCheckValues& values, std::string_view column) {
-    std::string_view text = rest;
-    while (DdlTakeSymbol(text, "(") || DdlTakeSymbol(text, ")") || DdlTakeKeyword(text, "and") ||
-           DdlTakeKeyword(text, "or")) {
+bool RevParseCheckTerm(DdlCursor& rest, RevCheckValues& values, std::string_view column) {
+    DdlCursor text = rest;
+    while (text.TakeSymbol("(") || text.TakeSymbol(")") || text.TakeKeyword("and") || text.TakeKeyword("or")) {
     }
-    const std::string_view about = DdlTakeToken(text);
+    const std::string_view about = text.TakeToken();
     if (!IsColumnToken(about)) return false;
     // Someone else's terms are read, to get past them, into a copy.
     RevCheckValues others;
     RevCheckValues& into = column.empty() || StrEqualNoCase(DdlUnquote(about), column) ? values : others;
-    const std::string_view operation = DdlTakeToken(text);
+    const std::string_view operation = text.TakeToken();
     if (operation == ">=" || operation == ">") {
         std::optional<std::string> low = TakeValue(text);
         if (!low) return false;
@@ -76,7 +75,7 @@ bool RevParseCheckTerm(std::string_view& rest, RevCheckValues& values, std::stri
         into.high = std::move(*high);
     } else if (StrEqualNoCase(operation, "between")) {
         std::optional<std::string> low = TakeValue(text);
-        if (!low || !DdlTakeKeyword(text, "and")) return false;
+        if (!low || !text.TakeKeyword("and")) return false;
         std::optional<std::string> high = TakeValue(text);
         if (!high) return false;
         into.low = std::move(*low);
@@ -90,8 +89,8 @@ bool RevParseCheckTerm(std::string_view& rest, RevCheckValues& values, std::stri
 
 void RevParseCheckText(std::string_view text, RevCheckValues& values, std::string_view column) {
     const std::string squeezed = StrSqueezeBlanks(text);
-    std::string_view rest = squeezed;
-    (void)DdlTakeKeyword(rest, "check");
+    DdlCursor rest = squeezed;
+    (void)rest.TakeKeyword("check");
     if (HoldsOr(rest)) return;
     while (!StrTrim(rest).empty() && RevParseCheckTerm(rest, values, column)) {
     }
@@ -99,18 +98,18 @@ void RevParseCheckText(std::string_view text, RevCheckValues& values, std::strin
 
 bool RevCheckTextIsWhole(std::string_view text) {
     const std::string squeezed = StrSqueezeBlanks(text);
-    std::string_view rest = squeezed;
-    (void)DdlTakeKeyword(rest, "check");
+    DdlCursor rest = squeezed;
+    (void)rest.TakeKeyword("check");
     if (HoldsOr(rest)) return false;
-    for (std::string_view strict = rest; !strict.empty();) {
-        const std::string_view token = DdlTakeToken(strict);
+    for (DdlCursor strict = rest; !strict.empty();) {
+        const std::string_view token = strict.TakeToken();
         if (token.empty()) break;
         if (token == ">" || token == "<") return false;
     }
     RevCheckValues values;
     while (RevParseCheckTerm(rest, values)) {
     }
-    while (DdlTakeSymbol(rest, ")")) {
+    while (rest.TakeSymbol(")")) {
     }
     return StrTrim(rest).empty();
 }
@@ -122,6 +121,20 @@ void RevApplyCheckValues(const RevCheckValues& values, CheckParameters& checks) 
     std::vector<ListedValue> list;
     for (const std::string& value : values.values) list.push_back({.value = NameText(value), .label = {}});
     checks.listOfValues = ValFormatList(list);
+}
+
+void RevAddNamedDefault(RevDefinitionLists& lists, DdlCursor rest) {
+    const std::string name = rest.TakeName();
+    if (name.empty() || !rest.TakeKeyword("as")) return;
+    lists.defaults.push_back({.name = name, .catalogId = 0, .value = DdlUnquote(rest.TakeWordWithGroup())});
+}
+
+void RevAddNamedRule(RevDefinitionLists& lists, DdlCursor rest) {
+    const std::string name = rest.TakeName();
+    if (name.empty() || !rest.TakeKeyword("as")) return;
+    RevRuleEntry rule{.name = name, .catalogId = 0, .check = {}};
+    RevParseCheckText(rest, rule.check);
+    lists.rules.push_back(std::move(rule));
 }
 
 }  // namespace qv

@@ -2,12 +2,11 @@
 // of those types: an enumeration as a text type wide enough for its values, with them as the column's list of values;
 // a domain as its type, with what it says of its values.
 #include "engine/core/messages.h"
-#include "engine/reverse/check_text.h"
-#include "engine/reverse/script_clauses.h"
-#include "engine/reverse/script_reader.h"
-#include "engine/reverse/statement_split.h"
+#include "engine/reverse/script/reader.h"
+#include "engine/reverse/sql/check_text.h"
+#include "engine/reverse/sql/clauses.h"
+#include "engine/reverse/sql/lexer.h"
 #include "engine/reverse/texts.h"
-#include "engine/reverse/tokens.h"
 
 namespace qv {
 
@@ -20,10 +19,10 @@ RevUserType& RevScriptReader::NewUserType(std::string_view name) {
 }
 
 // CREATE TYPE name AS ENUM ('a', 'b'); a type of any other kind is passed over.
-void RevScriptReader::CreateType(std::string_view rest, const Row&) {
-    const std::string name = DdlTakeOwnedName(rest).second;
+void RevScriptReader::CreateType(DdlCursor rest, const Row&) {
+    const std::string name = rest.TakeOwnedName().second;
     std::optional<std::string_view> list;
-    if (name.empty() || !DdlTakeWords(rest, "as enum") || !(list = DdlTakeGroup(rest))) return PassOver();
+    if (name.empty() || !rest.TakeWords("as enum") || !(list = rest.TakeGroup())) return PassOver();
     RevUserType& type = NewUserType(name);
     type.enumeration = true;
     std::size_t width = 1;
@@ -35,12 +34,12 @@ void RevScriptReader::CreateType(std::string_view rest, const Row&) {
 }
 
 // CREATE DOMAIN name [AS] type [COLLATE c] [DEFAULT value] [[CONSTRAINT c] NOT NULL | NULL | CHECK (condition)] ...
-void RevScriptReader::CreateDomain(std::string_view rest, const Row&) {
-    const std::string name = DdlTakeOwnedName(rest).second;
+void RevScriptReader::CreateDomain(DdlCursor rest, const Row&) {
+    const std::string name = rest.TakeOwnedName().second;
     if (name.empty()) return PassOver();
-    (void)DdlTakeKeyword(rest, "as");
+    (void)rest.TakeKeyword("as");
     std::vector<std::string> words;
-    while (!StrTrim(rest).empty() && !DdlIsOneOf(DdlPeekToken(rest), kDdlColumnWords)) {
+    while (!StrTrim(rest).empty() && !DdlIsOneOf(rest.PeekToken(), kDdlColumnWords)) {
         std::string word = DdlTakeTypeWord(rest);
         if (word.empty()) break;
         words.push_back(std::move(word));
@@ -49,24 +48,24 @@ void RevScriptReader::CreateDomain(std::string_view rest, const Row&) {
     RevUserType& type = NewUserType(name);
     type.words = std::move(words);
     while (!StrTrim(rest).empty()) {
-        if (DdlTakeWords(rest, "not null")) {
+        if (rest.TakeWords("not null")) {
             type.notNull = true;
-        } else if (DdlTakeKeyword(rest, "default")) {
+        } else if (rest.TakeKeyword("default")) {
             // Kept as written, for each column to take as its own default.
             const std::string_view value = rest;
-            if (DdlPeekToken(rest) == "(") {
-                (void)DdlTakeGroup(rest);
+            if (rest.PeekToken() == "(") {
+                (void)rest.TakeGroup();
             } else {
-                (void)DdlTakeWordWithGroup(rest);
+                (void)rest.TakeWordWithGroup();
             }
             type.defaultValue = std::string(value.substr(0, value.size() - rest.size()));
-        } else if (DdlTakeKeyword(rest, "check")) {
-            if (const std::optional<std::string_view> condition = DdlTakeGroup(rest)) {
+        } else if (rest.TakeKeyword("check")) {
+            if (const std::optional<std::string_view> condition = rest.TakeGroup()) {
                 type.checks.emplace_back(*condition);
             }
-        } else if (DdlTakeKeyword(rest, "constraint") || DdlTakeKeyword(rest, "collate")) {
-            (void)DdlTakeName(rest);
-        } else if (!DdlTakeKeyword(rest, "null") && DdlTakeWordWithGroup(rest).empty()) {
+        } else if (rest.TakeKeyword("constraint") || rest.TakeKeyword("collate")) {
+            (void)rest.TakeName();
+        } else if (!rest.TakeKeyword("null") && rest.TakeWordWithGroup().empty()) {
             break;
         }
     }
@@ -98,7 +97,7 @@ void RevScriptReader::TakeUserType(RevScriptTable& entry, PdmColumn& column, Rev
     LeaveOut(text::kRevDomainKept);
     column.mandatory = type.notNull;
     if (!type.defaultValue.empty()) {
-        std::string_view value = type.defaultValue;
+        DdlCursor value = type.defaultValue;
         TakeDefault(entry, column, value);
     }
     // The domain's checks name its value VALUE.

@@ -1,4 +1,4 @@
-#include "engine/reverse/catalog_prefetch.h"
+#include "engine/reverse/catalog/prefetch.h"
 
 #include <algorithm>
 #include <chrono>
@@ -6,7 +6,7 @@
 
 #include "engine/core/settings.h"
 #include "engine/core/strings.h"
-#include "engine/reverse/odbc_run.h"
+#include "engine/reverse/catalog/odbc_run.h"
 
 namespace qv {
 namespace {

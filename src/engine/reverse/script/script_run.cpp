@@ -1,4 +1,4 @@
-#include "engine/reverse/script_run.h"
+#include "engine/reverse/script/script_run.h"
 
 #include "engine/core/files.h"
 #include "engine/core/messages.h"
@@ -12,10 +12,10 @@
 #include "engine/pdm/symbols.h"
 #include "engine/pdm/take_in.h"
 #include "engine/pdm/target.h"
-#include "engine/reverse/native_readers.h"
 #include "engine/reverse/new_model.h"
-#include "engine/reverse/script_scan.h"
-#include "engine/reverse/statements.h"
+#include "engine/reverse/script/native_readers.h"
+#include "engine/reverse/script/statements.h"
+#include "engine/reverse/sql/scan.h"
 #include "engine/reverse/texts.h"
 
 namespace qv {
@@ -41,14 +41,15 @@ bool RevReadScriptText(RevRun& run, std::string_view script) {
     // An editor may begin the file with the mark of its encoding, which is no part of the first statement.
     if (script.starts_with(kUtf8ByteOrderMark)) script.remove_prefix(kUtf8ByteOrderMark.size());
     const std::string converted = run.definition.convertText ? StrFromOem(script) : std::string(script);
-    const RevScriptStatements scan = RevSplitScript(converted, run.definition);
+    const bool native = RevIsNativeNotation(run.definition);
+    const RevSplitRules rules{native ? RevNotation::Native : RevNotation::Sql, RevStartsStatement};
+    const RevScriptStatements scan = RevSplitScript(converted, run.definition, rules);
     if (scan.refusedLine != 0) {
         Refuse(run, scan.refusedLine);
         return false;
     }
     const int32_t lineCount = static_cast<int32_t>(TxtCountLines(converted));
-    if (RevIsNativeNotation(run.definition) ? !RevReadNativeScript(run, converted)
-                                            : !RevReadStatements(run, scan.statements, lineCount)) {
+    if (native ? !RevReadNativeScript(run, converted) : !RevReadStatements(run, scan.statements, lineCount)) {
         return false;
     }
     RevPromoteUniqueIndexes(run.model);

@@ -1,9 +1,9 @@
 // The readers of Watcom SQL's system tables: column defaults, and the stored code of procedures, triggers and views.
 #include "engine/core/strings.h"
 #include "engine/core/variables.h"
-#include "engine/reverse/catalog_queries.h"
-#include "engine/reverse/family_common.h"
-#include "engine/reverse/odbc_texts.h"
+#include "engine/reverse/catalog/family_common.h"
+#include "engine/reverse/catalog/odbc_texts.h"
+#include "engine/reverse/catalog/queries.h"
 
 namespace qv {
 namespace {

@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "engine/reverse/run.h"
+#include "engine/reverse/sql/lexer.h"
 
 namespace qv {
 
@@ -18,11 +19,16 @@ void RevParseCheckText(std::string_view text, RevCheckValues& values, std::strin
 
 // Reads one term off the front of `rest`: a column, then >= > <= < between or in with its values. True when the term
 // was understood and taken off.
-[[nodiscard]] bool RevParseCheckTerm(std::string_view& rest, RevCheckValues& values, std::string_view column = {});
+[[nodiscard]] bool RevParseCheckTerm(DdlCursor& rest, RevCheckValues& values, std::string_view column = {});
 
 // Whether the values that the condition gives say all that it says: every term understood, no "or", and no bound
 // that leaves its own value out (a model's low and high values are allowed themselves).
 [[nodiscard]] bool RevCheckTextIsWhole(std::string_view text);
+
+// The Sybase family's named values, as a script or a catalog's creation text gives them: what follows "create default"
+// (name as value) or "create rule" (name as condition) is added to the run's lists. Nothing is added without a name.
+void RevAddNamedDefault(RevDefinitionLists& lists, DdlCursor rest);
+void RevAddNamedRule(RevDefinitionLists& lists, DdlCursor rest);
 
 // Gives the checks what the condition said, and leaves the rest as it was.
 void RevApplyCheckValues(const RevCheckValues& values, CheckParameters& checks);

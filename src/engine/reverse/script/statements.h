@@ -8,7 +8,7 @@
 #include <string_view>
 
 #include "engine/reverse/run.h"
-#include "engine/reverse/script_scan.h"
+#include "engine/reverse/sql/scan.h"
 
 namespace qv {
 
@@ -18,8 +18,5 @@ bool RevStartsStatement(std::string_view text, const DbmDefinition& definition);
 // Reads the statements into the run's model, reporting each table and index to the log and the progress as it goes.
 // False when the user cancelled.
 [[nodiscard]] bool RevReadStatements(RevRun& run, std::span<const RevStatement> statements, int32_t lineCount);
-
-// Tables without primary-key columns whose only unique index is theirs get it as primary key.
-void RevPromoteUniqueIndexes(PdmModel& model);
 
 }  // namespace qv

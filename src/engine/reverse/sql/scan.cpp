@@ -1,4 +1,4 @@
-#include "engine/reverse/script_scan.h"
+#include "engine/reverse/sql/scan.h"
 
 #include <algorithm>
 #include <cctype>
@@ -7,10 +7,7 @@
 #include "engine/core/strings.h"
 #include "engine/dbaccess/script_text.h"
 #include "engine/dbms/definition.h"
-#include "engine/reverse/native_readers.h"
-#include "engine/reverse/statement_split.h"
-#include "engine/reverse/statements.h"
-#include "engine/reverse/tokens.h"
+#include "engine/reverse/sql/lexer.h"
 #include "engine/sqlgen/script_writer.h"
 
 namespace qv {
@@ -52,9 +49,9 @@ constexpr RevDialect kDialects[] = {
     {"SQL SERVER", kStrayLines, false, false, true},
 };
 
-ScxSyntax ReadingSyntax(const DbmDefinition& definition, std::string terminator) {
+ScxSyntax ReadingSyntax(const DbmDefinition& definition, std::string terminator, const RevSplitRules& rules) {
     ScxSyntax syntax{definition.remark, std::move(terminator), true};
-    if (RevIsNativeNotation(definition)) return syntax;
+    if (rules.notation == RevNotation::Native) return syntax;
     syntax.lineCommands = kStrayLines;
     for (const RevDialect& dialect : kDialects) {
         if (!std::string_view(definition.dbmsAlias).starts_with(dialect.alias)) continue;
@@ -136,8 +133,8 @@ void SplitAtSemicolons(const ScxCommand& command, std::vector<RevStatement>& sta
         }
         start = end + 1;
     };
-    for (std::string_view rest = text; !rest.empty();) {
-        const std::string_view token = DdlTakeToken(rest);
+    for (DdlCursor rest = text; !rest.empty();) {
+        const std::string_view token = rest.TakeToken();
         if (token.empty()) break;
         depth += token == "(" ? 1 : token == ")" && depth > 0 ? -1 : 0;
         if (depth != 0) continue;
@@ -159,21 +156,26 @@ constexpr std::string_view kBatchStatementWords[] = {"create", "alter table", "d
 
 bool BeginsOneOf(std::string_view line, std::span<const std::string_view> phrases) {
     return std::ranges::any_of(phrases, [&](std::string_view phrase) {
-        std::string_view rest = line;
-        return DdlTakeWords(rest, phrase);
+        DdlCursor rest = line;
+        return rest.TakeWords(phrase);
     });
 }
 
+bool StartsStatement(const RevSplitRules& rules, std::string_view line, const DbmDefinition& definition) {
+    return rules.startsStatement && rules.startsStatement(line, definition);
+}
+
 int32_t DepthAfter(std::string_view line, int32_t depth) {
-    for (std::string_view rest = line;;) {
-        const std::string_view token = DdlTakeToken(rest);
+    for (DdlCursor rest = line;;) {
+        const std::string_view token = rest.TakeToken();
         if (token.empty()) return depth;
         depth += token == "(" ? 1 : token == ")" && depth > 0 ? -1 : 0;
     }
 }
 
 // A batch holds statements that each begin a line, where no parenthesis is open; a routine's body is one statement.
-std::vector<ScxCommand> SplitBatch(const ScxCommand& batch, const DbmDefinition& definition) {
+std::vector<ScxCommand> SplitBatch(const ScxCommand& batch, const DbmDefinition& definition,
+                                   const RevSplitRules& rules) {
     std::vector<ScxCommand> pieces;
     const std::string_view text = batch.text;
     std::size_t start = 0;
@@ -191,7 +193,7 @@ std::vector<ScxCommand> SplitBatch(const ScxCommand& batch, const DbmDefinition&
         const bool blockEnd = StrEqualNoCase(content, "end") || StrEqualNoCase(content, "end;");
         const bool starts =
             depth == 0 && begun && !alone &&
-            (RevStartsStatement(content, definition) || BeginsOneOf(content, kBatchStatementWords) || blockEnd);
+            (StartsStatement(rules, content, definition) || BeginsOneOf(content, kBatchStatementWords) || blockEnd);
         if (starts) {
             const std::size_t cut = lineBreak > 0 && text[lineBreak - 1] == '\r' ? lineBreak - 1 : lineBreak;
             pieces.push_back({std::string(text.substr(start, cut - start)), startLine, line - 1});
@@ -211,19 +213,21 @@ std::vector<ScxCommand> SplitBatch(const ScxCommand& batch, const DbmDefinition&
 }
 
 // Without a terminator each line is a command: a line joins the statement before it while that one is still open.
-bool ContinuesStatement(const RevStatement& statement, std::string_view line, const DbmDefinition& definition) {
+bool ContinuesStatement(const RevStatement& statement, std::string_view line, const DbmDefinition& definition,
+                        const RevSplitRules& rules) {
     const std::string_view text = StrTrim(statement.text);
     const std::string_view next = StrTrim(line);
     if (RevFindUnclosedParenthesis(text) != std::string_view::npos) return true;
     if (text.ends_with(',') || text.ends_with('(')) return true;
     if (next.starts_with('(') || next.starts_with(')') || next.starts_with(',')) return true;
-    return TxtCountLines(text) == 1 && RevStartsStatement(text, definition);
+    return TxtCountLines(text) == 1 && StartsStatement(rules, text, definition);
 }
 
-std::vector<RevStatement> JoinLines(std::vector<RevStatement> lines, const DbmDefinition& definition) {
+std::vector<RevStatement> JoinLines(std::vector<RevStatement> lines, const DbmDefinition& definition,
+                                    const RevSplitRules& rules) {
     std::vector<RevStatement> statements;
     for (RevStatement& line : lines) {
-        if (!statements.empty() && ContinuesStatement(statements.back(), line.text, definition)) {
+        if (!statements.empty() && ContinuesStatement(statements.back(), line.text, definition, rules)) {
             statements.back().text += line.text;
         } else {
             statements.push_back(std::move(line));
@@ -245,8 +249,8 @@ std::string_view RevCutSequenceColumns(std::string_view line, const DbmDefinitio
 
 std::size_t RevFindUnclosedParenthesis(std::string_view text) {
     std::vector<std::size_t> open;
-    for (std::string_view rest = text;;) {
-        const std::string_view token = DdlTakeToken(rest);
+    for (DdlCursor rest = text;;) {
+        const std::string_view token = rest.TakeToken();
         if (token.empty()) break;
         if (token == "(") open.push_back(static_cast<std::size_t>(token.data() - text.data()));
         if (token == ")" && !open.empty()) open.pop_back();
@@ -261,24 +265,25 @@ int32_t RevLineAt(const RevStatement& statement, std::size_t offset) {
     return statement.line + std::max<int32_t>(static_cast<int32_t>(breaks) - 1, 0);
 }
 
-RevScriptStatements RevSplitScript(std::string_view script, const DbmDefinition& definition) {
+RevScriptStatements RevSplitScript(std::string_view script, const DbmDefinition& definition,
+                                   const RevSplitRules& rules) {
     if (const int32_t line = LineOfNul(script)) return {{}, line};
     std::string text = CutSequenceColumns(script, definition);
     if (definition.dbmsAlias == "MARIADB") text = WithVersionedCommentsOpen(std::move(text));
     const std::string terminator = SqlGetExecTerminator(definition);
-    const ScxScan scan = ScxScanScript(text, ReadingSyntax(definition, terminator));
+    const ScxScan scan = ScxScanScript(text, ReadingSyntax(definition, terminator, rules));
     if (scan.unclosedLine != 0) return {{}, scan.unclosedLine};
     std::vector<RevStatement> statements;
     for (const ScxCommand& command : scan.commands) {
         if (command.isLineCommand) {
             statements.push_back({StrCat(kLineBreak, StrTrim(command.text)), command.lastLine, true});
         } else if (IsWordTerminator(terminator)) {
-            for (const ScxCommand& piece : SplitBatch(command, definition)) SplitAtSemicolons(piece, statements);
+            for (const ScxCommand& piece : SplitBatch(command, definition, rules)) SplitAtSemicolons(piece, statements);
         } else {
             SplitAtSemicolons(command, statements);
         }
     }
-    if (terminator.empty()) statements = JoinLines(std::move(statements), definition);
+    if (terminator.empty()) statements = JoinLines(std::move(statements), definition, rules);
     const auto last = std::ranges::find(statements.rbegin(), statements.rend(), false, &RevStatement::isLineCommand);
     if (definition.enableTableParentheses && last != statements.rend()) {
         const std::size_t open = RevFindUnclosedParenthesis(last->text);

@@ -1,12 +1,11 @@
-#include "engine/reverse/script_clauses.h"
+#include "engine/reverse/sql/clauses.h"
 
 #include <algorithm>
 #include <optional>
 
 #include "engine/core/strings.h"
 #include "engine/dbms/type_pattern.h"
-#include "engine/reverse/statement_split.h"
-#include "engine/reverse/tokens.h"
+#include "engine/reverse/sql/lexer.h"
 
 namespace qv {
 
@@ -14,39 +13,39 @@ bool DdlIsOneOf(std::string_view word, std::span<const std::string_view> words) 
     return std::ranges::any_of(words, [&](std::string_view each) { return StrEqualNoCase(word, each); });
 }
 
-std::string DdlTakeValueClause(std::string_view& rest) {
+std::string DdlTakeValueClause(DdlCursor& rest) {
     constexpr std::string_view kGeneratedWords[] = {"always",   "by",     "default", "as",
                                                     "identity", "stored", "virtual", "persistent"};
     std::string clause;
     const auto take = [&](std::string word) { clause.append(clause.empty() ? "" : " ").append(std::move(word)); };
-    if (DdlTakeKeyword(rest, "auto_increment")) return "AUTO_INCREMENT";
-    if (DdlTakeKeyword(rest, "autoincrement")) return "AUTOINCREMENT";
-    if (DdlTakeKeyword(rest, "identity")) {
+    if (rest.TakeKeyword("auto_increment")) return "AUTO_INCREMENT";
+    if (rest.TakeKeyword("autoincrement")) return "AUTOINCREMENT";
+    if (rest.TakeKeyword("identity")) {
         take("IDENTITY");
-    } else if (DdlTakeKeyword(rest, "generated")) {
+    } else if (rest.TakeKeyword("generated")) {
         take("GENERATED");
-        while (DdlIsOneOf(DdlPeekToken(rest), kGeneratedWords)) take(StrToUpper(DdlTakeToken(rest)));
-    } else if (std::string_view computed = rest; DdlTakeKeyword(computed, "as") && DdlPeekToken(computed) == "(") {
+        while (DdlIsOneOf(rest.PeekToken(), kGeneratedWords)) take(StrToUpper(rest.TakeToken()));
+    } else if (DdlCursor computed = rest; computed.TakeKeyword("as") && computed.PeekToken() == "(") {
         // MariaDB's and Oracle's GENERATED ALWAYS may go unsaid.
         rest = computed;
         take("AS");
-    } else if (DdlTakeWords(rest, "on update")) {
+    } else if (rest.TakeWords("on update")) {
         take("ON UPDATE");
-        take(DdlTakeWordWithGroup(rest));
+        take(rest.TakeWordWithGroup());
         return clause;
     } else {
         return {};
     }
-    if (const std::optional<std::string_view> group = DdlTakeGroup(rest)) {
+    if (const std::optional<std::string_view> group = rest.TakeGroup()) {
         clause.append(StrCat("(", StrSqueezeBlanks(*group), ")"));
     }
     return clause;
 }
 
-PdmIntegrityRule DdlTakeRule(std::string_view& rest, bool deleting) {
-    if (DdlTakeKeyword(rest, "cascade")) return PdmIntegrityRule::Cascade;
-    if (DdlTakeWords(rest, "set null")) return deleting ? PdmIntegrityRule::SetNull : PdmIntegrityRule::Restrict;
-    if (!DdlTakeWords(rest, "set default") && !DdlTakeWords(rest, "no action")) (void)DdlTakeKeyword(rest, "restrict");
+PdmIntegrityRule DdlTakeRule(DdlCursor& rest, bool deleting) {
+    if (rest.TakeKeyword("cascade")) return PdmIntegrityRule::Cascade;
+    if (rest.TakeWords("set null")) return deleting ? PdmIntegrityRule::SetNull : PdmIntegrityRule::Restrict;
+    if (!rest.TakeWords("set default") && !rest.TakeWords("no action")) (void)rest.TakeKeyword("restrict");
     return PdmIntegrityRule::Restrict;
 }
 
@@ -70,9 +69,9 @@ std::string DdlFitType(const DbmDefinition& definition, const std::vector<std::s
     return DdlJoinTypeWords(words);
 }
 
-std::string DdlTakeTypeWord(std::string_view& rest) {
-    const std::string_view token = DdlPeekToken(rest);
-    const std::string word = DdlTakeWordWithGroup(rest);
+std::string DdlTakeTypeWord(DdlCursor& rest) {
+    const std::string_view token = rest.PeekToken();
+    const std::string word = rest.TakeWordWithGroup();
     std::string type = token.empty() || !DdlIsQuote(token.front()) || word.size() <= token.size()
                            ? DdlUnquote(word)
                            : StrCat(DdlUnquote(token), std::string_view(word).substr(token.size()));
@@ -93,12 +92,11 @@ std::string DdlKindOfStatement(std::string_view text) {
     constexpr std::string_view kVerbs[] = {"create", "alter", "drop", "comment"};
     constexpr std::string_view kModifiers[] = {"or",     "replace", "unique", "on",  "temporary", "temp",
                                                "global", "local",   "if",     "not", "exists"};
-    std::string_view rest = text;
-    std::string_view word = DdlTakeToken(rest);
+    DdlCursor rest = text;
+    std::string_view word = rest.TakeToken();
     std::string words = StrToUpperKeepAccents(word);
     if (!DdlIsOneOf(word, kVerbs)) return words;
-    for (word = DdlTakeToken(rest); !word.empty() && std::ranges::all_of(word, DdlIsWordChar);
-         word = DdlTakeToken(rest)) {
+    for (word = rest.TakeToken(); !word.empty() && std::ranges::all_of(word, DdlIsWordChar); word = rest.TakeToken()) {
         words.append(" ").append(StrToUpperKeepAccents(word));
         if (!DdlIsOneOf(word, kModifiers)) break;
     }
@@ -107,7 +105,7 @@ std::string DdlKindOfStatement(std::string_view text) {
 
 bool DdlKindDefines(std::string_view kind) {
     constexpr std::string_view kDefining[] = {"create", "alter", "comment", "grant", "revoke"};
-    return DdlIsOneOf(DdlPeekToken(kind), kDefining);
+    return DdlIsOneOf(DdlCursor(kind).PeekToken(), kDefining);
 }
 
 namespace {
@@ -154,21 +152,20 @@ std::string_view DdlWithoutNationalMark(std::string_view text) {
 
 std::string DdlWithoutOuterParentheses(std::string value) {
     for (;;) {
-        std::string_view rest = value;
-        const std::optional<std::string_view> inner = DdlTakeGroup(rest);
+        DdlCursor rest = value;
+        const std::optional<std::string_view> inner = rest.TakeGroup();
         if (!inner || !TxtIsBlank(rest) || TxtIsBlank(*inner)) return value;
         value = std::string(StrTrim(*inner));
     }
 }
 
-void DdlSkipPartitionBound(std::string_view& rest) {
-    if (!DdlTakeWords(rest, "for values")) {
-        (void)DdlTakeKeyword(rest, "default");
+void DdlSkipPartitionBound(DdlCursor& rest) {
+    if (!rest.TakeWords("for values")) {
+        (void)rest.TakeKeyword("default");
         return;
     }
-    while (DdlTakeKeyword(rest, "from") || DdlTakeKeyword(rest, "to") || DdlTakeKeyword(rest, "in") ||
-           DdlTakeKeyword(rest, "with")) {
-        (void)DdlTakeGroup(rest);
+    while (rest.TakeKeyword("from") || rest.TakeKeyword("to") || rest.TakeKeyword("in") || rest.TakeKeyword("with")) {
+        (void)rest.TakeGroup();
     }
 }
 

@@ -3,7 +3,7 @@
 // has then been reported, and the run goes on unless it was aborted.
 #pragma once
 
-#include "engine/reverse/odbc_run.h"
+#include "engine/reverse/catalog/odbc_run.h"
 
 namespace qv {
 

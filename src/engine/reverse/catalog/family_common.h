@@ -1,7 +1,7 @@
 // What the readers of system tables share: the query of one owner, and the tables that they name.
 #pragma once
 
-#include "engine/reverse/catalog_readers.h"
+#include "engine/reverse/catalog/readers.h"
 
 namespace qv {
 

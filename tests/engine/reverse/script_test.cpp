@@ -692,6 +692,9 @@ TEST_F(ScriptReading, ReadsDumpsWholeOrSaysWhatItLeft) {
          "FILM: FILM_ID integer !, RATING varchar(5) ? [G|PG|PG-13] =G, RELEASE_YEAR integer ? 1901..2155, "
          "CODE character varying(4) ! =none, PAIRS public.pair ?\n",
          2, 3},
+        // MAGIC names its fields by their names, whatever their codes: nothing of a name is lost.
+        {"MAGIC.DEF", "FILE={DESC=\"ITEM\",\nFLD={DESC=\"Unit Cost\",ATTR=N,SIZ=10,WHLE=10}\n}\n",
+         "ITEM: UNIT_COST N10 ?\n", 0, 0},
         // A table's constraints bind once all its columns are read.
         {"POSTGRES.DEF",
          "CREATE TABLE public.ac (\n    CONSTRAINT ac_pkey PRIMARY KEY (id),\n    CONSTRAINT ac_code_key UNIQUE "

@@ -125,7 +125,8 @@ std::string RevScriptReader::Options(const DbmOptions& options, std::string_view
 }
 
 // A name that its code would change in more than its case, as "reply-to" or "Order Details", is its own code where the
-// scripts that the model writes can quote it; elsewhere the code stands for it in them, which is said.
+// scripts that the model writes can quote it; elsewhere the code stands for it in them, which is said where they
+// write codes.
 std::string RevScriptReader::NameAsCode(std::string_view name, std::string derived) const {
     if (StrEqualNoCase(derived, name)) return derived;
     const bool quotable = definition_.sqlSupport || definition_.addQuote;
@@ -144,7 +145,7 @@ RevScriptTable& RevScriptReader::NewTable(std::string_view name, std::string_vie
     if (!owner.empty()) ownedTables_.try_emplace(StrCat(owner, ".", name), &entry);
     VarSet("TABLE", name);
     Report(text::kRevScriptTable);
-    if (!StrEqualNoCase(wanted, name)) {
+    if (definition_.useTableCode && !StrEqualNoCase(wanted, name)) {
         VarSet("CODE", table.Code());
         LeaveOut(text::kRevTableNameNotKept);
     }
@@ -156,7 +157,9 @@ PdmColumn& RevScriptReader::NewColumn(RevScriptTable& entry, std::string_view na
     ObjSetName(column, StrToLower(name));
     const std::string wanted = NameAsCode(name, NamFixCode(name));
     ObjSetCode(column, FreeCode(entry.columnCodes, name, wanted));
-    if (!StrEqualNoCase(wanted, name)) {
+    // A script that names columns, as MAGIC's names its fields, keeps the name whatever the code.
+    const bool writesCode = definition_.useColumnCode && definition_.dbmsAlias != "MAGIC";
+    if (writesCode && !StrEqualNoCase(wanted, name)) {
         VarSet("COLUMN", name);
         VarSet("TABLE", entry.table->Name());
         VarSet("CODE", column.Code());

@@ -218,6 +218,33 @@ TEST_F(PhysicalModel, TheCheckFailsOnEmptyTablesAndJoinlessReferences) {
     db.Table("EMPTY");
     EXPECT_FALSE(PdmCheckModel(model));
     EXPECT_TRUE(LogContains("EMPTY") && LogContains("FK_ORDERS_CUSTOMER")) << LogText();
+    EXPECT_TRUE(LogContains("Model incorrect, there are 2 error(s).")) << "A reference counts once" << LogText();
+    EXPECT_TRUE(LogContains("Checking Alternate Keys ... ")) << LogText();
+}
+
+// A view that lost its table reads what the model has not, or what no table of its list has. A view over a view, an
+// expression and a column of a listed table, under its alias too, are the server's to judge.
+TEST_F(PhysicalModel, TheCheckFindsAViewThatLostItsTable) {
+    db.Table("T").Key("ID").Index("T_ID", {"ID"});
+    db.View("GOOD", "select T.ID, t2.ID, count(*), T.ID + 1 from T, T t2", {"T"});
+    db.View("ALL", "select t.* from T t", {"T"});
+    db.View("ON_VIEW", "select GOOD.ID, g.ID from GOOD, GOOD g");
+    EXPECT_TRUE(PdmCheckModel(model)) << LogText();
+    EXPECT_TRUE(LogContains("Checking Views ... ")) << LogText();
+    db.View("GONE", "select GONE_T.ID from GONE_T", {});
+    db.View("UNLISTED", "select T.ID from T", {});
+    db.View("NO_COLUMN", "select T.ID, T.NOPE from T", {"T"});
+    db.View("STARS", "select X.* from T", {"T"});
+    EXPECT_FALSE(PdmCheckModel(model));
+    for (const std::string_view line :
+         {"Error  \t: View \"GONE\" reads the table \"GONE_T\", which the model does not have.",
+          "Error  \t: View \"UNLISTED\" reads the column \"T.ID\", which no table of its list has.",
+          "Error  \t: View \"NO_COLUMN\" reads the column \"T.NOPE\"", "\"STARS\" reads the column \"X.*\"",
+          "there are 4 error(s)"}) {
+        EXPECT_TRUE(LogContains(line)) << line << "\n" << LogText();
+    }
+    EXPECT_FALSE(LogContains("GOOD\" reads") || LogContains("ALL\" reads") || LogContains("ON_VIEW\" reads"))
+        << LogText();
 }
 
 // A deleted column or index is no longer the table's.
@@ -237,6 +264,7 @@ TEST_F(PhysicalModel, TheCheckWarnsOfTablesWithoutAKeyOrAnIndex) {
         EXPECT_TRUE(LogContains(line)) << line << "\n" << LogText();
     }
     EXPECT_FALSE(LogContains("\"WHOLE\" has") || LogContains("\"LOST_ALL\" has no Primary")) << LogText();
+    EXPECT_FALSE(LogContains("Checking Alternate Keys") || LogContains("Checking Views")) << LogText();
 }
 
 TEST_F(PhysicalModel, CodesAreCutToTheTargetsLimitsAndStayUnique) {

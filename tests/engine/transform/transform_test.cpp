@@ -6,12 +6,15 @@
 #include "engine/diagram/symbols/object_symbols.h"
 #include "engine/diagram/symbols/synonyms.h"
 #include "engine/pdm/clipboard.h"
+#include "engine/pdm/file.h"
 #include "engine/pdm/merge.h"
+#include "engine/sqlgen/generate.h"
 #include "engine/transform/generate_cdm.h"
 #include "engine/transform/generate_pdm.h"
 #include "support/cdm_diagram.h"
 #include "support/model_prompters.h"
 #include "support/pdm_document.h"
+#include "support/test_database.h"
 #include "support/test_host.h"
 
 namespace qv {
@@ -116,6 +119,34 @@ TEST(Regeneration, KeepsTheUsersWorkAfterAnArchive) {
     EXPECT_EQ(PdmCodesOf(db.Table("B")->Indexes()), "B_PK B_FK1 BY_OWN");
     EXPECT_EQ(PdmDescribe(*db.Table("LOG")->References().First()), "A>LOG IA=IA");
     EXPECT_NEAR(GeoRectCenter(ObjFindSymbol(db.Table("A"), db.Model())->rect).x, 50'000, 3'000);
+}
+
+// The regeneration names a table after its entity again. The alteration still knows it for the table that the
+// database has under the user's name, and the view over it follows it to its new name.
+TEST(Regeneration, ATableRenamedByTheUserIsRenamedInTheDatabaseWithItsView) {
+    Studio studio;
+    ASSERT_TRUE(studio.Generate());
+    PdmBuilder& db = studio.pdm.db;
+    PdmNamed<PdmTable>(db.Table("A"), "CLIENT");
+    db.View("V", "select CLIENT.IA, CLIENT.XA from CLIENT", {"CLIENT"});
+    ASSERT_TRUE(PdmArchiveModel(studio.pdm.document, "OLD.APM"));
+
+    studio.build.Entity("B").Attribute("NEW");
+    ASSERT_TRUE(studio.Generate());
+    EXPECT_EQ(studio.Tables(), "A(IA<pk> XA)B(IB<pk> XB NEW)");
+    const PdmView& view = *MdlFindObjectByCode<PdmView>(db.Model(), "V");
+    EXPECT_EQ(PlainLines(QryBuildSelectText(view.query)), "select A.IA, A.XA\nfrom A");
+    EXPECT_EQ(PdmCodesOf(view.Tables()), "A");
+
+    SqlGenOptions& options = db.Model().genOptions;
+    options.archivePath = "OLD.APM";
+    options.alterScriptName = "alter.sql";
+    ScriptedScxPrompter prompter;
+    ASSERT_TRUE(AltGenerateAlterScript(db.Model(), prompter)) << testing::PrintToString(studio.host.log.lines);
+    const std::string script = PlainLines(FilLoadFile("alter.sql").value_or(""));
+    EXPECT_PRED_FORMAT2(testing::IsSubstring, "alter table CLIENT rename to A", script);
+    EXPECT_PRED_FORMAT2(testing::IsNotSubstring, "drop table if exists CLIENT", script);
+    EXPECT_PRED_FORMAT2(testing::IsSubstring, "from A", script.substr(script.find("create view")));
 }
 
 TEST(Regeneration, KeepsTheRulesAndDomainsAsTheUserChangedThem) {

@@ -113,6 +113,21 @@ TEST_P(Alteration, AViewThatTheScriptWouldNotMakeAgainStopsIt) {
     EXPECT_EQ(database.Query("select count(*) from C"), "0");
 }
 
+// So does a view made outside the model over a view of the model that the script drops to make again.
+TEST_P(Alteration, AViewOverAModelViewStopsItToo) {
+    if (GetParam() != Dbms::PostgreSQL) GTEST_SKIP() << "Views here do not hold their tables";
+    db.View("VP", "select ID from P", {"P"});
+    Accept("create view VP as select ID from P");
+    Accept("create view OVER_VP as select ID from VP");
+    Archive();
+    db.Column("P", "QTY").dataType = "bigint";
+    EXPECT_FALSE(AltGenerateAlterScript(model, prompter));
+    EXPECT_EQ(TakeBoxes().back(), 3159);
+    EXPECT_NE(LogText().find("view over_vp depends on view vp"), std::string::npos) << LogText();
+    EXPECT_EQ(database.Query("select ID from OVER_VP order by ID"), "1;2");
+    ExpectAllKept();
+}
+
 TEST_P(Alteration, TablesComeGoAndAreRenamed) {
     PdmNamed<PdmTable>(db.Table("P"), "OWNER");
     ObjDelete(static_cast<PdmTable&>(db.Table("X")));

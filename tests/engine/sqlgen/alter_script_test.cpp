@@ -28,6 +28,8 @@ protected:
 
 TEST_F(AlterScript, ColumnsChangeInPlaceWhereTheDefinitionCan) {
     Start("AltRenameColumn=rename %OLDCOLN% to %NEWCOLN%\nModifyColumn=modify %TABLE%.%COLUMN% %.T:DATATYPE%\n");
+    // A type written in other letters is the same type.
+    db.Column("A", "X").dataType = "INT";
     EXPECT_EQ(Alteration(), "");
     PdmNamed(db.Column("A", "X"), "Y").dataType = "text";
     db.Table("A").Column("Z", "text").Default("a b");
@@ -40,6 +42,11 @@ add Z text
 default 'a b';
 create unique index IX on A (Y);
 )");
+    // An index whose cluster flag alone changed is made again.
+    options.archivePath = "NEWER.APM";
+    Archive();
+    db.Table("A")->FindIndex("IX")->cluster = true;
+    EXPECT_EQ(Alteration(), "drop index A.IX;\ncreate unique index IX on A (Y);\n");
 }
 
 TEST_F(AlterScript, ARebuildCopiesFillsNewColumnsAndRestoresIndexesAndKeys) {

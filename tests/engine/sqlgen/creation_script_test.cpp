@@ -74,6 +74,11 @@ TEST_F(CreationScript, EachFamilyWritesItsOwnForeignKey) {
         Target(lines);
         ExpectWrites({expected});
     }
+    // Oracle 7 writes a cascade alone; a reference that sets null gets no rule rather than the wrong one.
+    for (PdmReference& reference : MdlListOfClass<PdmReference>(model))
+        reference.deleteRule = PdmIntegrityRule::SetNull;
+    Target("DbmsAlias = ORACLE V7\nEnableRefrIntr = Yes");
+    ExpectWrites({"references P (ID);"});
 }
 
 // A name that the target reserves, or that is no plain identifier, is quoted wherever the script names it, in any

@@ -8,6 +8,7 @@
 #include "engine/pdm/key_indexes.h"
 #include "engine/pdm/placement.h"
 #include "engine/pdm/reference_commands.h"
+#include "engine/pdm/references.h"
 #include "engine/pdm/symbols.h"
 #include "engine/pdm/table_triggers.h"
 #include "engine/pdm/target.h"
@@ -209,6 +210,22 @@ TEST_F(PhysicalModel, RebuildingReferencesFindsThemAgainByCode) {
     const PdmReference* rebuilt = MdlListOfClass<PdmReference>(model).First();
     EXPECT_EQ(PdmDescribe(*rebuilt), "CUSTOMER>ORDERS ID=ID");
     EXPECT_TRUE(rebuilt->mainSymbol);
+}
+
+// A table is the child of each table whose key it holds, unless that key is its own too and no shorter than its
+// whole key; of two references that join the same columns of a child, one goes.
+TEST_F(PhysicalModel, DefaultReferencesPassOverNamesakesAndRepeats) {
+    db.Table("P").Key("P_ID");
+    db.Table("SAME").Key("P_ID");
+    db.Table("LONGER").Key("P_ID").Key("L_NO");
+    db.Table("Q").Key("Q_ID");
+    db.Table("R").Key("Q_ID").Key("R_NO");
+    db.Table("X").Key("X_ID").Column("Q_ID").Column("R_NO");
+    std::vector<std::string> references;
+    for (const PdmReference& reference : PdmCreateDefaultReferences(model))
+        references.push_back(PdmDescribe(reference));
+    EXPECT_EQ(references,
+              (std::vector<std::string>{"SAME>LONGER P_ID=P_ID", "Q>R Q_ID=Q_ID", "R>X Q_ID=Q_ID R_NO=R_NO"}));
 }
 
 TEST_F(PhysicalModel, TheCheckFailsOnEmptyTablesAndJoinlessReferences) {

@@ -8,6 +8,7 @@
 #include "engine/pdm/clipboard.h"
 #include "engine/pdm/file.h"
 #include "engine/pdm/merge.h"
+#include "engine/pdm/type_mapping.h"
 #include "engine/sqlgen/generate.h"
 #include "engine/transform/generate_cdm.h"
 #include "engine/transform/generate_pdm.h"
@@ -80,6 +81,29 @@ TEST(Generation, GivesTheExpectedTables) {
     }
 }
 
+// A physical type that states no size takes the one that its conceptual type implies, and a float two decimals.
+TEST(Generation, MapsTypesWithTheSizesThatTheyImply) {
+    const TypPatternMap map = {{"I", "integer"},     {"SF", "real"},
+                               {"F%n", "float(%n)"}, {"F", "float"},
+                               {"DT", "timestamp"},  {"BL", "boolean"},
+                               {"BT", "smallint"},   {"N", "numeric"},
+                               {"A%n", "char(%n)"},  {"DC%n,%p", "decimal(%n,%p)"}};
+    const std::pair<DataTypeFields, DataTypeFields> cases[] = {
+        {{"I"}, {"integer", 6}},       {{"SF"}, {"real", 8, 2}},
+        {{"F"}, {"float", 8, 2}},      {{"F", 4}, {"float(4)", 4, 2}},
+        {{"DT"}, {"timestamp", 8}},    {{"BL"}, {"boolean", 1}},
+        {{"BT"}, {"smallint", 2}},     {{"N"}, {"numeric", 6}},
+        {{"A", 12}, {"char(12)", 12}}, {{"DC", 8, 3}, {"decimal(8,3)", 8, 3}},
+        {{"VA", 0}, {"VA", 0}},
+    };
+    for (const auto& [conceptual, physical] : cases) {
+        const auto fields = [](const DataTypeFields& type) {
+            return StrCat(type.code, " ", StrFromLong(type.length), ",", StrFromLong(type.precision));
+        };
+        EXPECT_EQ(fields(GenMapToPhysicalType(map, conceptual)), fields(physical)) << conceptual.code.view();
+    }
+}
+
 TEST(Generation, EveryCardinalityComesBack) {
     for (const auto& [from1, from2] : {std::pair{"0,n", "1,1"}, {"0,1", "0,1"}, {"0,n", "0,n"}}) {
         Studio studio;
@@ -94,6 +118,22 @@ TEST(Generation, EveryCardinalityComesBack) {
         EXPECT_EQ(back.build.Entity("B")->Attributes().Count(), 2U);
         EXPECT_EQ(back.document.graph.ChildCount(), 3U);
     }
+}
+
+// A table made in the physical model whose columns are all keys of its parents links two of them; with a third
+// parent it is an entity of its own.
+TEST(Generation, ATableThatLinksExactlyTwoParentsBecomesARelationship) {
+    WithHost withHost;
+    PdmDesk pdm;
+    for (const char* parent : {"A", "B", "C"}) pdm.db.Table(parent).Key(StrCat("I", parent));
+    pdm.db.Table("L2").Key("IA").Key("IB");
+    pdm.db.Table("L3").Key("IA").Key("IB").Key("IC");
+    for (const char* parent : {"A", "B"}) pdm.db.Reference(parent, "L2", {StrCat("I", parent)});
+    for (const char* parent : {"A", "B", "C"}) pdm.db.Reference(parent, "L3", {StrCat("I", parent)});
+    CdmDiagram back;
+    RgnGenerateCdm(pdm.document, back.document);
+    EXPECT_EQ(PdmCodesOf(MdlListOfClass<CdmEntity>(back.document.model)), "A B C L3");
+    EXPECT_TRUE(MdlFindObjectByCode<CdmRelationship>(back.document.model, "L2"));
 }
 
 TEST(Regeneration, KeepsTheUsersWorkAfterAnArchive) {

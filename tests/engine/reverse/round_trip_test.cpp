@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/files.h"
-#include "engine/reverse/script_run.h"
+#include "engine/reverse/script/script_run.h"
 #include "engine/sqlgen/script_test.h"
 #include "support/reverse_support.h"
 

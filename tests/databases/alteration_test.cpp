@@ -134,6 +134,7 @@ TEST_P(Alteration, AParentMadeAnewUnderRowsOfItsChildrenStopsTheScript) {
     ObjDelete(static_cast<PdmTable&>(db.Table("P")));
     db.Table("Q").Key("ID");
     db.Reference("Q", "C", {"ID"});
+    Answer(MsgAnswer::Yes);  // P goes with its rows.
     EXPECT_FALSE(AltGenerateAlterScript(model, prompter)) << FileText("alter.sql");
     if (GetParam() != Dbms::PostgreSQL)
         EXPECT_NE(LogText().find("rows of C refer to no parent"), std::string::npos) << LogText();

@@ -121,10 +121,14 @@ public:
     // that the server refuses, or one over another table than the model shows.
     void Check(const PdmView& view, CheckReport& report) const {
         const QryStream& query = view.query;
-        if (QryIsKeptWhole(query)) return;
+        const auto plain = [](const QryFromItem& item) {
+            return IsPlainName(item.table) && (item.alias.empty() || IsPlainName(item.alias));
+        };
+        // A join, or a query of another kind, is the server's to judge.
+        if (QryIsKeptWhole(query) || !std::ranges::all_of(query.fromItems, plain)) return;
         for (const QryFromItem& item : query.fromItems) {
             const std::string_view name = QrySplitLastName(item.table);
-            if (!IsPlainName(item.table) || tables_.contains(name) || views_.contains(name)) continue;
+            if (tables_.contains(name) || views_.contains(name)) continue;
             VarSet("TABLE", item.table);
             return report.Error(text::kPdmViewLacksTable, view);
         }

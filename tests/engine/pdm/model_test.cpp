@@ -246,6 +246,7 @@ TEST_F(PhysicalModel, TheCheckFindsAViewThatLostItsTable) {
     db.View("GOOD", "select T.ID, t2.ID, count(*), T.ID + 1 from T, T t2", {"T"});
     db.View("ALL", "select t.* from T t", {"T"});
     db.View("ON_VIEW", "select GOOD.ID, g.ID from GOOD, GOOD g");
+    db.View("JOINED", "select a.ID, b.ID from T a join T b on a.ID = b.ID", {"T"});
     EXPECT_TRUE(PdmCheckModel(model)) << LogText();
     EXPECT_TRUE(LogContains("Checking Views ... ")) << LogText();
     db.View("GONE", "select GONE_T.ID from GONE_T", {});
@@ -260,7 +261,8 @@ TEST_F(PhysicalModel, TheCheckFindsAViewThatLostItsTable) {
           "there are 4 error(s)"}) {
         EXPECT_TRUE(LogContains(line)) << line << "\n" << LogText();
     }
-    EXPECT_FALSE(LogContains("GOOD\" reads") || LogContains("ALL\" reads") || LogContains("ON_VIEW\" reads"))
+    EXPECT_FALSE(LogContains("GOOD\" reads") || LogContains("ALL\" reads") || LogContains("ON_VIEW\" reads") ||
+                 LogContains("JOINED\" reads"))
         << LogText();
 }
 

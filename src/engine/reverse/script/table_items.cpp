@@ -167,7 +167,7 @@ void RevScriptReader::Constraint(RevScriptTable& entry, DdlCursor& rest, std::st
             CheckKept(entry, *condition);
         }
     } else if (PdmColumn* column = definition_.enableDefault ? DefaultedColumn(entry, rest) : nullptr) {
-        TakeDefault(entry, *column, rest);
+        TakeDefault(entry, *column, rest, "for");
     } else {
         // An exclusion, or what a model has no place for: said, never dropped unseen.
         VarSet("TABLE", entry.table->Name());
@@ -190,7 +190,7 @@ PdmColumn* RevScriptReader::DefaultedColumn(RevScriptTable& entry, DdlCursor& re
     DdlCursor after = rest;
     if (!after.TakeKeyword("default")) return nullptr;
     DdlCursor value = after;
-    (void)DdlTakeDefaultText(value);
+    (void)DdlTakeDefaultText(value, "for");
     if (!value.TakeKeyword("for")) return nullptr;
     PdmColumn* column = FindColumn(entry, value.TakeName());
     if (column) rest = after;
@@ -208,6 +208,9 @@ void RevScriptReader::Column(RevScriptTable& entry, std::string_view item) {
         if (word.empty()) break;
         words.push_back(std::move(word));
     }
+    RevUserType* userType = FindUserType(words);
+    const std::string written = userType ? words.front() : std::string();
+    if (userType) words = userType->words;
     if (DdlCursor computed = rest; words.empty() && computed.TakeKeyword("as")) {
         // SQL Server's column computed from others has no type of its own, and a model no place for its expression.
         VarSet("COLUMN", name);
@@ -228,6 +231,7 @@ void RevScriptReader::Column(RevScriptTable& entry, std::string_view item) {
         column.length = domain->length;
         column.precision = domain->precision;
     }
+    if (userType) TakeUserType(entry, column, *userType, written);
     // What is said about the column, in any order.
     while (!StrTrim(rest).empty()) {
         if (rest.TakeWords("not null")) {
@@ -296,8 +300,9 @@ std::string RevScriptReader::ShortType(const RevScriptTable& entry, std::string_
     return kept;
 }
 
-void RevScriptReader::TakeDefault(RevScriptTable& entry, PdmColumn& column, DdlCursor& rest) {
-    const std::string value = DdlDefaultForModel(definition_, DdlTakeDefaultText(rest));
+void RevScriptReader::TakeDefault(RevScriptTable& entry, PdmColumn& column, DdlCursor& rest,
+                                  std::string_view endingWord) {
+    const std::string value = DdlDefaultForModel(definition_, DdlTakeDefaultText(rest, endingWord));
     constexpr std::size_t kLongest = decltype(CheckParameters::defaultValue)::kCapacity;
     if (value.size() > kLongest) {
         VarSet("COLUMN", column.Name());

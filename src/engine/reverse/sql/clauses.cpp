@@ -181,14 +181,14 @@ std::string DdlWithoutOuterParentheses(std::string value) {
     }
 }
 
-std::string_view DdlTakeDefaultText(DdlCursor& rest) {
+std::string_view DdlTakeDefaultText(DdlCursor& rest, std::string_view endingWord) {
     const std::string_view start = StrTrimLeft(rest);
     DdlCursor scan = start;
     std::size_t end = 0;
     int32_t depth = 0;
     for (std::string_view token = scan.TakeToken(); !token.empty(); token = scan.TakeToken()) {
-        // SQL Server's default apart from its column ends before FOR and the column.
-        const bool said = DdlIsOneOf(token, kDdlColumnWords) || StrEqualNoCase(token, "for");
+        const bool said =
+            DdlIsOneOf(token, kDdlColumnWords) || (!endingWord.empty() && StrEqualNoCase(token, endingWord));
         if (depth == 0 && end > 0 && said) break;
         depth += token == "(" ? 1 : token == ")" && depth > 0 ? -1 : 0;
         end = static_cast<std::size_t>(scan.data() - start.data());

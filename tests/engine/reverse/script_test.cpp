@@ -729,6 +729,22 @@ TEST_F(ScriptReading, ReadsEachStatementWithoutItsEndOnItsOwn) {
     }
 }
 
+// PostgreSQL's bodies between $$ or $tag$ are one statement whatever they hold: the dump's functions are passed over
+// once each, and no word of their bodies counts as a statement. A dollar inside a word or a literal opens nothing.
+TEST_F(ScriptReading, ReadsADollarQuotedBodyAsOneStatement) {
+    const std::string_view script =
+        "CREATE FUNCTION public.last_updated() RETURNS trigger\n    LANGUAGE plpgsql\n    AS $$\nBEGIN\n"
+        "    NEW.last_update = CURRENT_TIMESTAMP;\n    CREATE TABLE inner_t (x integer);\n    RETURN NEW;\nEND $$;\n\n"
+        "CREATE TABLE public.actor (\n    actor_id integer NOT NULL,\n    x$y$ integer\n);\n\n"
+        "CREATE FUNCTION public._group_concat(text, text) RETURNS text\n    LANGUAGE sql IMMUTABLE\n    AS $_$\n"
+        "SELECT CASE\n  WHEN $2 IS NULL THEN $1;\n  ELSE $1 || ', ' || $2\nEND\n$_$;\n"
+        "COMMENT ON TABLE public.actor IS 'costs $$';\n";
+    EXPECT_EQ(Read("POSTGRES.DEF", script), "ACTOR: ACTOR_ID integer !, X_Y_ integer ? 'costs $$'\n") << prompter.log;
+    EXPECT_EQ(prompter.log,
+              "Line 10, Table 'actor'\nLine 1, 2 statement(s) beginning 'CREATE FUNCTION' passed over.\n");
+    EXPECT_EQ(passedOver, 2);
+}
+
 // A long script without any ";" neither overflows the stack nor loses a reference.
 TEST_F(ScriptReading, ReadsThousandsOfTablesWithoutTheirEnds) {
     std::string script = "CREATE TABLE t0 (id integer PRIMARY KEY)\n";

@@ -39,6 +39,7 @@ struct RevDialect {
     bool braceComments = false;
     bool bracketNames = false;
     std::string_view lineTerminator;
+    bool dollarQuotes = false;
 };
 
 constexpr RevDialect kDialects[] = {
@@ -47,6 +48,7 @@ constexpr RevDialect kDialects[] = {
     {"INFORMIX", kStrayLinesOfInformix, false, true},
     {"SYBASE", kStrayLines, false, false, true},
     {"SQL SERVER", kStrayLines, false, false, true},
+    {"POSTGRES", kStrayLines, false, false, false, {}, true},
 };
 
 ScxSyntax ReadingSyntax(const DbmDefinition& definition, std::string terminator, const RevSplitRules& rules) {
@@ -60,6 +62,7 @@ ScxSyntax ReadingSyntax(const DbmDefinition& definition, std::string terminator,
         syntax.braceComments = dialect.braceComments;
         syntax.bracketNames = dialect.bracketNames;
         syntax.lineTerminator = dialect.lineTerminator;
+        syntax.dollarQuotes = dialect.dollarQuotes;
         break;
     }
     return syntax;

@@ -659,6 +659,96 @@ TEST_F(ScriptReading, ReadsDumpsWholeOrSaysWhatItLeft) {
     }
 }
 
+// A column's default and type come back whole, as each server's tools and the install scripts of projects write them:
+// the empty text is a default of its own, an expression stays one (in parentheses, so that it is written bare again),
+// and the words after a type's name are kept where they make another type.
+TEST_F(ScriptReading, DefaultsAndTypesComeBackWhole) {
+    const struct {
+        const char* definition;
+        const char* columns;  // Of a table t.
+        const char* expected;
+    } cases[] = {
+        // The empty text, and a blank, as a default; a text of signs already came back.
+        {"POSTGRES.DEF",
+         "username character varying(64) DEFAULT ''::character varying NOT NULL, pad character(1) DEFAULT "
+         "' '::bpchar, op character(2) DEFAULT '=='::bpchar NOT NULL, nick varchar(9) NOT NULL DEFAULT ''",
+         "T: USERNAME character varying(64) ! ='', PAD character(1) ? =' ', OP character(2) ! ===, NICK varchar(9) "
+         "! =''"},
+        {"MARIADB.DEF", "`username` varchar(64) NOT NULL DEFAULT '', `pad` char(1) DEFAULT ' '",
+         "t: USERNAME varchar(64) ! ='', PAD char(1) ? =' '"},
+        {"SQLITE.DEF", "username varchar(64) NOT NULL DEFAULT '', pad char(1) DEFAULT ' '",
+         "T: USERNAME varchar(64) ! ='', PAD char(1) ? =' '"},
+        {"ORACLE7.DEF", "\"USERNAME\" VARCHAR2(64) DEFAULT '' NOT NULL ENABLE, \"PAD\" CHAR(1) DEFAULT ' '",
+         "T: USERNAME varchar2(64) ! ='', PAD char(1) ? =' '"},
+        {"SQLSERV.DEF", "[username] [nvarchar](64) NOT NULL DEFAULT (''), [pad] [nchar](1) NULL DEFAULT (N' ')",
+         "T: USERNAME nvarchar(64) ! ='', PAD nchar(1) ? =' '"},
+        // A literal that would be written as SQL again keeps its quotes; a number in parentheses is the number.
+        {"POSTGRES.DEF",
+         "a text DEFAULT 'null'::text, b text DEFAULT 'current_date', c text DEFAULT '(none)', d integer DEFAULT "
+         "((-1)), e text DEFAULT 'O''Brien'",
+         "T: A text ? ='null', B text ? ='current_date', C text ? ='(none)', D integer ? =-1, E text ? =O'Brien"},
+        // Expressions stay whole.
+        {"POSTGRES.DEF",
+         "a date DEFAULT ('now'::text)::date, b integer DEFAULT (1+2), c integer DEFAULT 1 + 2 NOT NULL, d timestamp "
+         "DEFAULT now() AT TIME ZONE 'UTC', e integer DEFAULT nextval('s'::regclass)",
+         "T: A date ? =(('now'::text)::date), B integer ? =(1+2), C integer ! =(1 + 2), D timestamp ? =(now() AT "
+         "TIME ZONE 'UTC'), E integer ? =nextval('s'::regclass)"},
+        {"MARIADB.DEF", "`b` int(11) DEFAULT (1 + 2), `c` datetime NOT NULL DEFAULT current_timestamp()",
+         "t: B int(11) ? =(1 + 2), C datetime ! =current_timestamp()"},
+        {"SQLITE.DEF", "b integer DEFAULT (1+2), c text DEFAULT (datetime('now'))",
+         "T: B integer ? =(1+2), C text ? =(datetime('now'))"},
+        {"SQLSERV.DEF",
+         "[b] [int] NULL DEFAULT ((1)+(2)), [c] [datetime] NOT NULL DEFAULT (getdate()), [d] [uniqueidentifier] "
+         "DEFAULT (newid()), [n] [int] NULL DEFAULT NEXT VALUE FOR seq",
+         "T: B int ? =((1)+(2)), C datetime ! =getdate(), D uniqueidentifier ? =(newid()), N int ? =(NEXT VALUE FOR "
+         "seq)"},
+        // A word that the definition does not list is SQL all the same.
+        {"ORACLE7.DEF", "\"AT\" DATE DEFAULT SYSTIMESTAMP, \"BY\" VARCHAR2(30) DEFAULT USER",
+         "T: AT date ? =(SYSTIMESTAMP), BY varchar2(30) ? =USER"},
+        // Unsigned numbers stay unsigned.
+        {"MARIADB.DEF",
+         "a INT UNSIGNED NOT NULL, b SMALLINT UNSIGNED, c DECIMAL(10,2) UNSIGNED, d int(10) unsigned, e TINYINT "
+         "UNSIGNED, f BIGINT UNSIGNED ZEROFILL",
+         "t: A int unsigned !, B smallint unsigned ?, C decimal(10,2) unsigned ?, D int(10) unsigned ?, E tinyint "
+         "unsigned ?, F bigint unsigned zerofill ?"},
+        // Types of several words: SQLite keeps a type as it is declared; a zoned time is PostgreSQL's short name
+        // only where the definition knows it.
+        {"SQLITE.DEF", "a BLOB SUB_TYPE TEXT, b double precision, c UNSIGNED BIG INT",
+         "T: A BLOB SUB_TYPE TEXT ?, B double precision ?, C UNSIGNED BIG INT ?"},
+        {"ORACLE7.DEF",
+         "\"A\" TIMESTAMP WITH TIME ZONE, \"B\" TIMESTAMP(6) WITH TIME ZONE NOT NULL, \"C\" TIMESTAMP (6) WITH "
+         "TIME ZONE",
+         "T: A TIMESTAMP WITH TIME ZONE ?, B TIMESTAMP(6) WITH TIME ZONE !, C TIMESTAMP(6) WITH TIME ZONE ?"},
+        {"POSTGRES.DEF", "a timestamp(6) with time zone NOT NULL", "T: A timestamptz(6) !"},
+        // An enumeration whose list follows a blank.
+        {"MARIADB.DEF", "gender ENUM ('M','F') NOT NULL, kind enum('a','b')",
+         "t: GENDER ENUM('M','F') !, KIND enum('a','b') ?"},
+    };
+    for (const auto& [definition, columns, expected] : cases) {
+        prompter.log.clear();
+        EXPECT_EQ(Read(definition, StrCat("CREATE TABLE t (", columns, ");\n")), StrCat(expected, "\n"))
+            << definition << "\n"
+            << prompter.log;
+        EXPECT_EQ(leftOut, 0) << columns << "\n" << prompter.log;
+    }
+}
+
+// A default set apart from its column keeps all its words; one longer than a model's default is said, not cut.
+TEST_F(ScriptReading, ADefaultTooLongForTheModelIsSaidNotCut) {
+    EXPECT_EQ(
+        Read("POSTGRES.DEF",
+             "CREATE TABLE public.t (\n    a timestamp DEFAULT current_timestamp AT TIME ZONE 'UTC',\n"
+             "    b timestamp,\n    c date\n);\n"
+             "ALTER TABLE ONLY public.t ALTER COLUMN b SET DEFAULT (CURRENT_TIMESTAMP AT TIME ZONE 'UTC'::text);\n"
+             "ALTER TABLE ONLY public.t ALTER COLUMN c SET DEFAULT ('now'::text)::date;\n"),
+        "T: A timestamp ?, B timestamp ?, C date ? =(('now'::text)::date)\n");
+    EXPECT_EQ(leftOut, 2);
+    EXPECT_EQ(prompter.log,
+              "Line 1, Table 't'\nLine 1, the default of column 'a' of Table 't' is left out: it is longer than the 30 "
+              "characters that a default may have.\nLine 6, the default of column 'b' of Table 't' is left out: it is "
+              "longer than the 30 characters that a default may have.\n");
+}
+
 // A statement whose ";" is missing runs into the next, which is read all the same and said at its line. SET DEFAULT is
 // read only where the definition has defaults.
 TEST_F(ScriptReading, SaysWhereAStatementHasNoEnd) {

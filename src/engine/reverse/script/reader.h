@@ -140,8 +140,10 @@ private:
     void InheritColumns(RevScriptTable& entry, DdlCursor& rest);
     void InheritParents(RevScriptTable& entry, DdlCursor& rest);
     std::string ShortType(const RevScriptTable& entry, std::string_view column, std::string_view type);
-    // The value after DEFAULT: a literal as its value, an expression as written.
-    void TakeDefault(RevScriptTable& entry, PdmColumn& column, DdlCursor& rest);
+    void TakeZone(std::vector<std::string>& words, DdlCursor& rest) const;
+    // The value after DEFAULT: a literal as its value, an expression as written. SQL Server's default apart from its
+    // column ends at FOR and the column's name.
+    void TakeDefault(RevScriptTable& entry, PdmColumn& column, DdlCursor& rest, std::string_view endingWord = {});
     PdmColumn* DefaultedColumn(RevScriptTable& entry, DdlCursor& rest);
     void CheckKept(const RevScriptTable& entry, std::string_view condition);
     void Constraint(RevScriptTable& entry, DdlCursor& item, std::string name);

@@ -5,7 +5,7 @@
 #include "bench/support/program.h"
 #include "engine/core/files.h"
 #include "engine/pdm/target.h"
-#include "engine/reverse/script_run.h"
+#include "engine/reverse/script/script_run.h"
 #include "engine/sqlgen/generate.h"
 #include "support/model_prompters.h"
 #include "support/pdm_document.h"

@@ -9,11 +9,25 @@ ENGINE = "core diagram dbms query exattr modelkit cdm pdm transform dbaccess sql
 WINDOWS = "host gdi shell grid diagram modelkit cdm pdm transform dbaccess sqlgen query exattr reverse report import devtool appgen app"
 ORDER = [f"engine/{area}" for area in ENGINE.split()] + [f"windows/{area}" for area in WINDOWS.split()]
 ODBC_HEADER = "engine/dbaccess/odbc_api.h"
+# Reverse engineering is two wings over one floor: the run's shared pieces, then the SQL text floor, then the script
+# and catalog wings, which do not include each other.
+REVERSE = ["engine/reverse", "engine/reverse/sql", "engine/reverse/script", "engine/reverse/catalog"]
+WINGS = {"engine/reverse/script", "engine/reverse/catalog"}
 # Setup takes from the program only its core and the host's files and settings.
 SETUP = {"setup/install": ["engine/core"], "setup/toolkit": ["engine/core", "windows/host", "setup/install"]}
 
 
+def area(path):
+    parts = path.split("/")
+    if parts[:2] == ["engine", "reverse"] and len(parts) > 3:
+        return "/".join(parts[:3])
+    return "/".join(parts[:2])
+
+
 def may_include(folder, other):
+    if folder in REVERSE and other in REVERSE:
+        return other == folder or (REVERSE.index(other) < REVERSE.index(folder) and {folder, other} != WINGS)
+    folder, other = "/".join(folder.split("/")[:2]), "/".join(other.split("/")[:2])
     if folder in SETUP or other in SETUP:
         return other == folder or other in SETUP.get(folder, [])
     if {folder.split("/")[1], other.split("/")[1]} == {"cdm", "pdm"}:
@@ -22,13 +36,13 @@ def may_include(folder, other):
 
 
 def faults(name, text):
-    folder = "/".join(name.split("/")[:2])
-    if folder not in ORDER and folder not in SETUP:
+    folder = area(name)
+    if folder not in ORDER and folder not in SETUP and folder not in REVERSE:
         yield "is in no known folder"
         return
     for header in re.findall(r'^\s*#\s*include\s*["<](.+)[">]', text, re.M):
         if header.startswith(("engine/", "windows/", "setup/")):
-            if not may_include(folder, "/".join(header.split("/")[:2])):
+            if not may_include(folder, area(header)):
                 yield f"may not include {header}"
         elif ".." in header or (
             header == "windows.h" and folder.startswith(("engine/", "setup/install")) and name != ODBC_HEADER

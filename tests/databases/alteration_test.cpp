@@ -113,6 +113,42 @@ TEST_P(Alteration, AViewThatTheScriptWouldNotMakeAgainStopsIt) {
     EXPECT_EQ(database.Query("select count(*) from C"), "0");
 }
 
+// So does a view made outside the model over a view of the model that the script drops to make again.
+TEST_P(Alteration, AViewOverAModelViewStopsItToo) {
+    if (GetParam() != Dbms::PostgreSQL) GTEST_SKIP() << "Views here do not hold their tables";
+    db.View("VP", "select ID from P", {"P"});
+    Accept("create view VP as select ID from P");
+    Accept("create view OVER_VP as select ID from VP");
+    Archive();
+    db.Column("P", "QTY").dataType = "bigint";
+    EXPECT_FALSE(AltGenerateAlterScript(model, prompter));
+    EXPECT_EQ(TakeBoxes().back(), 3159);
+    EXPECT_NE(LogText().find("view over_vp depends on view vp"), std::string::npos) << LogText();
+    EXPECT_EQ(database.Query("select ID from OVER_VP order by ID"), "1;2");
+    ExpectAllKept();
+}
+
+// A parent that the model replaces has none of the rows that its children's rows refer to: the script stops before
+// the children's rows come back under their key, and says where they are.
+TEST_P(Alteration, AParentMadeAnewUnderRowsOfItsChildrenStopsTheScript) {
+    ObjDelete(static_cast<PdmTable&>(db.Table("P")));
+    db.Table("Q").Key("ID");
+    db.Reference("Q", "C", {"ID"});
+    EXPECT_FALSE(AltGenerateAlterScript(model, prompter)) << FileText("alter.sql");
+    if (GetParam() != Dbms::PostgreSQL)
+        EXPECT_NE(LogText().find("rows of C refer to no parent"), std::string::npos) << LogText();
+    if (GetParam() == Dbms::MariaDB) {
+        EXPECT_EQ(TakeBoxes().back(), 3158);
+        EXPECT_NE(LastBoxText().find("kept in tmp_C."), std::string::npos) << LastBoxText();
+        EXPECT_EQ(database.Query("select NUM, ID from tmp_C order by NUM"), "10,1;20,2");
+        EXPECT_EQ(database.Query("select count(*) from C"), "0");
+        return;
+    }
+    EXPECT_EQ(TakeBoxes().back(), 3159);
+    Refuse("select * from Q");
+    ExpectAllKept();
+}
+
 TEST_P(Alteration, TablesComeGoAndAreRenamed) {
     PdmNamed<PdmTable>(db.Table("P"), "OWNER");
     ObjDelete(static_cast<PdmTable&>(db.Table("X")));

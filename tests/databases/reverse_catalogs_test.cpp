@@ -3,7 +3,7 @@
 #include "engine/core/strings.h"
 #include "engine/pdm/model.h"
 #include "engine/pdm/table_triggers.h"
-#include "engine/reverse/catalog_readers.h"
+#include "engine/reverse/catalog/readers.h"
 #include "support/definitions.h"
 #include "support/reverse_support.h"
 #include "support/test_database.h"

@@ -3,7 +3,7 @@
 #include <cstdlib>
 
 #include "engine/core/strings.h"
-#include "engine/reverse/check_text.h"
+#include "engine/reverse/sql/check_text.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
     using namespace qv;

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "engine/core/strings.h"
-#include "engine/reverse/catalog_readers.h"
+#include "engine/reverse/catalog/readers.h"
 
 namespace {
 

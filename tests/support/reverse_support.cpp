@@ -8,7 +8,7 @@
 #include "engine/modelkit/value_spec.h"
 #include "engine/pdm/target.h"
 #include "engine/pdm/type_mapping.h"
-#include "engine/reverse/script_run.h"
+#include "engine/reverse/script/script_run.h"
 #include "support/pdm_builder.h"
 
 namespace qv {

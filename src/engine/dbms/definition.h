@@ -214,6 +214,9 @@ struct DbmDefinition {
     std::string altDropColumn;
     // Once for each serial column of a rebuilt table, after its rows are back: moves its counter past them.
     std::string restartSerial;
+    // Where foreign keys go unchecked while tables come and go: a statement that fails where %ORPHANS%, a query of the
+    // rows that come back into the table and refer to no row of their parent, counts more than none.
+    std::string altCheckForeignKey;
 
     // Queries by which reverse engineering reads physical options.
     std::string tableOptionQuery;

@@ -290,6 +290,7 @@ constexpr KeywordRow kKeywords[] = {
     Keyword<ReadBlock, &Def::altModifyColumn>("AltModifyColumn"),
     Keyword<ReadBlock, &Def::altDropColumn>("AltDropColumn"),
     Keyword<ReadBlock, &Def::restartSerial>("RestartSerial"),
+    Keyword<ReadBlock, &Def::altCheckForeignKey>("AltCheckForeignKey"),
     Keyword<ReadBlock, &Def::tableOptionQuery>("SqlTableOption"),
     Keyword<ReadBlock, &Def::indexOptionQuery>("SqlIndexOption"),
 };

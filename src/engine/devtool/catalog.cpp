@@ -7,7 +7,7 @@
 #include "engine/core/strings.h"
 #include "engine/core/variables.h"
 #include "engine/devtool/texts.h"
-#include "engine/reverse/odbc_texts.h"
+#include "engine/reverse/catalog/odbc_texts.h"
 
 namespace qv {
 namespace {

@@ -12,7 +12,7 @@
 #include "engine/devtool/attributes.h"
 #include "engine/devtool/generation.h"
 #include "engine/devtool/texts.h"
-#include "engine/reverse/odbc_texts.h"
+#include "engine/reverse/catalog/odbc_texts.h"
 
 namespace qv {
 namespace {

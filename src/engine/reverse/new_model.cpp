@@ -1,7 +1,6 @@
 #include "engine/reverse/new_model.h"
 
 #include "engine/core/stream.h"
-#include "engine/core/variables.h"
 #include "engine/modelkit/model_diagram.h"
 #include "engine/pdm/document.h"
 #include "engine/pdm/placement.h"
@@ -12,11 +11,22 @@
 #include "engine/pdm/tables.h"
 #include "engine/pdm/take_in.h"
 #include "engine/pdm/target.h"
-#include "engine/reverse/odbc_run.h"
-#include "engine/reverse/odbc_texts.h"
 #include "engine/reverse/texts.h"
 
 namespace qv {
+namespace {
+
+PdmIndex* OnlyUniqueIndex(const PdmTable& table) {
+    PdmIndex* found = nullptr;
+    for (PdmIndex& index : table.Indexes()) {
+        if (!index.unique) continue;
+        if (found) return nullptr;
+        found = &index;
+    }
+    return found;
+}
+
+}  // namespace
 
 std::unique_ptr<PdmModel> RevNewModelFor(const PdmModel& target) {
     std::unique_ptr<PdmModel> model = PdmCreateModel();
@@ -50,21 +60,17 @@ bool RevTakeNewModel(PdmDocument& document, const PdmModel& newModel, MergePromp
     return true;
 }
 
-bool RevReverseDataSource(RevOdbcRun& run, PdmDocument& target, MergePrompter& prompter) {
-    VarSet("DATASOURCE", run.connection.login.source.name);
-    RevLog(run.run, text::kRevOdbcStart);
-    const bool read = RevReadCatalog(run);
-    if (read) {
-        RevLogHeading(run.run, text::kRevGeneratingGraphics);
-        if (RevTakeNewModel(target, run.run.model, prompter)) {
-            VarSet("LEFT", run.run.leftOut);
-            RevLogHeading(run.run, run.run.leftOut == 0 ? text::kRevSucceeded : text::kRevOdbcEndedWithLosses);
-            run.run.prompter.SetProgress(100);
-            return true;
-        }
+// A unique index over a column that may be null is no key: the table may hold several rows without a value there.
+// The files of databases without SQL hold no nulls, and their notations say nothing of them.
+void RevPromoteUniqueIndexes(PdmModel& model) {
+    const bool nullsSaid = model.definition.sqlSupport;
+    for (PdmTable& table : MdlListOfClass<PdmTable>(model)) {
+        if (!table.PrimaryKey().empty()) continue;
+        PdmIndex* index = OnlyUniqueIndex(table);
+        if (!index || (nullsSaid && !std::ranges::all_of(index->Columns(), &PdmColumn::mandatory))) continue;
+        index->primary = true;
+        for (PdmColumn& column : index->Columns()) column.primary = column.mandatory = true;
     }
-    RevLogHeading(run.run, run.run.aborted && !run.lost ? text::kRevOdbcAborted : text::kRevOdbcFailed);
-    return false;
 }
 
 }  // namespace qv

@@ -16,4 +16,8 @@ std::unique_ptr<PdmModel> RevNewModelFor(const PdmModel& target);
 // none. False when the merge stopped; what was taken stays.
 [[nodiscard]] bool RevTakeNewModel(PdmDocument& document, const PdmModel& newModel, MergePrompter& prompter);
 
+// Tables without primary-key columns whose only unique index is theirs get it as primary key: a script or a catalog
+// without references often marks its keys no other way.
+void RevPromoteUniqueIndexes(PdmModel& model);
+
 }  // namespace qv

@@ -65,6 +65,7 @@ void AltWriteColumnList(SqlScript& out, const std::vector<std::string>& items) {
 struct CopiedColumns {
     std::vector<std::string> targets;
     std::vector<std::string> values;
+    std::vector<const PdmColumn*> sources;  // The archived column of each value; null for a value that fills one.
 };
 
 void WriteCopy(SqlScript& out, std::string_view from, std::string_view to, const CopiedColumns& columns) {
@@ -184,6 +185,7 @@ private:
                 if (!value) return ReportNoValue(column);
                 change.copied.targets.push_back(SqlColumnName(run_.target, column));
                 change.copied.values.push_back(*value);
+                change.copied.sources.push_back(old);
             }
         }
         if (change.rebuilt || change.renamed || !change.columns.empty()) changes_.push_back(std::move(change));
@@ -327,9 +329,45 @@ private:
             SqlDropTable(run_, *change.current);
         }
         AltCreateTable(*change.current);
+        AltCheckCopiedKeys(change);
         WriteCopy(run_.out, Name(archived), Name(*change.current), change.copied);
         AltRestartSerials(*change.current);
         DropOldTable(archived);
+    }
+
+    // The rows to come back, from the copy that holds them, whose key refers to no row of the parent.
+    std::string OrphansOf(const Change& change, const PdmReference& reference) const {
+        const std::string source = Name(*change.archived);
+        const std::string parent = Name(*reference.Parent());
+        const ObjList<PdmColumn> columns = change.current->Columns();
+        std::string given;
+        std::string joins;
+        for (const PdmJoinedColumns& joined : reference.JoinedColumns()) {
+            const auto isChild = [&](const PdmColumn& column) { return &column == &joined.child; };
+            const auto at = static_cast<std::size_t>(
+                std::ranges::distance(columns.begin(), std::ranges::find_if(columns, isChild)));
+            const PdmColumn* old = change.copied.sources.at(at);
+            const std::string value =
+                old ? StrCat(source, ".", SqlColumnName(run_.target, *old)) : change.copied.values.at(at);
+            const std::string_view conjunction = given.empty() ? "" : " and ";
+            given += StrCat(conjunction, value, " is not null");
+            joins += StrCat(conjunction, parent, ".", SqlColumnName(run_.target, joined.parent), " = ", value);
+        }
+        return StrCat("select count(*) from ", source, " where ", given, " and not exists (select 1 from ", parent,
+                      " where ", joins, ")");
+    }
+
+    // Where the server takes rows without checking their foreign keys, each must be seen to find its parent before
+    // the rows come back: a parent made anew lacks the rows that the old one had.
+    void AltCheckCopiedKeys(const Change& change) {
+        const std::string_view check = run_.definition.altCheckForeignKey;
+        if (check.empty() || !run_.definition.fkInTable) return;
+        SqlSetTableVariables(run_, *change.current);
+        for (const PdmReference& reference : change.current->ReferencesAsChild()) {
+            if (reference.IsReflexive() || reference.JoinedColumns().empty()) continue;
+            VarSetWhole("ORPHANS", OrphansOf(change, reference));
+            SqlWriteTemplateStatement(run_.out, check);
+        }
     }
 
     // Where a serial column made anew counts from its start, the next row would take the number of a copied one.

@@ -6,7 +6,7 @@
 #include "engine/core/settings.h"
 #include "engine/dbms/catalog.h"
 #include "engine/pdm/attributes.h"
-#include "engine/reverse/script_run.h"
+#include "engine/reverse/script/script_run.h"
 #include "windows/cdm/cdm_ids.h"
 #include "windows/cdm/editor.h"
 #include "windows/pdm/dialogs.h"

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/strings.h"
-#include "engine/reverse/odbc_texts.h"
+#include "engine/reverse/catalog/odbc_texts.h"
 #include "windows/reverse/odbc_ids.h"
 #include "windows/shell/dialog.h"
 #include "windows/shell/list_binding.h"

@@ -4,7 +4,7 @@
 
 #include <windows.h>
 
-#include "engine/reverse/odbc_run.h"
+#include "engine/reverse/catalog/odbc_run.h"
 
 namespace qv {
 

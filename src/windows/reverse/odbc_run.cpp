@@ -2,8 +2,8 @@
 
 #include "engine/core/messages.h"
 #include "engine/core/variables.h"
+#include "engine/reverse/catalog/odbc_texts.h"
 #include "engine/reverse/new_model.h"
-#include "engine/reverse/odbc_texts.h"
 #include "windows/dbaccess/commands.h"
 #include "windows/dbaccess/query_dialogs.h"
 #include "windows/modelkit/model_window.h"

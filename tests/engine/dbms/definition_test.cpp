@@ -143,6 +143,17 @@ TEST(TypePattern, CountsNinesOnlyInSignedPictures) {
     }
 }
 
+// The column and domain dialogs show these in their Length and Precision fields.
+TEST(TypePattern, ShowsTheSizesThatATypeHas) {
+    const std::tuple<std::string_view, std::string_view, std::string_view> cases[] = {
+        {"char(10)", "10", ""}, {"decimal(8,2)", "8", "2"}, {"N10,2", "10", "2"}, {"decimal(%n,%p)", "0", "0"},
+        {"varchar()", "0", ""}, {"N10,", "10", ""},         {"date", "", ""},     {"NUM(+999)", "4", ""}};
+    for (const auto& [text, length, precision] : cases) {
+        const TypSizeTexts sizes = TypShowLengthPrecision(text);
+        EXPECT_EQ(std::tie(sizes.length, sizes.precision), std::tie(length, precision)) << text;
+    }
+}
+
 TEST(TypePattern, RebuildsAnEditedSize) {
     EXPECT_EQ(TypRebuildTypeText("decimal(%n,%p)", TypSize::Length, "8"), "decimal(8,0)");
     EXPECT_EQ(TypRebuildTypeText("N10,2", TypSize::Precision, "4"), "N10,4");

@@ -1,9 +1,9 @@
-#include "engine/reverse/check_text.h"
+#include "engine/reverse/sql/check_text.h"
 
 #include <gtest/gtest.h>
 
 #include "engine/modelkit/value_spec.h"
-#include "engine/reverse/tokens.h"
+#include "engine/reverse/sql/lexer.h"
 
 namespace qv {
 namespace {
@@ -85,19 +85,19 @@ TEST(CheckText, GivesTheChecksWhatWasSaid) {
 }
 
 TEST(CheckText, TokensKeepQuotesNumbersAndWholeWords) {
-    std::string_view rest = "  constraint_type 'a, (b)' \"x\"\"y\" 1.5, [n m] a>=b owner.\"t t\"";
-    EXPECT_FALSE(DdlTakeKeyword(rest, "constraint"));
-    EXPECT_TRUE(DdlTakeKeyword(rest, "CONSTRAINT_TYPE"));
-    EXPECT_EQ(DdlTakeToken(rest), "'a, (b)'");
-    EXPECT_EQ(DdlUnquote(DdlTakeToken(rest)), "x\"y");
-    EXPECT_EQ(DdlTakeToken(rest), "1.5");
-    EXPECT_EQ(DdlTakeToken(rest), ",");
-    EXPECT_EQ(DdlUnquote(DdlTakeToken(rest)), "n m");
-    EXPECT_EQ(DdlTakeToken(rest), "a");
-    EXPECT_EQ(DdlTakeToken(rest), ">=");
-    EXPECT_EQ(DdlTakeToken(rest), "b");
-    EXPECT_EQ(DdlTakeToken(rest), "owner.\"t t\"");
-    EXPECT_EQ(DdlTakeToken(rest), "");
+    DdlCursor rest = "  constraint_type 'a, (b)' \"x\"\"y\" 1.5, [n m] a>=b owner.\"t t\"";
+    EXPECT_FALSE(rest.TakeKeyword("constraint"));
+    EXPECT_TRUE(rest.TakeKeyword("CONSTRAINT_TYPE"));
+    EXPECT_EQ(rest.TakeToken(), "'a, (b)'");
+    EXPECT_EQ(DdlUnquote(rest.TakeToken()), "x\"y");
+    EXPECT_EQ(rest.TakeToken(), "1.5");
+    EXPECT_EQ(rest.TakeToken(), ",");
+    EXPECT_EQ(DdlUnquote(rest.TakeToken()), "n m");
+    EXPECT_EQ(rest.TakeToken(), "a");
+    EXPECT_EQ(rest.TakeToken(), ">=");
+    EXPECT_EQ(rest.TakeToken(), "b");
+    EXPECT_EQ(rest.TakeToken(), "owner.\"t t\"");
+    EXPECT_EQ(rest.TakeToken(), "");
 }
 
 }  // namespace

@@ -1,5 +1,5 @@
 #include "engine/pdm/model.h"
-#include "engine/reverse/catalog_readers.h"
+#include "engine/reverse/catalog/readers.h"
 #include "support/definitions.h"
 #include "support/reverse_support.h"
 #include "support/test_host.h"

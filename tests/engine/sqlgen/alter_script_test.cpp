@@ -28,6 +28,8 @@ protected:
 
 TEST_F(AlterScript, ColumnsChangeInPlaceWhereTheDefinitionCan) {
     Start("AltRenameColumn=rename %OLDCOLN% to %NEWCOLN%\nModifyColumn=modify %TABLE%.%COLUMN% %.T:DATATYPE%\n");
+    // A type written in other letters is the same type.
+    db.Column("A", "X").dataType = "INT";
     EXPECT_EQ(Alteration(), "");
     PdmNamed(db.Column("A", "X"), "Y").dataType = "text";
     db.Table("A").Column("Z", "text").Default("a b");
@@ -40,12 +42,17 @@ add Z text
 default 'a b';
 create unique index IX on A (Y);
 )");
+    // An index whose cluster flag alone changed is made again.
+    options.archivePath = "NEWER.APM";
+    Archive();
+    db.Table("A")->FindIndex("IX")->cluster = true;
+    EXPECT_EQ(Alteration(), "drop index A.IX;\ncreate unique index IX on A (Y);\n");
 }
 
 TEST_F(AlterScript, ARebuildCopiesFillsNewColumnsAndRestoresIndexesAndKeys) {
     Start("RenameTable=rename %OLDTABL% to %NEWTABL%\n");
     db.Table("A").Column("N", "int").Mandatory().Column("T", "text").Mandatory().Column("D", "date").Default("now");
-    db.Table("A").Column("O", "date");
+    db.Table("A").Column("O", "date").Column("E", "int").Default("(1+2)");
     options.indexModification = false;
     options.tables = {{Handle<ObjHeader>(db.Table("A").operator->())}};
     EXPECT_EQ(Alteration(), R"(drop table tmp_A;
@@ -66,10 +73,12 @@ N int not null,
 T text not null,
 D date
 default now,
-O date
+O date ,
+E int
+default (1+2)
 );
-insert into A (ID, X, N, T, D, O)
-select ID, X, 0, '', now, NULL
+insert into A (ID, X, N, T, D, O, E)
+select ID, X, 0, '', now, NULL, (1+2)
 from tmp_A;
 drop table tmp_A;
 create unique index IX on A (X);

@@ -2,7 +2,7 @@
 #include "engine/core/messages.h"
 #include "engine/core/scope.h"
 #include "engine/core/settings.h"
-#include "engine/reverse/script_run.h"
+#include "engine/reverse/script/script_run.h"
 #include "support/memory_host.h"
 #include "support/model_prompters.h"
 #include "support/pdm_document.h"

@@ -1,0 +1,721 @@
+#include "engine/reverse/script/reader.h"
+
+#include <optional>
+
+#include "engine/core/messages.h"
+#include "engine/core/naming.h"
+#include "engine/dbms/options.h"
+#include "engine/dbms/type_pattern.h"
+#include "engine/pdm/view_tables.h"
+#include "engine/query/query.h"
+#include "engine/reverse/script/statements.h"
+#include "engine/reverse/sql/clauses.h"
+#include "engine/reverse/sql/lexer.h"
+#include "engine/reverse/texts.h"
+
+namespace qv {
+namespace {
+
+// Where statements end with ";", one that begins a line after a table's list is another statement, whose ";" is
+// missing: it is cut off the rest and given back.
+std::string_view CutAtNextStatement(DdlCursor& rest, const DbmDefinition& definition) {
+    if (definition.terminator != ';') return {};
+    for (std::size_t at = rest.find('\n'); at != std::string_view::npos; at = rest.find('\n', at + 1)) {
+        if (RevStartsStatement(StrTrimLeft(rest.substr(at + 1)), definition)) {
+            const std::string_view following = rest.substr(at + 1);
+            rest = rest.substr(0, at + 1);
+            return following;
+        }
+    }
+    return {};
+}
+
+}  // namespace
+
+struct RevScriptReader::Row {
+    std::string_view words;
+    void (RevScriptReader::*read)(DdlCursor rest, const Row& row);
+    bool unique = false;
+    bool cluster = false;
+    bool descending = false;  // InterBase orders a whole index.
+};
+
+namespace {
+
+using Reader = RevScriptReader;
+
+}  // namespace
+
+RevScriptReader::RevScriptReader(RevRun& run)
+    : run_(run),
+      model_(run.model),
+      definition_(run.definition),
+      sybase_(DdlIsOneOf(run.definition.dbmsAlias,
+                         std::array<std::string_view, 3>{"SYBASE", "SQL SERVER", "SYBASE SYSTEM10"})),
+      paradox_(run.definition.dbmsAlias == "PARADOX") {}
+
+void RevScriptReader::Report(const Text& text) {
+    VarSet("LINENO", line_);
+    run_.prompter.Log(ResLoadExpandedString(text));
+}
+
+void RevScriptReader::LeaveOut(const Text& text) {
+    Report(text);
+    ++run_.leftOut;
+}
+
+void RevScriptReader::ReadFollowing(std::string_view text) {
+    const auto breaks = std::count(statement_.data(), text.data(), '\n');
+    const int32_t own = line_;
+    line_ += std::max<int32_t>(static_cast<int32_t>(breaks) - 1, 0);
+    Report(text::kRevNotEnded);
+    Read(text, line_);
+    line_ = own;
+    passed_ = false;
+}
+
+void RevScriptReader::CountPassedOver(std::string_view text) {
+    std::string words = DdlKindOfStatement(text);
+    if (words.empty()) return;
+    // What the server makes for itself is no definition of the script's.
+    if (ownTable_) words.append(" ").append(StrToUpperKeepAccents(ownTable_.value()));
+    const auto [found, added] = passedIndex_.try_emplace(words, passedKinds_.size());
+    if (added) passedKinds_.push_back({words, line_, 0, !ownTable_ && DdlKindDefines(words)});
+    ++passedKinds_[found->second].count;
+}
+
+void RevScriptReader::ReportPassedOver() {
+    for (const PassedKind& kind : passedKinds_) {
+        VarSet("LINENO", kind.line);
+        VarSet("COUNT", kind.count);
+        VarSet("WORDS", kind.words);
+        run_.prompter.Log(ResLoadExpandedString(text::kRevPassedOver));
+        run_.passedOver += kind.count;
+        if (kind.defines) run_.definitionsPassedOver += kind.count;
+    }
+}
+
+std::string RevScriptReader::TableCode(std::string_view name) const {
+    return definition_.caseSensitiveTables ? NamFixCodeKeepingCase(name) : NamFixCode(name);
+}
+
+std::string RevScriptReader::FreeCode(std::unordered_set<std::string>& taken, std::string_view name) {
+    return FreeCode(taken, name, NamFixCode(name));
+}
+
+std::string RevScriptReader::FreeCode(std::unordered_set<std::string>& taken, std::string_view name, std::string code) {
+    if (taken.insert(code).second) return code;
+    for (int32_t number = 2;; ++number) {
+        const std::string suffix = StrFromLong(number);
+        const std::string candidate =
+            StrCat(StrTruncate(code, kMaxNameLength - std::min(kMaxNameLength, suffix.size())), suffix);
+        if (!taken.insert(candidate).second) continue;
+        VarSet("NAME", name);
+        VarSet("CODE", candidate);
+        Report(text::kRevCodeRenamed);
+        return candidate;
+    }
+}
+
+// The physical options that end a statement, in their stored form; none where the definition has no options.
+std::string RevScriptReader::Options(const DbmOptions& options, std::string_view rest) const {
+    const std::string text = StrSqueezeBlanks(rest);
+    if (!definition_.enableOption || text.empty()) return {};
+    return OptParseOptionText(options.optionTemplate, text, false);
+}
+
+// A name that its code would change in more than its case, as "reply-to" or "Order Details", is its own code where the
+// scripts that the model writes can quote it; elsewhere the code stands for it in them, which is said where they
+// write codes.
+std::string RevScriptReader::NameAsCode(std::string_view name, std::string derived) const {
+    if (StrEqualNoCase(derived, name)) return derived;
+    const bool quotable = definition_.sqlSupport || definition_.addQuote;
+    return quotable && name.size() <= kMaxNameLength ? std::string(name) : derived;
+}
+
+RevScriptTable& RevScriptReader::NewTable(std::string_view name, std::string_view owner) {
+    PdmTable& table = PdmCreateTable(model_);
+    ObjSetName(table, name);
+    const std::string wanted = NameAsCode(name, TableCode(name));
+    ObjSetCode(table, FreeCode(tableCodes_, name, wanted));
+    RevScriptTable& entry = entries_.emplace_back();
+    entry.table = &table;
+    tables_.try_emplace(std::string(name), &entry);
+    if (definition_.caseSensitiveTables) exactTables_.try_emplace(std::string(name), &entry);
+    if (!owner.empty()) ownedTables_.try_emplace(StrCat(owner, ".", name), &entry);
+    VarSet("TABLE", name);
+    Report(text::kRevScriptTable);
+    if (definition_.useTableCode && !StrEqualNoCase(wanted, name)) {
+        VarSet("CODE", table.Code());
+        LeaveOut(text::kRevTableNameNotKept);
+    }
+    return entry;
+}
+
+PdmColumn& RevScriptReader::NewColumn(RevScriptTable& entry, std::string_view name, std::string_view type) {
+    PdmColumn& column = PdmCreateColumn(*entry.table);
+    ObjSetName(column, StrToLower(name));
+    const std::string wanted = NameAsCode(name, NamFixCode(name));
+    ObjSetCode(column, FreeCode(entry.columnCodes, name, wanted));
+    // A script that names columns, as MAGIC's names its fields, keeps the name whatever the code.
+    const bool writesCode = definition_.useColumnCode && definition_.dbmsAlias != "MAGIC";
+    if (writesCode && !StrEqualNoCase(wanted, name)) {
+        VarSet("COLUMN", name);
+        VarSet("TABLE", entry.table->Name());
+        VarSet("CODE", column.Code());
+        LeaveOut(text::kRevColumnNameNotKept);
+    }
+    entry.columns.try_emplace(std::string(name), &column);
+    column.dataType = type;
+    const TypParts parts = TypParseTypeText(column.dataType);
+    column.length = parts.length;
+    column.precision = parts.precision;
+    return column;
+}
+
+PdmDomain& RevScriptReader::NewDomain(std::string_view name) {
+    PdmDomain& domain = PdmCreateDomain(model_);
+    ObjSetName(domain, name);
+    ObjSetCode(domain, FreeCode(otherCodes_, name));
+    domains_.try_emplace(std::string(name), &domain);
+    return domain;
+}
+
+RevScriptTable* RevScriptReader::FindTable(std::string_view name, std::string_view owner) {
+    if (!owner.empty() && !ownedTables_.empty()) {
+        const auto owned = ownedTables_.find(StrCat(owner, ".", name));
+        if (owned != ownedTables_.end()) return owned->second;
+    }
+    if (!exactTables_.empty()) {
+        if (const auto exact = exactTables_.find(std::string(name)); exact != exactTables_.end()) return exact->second;
+    }
+    const auto found = tables_.find(name);
+    return found == tables_.end() ? nullptr : found->second;
+}
+
+PdmColumn* RevScriptReader::FindColumn(RevScriptTable& entry, std::string_view name) {
+    const auto found = entry.columns.find(name);
+    return found == entry.columns.end() ? nullptr : found->second;
+}
+
+std::string RevScriptReader::StripTypePrefix(std::string_view name) {
+    return std::string(StrStartsWithNoCase(name, "T_") ? name.substr(2) : name);
+}
+
+PdmDomain* RevScriptReader::FindDomain(std::string_view typeName) {
+    if (domains_.empty()) return nullptr;
+    const auto found = domains_.find(StripTypePrefix(typeName));
+    return found == domains_.end() ? nullptr : found->second;
+}
+
+void RevScriptReader::Read(std::string_view text, int32_t line) {
+    line_ = line;
+    passed_ = false;
+    ownTable_.reset();
+    statement_ = text;
+    DdlCursor rest = text;
+    if (paradox_) {
+        if (rest.TakeKeyword("create")) {
+            CreateTable(rest, {});
+        } else {
+            PassOver();
+        }
+    } else {
+        if (sybase_ && !rest.TakeKeyword("exec")) (void)rest.TakeKeyword("execute");
+        if (sybase_ && ReadExecuted(rest)) return;
+        if (sybase_ && ReadDescription(rest)) return;
+        if (const Row* row = FindRow(rest, sybase_)) {
+            (this->*row->read)(rest, *row);
+        } else {
+            PassOver();
+        }
+    }
+    if (passed_) CountPassedOver(text);
+}
+
+// ---- Tables
+
+void RevScriptReader::CreateTable(DdlCursor rest, const Row&) {
+    (void)rest.TakeWords("if not exists");
+    const auto [owner, name] = rest.TakeOwnedName();
+    if (name.empty()) return PassOver();
+    // SQLite makes the tables of these names for itself, and refuses them in a script: its dump lists them all the
+    // same.
+    if (definition_.dbmsAlias == "SQLITE" && StrStartsWithNoCase(name, "sqlite_")) {
+        ownTable_ = std::string(name);
+        return PassOver();
+    }
+    RevScriptTable& entry = NewTable(name, owner);
+    // A model's table has its own columns, and no parent or partitions: the table is kept, the tie to others is said.
+    const auto tableClause = [&](std::string_view clause) {
+        VarSet("CLAUSE", clause);
+        VarSet("TABLE", entry.table->Name());
+        LeaveOut(text::kRevTableClauseLeftOut);
+    };
+    const bool partition = rest.TakeWords("partition of");
+    if (partition) {
+        InheritColumns(entry, rest);
+        tableClause("PARTITION OF");
+    }
+    const std::optional<std::string_view> list = rest.TakeGroup();
+    if (list && rest.TakeKeyword("inherits")) {
+        InheritParents(entry, rest);
+        tableClause("INHERITS");
+    }
+    if (partition) DdlSkipPartitionBound(rest);
+    // PostgreSQL says it after the list, MariaDB among the table's options.
+    if (list && StrFindNoCase(rest, "partition by") != std::string_view::npos) tableClause("PARTITION BY");
+    std::vector<std::pair<std::string_view, std::string>> constraints;
+    deferred_ = &constraints;
+    for (const std::string_view item : DdlSplitList(list ? *list : partition ? std::string_view() : rest))
+        TableItem(entry, item);
+    deferred_ = nullptr;
+    for (auto& [text, constraintName] : constraints) {
+        DdlCursor constraint = text;
+        Constraint(entry, constraint, std::move(constraintName));
+    }
+    if (!list) return;
+    const std::string_view following = CutAtNextStatement(rest, definition_);
+    entry.table->options = Options(definition_.tableOptions, rest);
+    // What follows the list: the options of MariaDB say the table's comment there.
+    for (DdlCursor options = rest; !StrTrim(options).empty();) {
+        if (options.TakeKeyword("comment")) {
+            (void)options.TakeSymbol("=");
+            entry.table->label = CheckedLabel(entry, entry.table->Name(), DdlUnquote(options.TakeToken()));
+        } else if (options.TakeToken().empty()) {
+            break;
+        }
+    }
+    if (!following.empty()) ReadFollowing(following);
+}
+
+void RevScriptReader::AlterTable(DdlCursor rest, const Row&) {
+    (void)rest.TakeKeyword("only");
+    const auto [owner, name] = rest.TakeOwnedName();
+    RevScriptTable* entry = FindTable(name, owner);
+    if (!entry) return PassOver();
+    // Whether the server checks the rows that are there already changes nothing in the model.
+    if (!rest.TakeWords("with check")) (void)rest.TakeWords("with nocheck");
+    bool read = false;
+    for (const std::string_view item : DdlSplitList(rest)) {
+        DdlCursor text = item;
+        // CHECK CONSTRAINT c or NOCHECK CONSTRAINT c only turns the checking of a constraint on or off.
+        if (AlterColumn(*entry, text) || text.TakeWords("check constraint") || text.TakeWords("nocheck constraint")) {
+            read = true;
+            continue;
+        }
+        const bool adding = text.TakeKeyword("add");
+        // Oracle adds a list: add (constraint a ..., constraint b ...), or add (a number, b date).
+        const std::optional<std::string_view> list = text.TakeGroup();
+        for (const std::string_view added : list ? DdlSplitList(*list) : std::vector<std::string_view>{text}) {
+            // Not "check constraint c", which only turns the checking of a constraint on.
+            const std::string_view first = DdlCursor(added).PeekToken();
+            if (StrEqualNoCase(first, "constraint") || BeginsConstraint(added)) {
+                TableItem(*entry, added);
+                read = true;
+            } else if (StrEqualNoCase(first, "default") && definition_.enableDefault) {
+                ConstraintItem(*entry, added, {});
+                read = true;
+            } else if (adding && AddColumn(*entry, added)) {
+                read = true;
+            }
+        }
+    }
+    if (!read) PassOver();
+}
+
+// A table that the script makes and then drops is not in the database: the dumps of MariaDB and MySQL make one of a
+// view's name to stand in for it, and drop it before they make the view.
+void RevScriptReader::DropTable(DdlCursor rest, const Row&) {
+    (void)rest.TakeWords("if exists");
+    bool read = false;
+    for (const std::string_view item : DdlSplitList(rest)) {
+        DdlCursor text = item;
+        const auto [owner, name] = text.TakeOwnedName();
+        RevScriptTable* entry = name.empty() ? nullptr : FindTable(name, owner);
+        // Where case tells tables apart, only the table of that very name is meant.
+        if (!entry || (definition_.caseSensitiveTables && entry->table->Name() != name)) continue;
+        VarSet("TABLE", entry->table->Name());
+        Report(text::kRevScriptTableDropped);
+        Forget(*entry);
+        read = true;
+    }
+    if (!read) PassOver();
+}
+
+void RevScriptReader::Forget(RevScriptTable& entry) {
+    const auto isEntry = [&](const auto& pair) { return pair.second == &entry; };
+    std::erase_if(tables_, isEntry);
+    std::erase_if(exactTables_, isEntry);
+    std::erase_if(ownedTables_, isEntry);
+    std::erase_if(foreignKeys_, [&](const RevForeignKey& key) { return key.child == &entry; });
+    tableCodes_.erase(std::string(entry.table->Code()));
+    ObjDelete(*entry.table);
+    entry.table = nullptr;
+    entry.columns.clear();
+}
+
+// ADD [COLUMN] [IF NOT EXISTS] name type ..., which MariaDB may end with FIRST or AFTER another column.
+bool RevScriptReader::AddColumn(RevScriptTable& entry, std::string_view item) {
+    // Keys and indexes are told from columns before.
+    static constexpr std::string_view kNoColumn[] = {"partition", "period", "system", "fulltext", "spatial"};
+    DdlCursor rest = StrTrim(item);
+    const bool said = rest.TakeKeyword("column");
+    const bool ifMissing = rest.TakeWords("if not exists");
+    if (!said && !ifMissing && DdlIsOneOf(rest.PeekToken(), kNoColumn)) return false;
+    DdlCursor named = rest;
+    const std::string name = named.TakeName();
+    if (name.empty()) return false;
+    // The server refuses a second column of a name, and IF NOT EXISTS leaves the first.
+    if (FindColumn(entry, name)) return ifMissing;
+    // Where it goes is said last. Each token is kept as the text from it to the end.
+    std::vector<std::string_view> tokens;
+    for (DdlCursor scan = StrTrimLeft(rest); !scan.empty(); scan = StrTrimLeft(scan)) {
+        const std::string_view from = scan;
+        if (scan.TakeToken().empty()) break;
+        tokens.push_back(from);
+    }
+    const auto isWord = [&](std::size_t fromEnd, std::string_view word) {
+        return tokens.size() > fromEnd + 2 &&
+               StrEqualNoCase(DdlCursor(tokens[tokens.size() - 1 - fromEnd]).PeekToken(), word);
+    };
+    std::optional<std::size_t> position;
+    std::string_view definition = rest;
+    if (isWord(0, "first")) {
+        position = 0;
+        definition.remove_suffix(tokens.back().size());
+    } else if (isWord(1, "after")) {
+        DdlCursor afterName = tokens.back();
+        if (const PdmColumn* after = FindColumn(entry, afterName.TakeName())) {
+            const std::vector<PdmColumn*> columns = entry.table->Columns().Pointers();
+            position = static_cast<std::size_t>(std::ranges::find(columns, after) - columns.begin()) + 1;
+            definition.remove_suffix(tokens[tokens.size() - 2].size());
+        }
+    }
+    Column(entry, definition);
+    PdmColumn* column = FindColumn(entry, name);
+    if (column && position) PdmMoveColumn(*column, *position);
+    return true;
+}
+
+// ALTER COLUMN ... SET DEFAULT, where the definition has defaults.
+bool RevScriptReader::AlterColumn(RevScriptTable& entry, std::string_view item) {
+    DdlCursor rest = item;
+    if (!definition_.enableDefault || !rest.TakeKeyword("alter")) return false;
+    (void)rest.TakeKeyword("column");
+    PdmColumn* column = FindColumn(entry, rest.TakeName());
+    if (!column || !rest.TakeWords("set default")) return false;
+    TakeDefault(entry, *column, rest);
+    return true;
+}
+
+void RevScriptReader::CreateIndex(DdlCursor rest, const Row& row) {
+    (void)rest.TakeWords("if not exists");
+    std::string name;
+    if (!StrEqualNoCase(rest.PeekToken(), "on")) name = rest.TakeName();
+    if (!rest.TakeKeyword("on")) return PassOver();
+    (void)rest.TakeKeyword("only");
+    const auto [owner, tableName] = rest.TakeOwnedName();
+    RevScriptTable* entry = FindTable(tableName, owner);
+    if (!entry) return PassOver();
+    // "using btree" and the like may come before the list.
+    while (!StrTrim(rest).empty() && rest.PeekToken() != "(") (void)rest.TakeToken();
+    const std::optional<std::string_view> list = rest.TakeGroup();
+    // Every column first: an index with a column that cannot be tied, or none, is left out.
+    std::vector<std::pair<PdmColumn*, bool>> columns;
+    for (const std::string_view item : DdlSplitList(list ? *list : rest, list ? "," : ",+")) {
+        DdlCursor text = item;
+        PdmColumn* column = FindColumn(*entry, text.TakeName());
+        if (!column || text.PeekToken() == "(") return LeaveOutIndex(*entry, name, StrSqueezeBlanks(item));
+        bool ascending = !row.descending;
+        for (std::string_view word = text.TakeToken(); !word.empty(); word = text.TakeToken()) {
+            if (StrEqualNoCase(word, "desc")) ascending = false;
+        }
+        columns.emplace_back(column, ascending);
+    }
+    if (columns.empty()) return LeaveOutIndex(*entry, name, {});
+    PdmIndex& index = NewIndex(*entry, name, row.unique, row.cluster);
+    if (list) index.options = Options(definition_.indexOptions, rest);
+    for (const auto& [column, ascending] : columns) PdmCreateIndexColumn(index, *column).ascending = ascending;
+}
+
+void RevScriptReader::LeaveOutIndex(const RevScriptTable& entry, std::string_view name, std::string_view column) {
+    VarSet("TABLE", entry.table->Name());
+    VarSet("INDEX", name);
+    VarSet("COLUMN", column);
+    LeaveOut(text::kRevIndexLeftOut);
+}
+
+void RevScriptReader::CreateView(DdlCursor rest, const Row&) {
+    const std::string name = rest.TakeName();
+    if (name.empty()) return PassOver();
+    (void)rest.TakeGroup();  // The names of its columns.
+    if (!rest.TakeKeyword("as")) return PassOver();
+    std::string query = std::string(StrTrim(rest));
+    // The last words, as "with check option", taken off the query.
+    const auto cutEnding = [&query](std::string_view ending) {
+        const std::string squeezed = StrSqueezeBlanks(query);
+        if (squeezed.size() <= ending.size() ||
+            !StrEqualNoCase(std::string_view(squeezed).substr(squeezed.size() - ending.size()), ending)) {
+            return false;
+        }
+        const std::size_t with = StrFindNoCase(query, "with", query.size() - std::min(query.size(), squeezed.size()));
+        std::size_t last = with;
+        for (std::size_t at = with; at != std::string::npos; at = StrFindNoCase(query, "with", at + 1)) last = at;
+        query = std::string(StrTrimRight(std::string_view(query).substr(0, last)));
+        return true;
+    };
+    const bool checked = cutEnding("with check option");
+    // Oracle's read-only view: the words stay with the query, after its clauses.
+    const bool readOnly = !checked && cutEnding("with read only");
+    if (TxtIsBlank(query)) return PassOver();
+    // A dump makes a view of constants first, which its later definition of the same name replaces.
+    const auto [found, added] = views_.try_emplace(name, nullptr);
+    if (added) {
+        found->second = &PdmCreateView(model_);
+        ObjSetName(*found->second, name);
+        ObjSetCode(*found->second, FreeCode(otherCodes_, name, TableCode(name)));
+    }
+    PdmView& view = *found->second;
+    view.withCheckOption = checked;
+    view.query = QryParseSelectText(DdlWithoutBackticks(query));
+    if (readOnly) {
+        const std::string trailing = StrCat(view.query.trailingText, " with read only");
+        view.query.trailingText = StrTrim(trailing);
+    }
+    (void)PdmVwSyncTables(view);
+}
+
+void RevScriptReader::CommentOnTable(DdlCursor rest, const Row&) {
+    const auto [owner, name] = rest.TakeOwnedName();
+    RevScriptTable* entry = FindTable(name, owner);
+    if (!entry || !rest.TakeKeyword("is")) return PassOver();
+    entry->table->label = CheckedLabel(*entry, entry->table->Name(), DdlUnquote(rest.TakeToken()));
+}
+
+void RevScriptReader::CommentOnColumn(DdlCursor rest, const Row&) {
+    const auto [tableName, columnName] = DdlSplitQualified(rest.TakeToken());
+    RevScriptTable* entry = FindTable(tableName);
+    PdmColumn* column = entry ? FindColumn(*entry, columnName) : nullptr;
+    if (!column || !rest.TakeKeyword("is")) return PassOver();
+    column->label = CheckedLabel(*entry, column->Name(), DdlUnquote(rest.TakeToken()));
+}
+
+// A comment longer than a label is cut to it, and that is said.
+std::string_view RevScriptReader::CheckedLabel(const RevScriptTable& entry, std::string_view object,
+                                               std::string_view text) {
+    if (text.size() > kMaxLabelLength) {
+        VarSet("TABLE", entry.table->Name());
+        VarSet("NAME", object);
+        VarSet("LENGTH", static_cast<int32_t>(kMaxLabelLength));
+        LeaveOut(text::kRevLabelCut);
+    }
+    return text;
+}
+
+void RevScriptReader::CreateTablespace(DdlCursor rest, const Row&) {
+    const std::string name = rest.TakeName();
+    if (name.empty()) return;
+    PdmTablespace& tablespace = PdmCreateTablespace(model_);
+    ObjSetName(tablespace, name);
+    ObjSetCode(tablespace, FreeCode(otherCodes_, name));
+    tablespace.options = Options(definition_.tablespaceOptions, rest);
+}
+
+void RevScriptReader::CreateStorage(DdlCursor rest, const Row&) {
+    const std::string name = rest.TakeName();
+    if (name.empty()) return;
+    PdmStorage& storage = PdmCreateStorage(model_);
+    ObjSetName(storage, name);
+    ObjSetCode(storage, FreeCode(otherCodes_, name));
+    storage.options = Options(definition_.storageOptions, rest);
+}
+
+void RevScriptReader::CreateDatabase(DdlCursor rest, const Row&) {
+    const std::string name = rest.TakeName();
+    if (name.empty()) return;
+    ObjSetName(model_, name);
+    ObjSetCode(model_, NamFixCode(name));
+    model_.options = Options(definition_.databaseOptions, rest);
+}
+
+// ---- The end of the script
+
+void RevScriptReader::Join(const RevForeignKey& key) {
+    line_ = key.line;
+    RevScriptTable* parent = FindTable(key.parent, key.parentOwner);
+    const std::string written = !key.name.empty() ? key.name
+                                : parent          ? StrCat("FK_", key.child->table->Code(), "_", parent->table->Code())
+                                                  : StrCat("FK_", key.child->table->Code(), "_", TableCode(key.parent));
+    // A reference that cannot be tied to its parent or to each of its columns would join others; it is left out.
+    const auto leaveOut = [&](std::string_view missing) {
+        VarSet("REFERENCE", written);
+        VarSet("TABLE", key.child->table->Name());
+        VarSet("NAME", missing);
+        LeaveOut(text::kRevReferenceLeftOut);
+    };
+    if (!parent) return leaveOut(key.parentOwner.empty() ? key.parent : StrCat(key.parentOwner, ".", key.parent));
+    std::vector<PdmColumn*> parentColumns;
+    const ObjList<PdmColumn> primaryKey = parent->table->PrimaryKey();
+    const bool listed = key.parentColumns.size() == key.columns.size();
+    if (listed) {
+        for (const std::string& name : key.parentColumns) {
+            parentColumns.push_back(FindColumn(*parent, name));
+            if (!parentColumns.back()) return leaveOut(StrCat(parent->table->Name(), ".", name));
+        }
+    } else {
+        for (PdmColumn& column : primaryKey) parentColumns.push_back(&column);
+        if (parentColumns.size() < key.columns.size()) return leaveOut(StrCat(parent->table->Name(), " key"));
+    }
+    for (const std::string& name : key.columns) {
+        if (!FindColumn(*key.child, name)) return leaveOut(StrCat(key.child->table->Name(), ".", name));
+    }
+    PdmReference& reference = PdmCreateReference(*parent->table, *key.child->table);
+    ObjSetName(reference, written);
+    ObjSetCode(reference, FreeCode(referenceCodes_, written));
+    reference.deleteRule = key.deleteRule;
+    reference.updateRule = key.updateRule;
+    // A parent that has a primary key keeps it; a reference to a unique key joins the columns that it names.
+    const bool givesKey = primaryKey.empty();
+    for (std::size_t at = 0; at < key.columns.size(); ++at) {
+        PdmColumn* parentColumn = parentColumns[at];
+        PdmColumn* childColumn = FindColumn(*key.child, key.columns[at]);
+        if (!parentColumn || !childColumn) continue;
+        if (givesKey) parentColumn->primary = true;
+        childColumn->foreign = true;
+        PdmJoinColumns(reference, *parentColumn, *childColumn);
+    }
+}
+
+void RevScriptReader::Finish() {
+    for (const RevForeignKey& key : foreignKeys_) Join(key);
+    ReportUnusedUserTypes();
+    ReportPassedOver();
+    for (const RevScriptTable& entry : entries_) {
+        if (!entry.table) continue;
+        for (PdmColumn& column : entry.table->Columns()) column.mandatory = column.mandatory || column.primary;
+    }
+}
+
+// ---- Statements
+
+// The first row whose words begin the statement decides.
+const RevScriptReader::Row* RevScriptReader::FindRow(DdlCursor& text, bool sybase) {
+    static constexpr Row kGenericRows[] = {
+        {"create tablespace", &Reader::CreateTablespace},
+        {"create dbefileset", &Reader::CreateTablespace},
+        {"create catalog", &Reader::CreateTablespace},
+        {"create dbspace", &Reader::CreateTablespace},
+        {"create space", &Reader::CreateTablespace},
+        {"acquire public dbspace named", &Reader::CreateTablespace},
+        {"create storage area", &Reader::CreateStorage},
+        {"create stogroup", &Reader::CreateStorage},
+        {"create dbefile", &Reader::CreateStorage},
+        {"create file", &Reader::CreateStorage},
+        {"create dataspace", &Reader::CreateStorage},
+        {"create storage", &Reader::CreateStorage},
+        {"sp_addsegment", &Reader::CreateStorage},
+        {"create database alias", &Reader::CreateDatabase},
+        {"create database", &Reader::CreateDatabase},
+        {"create type", &Reader::CreateType},
+        {"create domain", &Reader::CreateDomain},
+        {"create table", &Reader::CreateTable},
+        {"alter table", &Reader::AlterTable},
+        {"drop table", &Reader::DropTable},
+        {"create index", &Reader::CreateIndex},
+        {"create unique index", &Reader::CreateIndex, true},
+        {"create unique cluster index", &Reader::CreateIndex, true, true},
+        {"create unique clustered index", &Reader::CreateIndex, true, true},
+        {"create unique clustered hash index", &Reader::CreateIndex, true, true},
+        {"create unique clustering index", &Reader::CreateIndex, true, true},
+        {"create unique nonclustered index", &Reader::CreateIndex, true},
+        {"create cluster index", &Reader::CreateIndex, false, true},
+        {"create clustered index", &Reader::CreateIndex, false, true},
+        {"create clustered hash index", &Reader::CreateIndex, false, true},
+        {"create clustering index", &Reader::CreateIndex, false, true},
+        {"create nonclustered index", &Reader::CreateIndex},
+        {"create desc index", &Reader::CreateIndex, false, false, true},
+        {"create descending index", &Reader::CreateIndex, false, false, true},
+        {"create unique desc index", &Reader::CreateIndex, true, false, true},
+        {"create unique descending index", &Reader::CreateIndex, true, false, true},
+        {"create asc index", &Reader::CreateIndex},
+        {"create ascending index", &Reader::CreateIndex},
+        {"create unique asc index", &Reader::CreateIndex, true},
+        {"create unique ascending index", &Reader::CreateIndex, true},
+        {"create view", &Reader::CreateView},
+        {"create or replace view", &Reader::CreateView},
+        {"comment on table", &Reader::CommentOnTable},
+        {"label on table", &Reader::CommentOnTable},
+        {"comment on column", &Reader::CommentOnColumn},
+        {"label on column", &Reader::CommentOnColumn},
+    };
+
+    static constexpr Row kSybaseRows[] = {
+        {"sp_primarykey", &Reader::SpPrimaryKey},  {"sp_foreignkey", &Reader::SpForeignKey},
+        {"sp_addtype", &Reader::SpAddType},        {"create rule", &Reader::CreateRule},
+        {"sp_bindrule", &Reader::SpBindRule},      {"create default", &Reader::CreateDefault},
+        {"sp_bindefault", &Reader::SpBindDefault},
+    };
+
+    // Between CREATE and VIEW, MariaDB may say how a view runs, and Oracle whether it is made before its tables and
+    // for which editions.
+    static constexpr Row kViewRow{"create view", &Reader::CreateView};
+    DdlCursor view = text;
+    if (view.TakeKeyword("create")) {
+        (void)view.TakeWords("or replace");
+        bool said = false;
+        for (bool more = true; more; said = said || more) {
+            if (view.TakeKeyword("algorithm")) {
+                more = view.TakeSymbol("=") && !view.TakeToken().empty();
+            } else if (view.TakeKeyword("definer")) {
+                more = view.TakeSymbol("=") && !view.TakeToken().empty();
+                if (view.PeekToken().starts_with('@')) (void)view.TakeToken();
+                if (view.PeekToken() == "(") (void)view.TakeGroup();
+            } else if (view.TakeKeyword("force") || view.TakeKeyword("noforce") || view.TakeKeyword("editionable") ||
+                       view.TakeKeyword("noneditionable") || view.TakeKeyword("editioning")) {
+                more = true;
+            } else {
+                more = view.TakeWords("sql security") && !view.TakeToken().empty();
+            }
+        }
+        if (said && view.TakeKeyword("view")) {
+            text = view;
+            return &kViewRow;
+        }
+    }
+    if (sybase) {
+        for (const Row& row : kSybaseRows) {
+            if (text.TakeWords(row.words)) return &row;
+        }
+    }
+    for (const Row& row : kGenericRows) {
+        if (text.TakeWords(row.words)) return &row;
+    }
+    return nullptr;
+}
+
+bool RevStartsStatement(std::string_view text, const DbmDefinition& definition) {
+    DdlCursor rest = text;
+    if (definition.dbmsAlias == "PARADOX") return rest.TakeKeyword("create");
+    if (!rest.TakeKeyword("exec")) (void)rest.TakeKeyword("execute");
+    return RevScriptReader::FindRow(rest, true) != nullptr;
+}
+
+bool RevReadStatements(RevRun& run, std::span<const RevStatement> statements, int32_t lineCount) {
+    RevScriptReader reader(run);
+    for (const RevStatement& statement : statements) {
+        if (run.prompter.IsCancelled()) return false;
+        reader.Read(statement.text, statement.line);
+        run.lineNumber = statement.line;
+        run.prompter.SetLineNumber(statement.line);
+        const int64_t percent = lineCount > 0 ? int64_t{statement.line} * 100 / lineCount : 100;
+        run.prompter.SetProgress(static_cast<int32_t>(std::min<int64_t>(percent, 100)));
+    }
+    reader.Finish();
+    run.lineNumber = lineCount;
+    run.prompter.SetLineNumber(lineCount);
+    run.prompter.SetProgress(100);
+    return true;
+}
+
+}  // namespace qv

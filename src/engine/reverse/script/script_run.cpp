@@ -1,0 +1,97 @@
+#include "engine/reverse/script/script_run.h"
+
+#include "engine/core/files.h"
+#include "engine/core/messages.h"
+#include "engine/core/paths.h"
+#include "engine/core/strings.h"
+#include "engine/modelkit/model_diagram.h"
+#include "engine/pdm/key_indexes.h"
+#include "engine/pdm/placement.h"
+#include "engine/pdm/reference_commands.h"
+#include "engine/pdm/references.h"
+#include "engine/pdm/symbols.h"
+#include "engine/pdm/take_in.h"
+#include "engine/pdm/target.h"
+#include "engine/reverse/new_model.h"
+#include "engine/reverse/script/native_readers.h"
+#include "engine/reverse/script/statements.h"
+#include "engine/reverse/sql/scan.h"
+#include "engine/reverse/texts.h"
+
+namespace qv {
+namespace {
+
+constexpr std::string_view kDefaultScriptName = "crebas";
+constexpr std::string_view kUtf8ByteOrderMark = "\xEF\xBB\xBF";
+
+void Refuse(RevRun& run, int32_t line) {
+    VarSet("LINENO", line);
+    run.prompter.Log(ResLoadExpandedString(text::kRevScriptRefused));
+    MsgError(text::kRevScriptRefused);
+}
+
+std::string_view ScriptExtension(const DbmDefinition& definition) {
+    return definition.reverseExtension.empty() ? std::string_view(definition.scriptExtension)
+                                               : std::string_view(definition.reverseExtension);
+}
+
+}  // namespace
+
+bool RevReadScriptText(RevRun& run, std::string_view script) {
+    // An editor may begin the file with the mark of its encoding, which is no part of the first statement.
+    if (script.starts_with(kUtf8ByteOrderMark)) script.remove_prefix(kUtf8ByteOrderMark.size());
+    const std::string converted = run.definition.convertText ? StrFromOem(script) : std::string(script);
+    const bool native = RevIsNativeNotation(run.definition);
+    const RevSplitRules rules{native ? RevNotation::Native : RevNotation::Sql, RevStartsStatement};
+    const RevScriptStatements scan = RevSplitScript(converted, run.definition, rules);
+    if (scan.refusedLine != 0) {
+        Refuse(run, scan.refusedLine);
+        return false;
+    }
+    const int32_t lineCount = static_cast<int32_t>(TxtCountLines(converted));
+    if (native ? !RevReadNativeScript(run, converted) : !RevReadStatements(run, scan.statements, lineCount)) {
+        return false;
+    }
+    RevPromoteUniqueIndexes(run.model);
+    PdmRecomputeIndexKeyFlags(run.model);
+    return true;
+}
+
+bool RevReverseScriptFile(PdmDocument& target, std::string_view path, RevPrompter& prompter, MergePrompter& merge) {
+    const std::optional<std::string> script = FilLoadFile(path);
+    if (!script) return false;
+    PdmModel& root = target.Root();
+    VarSet("DBMSNAME", root.definition.dbmsName);
+    VarSet("NAMESCRIPT", path);
+    prompter.Log(ResLoadExpandedString(text::kRevReadingScript));
+    prompter.Log("");
+    std::unique_ptr<PdmModel> model = RevNewModelFor(root);
+    RevRun run(model->definition, *model, prompter);
+    if (!RevReadScriptText(run, *script)) return false;
+    prompter.Log("");
+    prompter.Log(ResLoadExpandedString(text::kRevGeneratingGraphics));
+    if (!RevTakeNewModel(target, *model, merge)) return false;
+    FilRememberDirectory(path, kRevPathKey);
+    prompter.Log("");
+    // Success is claimed only where nothing that the script defines was left out or passed over; the last line says
+    // what was passed over.
+    VarSet("COUNT", run.passedOver);
+    VarSet("LEFT", run.leftOut);
+    const bool whole = run.leftOut == 0 && run.definitionsPassedOver == 0;
+    prompter.Log(ResLoadExpandedString(whole ? text::kRevSucceeded : text::kRevEndedWithLosses));
+    if (whole && run.passedOver > 0) prompter.Log(ResLoadExpandedString(text::kRevPassedOverTotal));
+    return true;
+}
+
+std::string RevDefaultScriptName(const DbmDefinition& definition) {
+    const std::string_view extension = ScriptExtension(definition);
+    return extension.empty() ? std::string(kDefaultScriptName) : StrCat(kDefaultScriptName, ".", extension);
+}
+
+std::string RevScriptFilter(const DbmDefinition& definition) {
+    const std::string_view extension = ScriptExtension(definition);
+    if (extension.empty()) return "**|*.*|";
+    return StrCat("*.", extension, "|*.", extension, "|*.*|*.*|");
+}
+
+}  // namespace qv

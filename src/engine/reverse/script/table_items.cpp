@@ -1,0 +1,369 @@
+// The items of a table's list as a creation script writes them: its columns with their types, defaults, checks and
+// the clauses that make their values, and its keys, references, indexes and checks; and the columns that a table takes
+// from its parents.
+#include <array>
+#include <optional>
+
+#include "engine/core/messages.h"
+#include "engine/dbms/type_pattern.h"
+#include "engine/reverse/script/reader.h"
+#include "engine/reverse/sql/check_text.h"
+#include "engine/reverse/sql/clauses.h"
+#include "engine/reverse/sql/lexer.h"
+#include "engine/reverse/texts.h"
+
+namespace qv {
+
+// Whether what follows the word that may begin an index names one, as a name and its columns, or its columns alone:
+// in "key varchar(10)" a column of that type is meant.
+bool RevScriptReader::NamesIndexColumns(DdlCursor rest) const {
+    if (rest.PeekToken() == "(") return true;
+    const std::string name = rest.TakeName();
+    if (name.empty()) return false;
+    if (rest.TakeKeyword("using")) return true;
+    const std::optional<std::string_view> columns = rest.TakeGroup();
+    if (!columns) return false;
+    const std::string asType = StrCat(name, "(", StrSqueezeBlanks(*columns), ")");
+    return !TypMapFindPattern(definition_.physicalToConceptual, asType);
+}
+
+// An item of a table's list that is a key, an index or a check; the words that begin one may also name a column.
+bool RevScriptReader::BeginsConstraint(std::string_view item) const {
+    DdlCursor rest = item;
+    const std::string_view first = rest.TakeToken();
+    const std::string_view next = rest.PeekToken();
+    if (StrEqualNoCase(first, "primary") || StrEqualNoCase(first, "foreign")) return StrEqualNoCase(next, "key");
+    if (StrEqualNoCase(first, "check")) return next == "(";
+    const bool indexWord = StrEqualNoCase(next, "key") || StrEqualNoCase(next, "index");
+    if (StrEqualNoCase(first, "unique") || StrEqualNoCase(first, "fulltext") || StrEqualNoCase(first, "spatial")) {
+        if (indexWord) return true;
+    } else if (!StrEqualNoCase(first, "key") && !StrEqualNoCase(first, "index")) {
+        return false;
+    }
+    return NamesIndexColumns(rest);
+}
+
+// While a table's list is read, its constraints wait for all its columns.
+void RevScriptReader::ConstraintItem(RevScriptTable& entry, DdlCursor rest, std::string name) {
+    if (deferred_) {
+        deferred_->emplace_back(rest, std::move(name));
+    } else {
+        Constraint(entry, rest, std::move(name));
+    }
+}
+
+void RevScriptReader::TableItem(RevScriptTable& entry, std::string_view item) {
+    DdlCursor rest = item;
+    std::string name;
+    if (rest.TakeKeyword("constraint")) {
+        // Informix adds a list, each constraint named after it: add constraint (foreign key (a) references p
+        // constraint fk_a, ...).
+        if (rest.PeekToken() == "(") {
+            for (const std::string_view added : DdlSplitList(rest.TakeGroup().value_or(""))) TableItem(entry, added);
+            return;
+        }
+        const std::string_view next = rest.PeekToken();
+        if (!DdlIsOneOf(next, std::array<std::string_view, 4>{"primary", "foreign", "unique", "check"})) {
+            name = rest.TakeName();
+        }
+        ConstraintItem(entry, rest, std::move(name));
+    } else if (BeginsConstraint(rest)) {
+        ConstraintItem(entry, rest, std::move(name));
+    } else {
+        Column(entry, rest);
+    }
+}
+
+// The parents come after the list, and their columns before its own.
+void RevScriptReader::InheritParents(RevScriptTable& entry, DdlCursor& rest) {
+    const std::optional<std::string_view> parents = rest.TakeGroup();
+    for (const std::string_view parent : DdlSplitList(parents.value_or(""))) {
+        DdlCursor text = parent;
+        InheritColumns(entry, text);
+    }
+}
+
+void RevScriptReader::InheritColumns(RevScriptTable& entry, DdlCursor& rest) {
+    const auto [owner, name] = rest.TakeOwnedName();
+    const RevScriptTable* parent = FindTable(name, owner);
+    if (!parent || parent == &entry) return;
+    for (const PdmColumn& column : parent->table->Columns()) {
+        PdmColumn& copy = NewColumn(entry, column.Name(), column.dataType);
+        copy.Values() = column.Values();
+        copy.domain = column.domain;
+        copy.mandatory = column.mandatory;
+    }
+}
+
+bool RevScriptReader::KeyColumns(RevScriptTable& entry, DdlCursor& rest, std::vector<PdmColumn*>& columns,
+                                 std::string& missing) {
+    const std::optional<std::string_view> list = rest.TakeGroup();
+    if (!list) return false;
+    for (const std::string_view item : DdlSplitList(*list)) {
+        DdlCursor text = item;
+        const std::string name = text.TakeName();
+        PdmColumn* column = FindColumn(entry, name);
+        if (!column || text.PeekToken() == "(") {
+            missing = StrSqueezeBlanks(item);
+            return false;
+        }
+        columns.push_back(column);
+    }
+    return !columns.empty();
+}
+
+void RevScriptReader::Constraint(RevScriptTable& entry, DdlCursor& rest, std::string name) {
+    std::vector<PdmColumn*> columns;
+    std::string missing;
+    // A key or index that names what the table does not have would mean another; it is left out.
+    const auto tied = [&](const Text& leftOut) {
+        if (KeyColumns(entry, rest, columns, missing)) return true;
+        VarSet("TABLE", entry.table->Name());
+        VarSet("NAME", name.empty() ? std::string_view(entry.table->Name()) : std::string_view(name));
+        VarSet("INDEX", name);
+        VarSet("COLUMN", missing);
+        LeaveOut(leftOut);
+        return false;
+    };
+    if (rest.TakeWords("primary key")) {
+        if (!rest.TakeWords("clustered")) (void)rest.TakeWords("nonclustered");
+        if (!tied(text::kRevKeyLeftOut)) return;
+        for (PdmColumn* column : columns) column->primary = true;
+    } else if (rest.TakeWords("foreign key")) {
+        if (!rest.PeekToken().starts_with('(')) (void)rest.TakeName();
+        RevForeignKey key{.child = &entry, .name = std::move(name), .line = line_};
+        const std::optional<std::string_view> list = rest.TakeGroup();
+        if (!list) return;
+        for (const std::string_view item : DdlSplitList(*list)) key.columns.push_back(DdlLastPart(StrTrim(item)));
+        if (rest.TakeKeyword("references")) ForeignKeyTail(std::move(key), rest);
+    } else if (rest.TakeKeyword("unique")) {
+        // "unique (a)" is an alternate key; MariaDB's "unique key u (a)" is an index.
+        const bool index = rest.TakeKeyword("key") || rest.TakeKeyword("index");
+        if (rest.PeekToken() != "(") name = rest.TakeName();
+        if (!tied(index ? text::kRevIndexLeftOut : text::kRevKeyLeftOut)) return;
+        if (index) {
+            IndexOn(entry, NewIndex(entry, name, true, false), columns);
+        } else {
+            AltKeyOn(entry, name, columns);
+        }
+    } else if (rest.TakeKeyword("key") || rest.TakeKeyword("index")) {
+        if (rest.PeekToken() != "(") name = rest.TakeName();
+        if (!tied(text::kRevIndexLeftOut)) return;
+        IndexOn(entry, NewIndex(entry, name, false, false), columns);
+    } else if (const std::string_view kind = rest.PeekToken();
+               StrEqualNoCase(kind, "fulltext") || StrEqualNoCase(kind, "spatial")) {
+        // An index of words or of shapes: the model's indexes are of values, and a plain one is what a server refuses
+        // on a text column.
+        VarSet("KIND", StrToUpper(kind));
+        VarSet("TABLE", entry.table->Name());
+        LeaveOut(text::kRevIndexKindLeftOut);
+    } else if (rest.TakeKeyword("check")) {
+        if (const std::optional<std::string_view> condition = rest.TakeGroup()) {
+            for (auto& [columnName, column] : entry.columns) {
+                RevCheckValues values;
+                RevParseCheckText(*condition, values, columnName);
+                RevApplyCheckValues(values, column->EditChecks());
+            }
+            CheckKept(entry, *condition);
+        }
+    } else if (PdmColumn* column = definition_.enableDefault ? DefaultedColumn(entry, rest) : nullptr) {
+        TakeDefault(entry, *column, rest, "for");
+    } else {
+        // An exclusion, or what a model has no place for: said, never dropped unseen.
+        VarSet("TABLE", entry.table->Name());
+        VarSet("NAME", name.empty() ? DdlKindOfStatement(rest) : name);
+        LeaveOut(text::kRevConstraintLeftOut);
+    }
+}
+
+// A check that says more than bounds and a list of values is said, with what of it was kept.
+void RevScriptReader::CheckKept(const RevScriptTable& entry, std::string_view condition) {
+    if (RevCheckTextIsWhole(condition)) return;
+    VarSet("TABLE", entry.table->Name());
+    VarSet("CHECK", StrSqueezeBlanks(condition));
+    LeaveOut(text::kRevCheckLeftOut);
+}
+
+// SQL Server gives a column its default apart from it: default ((0)) for total. The column, with the words before the
+// value taken off.
+PdmColumn* RevScriptReader::DefaultedColumn(RevScriptTable& entry, DdlCursor& rest) {
+    DdlCursor after = rest;
+    if (!after.TakeKeyword("default")) return nullptr;
+    DdlCursor value = after;
+    (void)DdlTakeDefaultText(value, "for");
+    if (!value.TakeKeyword("for")) return nullptr;
+    PdmColumn* column = FindColumn(entry, value.TakeName());
+    if (column) rest = after;
+    return column;
+}
+
+void RevScriptReader::Column(RevScriptTable& entry, std::string_view item) {
+    DdlCursor rest = item;
+    const std::string name = rest.TakeName();
+    if (name.empty()) return;
+    if (paradox_) (void)rest.TakeSymbol(":");
+    std::vector<std::string> words;
+    while (!StrTrim(rest).empty() && !DdlIsOneOf(rest.PeekToken(), kDdlColumnWords)) {
+        std::string word = DdlTakeTypeWord(rest);
+        if (word.empty()) break;
+        words.push_back(std::move(word));
+    }
+    RevUserType* userType = FindUserType(words);
+    const std::string written = userType ? words.front() : std::string();
+    if (userType) words = userType->words;
+    if (DdlCursor computed = rest; words.empty() && computed.TakeKeyword("as")) {
+        // SQL Server's column computed from others has no type of its own, and a model no place for its expression.
+        VarSet("COLUMN", name);
+        VarSet("TABLE", entry.table->Name());
+        LeaveOut(text::kRevComputedColumnLeftOut);
+        return;
+    }
+    TakeZone(words, rest);
+    std::string type = DdlFitType(definition_, words);
+    const bool starred = type.ends_with('*');
+    if (starred) type.pop_back();
+    if (type.size() > kMaxNameLength) type = ShortType(entry, name, type);
+    PdmColumn& column = NewColumn(entry, name, type);
+    column.primary = starred;
+    if (PdmDomain* domain = FindDomain(type)) {
+        column.domain = domain;
+        column.dataType = domain->dataType;
+        column.length = domain->length;
+        column.precision = domain->precision;
+    }
+    if (userType) TakeUserType(entry, column, *userType, written);
+    // What is said about the column, in any order.
+    while (!StrTrim(rest).empty()) {
+        if (rest.TakeWords("not null")) {
+            column.mandatory = true;
+        } else if (rest.TakeKeyword("null")) {
+            column.mandatory = false;
+        } else if (rest.TakeWords("primary key")) {
+            column.primary = true;
+        } else if (rest.TakeKeyword("references")) {
+            ForeignKeyTail({.child = &entry, .columns = {name}, .line = line_}, rest);
+        } else if (rest.TakeKeyword("check")) {
+            if (const std::optional<std::string_view> condition = rest.TakeGroup()) {
+                RevCheckValues values;
+                RevParseCheckText(*condition, values, name);
+                RevApplyCheckValues(values, column.EditChecks());
+                CheckKept(entry, *condition);
+            }
+        } else if (rest.TakeKeyword("default")) {
+            TakeDefault(entry, column, rest);
+        } else if (rest.TakeKeyword("unique")) {
+            (void)rest.TakeKeyword("key");
+            AltKeyOn(entry, {}, {&column});
+        } else if (rest.TakeKeyword("comment")) {
+            column.label = CheckedLabel(entry, column.Name(), DdlUnquote(rest.TakeToken()));
+        } else if (rest.TakeKeyword("constraint")) {
+            (void)rest.TakeName();
+        } else if (const std::string clause = DdlTakeValueClause(rest); !clause.empty()) {
+            VarSet("CLAUSE", clause);
+            VarSet("COLUMN", name);
+            VarSet("TABLE", entry.table->Name());
+            LeaveOut(text::kRevClauseLeftOut);
+        } else if (rest.TakeWordWithGroup().empty()) {
+            break;
+        }
+    }
+}
+
+// A time with its zone is a type of its own. Where the definition knows PostgreSQL's short name, timestamp(3) with
+// time zone is timestamptz(3); elsewhere, as in Oracle's TIMESTAMP(6) WITH TIME ZONE, the words stay.
+void RevScriptReader::TakeZone(std::vector<std::string>& words, DdlCursor& rest) const {
+    if (words.empty()) return;
+    std::string& last = words.back();
+    const std::size_t open = last.find('(');
+    const std::string base = last.substr(0, open);
+    if (!StrEqualNoCase(base, "timestamp") && !StrEqualNoCase(base, "time")) return;
+    DdlCursor zoned = rest;
+    if (TypMapFindPattern(definition_.physicalToConceptual, "timestamptz")) {
+        if (!zoned.TakeWords("with time zone")) return;
+        last = StrCat(base, "tz", open == std::string::npos ? std::string_view() : std::string_view(last).substr(open));
+    } else {
+        if (!zoned.TakeWords("with time zone") && !zoned.TakeWords("with local time zone")) return;
+        last.append(" ").append(StrSqueezeBlanks(rest.substr(0, static_cast<std::size_t>(zoned.data() - rest.data()))));
+    }
+    rest = zoned;
+}
+
+// A type that a model cannot hold whole: an enumeration or a set as a text type that takes its values, any other cut.
+std::string RevScriptReader::ShortType(const RevScriptTable& entry, std::string_view column, std::string_view type) {
+    const std::string asText = DdlValueListAsText(type);
+    const std::string kept = asText.empty() ? std::string(StrTruncate(type, kMaxNameLength)) : asText;
+    VarSet("COLUMN", column);
+    VarSet("TABLE", entry.table->Name());
+    VarSet("TYPE", type);
+    VarSet("KEPT", kept);
+    LeaveOut(text::kRevTypeTooLong);
+    return kept;
+}
+
+void RevScriptReader::TakeDefault(RevScriptTable& entry, PdmColumn& column, DdlCursor& rest,
+                                  std::string_view endingWord) {
+    const std::string value = DdlDefaultForModel(definition_, DdlTakeDefaultText(rest, endingWord));
+    constexpr std::size_t kLongest = decltype(CheckParameters::defaultValue)::kCapacity;
+    if (value.size() > kLongest) {
+        VarSet("COLUMN", column.Name());
+        VarSet("TABLE", entry.table->Name());
+        VarSet("LENGTH", static_cast<int32_t>(kLongest));
+        LeaveOut(text::kRevDefaultLeftOut);
+        return;
+    }
+    column.EditChecks().defaultValue = value;
+}
+
+void RevScriptReader::ForeignKeyTail(RevForeignKey key, DdlCursor& rest) {
+    std::tie(key.parentOwner, key.parent) = rest.TakeOwnedName();
+    if (const std::optional<std::string_view> list = rest.TakeGroup()) {
+        for (const std::string_view item : DdlSplitList(*list)) key.parentColumns.push_back(DdlLastPart(StrTrim(item)));
+    }
+    // The rules come in either order, also after "match" or "deferrable".
+    for (bool more = true; more;) {
+        if (rest.TakeWords("on delete")) {
+            key.deleteRule = DdlTakeRule(rest, true);
+        } else if (rest.TakeWords("on update")) {
+            key.updateRule = DdlTakeRule(rest, false) == PdmIntegrityRule::Cascade ? PdmIntegrityRule::Cascade
+                                                                                   : PdmIntegrityRule::Restrict;
+        } else if (rest.TakeKeyword("constraint")) {
+            // Informix names a constraint after it.
+            std::string name = rest.TakeName();
+            if (key.name.empty()) key.name = std::move(name);
+        } else {
+            more = rest.TakeWords("match full") || rest.TakeWords("match simple") || rest.TakeWords("match partial") ||
+                   rest.TakeWords("not deferrable") || rest.TakeKeyword("deferrable") ||
+                   rest.TakeWords("initially deferred") || rest.TakeWords("initially immediate");
+        }
+    }
+    if (!key.parent.empty() && !key.columns.empty()) foreignKeys_.push_back(std::move(key));
+}
+
+PdmIndex& RevScriptReader::NewIndex(RevScriptTable& entry, std::string_view name, bool unique, bool cluster) {
+    const std::string written = name.empty() ? StrCat(entry.table->Code(), "_AK") : std::string(name);
+    PdmIndex& index = PdmCreateIndex(*entry.table);
+    const std::string code = FreeCode(indexCodes_, written);
+    ObjSetName(index, written);
+    ObjSetCode(index, code);
+    index.unique = unique;
+    index.cluster = cluster;
+    VarSet("TABLE", entry.table->Name());
+    VarSet("INDEX", code);
+    Report(text::kRevScriptIndex);
+    return index;
+}
+
+void RevScriptReader::IndexOn(RevScriptTable&, PdmIndex& index, const std::vector<PdmColumn*>& columns) {
+    for (PdmColumn* column : columns) PdmCreateIndexColumn(index, *column);
+}
+
+void RevScriptReader::AltKeyOn(RevScriptTable& entry, std::string_view name, const std::vector<PdmColumn*>& columns) {
+    if (columns.empty()) return;
+    PdmAltKey& key = PdmCreateAltKey(*entry.table);
+    const std::string written = name.empty() ? StrCat("AK_", columns.front()->Code()) : std::string(name);
+    ObjSetName(key, written);
+    ObjSetCode(key, FreeCode(keyCodes_, written));
+    for (PdmColumn* column : columns) PdmCreateAltKeyColumn(key, *column);
+}
+
+}  // namespace qv

@@ -1,0 +1,233 @@
+#include "engine/reverse/sql/lexer.h"
+
+#include <algorithm>
+#include <cctype>
+
+#include "engine/core/strings.h"
+
+namespace qv {
+namespace {
+
+constexpr std::string_view kSymbols = ",()+;}";
+constexpr std::string_view kOperators = "<>=!";
+
+bool IsIn(std::string_view set, char c) {
+    return set.find(c) != std::string_view::npos;
+}
+
+char ClosingQuote(char open) {
+    return open == '[' ? ']' : open;
+}
+
+std::size_t TokenLength(std::string_view text) {
+    if (text.empty()) return 0;
+    std::size_t length = 0;
+    if (DdlIsQuote(text.front())) {
+        // A dot joins the next part of a name to it, as in "dbo"."orders" or [dbo].[orders].
+        length = DdlQuotedLength(text);
+        if (length == text.size() || text[length] != '.') return length;
+    }
+    if (IsIn(kSymbols, text.front())) return 1;
+    if (IsIn(kOperators, text.front())) {
+        while (length < text.size() && IsIn(kOperators, text[length])) ++length;
+        return length;
+    }
+    while (length < text.size()) {
+        const char c = text[length];
+        if (IsIn(kBlanks, c) || IsIn(kSymbols, c) || IsIn(kOperators, c)) break;
+        // A quote inside a word starts a quoted part of it, as in owner."table".
+        length += DdlIsQuote(c) ? DdlQuotedLength(text.substr(length)) : 1;
+    }
+    return length;
+}
+
+}  // namespace
+
+std::size_t DdlQuotedLength(std::string_view text) {
+    if (text.empty()) return 0;
+    const char close = ClosingQuote(text.front());
+    for (std::size_t at = 1; at < text.size(); ++at) {
+        if (text[at] != close) continue;
+        if (at + 1 < text.size() && text[at + 1] == close && close != ']') {
+            ++at;
+            continue;
+        }
+        return at + 1;
+    }
+    return text.size();
+}
+
+bool DdlIsQuote(char c) {
+    return c == '\'' || c == '"' || c == '`' || c == '[';
+}
+
+bool DdlIsWordChar(char c) {
+    return std::isalnum(static_cast<unsigned char>(c)) || c == '_' || c == '$' || c == '#' || c == '@' ||
+           static_cast<unsigned char>(c) >= 0x80;
+}
+
+bool DdlCursor::TakeKeyword(std::string_view keyword) {
+    const std::string_view text = StrTrimLeft(*this);
+    if (keyword.empty() || !StrStartsWithNoCase(text, keyword)) return false;
+    if (DdlIsWordChar(keyword.back()) && text.size() > keyword.size() && DdlIsWordChar(text[keyword.size()]))
+        return false;
+    *this = text.substr(keyword.size());
+    return true;
+}
+
+std::string_view DdlCursor::TakeToken() {
+    *this = StrTrimLeft(*this);
+    const std::string_view token = substr(0, TokenLength(*this));
+    remove_prefix(token.size());
+    return token;
+}
+
+std::string_view DdlCursor::PeekToken() const {
+    return DdlCursor(*this).TakeToken();
+}
+
+bool DdlCursor::TakeSymbol(std::string_view symbol) {
+    DdlCursor after = *this;
+    if (after.TakeToken() != symbol) return false;
+    *this = after;
+    return true;
+}
+
+std::string DdlUnquote(std::string_view token) {
+    if (token.empty() || !DdlIsQuote(token.front())) return std::string(token);
+    const char close = ClosingQuote(token.front());
+    std::string_view inner = token.substr(1);
+    if (!inner.empty() && inner.back() == close) inner.remove_suffix(1);
+    std::string text;
+    text.reserve(inner.size());
+    for (std::size_t at = 0; at < inner.size(); ++at) {
+        text += inner[at];
+        if (inner[at] == close && close != ']' && at + 1 < inner.size() && inner[at + 1] == close) ++at;
+    }
+    return text;
+}
+
+bool DdlCursor::TakeWords(std::string_view words) {
+    DdlCursor text = *this;
+    for (std::string_view each = words; !each.empty();) {
+        const std::size_t blank = each.find(' ');
+        if (!text.TakeKeyword(each.substr(0, blank))) return false;
+        each = blank == std::string_view::npos ? std::string_view() : each.substr(blank + 1);
+    }
+    *this = text;
+    return true;
+}
+
+bool DdlIsSymbol(std::string_view token) {
+    return token.size() == 1 && IsIn(kSymbols, token.front());
+}
+
+std::string DdlLastPart(std::string_view token) {
+    std::size_t start = 0;
+    for (std::size_t at = 0; at < token.size(); ++at) {
+        if (DdlIsQuote(token[at])) {
+            at += DdlQuotedLength(token.substr(at)) - 1;
+        } else if (token[at] == '.') {
+            start = at + 1;
+        }
+    }
+    return DdlUnquote(token.substr(start));
+}
+
+std::pair<std::string, std::string> DdlSplitQualified(std::string_view token) {
+    const std::string column = DdlLastPart(token);
+    std::string_view head = token;
+    for (std::size_t at = head.size(); at-- > 0;) {
+        if (head[at] == '.') {
+            head = head.substr(0, at);
+            return {DdlLastPart(head), column};
+        }
+    }
+    return {{}, column};
+}
+
+std::string DdlCursor::TakeName() {
+    DdlCursor text = *this;
+    const std::string_view token = text.TakeToken();
+    if (token.empty() || DdlIsSymbol(token)) return {};
+    *this = text;
+    return DdlLastPart(token);
+}
+
+std::pair<std::string, std::string> DdlCursor::TakeOwnedName() {
+    DdlCursor text = *this;
+    const std::string_view token = text.TakeToken();
+    if (token.empty() || DdlIsSymbol(token)) return {};
+    *this = text;
+    return DdlSplitQualified(token);
+}
+
+std::optional<std::string_view> DdlCursor::TakeGroup() {
+    DdlCursor text = *this;
+    if (!text.TakeSymbol("(")) return std::nullopt;
+    const std::string_view inner = text;
+    for (int32_t depth = 1;;) {
+        const std::string_view token = text.TakeToken();
+        if (token.empty()) break;
+        depth += token == "(" ? 1 : token == ")" ? -1 : 0;
+        if (depth == 0) {
+            *this = text;
+            return inner.substr(0, static_cast<std::size_t>(token.data() - inner.data()));
+        }
+    }
+    *this = {};
+    return inner;
+}
+
+std::vector<std::string_view> DdlSplitList(std::string_view text, std::string_view separators) {
+    std::vector<std::string_view> items;
+    std::size_t start = 0;
+    int32_t depth = 0;
+    for (DdlCursor rest = text;;) {
+        const std::string_view token = rest.TakeToken();
+        if (token.empty()) break;
+        depth += token == "(" ? 1 : token == ")" && depth > 0 ? -1 : 0;
+        if (depth == 0 && token.size() == 1 && separators.find(token.front()) != std::string_view::npos) {
+            const std::size_t end = static_cast<std::size_t>(token.data() - text.data());
+            items.push_back(StrTrim(text.substr(start, end - start)));
+            start = end + 1;
+        }
+    }
+    if (!TxtIsBlank(text.substr(std::min(start, text.size())))) items.push_back(StrTrim(text.substr(start)));
+    return items;
+}
+
+std::string DdlCursor::TakeWordWithGroup() {
+    std::string word(TakeToken());
+    if (!starts_with('(')) return word;
+    if (const std::optional<std::string_view> group = TakeGroup()) {
+        word += '(';
+        bool first = true;
+        for (const std::string_view item : DdlSplitList(*group)) {
+            word.append(first ? "" : ",").append(StrSqueezeBlanks(item));
+            first = false;
+        }
+        word += ')';
+    }
+    return word;
+}
+
+std::string DdlWithoutBackticks(std::string_view text) {
+    std::string plain;
+    plain.reserve(text.size());
+    for (std::size_t at = 0; at < text.size(); ++at) {
+        if (text[at] != '\'' && text[at] != '`') {
+            plain += text[at];
+            continue;
+        }
+        const std::string_view quoted = text.substr(at, DdlQuotedLength(text.substr(at)));
+        const std::string_view name = quoted.size() > 2 ? quoted.substr(1, quoted.size() - 2) : std::string_view();
+        const bool plainName =
+            text[at] == '`' && quoted.ends_with('`') && !name.empty() && std::ranges::all_of(name, DdlIsWordChar);
+        plain.append(plainName ? name : quoted);
+        at += quoted.size() - 1;
+    }
+    return plain;
+}
+
+}  // namespace qv

@@ -1,0 +1,295 @@
+#include "engine/reverse/sql/scan.h"
+
+#include <algorithm>
+#include <cctype>
+#include <span>
+
+#include "engine/core/strings.h"
+#include "engine/dbaccess/script_text.h"
+#include "engine/dbms/definition.h"
+#include "engine/reverse/sql/lexer.h"
+#include "engine/sqlgen/script_writer.h"
+
+namespace qv {
+namespace {
+
+constexpr std::size_t kSequenceColumn = 72;
+constexpr std::size_t kLongestNumberedLine = 80;
+
+// The commands of Oracle's client, which its scripts hold between statements, each on a line of its own; "#" and "{"
+// begin no SQL there either. EXECUTE is not among them: what it runs may go on over several lines.
+constexpr std::string_view kOracleClientCommands[] = {
+    "@",         "#",      "{",        "rem",    "remark",   "pro",      "prompt", "set",     "spo",      "spool",
+    "sta",       "start",  "def",      "define", "undef",    "undefine", "col",    "column",  "tti",      "ttitle",
+    "bti",       "btitle", "bre",      "break",  "comp",     "compute",  "conn",   "connect", "disc",     "disconnect",
+    "exit",      "quit",   "whenever", "sho",    "show",     "ho",       "host",   "acc",     "accept",   "pau",
+    "pause",     "cl",     "clear",    "var",    "variable", "pri",      "print",  "desc",    "describe", "repheader",
+    "repfooter", "store",  "timi",     "timing", "passw",    "password"};
+// Where they begin no comment, a line that begins so holds no SQL either: it is a line, and takes no statement with it.
+constexpr std::string_view kStrayLines[] = {"#", "{"};
+constexpr std::string_view kStrayLinesOfMariaDb[] = {"{"};
+// Informix's schema tool begins its script with a line that names itself.
+constexpr std::string_view kStrayLinesOfInformix[] = {"#", "dbschema"};
+
+// What a dialect's scripts hold that its definition does not say, by the start of its DBMSALIAS.
+struct RevDialect {
+    std::string_view alias;
+    std::span<const std::string_view> lines;
+    bool hashComments = false;
+    bool braceComments = false;
+    bool bracketNames = false;
+    std::string_view lineTerminator;
+};
+
+constexpr RevDialect kDialects[] = {
+    {"ORACLE", kOracleClientCommands, false, false, false, "/"},
+    {"MARIADB", kStrayLinesOfMariaDb, true},
+    {"INFORMIX", kStrayLinesOfInformix, false, true},
+    {"SYBASE", kStrayLines, false, false, true},
+    {"SQL SERVER", kStrayLines, false, false, true},
+};
+
+ScxSyntax ReadingSyntax(const DbmDefinition& definition, std::string terminator, const RevSplitRules& rules) {
+    ScxSyntax syntax{definition.remark, std::move(terminator), true};
+    if (rules.notation == RevNotation::Native) return syntax;
+    syntax.lineCommands = kStrayLines;
+    for (const RevDialect& dialect : kDialects) {
+        if (!std::string_view(definition.dbmsAlias).starts_with(dialect.alias)) continue;
+        syntax.lineCommands = dialect.lines;
+        syntax.hashComments = dialect.hashComments;
+        syntax.braceComments = dialect.braceComments;
+        syntax.bracketNames = dialect.bracketNames;
+        syntax.lineTerminator = dialect.lineTerminator;
+        break;
+    }
+    return syntax;
+}
+
+int32_t LineOfNul(std::string_view script) {
+    const std::size_t nul = script.find('\0');
+    if (nul == std::string_view::npos) return 0;
+    return static_cast<int32_t>(std::count(script.begin(), script.begin() + static_cast<std::ptrdiff_t>(nul), '\n')) +
+           1;
+}
+
+std::string CutSequenceColumns(std::string_view script, const DbmDefinition& definition) {
+    std::string text;
+    text.reserve(script.size());
+    for (const std::string_view line : TxtLines(script)) text.append(RevCutSequenceColumns(line, definition)) += '\n';
+    return text;
+}
+
+// MariaDB runs what a comment opened with "/*!" and a version holds, and its dumps write views and settings so; such a
+// comment is read as its text. Other comments and literals are left as they are.
+std::string WithVersionedCommentsOpen(std::string text) {
+    bool open = false;
+    for (std::size_t at = 0; at < text.size(); ++at) {
+        const std::string_view rest = std::string_view(text).substr(at);
+        const auto skipTo = [&](std::string_view end, std::size_t from) {
+            const std::size_t found = text.find(end, at + from);
+            at = found == std::string::npos ? text.size() : found + end.size() - 1;
+        };
+        if (rest.starts_with("/*!")) {
+            std::size_t end = at + 3;
+            while (end < text.size() && text[end] >= '0' && text[end] <= '9') ++end;
+            std::fill(text.begin() + static_cast<std::ptrdiff_t>(at), text.begin() + static_cast<std::ptrdiff_t>(end),
+                      ' ');
+            at = end - 1;
+            open = true;
+        } else if (open && rest.starts_with("*/")) {
+            text[at] = text[at + 1] = ' ';
+            open = false;
+        } else if (rest.starts_with("/*")) {
+            skipTo("*/", 2);
+        } else if (rest.starts_with("--") || rest.front() == '#') {
+            skipTo("\n", 0);
+        } else if (rest.front() == '\'' || rest.front() == '"' || rest.front() == '`') {
+            skipTo(rest.substr(0, 1), 1);
+        }
+    }
+    return text;
+}
+
+bool EndsLine(std::string_view rest) {
+    const std::size_t end = rest.find('\n');
+    return TxtIsBlank(rest.substr(0, end));
+}
+
+// Pieces of one command that a ";" outside literals and parentheses separates, or a "/" that ends a line.
+void SplitAtSemicolons(const ScxCommand& command, std::vector<RevStatement>& statements) {
+    const std::string_view text = command.text;
+    std::size_t start = 0;
+    int32_t depth = 0;
+    const auto add = [&](std::size_t end) {
+        const std::string_view piece = text.substr(start, end - start);
+        if (!TxtIsBlank(piece)) {
+            const auto breaks = std::count(text.begin(), text.begin() + static_cast<std::ptrdiff_t>(start), '\n');
+            // A piece that starts a line of its own starts after that line's break.
+            const std::size_t lead = piece.size() - StrTrimLeft(piece).size();
+            const auto inLead = std::count(piece.begin(), piece.begin() + static_cast<std::ptrdiff_t>(lead), '\n');
+            const int32_t line = command.firstLine + static_cast<int32_t>(breaks + inLead) - 1;
+            const std::string_view trimmed = StrTrimLeft(piece);
+            statements.push_back({StrCat(kLineBreak, trimmed), std::max(line, command.firstLine)});
+        }
+        start = end + 1;
+    };
+    for (DdlCursor rest = text; !rest.empty();) {
+        const std::string_view token = rest.TakeToken();
+        if (token.empty()) break;
+        depth += token == "(" ? 1 : token == ")" && depth > 0 ? -1 : 0;
+        if (depth != 0) continue;
+        if (token == ";" || (token == "/" && EndsLine(rest))) add(static_cast<std::size_t>(token.data() - text.data()));
+    }
+    if (start < text.size()) add(text.size());
+}
+
+bool IsWordTerminator(std::string_view terminator) {
+    return terminator.size() > 1 && std::isalpha(static_cast<unsigned char>(terminator.front()));
+}
+
+// Statements that a server of the Sybase family takes only alone in their batch, whose body may hold any other.
+constexpr std::string_view kAloneInBatch[] = {"create procedure", "create proc", "create function", "create trigger",
+                                              "create view",      "create rule", "create default"};
+// Words that begin a statement where they begin a line of a batch, besides the statements that are read.
+constexpr std::string_view kBatchStatementWords[] = {"create", "alter table", "drop", "grant",
+                                                     "revoke", "insert",      "exec", "execute"};
+
+bool BeginsOneOf(std::string_view line, std::span<const std::string_view> phrases) {
+    return std::ranges::any_of(phrases, [&](std::string_view phrase) {
+        DdlCursor rest = line;
+        return rest.TakeWords(phrase);
+    });
+}
+
+bool StartsStatement(const RevSplitRules& rules, std::string_view line, const DbmDefinition& definition) {
+    return rules.startsStatement && rules.startsStatement(line, definition);
+}
+
+int32_t DepthAfter(std::string_view line, int32_t depth) {
+    for (DdlCursor rest = line;;) {
+        const std::string_view token = rest.TakeToken();
+        if (token.empty()) return depth;
+        depth += token == "(" ? 1 : token == ")" && depth > 0 ? -1 : 0;
+    }
+}
+
+// A batch holds statements that each begin a line, where no parenthesis is open; a routine's body is one statement.
+std::vector<ScxCommand> SplitBatch(const ScxCommand& batch, const DbmDefinition& definition,
+                                   const RevSplitRules& rules) {
+    std::vector<ScxCommand> pieces;
+    const std::string_view text = batch.text;
+    std::size_t start = 0;
+    int32_t startLine = batch.firstLine;
+    int32_t depth = 0;
+    bool begun = false;
+    bool alone = false;
+    int32_t line = batch.firstLine;
+    for (std::size_t lineBreak = text.find('\n'); lineBreak != std::string_view::npos; ++line) {
+        const std::size_t next = text.find('\n', lineBreak + 1);
+        const std::size_t end = next == std::string_view::npos ? text.size() : next;
+        const std::string_view content = StrTrim(text.substr(lineBreak + 1, end - lineBreak - 1));
+        // The END of IF ... BEGIN, with which the script tool makes an object only where it is missing, is no part
+        // of the statement before it.
+        const bool blockEnd = StrEqualNoCase(content, "end") || StrEqualNoCase(content, "end;");
+        const bool starts =
+            depth == 0 && begun && !alone &&
+            (StartsStatement(rules, content, definition) || BeginsOneOf(content, kBatchStatementWords) || blockEnd);
+        if (starts) {
+            const std::size_t cut = lineBreak > 0 && text[lineBreak - 1] == '\r' ? lineBreak - 1 : lineBreak;
+            pieces.push_back({std::string(text.substr(start, cut - start)), startLine, line - 1});
+            start = cut;
+            startLine = line;
+            begun = false;
+        }
+        if (!begun && !content.empty()) {
+            begun = true;
+            alone = BeginsOneOf(content, kAloneInBatch);
+        }
+        depth = DepthAfter(content, depth);
+        lineBreak = next;
+    }
+    pieces.push_back({std::string(text.substr(start)), startLine, batch.lastLine});
+    return pieces;
+}
+
+// Without a terminator each line is a command: a line joins the statement before it while that one is still open.
+bool ContinuesStatement(const RevStatement& statement, std::string_view line, const DbmDefinition& definition,
+                        const RevSplitRules& rules) {
+    const std::string_view text = StrTrim(statement.text);
+    const std::string_view next = StrTrim(line);
+    if (RevFindUnclosedParenthesis(text) != std::string_view::npos) return true;
+    if (text.ends_with(',') || text.ends_with('(')) return true;
+    if (next.starts_with('(') || next.starts_with(')') || next.starts_with(',')) return true;
+    return TxtCountLines(text) == 1 && StartsStatement(rules, text, definition);
+}
+
+std::vector<RevStatement> JoinLines(std::vector<RevStatement> lines, const DbmDefinition& definition,
+                                    const RevSplitRules& rules) {
+    std::vector<RevStatement> statements;
+    for (RevStatement& line : lines) {
+        if (!statements.empty() && ContinuesStatement(statements.back(), line.text, definition, rules)) {
+            statements.back().text += line.text;
+        } else {
+            statements.push_back(std::move(line));
+        }
+    }
+    return statements;
+}
+
+}  // namespace
+
+std::string_view RevCutSequenceColumns(std::string_view line, const DbmDefinition& definition) {
+    if (definition.dbmsAlias != "DB2" || line.size() < kSequenceColumn || line.size() > kLongestNumberedLine)
+        return line;
+    std::string number = StrReplaceAll(line.substr(kSequenceColumn), " ", "");
+    if (!number.empty() && (number.front() == '+' || number.front() == '-')) number.erase(0, 1);
+    const bool digits = !number.empty() && std::ranges::all_of(number, [](char c) { return c >= '0' && c <= '9'; });
+    return digits ? line.substr(0, kSequenceColumn) : line;
+}
+
+std::size_t RevFindUnclosedParenthesis(std::string_view text) {
+    std::vector<std::size_t> open;
+    for (DdlCursor rest = text;;) {
+        const std::string_view token = rest.TakeToken();
+        if (token.empty()) break;
+        if (token == "(") open.push_back(static_cast<std::size_t>(token.data() - text.data()));
+        if (token == ")" && !open.empty()) open.pop_back();
+    }
+    return open.empty() ? std::string_view::npos : open.front();
+}
+
+int32_t RevLineAt(const RevStatement& statement, std::size_t offset) {
+    const std::string_view text = statement.text;
+    const auto breaks =
+        std::count(text.begin(), text.begin() + static_cast<std::ptrdiff_t>(std::min(offset, text.size())), '\n');
+    return statement.line + std::max<int32_t>(static_cast<int32_t>(breaks) - 1, 0);
+}
+
+RevScriptStatements RevSplitScript(std::string_view script, const DbmDefinition& definition,
+                                   const RevSplitRules& rules) {
+    if (const int32_t line = LineOfNul(script)) return {{}, line};
+    std::string text = CutSequenceColumns(script, definition);
+    if (definition.dbmsAlias == "MARIADB") text = WithVersionedCommentsOpen(std::move(text));
+    const std::string terminator = SqlGetExecTerminator(definition);
+    const ScxScan scan = ScxScanScript(text, ReadingSyntax(definition, terminator, rules));
+    if (scan.unclosedLine != 0) return {{}, scan.unclosedLine};
+    std::vector<RevStatement> statements;
+    for (const ScxCommand& command : scan.commands) {
+        if (command.isLineCommand) {
+            statements.push_back({StrCat(kLineBreak, StrTrim(command.text)), command.lastLine, true});
+        } else if (IsWordTerminator(terminator)) {
+            for (const ScxCommand& piece : SplitBatch(command, definition, rules)) SplitAtSemicolons(piece, statements);
+        } else {
+            SplitAtSemicolons(command, statements);
+        }
+    }
+    if (terminator.empty()) statements = JoinLines(std::move(statements), definition, rules);
+    const auto last = std::ranges::find(statements.rbegin(), statements.rend(), false, &RevStatement::isLineCommand);
+    if (definition.enableTableParentheses && last != statements.rend()) {
+        const std::size_t open = RevFindUnclosedParenthesis(last->text);
+        if (open != std::string_view::npos) return {{}, RevLineAt(*last, open)};
+    }
+    return {std::move(statements), 0};
+}
+
+}  // namespace qv

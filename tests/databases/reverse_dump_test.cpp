@@ -41,6 +41,9 @@ const DumpedSchema kDumpedSchemas[] = {
       "create index album_artist on album (artist_id)", "create unique index album_title on album (title, artist_id)",
       "create view album_names as select al.title, ar.name from album al join artist ar on ar.artist_id = "
       "al.artist_id",
+      // A unique index over a column that may be null is no key; a name that is no plain identifier stays.
+      "create table dictionary (user_id integer, language char(2) not null, \"reply-to\" varchar(128))",
+      "create unique index dictionary_user on dictionary (user_id, language)",
       "create table users (user_id integer primary key, username varchar(64) not null default '', pad char(1) "
       "default ' ', total integer default (1+2), added text default (datetime('now')), body blob sub_type text)"},
      // The tables that the server keeps for itself, which no script makes, are not compared.
@@ -57,7 +60,10 @@ const DumpedSchema kDumpedSchemas[] = {
      {{"artist|0|artist_id|integer|0||1", "artist|0|artist_id|integer|1||1", ""},
       {"users|0|user_id|integer|0||1", "users|0|user_id|integer|1||1", ""}},
      true,
-     {"insert into users (user_id) values (1)", "insert into users (user_id, body) values (2, 5)"},
+     {"insert into users (user_id) values (1)", "insert into users (user_id, body) values (2, 5)",
+      // Rows without a value where a unique index is, as many as wanted; a column of a name that is no identifier.
+      "insert into dictionary (language) values ('en')", "insert into dictionary (language) values ('en')",
+      "insert into dictionary (language, \"reply-to\") values ('de', 'a@b.c')"},
      "select user_id, quote(username), quote(pad), total, added is not null, typeof(body) from users order by 1"},
     {Dbms::PostgreSQL,
      {"create table language (language_id integer primary key, name char(20) not null default 'English')",
@@ -77,6 +83,13 @@ const DumpedSchema kDumpedSchemas[] = {
       "comment on table film is 'The films'", "comment on column film.title is 'Its title'",
       "create view film_language as select f.title, l.name from film f join language l on l.language_id = "
       "f.language_id",
+      "create table dictionary (user_id integer, language char(2) not null, \"reply-to\" varchar(128))",
+      "create unique index dictionary_user on dictionary (user_id, language)",
+      // Types of the script's own, which a model holds in the columns that have them.
+      "create type mpaa_rating as enum ('G', 'PG', 'PG-13')",
+      "create domain year as integer constraint year_check check (value >= 1901 and value <= 2155)",
+      "create table release (film_id integer not null references film, rating mpaa_rating default 'G', "
+      "released year)",
       "create table users (user_id integer primary key, username varchar(64) not null default '', pad char(1) "
       "default ' ', total integer default (1+2), day date default ('now'::text)::date, stamp timestamp default "
       "(now() at time zone 'UTC'))"},
@@ -106,11 +119,32 @@ const DumpedSchema kDumpedSchemas[] = {
        "the default of column 'film_id' of Table 'film' is left out"},
       {"film|CREATE INDEX ON public.film USING btree (lower((title)::text))", "",
        "Index 'film_lower' of Table 'film' is left out: the table has no column 'lower((title)::text)'"},
+      // The script's own types are made no more; their columns hold what they said. An enumeration's values and a
+      // domain's check are then the checks of the columns, listed after the check of film.
+      {"-|CHECK (((VALUE >= 1901) AND (VALUE <= 2155)))", "", ""},
+      {"film|CHECK ((rental_rate >= (0)::numeric))",
+       "film|CHECK ((rental_rate >= (0)::numeric))\nrelease|CHECK (((rating)::text = ANY ((ARRAY['G'::character "
+       "varying, 'PG'::character varying, 'PG-13'::character varying])::text[])))\nrelease|CHECK (((released >= "
+       "1901) AND (released <= 2155)))",
+       ""},
+      {"release|2|rating|mpaa_rating|f|'G'::mpaa_rating",
+       "release|2|rating|character varying(5)|f|'G'::character "
+       "varying",
+       "the enumeration public.mpaa_rating of Column 'rating' of Table 'release' is left out"},
+      {"release|3|released|year|f|", "release|3|released|integer|f|",
+       "the domain public.year of Column 'released' of Table 'release' is left out"},
       // The dump spells the zone's literal with its type, which makes the default too long for a model.
       {"users|6|stamp|timestamp without time zone|f|(now() AT TIME ZONE 'UTC'::text)",
        "users|6|stamp|timestamp without time zone|f|", "the default of column 'stamp' of Table 'users' is left out"}},
      false,
-     {"insert into users (user_id) values (1)", "insert into users (user_id, pad) values (2, 'x')"},
+     {"insert into users (user_id) values (1)", "insert into users (user_id, pad) values (2, 'x')",
+      "insert into dictionary (language) values ('en')", "insert into dictionary (language) values ('en')",
+      "insert into dictionary (language, \"reply-to\") values ('de', 'a@b.c')",
+      // The values of the enumeration and the domain, as the columns take them now.
+      "insert into language (language_id) values (1)",
+      "insert into film (film_id, title, language_id) values (7, 'Seven', 1)",
+      "insert into release (film_id, rating, released) values (7, 'PG-13', 2001)",
+      "insert into release (film_id) values (7)"},
      "select user_id, quote_literal(username), quote_literal(pad), total, day = current_date from users order by 1"},
     {Dbms::MariaDB,
      {"create table language (language_id tinyint unsigned not null primary key, name char(20) not null default "
@@ -132,6 +166,18 @@ const DumpedSchema kDumpedSchemas[] = {
       "create index actor_first on actor (first_name(10))", "alter table film add unique key film_once (title)",
       "create view film_language as select f.title, l.name from film f join language l on l.language_id = "
       "f.language_id",
+      "create table dictionary (user_id int, language char(2) not null, `reply-to` varchar(128), unique key "
+      "dictionary_user (user_id, language))",
+      // Indexes over a foreign key's columns that are not the one that the server makes for it: a unique one, one
+      // over some of its columns, one over more.
+      "create table store (store_id smallint unsigned not null primary key, manager_id smallint unsigned not null, "
+      "unique key idx_unique_manager (manager_id), foreign key (manager_id) references actor (actor_id))",
+      "create table inventory (inventory_id int not null primary key, film_id smallint unsigned not null, store_id "
+      "smallint unsigned not null, key idx_fk_film_id (film_id), key idx_store_id_film_id (store_id, film_id), "
+      "foreign key (store_id) references store (store_id), foreign key (film_id) references film (film_id))",
+      "create table rental (actor_id smallint unsigned not null, film_id smallint unsigned not null, day date not "
+      "null, key rental_film (film_id), foreign key (actor_id, film_id) references film_actor (actor_id, "
+      "film_id))",
       "create table users (user_id int unsigned not null primary key, age smallint unsigned default 7, balance "
       "decimal(10,2) unsigned not null default 0, username varchar(64) not null default '', pad char(1) default ' ', "
       "total int default (1+2), gender enum ('M','F') not null default 'F')"},
@@ -169,7 +215,9 @@ const DumpedSchema kDumpedSchemas[] = {
        "actor\t8\tfull_name\tvarchar(91)\tYES\tNULL\t", "of Column 'full_name' of Table 'actor' is left out"},
       {"actor\t1\tBTREE\tfirst_name", "", "Index 'actor_first' of Table 'actor' is left out"}},
      false,
-     {"insert into users (user_id) values (1)", "insert into users (user_id, age, gender) values (2, 65535, 'M')"},
+     {"insert into users (user_id) values (1)", "insert into users (user_id, age, gender) values (2, 65535, 'M')",
+      "insert into dictionary (language) values ('en')", "insert into dictionary (language) values ('en')",
+      "insert into dictionary (language, `reply-to`) values ('de', 'a@b.c')"},
      "select user_id, age, balance, quote(username), quote(pad), total, gender from users order by 1"},
 };
 

@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/files.h"
+#include "engine/pdm/file.h"
 #include "engine/reverse/script/script_run.h"
 #include "engine/sqlgen/script_test.h"
+#include "support/definitions.h"
 #include "support/reverse_support.h"
 
 namespace qv {
@@ -121,6 +123,70 @@ TEST_P(EveryDefinition, ReadsBackTheScriptItWrites) {
     } else {
         EXPECT_EQ(RevDescribeModel(*read, compared), expected) << limits.reason << "\n" << script;
     }
+}
+
+// The sample's SQLite script with the ";" of every line taken off comes back as it does with them: each statement is
+// read on its own, and said at its line. Its closing PRAGMA is then no command of the client's, and is passed over.
+TEST_F(RoundTrip, TheSampleComesBackFromItsScriptWithoutTerminators) {
+    InstallDefinitions(host);
+    ASSERT_TRUE(FilSaveFile("BOOKSHOP.PDM", ReadCheckoutFile("data/samples/BOOKSHOP.PDM").value()));
+    ASSERT_TRUE(PdmLoadFile(desk.document, "BOOKSHOP.PDM"));
+    Use(ShippedDefinition("SQLITE.DEF"));
+    const std::string script = Script();
+    std::string unended;
+    for (std::string_view line : TxtLines(script)) {
+        line = StrTrimRight(line);
+        if (line.ends_with(';')) line.remove_suffix(1);
+        unended.append(line).append("\n");
+    }
+    const auto read = [&](std::string_view text, RecordingRevPrompter& log) {
+        std::unique_ptr<PdmModel> back = PdmCreateModel();
+        PdmSetDbmsDefinition(*back, model.definition);
+        RevRun run(back->definition, *back, log);
+        EXPECT_TRUE(RevReadScriptText(run, text));
+        return StrCat(RevDescribeModel(*back), StrFromLong(run.leftOut), " left out\n");
+    };
+    RecordingRevPrompter whole;
+    RecordingRevPrompter cut;
+    const std::string expected = read(script, whole);
+    int32_t tables = 0;
+    for (const std::string_view line : TxtLines(expected)) {
+        tables += line.find(": ") != std::string_view::npos && line.find(' ') > line.find(':') ? 1 : 0;
+    }
+    EXPECT_EQ(tables, 16) << expected;
+    EXPECT_EQ(std::ranges::count(unended, ';'), 0);
+    EXPECT_EQ(read(unended, cut), expected) << unended;
+    EXPECT_NE(cut.log.find("has no end"), std::string::npos);
+}
+
+// MariaDB makes a foreign key's own index itself, over the key's columns in their order. Every other index of a
+// script, over part of a key, over more than it or unique on its column, is written back, or the server would miss it.
+TEST_F(RoundTrip, MariaDbWritesBackTheIndexesOverKeysThatItsServerDoesNotMake) {
+    InstallDefinitions(host);
+    Use(ShippedDefinition("MARIADB.DEF"));
+    RecordingRevPrompter log;
+    RevRun run(model.definition, model, log);
+    ASSERT_TRUE(RevReadScriptText(
+        run,
+        "CREATE TABLE `p` (`a` int NOT NULL, `b` int NOT NULL, `c` int NOT NULL, PRIMARY KEY (`a`,`b`,`c`));\n"
+        "CREATE TABLE `staff` (`staff_id` int NOT NULL, PRIMARY KEY (`staff_id`));\n"
+        "CREATE TABLE `t` (`a` int NOT NULL, `b` int NOT NULL, `c` int NOT NULL, `pid` int DEFAULT NULL,\n"
+        "  KEY `fk_t` (`a`,`b`,`c`), KEY `t_ac` (`a`,`c`), UNIQUE KEY `uq_pid` (`pid`),\n"
+        "  CONSTRAINT `fk_t` FOREIGN KEY (`a`,`b`,`c`) REFERENCES `p` (`a`,`b`,`c`),\n"
+        "  CONSTRAINT `fk_pid` FOREIGN KEY (`pid`) REFERENCES `staff` (`staff_id`));\n"
+        "CREATE TABLE `inventory` (`store_id` int NOT NULL, `film_id` int NOT NULL,\n"
+        "  KEY `idx_fk_film_id` (`film_id`), KEY `idx_store_id_film_id` (`store_id`,`film_id`),\n"
+        "  FOREIGN KEY (`store_id`) REFERENCES `staff` (`staff_id`),\n"
+        "  FOREIGN KEY (`film_id`) REFERENCES `staff` (`staff_id`));\n"));
+    options.primaryKey = options.foreignKey = true;
+    const std::string script = Creation();
+    std::string indexes;
+    for (const std::string_view line : TxtLines(script)) {
+        if (line.starts_with("create") && line.find(" index ") != std::string_view::npos) indexes.append(line) += '\n';
+    }
+    EXPECT_EQ(indexes,
+              "create index T_AC on t (A asc, C asc);\ncreate unique index UQ_PID on t (PID asc);\n"
+              "create index IDX_STORE_ID_FILM_ID on inventory (STORE_ID asc, FILM_ID asc);\n");
 }
 
 INSTANTIATE_TEST_SUITE_P(Shipped, EveryDefinition, testing::ValuesIn(kDefinitions),

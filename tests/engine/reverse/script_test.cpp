@@ -133,13 +133,17 @@ TEST_F(ScriptReading, ReadsStatementsAsTheirDialectsWriteThem) {
          "r int references customer_orders_of_the_last_year_a (id));",
          "CUSTOMER_ORDERS_OF_THE_LAST_Y2: ID !pk, R ?fk\nCUSTOMER_ORDERS_OF_THE_LAST_YE: ID !pk\n"
          "reference CUSTOMER_ORDERS_OF_THE_LAST_YE>CUSTOMER_ORDERS_OF_THE_LAST_Y2 ID=R delete 1 update 1\n"},
-        // The only unique index of a table without a key becomes its key; a key of its own is kept.
+        // The only unique index of a table without a key becomes its key, where its columns hold no null; a key of
+        // its own is kept.
         {"SQLITE.DEF",
-         "create table a (x int, y int); create unique index ax on a (x, y);\n"
+         "create table a (x int not null, y int not null); create unique index ax on a (x, y);\n"
          "create table b (id int primary key, code int); create unique index bc on b (code);\n"
-         "create table c (x int, y int); create unique index c1 on c (x); create unique index c2 on c (y);",
-         "A: X !pk, Y !pk\nB: ID !pk, CODE ?\nC: X ?, Y ?\nindex A.AX unique: X, Y\nindex B.BC unique: CODE\n"
-         "index C.C1 unique: X\nindex C.C2 unique: Y\n"},
+         "create table c (x int, y int); create unique index c1 on c (x); create unique index c2 on c (y);\n"
+         "create table dictionary (user_id int, language char(2) not null);\n"
+         "create unique index dictionary_user on dictionary (user_id, language);",
+         "A: X !pk, Y !pk\nB: ID !pk, CODE ?\nC: X ?, Y ?\nDICTIONARY: USER_ID ?, LANGUAGE !\n"
+         "index A.AX unique: X, Y\nindex B.BC unique: CODE\nindex C.C1 unique: X\nindex C.C2 unique: Y\n"
+         "index DICTIONARY.DICTIONARY_USER unique: USER_ID, LANGUAGE\n"},
         // A reference to a unique key joins its columns and leaves the parent's key alone.
         {"SQLITE.DEF",
          "create table p (id int primary key, code int unique);\n"
@@ -196,7 +200,7 @@ CREATE NONCLUSTERED INDEX [IFK_AlbumArtistId] ON [dbo].[Album]
 )WITH (SORT_IN_TEMPDB = OFF, DROP_EXISTING = OFF, ONLINE = OFF) ON [PRIMARY]
 GO
 )",
-         "ALBUM: ALBUMID int !pk, TITLE nvarchar(160) !, ARTISTID int !\nORDER_DETAILS: ORDERID int !, BUYER_S_NOTE "
+         "ALBUM: ALBUMID int !pk, TITLE nvarchar(160) !, ARTISTID int !\nOrder Details: ORDERID int !, Buyer's Note "
          "nvarchar(20) ?\nindex ALBUM.IFK_ALBUMARTISTID: ARTISTID\n",
          "Line 6, Table 'Album'\nLine 16, Table 'Order Details'\nLine 18, Index 'IFK_ALBUMARTISTID' of Table "
          "'Album'\n"},
@@ -399,7 +403,8 @@ CREATE INDEX film_key_idx ON public.film_text (key, spatial);
          "Line 1, a FULLTEXT index of Table 'film_text' is left out: the model holds no such index.\n"
          "Line 1, a SPATIAL index of Table 'film_text' is left out: the model holds no such index.\n"},
         // Where the server tells tables apart by their case, the codes of tables and views keep it, and every other
-        // rule of codes: a view that names a table as written then runs on the server again.
+        // rule of codes, but for a name that is no plain identifier, which is its own code: a view that names a table
+        // as written then runs on the server again.
         {"MARIADB.DEF",
          "CREATE TABLE `Actor` (\n  `actor_id` smallint(5) unsigned NOT NULL,\n  PRIMARY KEY (`actor_id`)\n) "
          "ENGINE=InnoDB;\n"
@@ -407,8 +412,9 @@ CREATE INDEX film_key_idx ON public.film_text (key, spatial);
          "  KEY `idx_actor` (`actor_id`),\n  CONSTRAINT `fk_film_actor` FOREIGN KEY (`actor_id`) REFERENCES `Actor` "
          "(`actor_id`)\n) ENGINE=InnoDB;\n"
          "/*!50001 CREATE VIEW `Actor_Names` AS select `a`.`actor_id` AS `actor_id` from `Actor` `a` */;\n",
-         "Actor: ACTOR_ID smallint(5) unsigned !pk\nFilm_Cafe: FILM_ID int(11) !, ACTOR_ID smallint(5) unsigned !fk\n"
-         "index Film_Cafe.IDX_ACTOR: ACTOR_ID\nreference Actor>Film_Cafe ACTOR_ID=ACTOR_ID delete 1 update 1\n"
+         "Actor: ACTOR_ID smallint(5) unsigned !pk\nFilm Caf\xE9: FILM_ID int(11) !, ACTOR_ID smallint(5) unsigned "
+         "!fk\nindex Film Caf\xE9.IDX_ACTOR: ACTOR_ID\nreference Actor>Film Caf\xE9 ACTOR_ID=ACTOR_ID delete 1 update "
+         "1\n"
          "view Actor_Names: tables Actor\n",
          "Line 1, Table 'Actor'\nLine 5, Table 'Film Caf\xE9'\nLine 5, Index 'IDX_ACTOR' of Table 'Film Caf\xE9'\n"},
         // Two tables whose names differ only in case are two tables there; a name that matches none exactly still
@@ -451,6 +457,21 @@ CREATE INDEX film_key_idx ON public.film_text (key, spatial);
          "ARTIST: ARTIST_ID integer !pk, NAME text ?\n",
          "Line 1, Table 'artist'\nLine 2, 1 statement(s) beginning 'CREATE TABLE SQLITE_SEQUENCE' passed over.\n"
          "Line 3, 1 statement(s) beginning 'CREATE TABLE SQLITE_STAT1' passed over.\n"},
+        // A name that is no plain identifier keeps itself as its code, for the scripts of the model to quote, where
+        // they can; where not, its code stands for it, and the log says which.
+        {"POSTGRES.DEF",
+         "CREATE TABLE public.message (\n    \"reply-to\" character varying(128),\n"
+         "    a_column_whose_name_is_longer_than_a_code integer\n);\n",
+         "MESSAGE: reply-to character varying(128) ?, A_COLUMN_WHOSE_NAME_IS_LONGER_ integer ?\n",
+         "Line 1, Table 'message'\nLine 1, the name of Column 'a_column_whose_name_is_longer_than_a_code' of Table "
+         "'message' is left out of the scripts that the model writes: they name the column "
+         "A_COLUMN_WHOSE_NAME_IS_LONGER_.\n"},
+        {"MARIADB.DEF", "CREATE TABLE `mail` (\n  `reply-to` varchar(128) DEFAULT NULL,\n  `user id` int\n);\n",
+         "mail: reply-to varchar(128) ?, user id int ?\n", "Line 1, Table 'mail'\n"},
+        {"PARADOX.DEF", "CREATE \"ITEM-LIST\"\n\"NUM-X\" : \"N\"\n", "ITEM_LIST: NUM_X N ?\n",
+         "Line 1, Table 'ITEM-LIST'\nLine 1, the name of Table 'ITEM-LIST' is left out of the scripts that the model "
+         "writes: they name the table ITEM_LIST.\nLine 1, the name of Column 'NUM-X' of Table 'ITEM-LIST' is left out "
+         "of the scripts that the model writes: they name the column NUM_X.\n"},
         // A byte-order mark from an editor.
         {"SQLITE.DEF",
          "\xEF\xBB\xBF"
@@ -642,6 +663,38 @@ TEST_F(ScriptReading, ReadsDumpsWholeOrSaysWhatItLeft) {
          "actor: ACTOR_ID smallint(5) unsigned !pk, FIRST_NAME varchar(45) !\nview actor_info: tables actor\n"
          "view actor_names: tables actor\n",
          4, 1},
+        // A column added by ALTER TABLE is one of its table, where it is said to go; what adds nothing new is read.
+        {"POSTGRES.DEF",
+         "CREATE TABLE public.metric (\n    id integer NOT NULL\n);\n"
+         "ALTER TABLE public.metric ADD COLUMN host text NOT NULL;\n"
+         "ALTER TABLE ONLY public.metric ADD COLUMN IF NOT EXISTS value numeric(10,2) DEFAULT 0,\n"
+         "    ADD COLUMN IF NOT EXISTS host text;\n"
+         "ALTER TABLE public.metric ADD key varchar(10), ADD CONSTRAINT metric_pkey PRIMARY KEY (id);\n",
+         "METRIC: ID integer !pk, HOST text !, VALUE numeric(10,2) ? =0, KEY varchar(10) ?\n", 0, 0},
+        {"MARIADB.DEF",
+         "CREATE TABLE `t` (\n  `a` int NOT NULL\n);\n"
+         "ALTER TABLE `t` ADD `c` int NOT NULL FIRST, ADD COLUMN `b` varchar(5) DEFAULT 'x' AFTER `a`,\n"
+         "  ADD KEY `t_b` (`b`);\n",
+         "t: C int !, A int !, B varchar(5) ? =x\nindex t.T_B: B\n", 0, 0},
+        {"ORACLE7.DEF", "CREATE TABLE t (a NUMBER(5));\nALTER TABLE t ADD (b DATE, c VARCHAR2(10) NOT NULL);\n",
+         "T: A number(5) ?, B date ?, C varchar2(10) !\n", 0, 0},
+        // The columns of a type that the script makes take what a model holds of it, which is said; a type that
+        // no column takes is passed over.
+        {"POSTGRES.DEF",
+         "CREATE TYPE public.mpaa_rating AS ENUM (\n    'G',\n    'PG',\n    'PG-13'\n);\n"
+         "CREATE DOMAIN public.year AS integer\n"
+         "\tCONSTRAINT year_check CHECK (((VALUE >= 1901) AND (VALUE <= 2155)));\n"
+         "CREATE DOMAIN public.code AS character varying(4) NOT NULL DEFAULT 'none'::character varying;\n"
+         "CREATE TYPE public.unused AS ENUM ('a');\nCREATE TYPE public.pair AS (a integer, b text);\n"
+         "CREATE TABLE public.film (\n    film_id integer NOT NULL,\n"
+         "    rating public.mpaa_rating DEFAULT 'G'::public.mpaa_rating,\n    release_year public.year,\n"
+         "    code public.code,\n    pairs public.pair\n);\n",
+         "FILM: FILM_ID integer !, RATING varchar(5) ? [G|PG|PG-13] =G, RELEASE_YEAR integer ? 1901..2155, "
+         "CODE character varying(4) ! =none, PAIRS public.pair ?\n",
+         2, 3},
+        // MAGIC names its fields by their names, whatever their codes: nothing of a name is lost.
+        {"MAGIC.DEF", "FILE={DESC=\"ITEM\",\nFLD={DESC=\"Unit Cost\",ATTR=N,SIZ=10,WHLE=10}\n}\n",
+         "ITEM: UNIT_COST N10 ?\n", 0, 0},
         // A table's constraints bind once all its columns are read.
         {"POSTGRES.DEF",
          "CREATE TABLE public.ac (\n    CONSTRAINT ac_pkey PRIMARY KEY (id),\n    CONSTRAINT ac_code_key UNIQUE "
@@ -765,6 +818,90 @@ TEST_F(ScriptReading, SaysWhereAStatementHasNoEnd) {
     EXPECT_EQ(passedOver, 1);
     EXPECT_PRED_FORMAT2(testing::IsSubstring, "Line 7, 1 statement(s) beginning 'ALTER TABLE' passed over.",
                         prompter.log);
+}
+
+// Without its ";" each statement is still read on its own, in a loop however many there are, and the log says at
+// each one's own line that the statement before it has no end. A routine's body keeps the statements it holds.
+TEST_F(ScriptReading, ReadsEachStatementWithoutItsEndOnItsOwn) {
+    const struct {
+        const char* definition;
+        const char* script;
+        const char* model;
+        const char* log;
+        int32_t passed;
+    } cases[] = {
+        {"POSTGRES.DEF",
+         "CREATE TABLE a (\n  x integer\n)\nCREATE INDEX ia ON a (x)\nCREATE TABLE b (\n  y integer\n)\n"
+         "ALTER TABLE b ADD PRIMARY KEY (y)\nCREATE VIEW v AS SELECT x FROM a\nCOMMENT ON TABLE b IS 'B'",
+         "A: X integer ?\nB: Y integer !pk 'B'\nindex A.IA: X\nview V: tables A\n",
+         "Line 1, Table 'a'\n"
+         "Line 4: the statement before this line has no end; the line is read as a statement of its own.\n"
+         "Line 4, Index 'IA' of Table 'a'\n"
+         "Line 5: the statement before this line has no end; the line is read as a statement of its own.\n"
+         "Line 5, Table 'b'\n"
+         "Line 8: the statement before this line has no end; the line is read as a statement of its own.\n"
+         "Line 9: the statement before this line has no end; the line is read as a statement of its own.\n"
+         "Line 10: the statement before this line has no end; the line is read as a statement of its own.\n",
+         0},
+        // What the readers do not know is cut off all the same, and passed over as a statement of its own.
+        {"POSTGRES.DEF", "CREATE TABLE a (x integer)\nCREATE SEQUENCE s START 1\nINSERT INTO a VALUES (1)\n",
+         "A: X integer ?\n",
+         "Line 1, Table 'a'\n"
+         "Line 2: the statement before this line has no end; the line is read as a statement of its own.\n"
+         "Line 3: the statement before this line has no end; the line is read as a statement of its own.\n"
+         "Line 2, 1 statement(s) beginning 'CREATE SEQUENCE' passed over.\n"
+         "Line 3, 1 statement(s) beginning 'INSERT' passed over.\n",
+         2},
+        {"SQLITE.DEF",
+         "CREATE TABLE a (x integer primary key)\nCREATE TRIGGER t AFTER INSERT ON a\nBEGIN\n"
+         "  INSERT INTO a VALUES (1);\n  DELETE FROM a;\nEND;\nCREATE TABLE b (y integer references a (x));",
+         "A: X integer !pk\nB: Y integer ?fk\nreference A>B X=Y delete 1 update 1\n",
+         "Line 1, Table 'a'\n"
+         "Line 2: the statement before this line has no end; the line is read as a statement of its own.\n"
+         "Line 7, Table 'b'\n"
+         "Line 2, 1 statement(s) beginning 'CREATE TRIGGER' passed over.\n"
+         "Line 5, 1 statement(s) beginning 'DELETE' passed over.\n"
+         "Line 6, 1 statement(s) beginning 'END' passed over.\n",
+         3},
+    };
+    for (const auto& [definition, script, expected, log, passed] : cases) {
+        prompter.log.clear();
+        EXPECT_EQ(Read(definition, script), expected) << script;
+        EXPECT_EQ(prompter.log, log) << script;
+        EXPECT_EQ(passedOver, passed) << script;
+    }
+}
+
+// PostgreSQL's bodies between $$ or $tag$ are one statement whatever they hold: the dump's functions are passed over
+// once each, and no word of their bodies counts as a statement. A dollar inside a word or a literal opens nothing.
+TEST_F(ScriptReading, ReadsADollarQuotedBodyAsOneStatement) {
+    const std::string_view script =
+        "CREATE FUNCTION public.last_updated() RETURNS trigger\n    LANGUAGE plpgsql\n    AS $$\nBEGIN\n"
+        "    NEW.last_update = CURRENT_TIMESTAMP;\n    CREATE TABLE inner_t (x integer);\n    RETURN NEW;\nEND $$;\n\n"
+        "CREATE TABLE public.actor (\n    actor_id integer NOT NULL,\n    x$y$ integer\n);\n\n"
+        "CREATE FUNCTION public._group_concat(text, text) RETURNS text\n    LANGUAGE sql IMMUTABLE\n    AS $_$\n"
+        "SELECT CASE\n  WHEN $2 IS NULL THEN $1;\n  ELSE $1 || ', ' || $2\nEND\n$_$;\n"
+        "COMMENT ON TABLE public.actor IS 'costs $$';\n";
+    EXPECT_EQ(Read("POSTGRES.DEF", script), "ACTOR: ACTOR_ID integer !, x$y$ integer ? 'costs $$'\n") << prompter.log;
+    EXPECT_EQ(prompter.log,
+              "Line 10, Table 'actor'\nLine 1, 2 statement(s) beginning 'CREATE FUNCTION' passed over.\n");
+    EXPECT_EQ(passedOver, 2);
+}
+
+// A long script without any ";" neither overflows the stack nor loses a reference.
+TEST_F(ScriptReading, ReadsThousandsOfTablesWithoutTheirEnds) {
+    std::string script = "CREATE TABLE t0 (id integer PRIMARY KEY)\n";
+    for (int32_t n = 1; n < 3000; ++n) {
+        script += StrCat("CREATE TABLE t", StrFromLong(n), " (\n  id integer PRIMARY KEY,\n  up integer REFERENCES t",
+                         StrFromLong(n - 1), " (id)\n)\n");
+    }
+    const std::string model = Read("SQLITE.DEF", script);
+    EXPECT_EQ(Occurrences(model, "\nreference "), 2999);
+    EXPECT_EQ(Occurrences(prompter.log, "has no end"), 2999);
+    // The table t2000 begins at line 7998.
+    EXPECT_NE(prompter.log.find("\nLine 7998: the statement before this line has no end"), std::string::npos);
+    EXPECT_NE(prompter.log.find("\nLine 7998, Table 't2000'"), std::string::npos);
+    EXPECT_EQ(passedOver + leftOut, 0) << prompter.log.substr(0, 2000);
 }
 
 // An index keeps its name as the script writes it; its code is made from that name.

@@ -208,6 +208,9 @@ void RevScriptReader::Column(RevScriptTable& entry, std::string_view item) {
         if (word.empty()) break;
         words.push_back(std::move(word));
     }
+    RevUserType* userType = FindUserType(words);
+    const std::string written = userType ? words.front() : std::string();
+    if (userType) words = userType->words;
     if (DdlCursor computed = rest; words.empty() && computed.TakeKeyword("as")) {
         // SQL Server's column computed from others has no type of its own, and a model no place for its expression.
         VarSet("COLUMN", name);
@@ -228,6 +231,7 @@ void RevScriptReader::Column(RevScriptTable& entry, std::string_view item) {
         column.length = domain->length;
         column.precision = domain->precision;
     }
+    if (userType) TakeUserType(entry, column, *userType, written);
     // What is said about the column, in any order.
     while (!StrTrim(rest).empty()) {
         if (rest.TakeWords("not null")) {

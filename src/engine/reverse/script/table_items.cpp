@@ -315,12 +315,13 @@ bool RevScriptReader::AddColumn(RevScriptTable& entry, std::string_view item) {
 // A time with its zone is a type of its own. Where the definition knows PostgreSQL's short name, timestamp(3) with
 // time zone is timestamptz(3); elsewhere, as in Oracle's TIMESTAMP(6) WITH TIME ZONE, the words stay.
 void RevScriptReader::TakeZone(std::vector<std::string>& words, DdlCursor& rest) const {
-    if (words.empty()) return;
+    DdlCursor zoned = rest;
+    if (words.empty() || !zoned.TakeKeyword("with")) return;
     std::string& last = words.back();
     const std::size_t open = last.find('(');
-    const std::string base = last.substr(0, open);
+    const std::string_view base = std::string_view(last).substr(0, open);
     if (!StrEqualNoCase(base, "timestamp") && !StrEqualNoCase(base, "time")) return;
-    DdlCursor zoned = rest;
+    zoned = rest;
     if (TypMapFindPattern(definition_.physicalToConceptual, "timestamptz")) {
         if (!zoned.TakeWords("with time zone")) return;
         last = StrCat(base, "tz", open == std::string::npos ? std::string_view() : std::string_view(last).substr(open));

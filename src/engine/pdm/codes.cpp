@@ -203,6 +203,8 @@ void PdmMakeIndexCodesUnique(MdlModel& model, const DbmDefinition& definition, b
 }
 
 void PdmTruncateColumnCodes(MdlModel& model, const DbmDefinition& definition, bool report) {
+    // Every check asks this: no name is longer than the common limit.
+    if (UsableLimit(definition.maxColumnLength) >= kMaxNameLength) return;
     for (const PdmTable& table : MdlListObjectsOfClass<PdmTable>(model)) TruncateColumnKeys(table, definition, report);
 }
 

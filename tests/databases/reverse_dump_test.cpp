@@ -1,6 +1,8 @@
 // A schema made on each live database, written out by the server's own dump tool, read back from that script into a
 // model, generated again and run by the server's client on an emptied database: it gives the same catalog, but for
 // what a model cannot hold, which the log tells.
+#include <span>
+
 #include "catalog_compare.h"
 #include "engine/core/strings.h"
 #include "engine/reverse/script/script_run.h"
@@ -19,6 +21,10 @@ struct DumpedSchema {
     std::vector<std::string_view> catalog;
     std::vector<KnownDifference> known;
     bool foldsCase = false;  // The server tells no names apart by case, and keeps them as the script writes them.
+    // Rows that leave out the columns with defaults, which the original and the database made again both take, and
+    // what they then hold.
+    std::vector<std::string_view> inserts;
+    std::string_view rows;
 };
 
 const DumpedSchema kDumpedSchemas[] = {
@@ -34,7 +40,12 @@ const DumpedSchema kDumpedSchemas[] = {
       "create table tag (name text primary key, added datetime default current_timestamp) without rowid",
       "create index album_artist on album (artist_id)", "create unique index album_title on album (title, artist_id)",
       "create view album_names as select al.title, ar.name from album al join artist ar on ar.artist_id = "
-      "al.artist_id"},
+      "al.artist_id",
+      // A unique index over a column that may be null is no key; a name that is no plain identifier stays.
+      "create table dictionary (user_id integer, language char(2) not null, \"reply-to\" varchar(128))",
+      "create unique index dictionary_user on dictionary (user_id, language)",
+      "create table users (user_id integer primary key, username varchar(64) not null default '', pad char(1) "
+      "default ' ', total integer default (1+2), added text default (datetime('now')), body blob sub_type text)"},
      // The tables that the server keeps for itself, which no script makes, are not compared.
      {"select m.name, p.cid, p.name, p.type, p.\"notnull\", p.dflt_value, p.pk from sqlite_master m join "
       "pragma_table_info(m.name) p where m.type = 'table' and m.name not like 'sqlite%' order by 1, 2",
@@ -46,8 +57,14 @@ const DumpedSchema kDumpedSchemas[] = {
       "order by 1, 4",
       "select name from sqlite_master where type = 'view' order by 1", "select count(*) from album_names"},
      // An integer primary key holds no null, whether it says so or not.
-     {{"artist|0|artist_id|integer|0||1", "artist|0|artist_id|integer|1||1", ""}},
-     true},
+     {{"artist|0|artist_id|integer|0||1", "artist|0|artist_id|integer|1||1", ""},
+      {"users|0|user_id|integer|0||1", "users|0|user_id|integer|1||1", ""}},
+     true,
+     {"insert into users (user_id) values (1)", "insert into users (user_id, body) values (2, 5)",
+      // Rows without a value where a unique index is, as many as wanted; a column of a name that is no identifier.
+      "insert into dictionary (language) values ('en')", "insert into dictionary (language) values ('en')",
+      "insert into dictionary (language, \"reply-to\") values ('de', 'a@b.c')"},
+     "select user_id, quote(username), quote(pad), total, added is not null, typeof(body) from users order by 1"},
     {Dbms::PostgreSQL,
      {"create table language (language_id integer primary key, name char(20) not null default 'English')",
       "create table film (film_id serial primary key, title varchar(255) not null, rental_rate numeric(4,2) not "
@@ -65,7 +82,17 @@ const DumpedSchema kDumpedSchemas[] = {
       "create index film_lower on film (lower(title))", "create index actor_last on actor (last_name desc)",
       "comment on table film is 'The films'", "comment on column film.title is 'Its title'",
       "create view film_language as select f.title, l.name from film f join language l on l.language_id = "
-      "f.language_id"},
+      "f.language_id",
+      "create table dictionary (user_id integer, language char(2) not null, \"reply-to\" varchar(128))",
+      "create unique index dictionary_user on dictionary (user_id, language)",
+      // Types of the script's own, which a model holds in the columns that have them.
+      "create type mpaa_rating as enum ('G', 'PG', 'PG-13')",
+      "create domain year as integer constraint year_check check (value >= 1901 and value <= 2155)",
+      "create table release (film_id integer not null references film, rating mpaa_rating default 'G', "
+      "released year)",
+      "create table users (user_id integer primary key, username varchar(64) not null default '', pad char(1) "
+      "default ' ', total integer default (1+2), day date default ('now'::text)::date, stamp timestamp default "
+      "(now() at time zone 'UTC'))"},
      // A generated script gives each table and column without a comment its name as one.
      {"select conrelid::regclass::text, pg_get_constraintdef(oid) from pg_constraint where contype = 'c' order by 1, 2",
       "select c.relname, obj_description(c.oid, 'pg_class') from pg_class c join pg_namespace n on n.oid = "
@@ -91,7 +118,34 @@ const DumpedSchema kDumpedSchemas[] = {
       {"film|1|film_id|integer|t|nextval('film_film_id_seq'::regclass)", "film|1|film_id|integer|t|",
        "the default of column 'film_id' of Table 'film' is left out"},
       {"film|CREATE INDEX ON public.film USING btree (lower((title)::text))", "",
-       "Index 'film_lower' of Table 'film' is left out: the table has no column 'lower((title)::text)'"}}},
+       "Index 'film_lower' of Table 'film' is left out: the table has no column 'lower((title)::text)'"},
+      // The script's own types are made no more; their columns hold what they said. An enumeration's values and a
+      // domain's check are then the checks of the columns, listed after the check of film.
+      {"-|CHECK (((VALUE >= 1901) AND (VALUE <= 2155)))", "", ""},
+      {"film|CHECK ((rental_rate >= (0)::numeric))",
+       "film|CHECK ((rental_rate >= (0)::numeric))\nrelease|CHECK (((rating)::text = ANY ((ARRAY['G'::character "
+       "varying, 'PG'::character varying, 'PG-13'::character varying])::text[])))\nrelease|CHECK (((released >= "
+       "1901) AND (released <= 2155)))",
+       ""},
+      {"release|2|rating|mpaa_rating|f|'G'::mpaa_rating",
+       "release|2|rating|character varying(5)|f|'G'::character "
+       "varying",
+       "the enumeration public.mpaa_rating of Column 'rating' of Table 'release' is left out"},
+      {"release|3|released|year|f|", "release|3|released|integer|f|",
+       "the domain public.year of Column 'released' of Table 'release' is left out"},
+      // The dump spells the zone's literal with its type, which makes the default too long for a model.
+      {"users|6|stamp|timestamp without time zone|f|(now() AT TIME ZONE 'UTC'::text)",
+       "users|6|stamp|timestamp without time zone|f|", "the default of column 'stamp' of Table 'users' is left out"}},
+     false,
+     {"insert into users (user_id) values (1)", "insert into users (user_id, pad) values (2, 'x')",
+      "insert into dictionary (language) values ('en')", "insert into dictionary (language) values ('en')",
+      "insert into dictionary (language, \"reply-to\") values ('de', 'a@b.c')",
+      // The values of the enumeration and the domain, as the columns take them now.
+      "insert into language (language_id) values (1)",
+      "insert into film (film_id, title, language_id) values (7, 'Seven', 1)",
+      "insert into release (film_id, rating, released) values (7, 'PG-13', 2001)",
+      "insert into release (film_id) values (7)"},
+     "select user_id, quote_literal(username), quote_literal(pad), total, day = current_date from users order by 1"},
     {Dbms::MariaDB,
      {"create table language (language_id tinyint unsigned not null primary key, name char(20) not null default "
       "'English')",
@@ -111,7 +165,22 @@ const DumpedSchema kDumpedSchemas[] = {
       "create index film_by_title on film (title)", "create unique index actor_name on actor (last_name, first_name)",
       "create index actor_first on actor (first_name(10))", "alter table film add unique key film_once (title)",
       "create view film_language as select f.title, l.name from film f join language l on l.language_id = "
-      "f.language_id"},
+      "f.language_id",
+      "create table dictionary (user_id int, language char(2) not null, `reply-to` varchar(128), unique key "
+      "dictionary_user (user_id, language))",
+      // Indexes over a foreign key's columns that are not the one that the server makes for it: a unique one, one
+      // over some of its columns, one over more.
+      "create table store (store_id smallint unsigned not null primary key, manager_id smallint unsigned not null, "
+      "unique key idx_unique_manager (manager_id), foreign key (manager_id) references actor (actor_id))",
+      "create table inventory (inventory_id int not null primary key, film_id smallint unsigned not null, store_id "
+      "smallint unsigned not null, key idx_fk_film_id (film_id), key idx_store_id_film_id (store_id, film_id), "
+      "foreign key (store_id) references store (store_id), foreign key (film_id) references film (film_id))",
+      "create table rental (actor_id smallint unsigned not null, film_id smallint unsigned not null, day date not "
+      "null, key rental_film (film_id), foreign key (actor_id, film_id) references film_actor (actor_id, "
+      "film_id))",
+      "create table users (user_id int unsigned not null primary key, age smallint unsigned default 7, balance "
+      "decimal(10,2) unsigned not null default 0, username varchar(64) not null default '', pad char(1) default ' ', "
+      "total int default (1+2), gender enum ('M','F') not null default 'F')"},
      // Tables in the case of their names, columns without it, as the server tells them apart. A generated script
      // gives each table without a comment its name as one; the definition writes none on columns.
      {"select table_name, lower(check_clause) from information_schema.check_constraints where constraint_schema = "
@@ -144,17 +213,112 @@ const DumpedSchema kDumpedSchemas[] = {
        "ON UPDATE current_timestamp() of Column 'last_update' of Table 'actor' is left out"},
       {"actor\t8\tfull_name\tvarchar(91)\tYES\tNULL\tVIRTUAL GENERATED",
        "actor\t8\tfull_name\tvarchar(91)\tYES\tNULL\t", "of Column 'full_name' of Table 'actor' is left out"},
-      {"actor\t1\tBTREE\tfirst_name", "", "Index 'actor_first' of Table 'actor' is left out"}}},
+      {"actor\t1\tBTREE\tfirst_name", "", "Index 'actor_first' of Table 'actor' is left out"}},
+     false,
+     {"insert into users (user_id) values (1)", "insert into users (user_id, age, gender) values (2, 65535, 'M')",
+      "insert into dictionary (language) values ('en')", "insert into dictionary (language) values ('en')",
+      "insert into dictionary (language, `reply-to`) values ('de', 'a@b.c')"},
+     "select user_id, age, balance, quote(username), quote(pad), total, gender from users order by 1"},
+};
+
+// Install scripts as the projects that ship them write them: types in capitals and in several words, a list after a
+// blank, defaults of every kind.
+const DumpedSchema kInstallScripts[] = {
+    {Dbms::SQLite,
+     {"CREATE TABLE users (\n  user_id INTEGER PRIMARY KEY,\n  username VARCHAR(64) NOT NULL DEFAULT '',\n"
+      "  pad CHAR(1) DEFAULT ' ',\n  total INTEGER DEFAULT (1+2),\n  added TEXT DEFAULT (datetime('now')),\n"
+      "  body BLOB SUB_TYPE TEXT\n)"},
+     {"select m.name, p.cid, p.name, p.type, p.\"notnull\", p.dflt_value, p.pk from sqlite_master m join "
+      "pragma_table_info(m.name) p where m.type = 'table' order by 1, 2"},
+     {{"users|0|user_id|integer|0||1", "users|0|user_id|integer|1||1", ""}},
+     true,
+     {"insert into users (user_id) values (1)", "insert into users (user_id, body) values (2, 5)"},
+     "select user_id, quote(username), quote(pad), total, added is not null, typeof(body) from users order by 1"},
+    {Dbms::PostgreSQL,
+     {"CREATE TABLE users (\n  user_id INTEGER PRIMARY KEY,\n  username VARCHAR(64) NOT NULL DEFAULT '',\n"
+      "  pad CHAR(1) DEFAULT ' ',\n  total INTEGER DEFAULT (1+2),\n  day DATE DEFAULT ('now'::text)::date,\n"
+      "  stamp TIMESTAMP DEFAULT (current_timestamp AT TIME ZONE 'UTC'),\n"
+      "  local TIMESTAMP DEFAULT (now() AT TIME ZONE 'UTC')\n)"},
+     {"select c.relname, a.attnum, a.attname, format_type(a.atttypid, a.atttypmod), a.attnotnull, "
+      "pg_get_expr(d.adbin, d.adrelid) from pg_attribute a join pg_class c on c.oid = a.attrelid join pg_namespace "
+      "n on n.oid = c.relnamespace left join pg_attrdef d on d.adrelid = a.attrelid and d.adnum = a.attnum where "
+      "n.nspname = 'public' and c.relkind = 'r' and a.attnum > 0 and not a.attisdropped order by 1, 2"},
+     {{"users|6|stamp|timestamp without time zone|f|(CURRENT_TIMESTAMP AT TIME ZONE 'UTC'::text)",
+       "users|6|stamp|timestamp without time zone|f|", "the default of column 'stamp' of Table 'users' is left out"}},
+     false,
+     {"insert into users (user_id) values (1)", "insert into users (user_id, pad) values (2, 'x')"},
+     "select user_id, quote_literal(username), quote_literal(pad), total, day = current_date, local is not null "
+     "from users order by 1"},
+    {Dbms::MariaDB,
+     {"CREATE TABLE users (\n  user_id INT UNSIGNED NOT NULL,\n  age SMALLINT UNSIGNED DEFAULT 7,\n"
+      "  balance DECIMAL(10,2) UNSIGNED NOT NULL DEFAULT 0,\n  username VARCHAR(64) NOT NULL DEFAULT '',\n"
+      "  pad CHAR(1) DEFAULT ' ',\n  total INT DEFAULT (1+2),\n  gender ENUM ('M','F') NOT NULL DEFAULT 'F',\n"
+      "  PRIMARY KEY (user_id)\n) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4"},
+     {"select table_name, ordinal_position, lower(column_name), column_type, is_nullable, column_default, extra from "
+      "information_schema.columns where table_schema = 'test' order by 1, 2"},
+     {},
+     false,
+     {"insert into users (user_id) values (1)", "insert into users (user_id, age, gender) values (2, 65535, 'M')"},
+     "select user_id, age, balance, quote(username), quote(pad), total, gender from users order by 1"},
 };
 
 class ReverseDump : public GeneratedDatabase {
 protected:
-    const DumpedSchema& Schema() const { return *std::ranges::find(kDumpedSchemas, GetParam(), &DumpedSchema::dbms); }
+    static const DumpedSchema& Of(std::span<const DumpedSchema> schemas) {
+        return *std::ranges::find(schemas, GetParam(), &DumpedSchema::dbms);
+    }
+    const DumpedSchema& Schema() const { return *schema_; }
 
     std::string Catalog(TestDatabase& on) const {
         const std::string text = CatalogRows(on, Schema().catalog);
         return Schema().foldsCase ? StrToLower(text) : text;
     }
+
+    // Reads the script into an empty model of the server's definition, as the user does, makes the database again
+    // from the model's script and compares it with the one that the schema made.
+    void ReadBuildAndCompare(std::string_view before, std::string_view rows, std::string_view text) {
+        model.definitionFile = ForDbms("SQLITE.DEF", "POSTGRES.DEF", "MARIADB.DEF");
+        host.files.Put("C:\\WORK\\dump.sql", text);
+        RecordingRevPrompter log;
+        ScriptedMergePrompter merge;
+        ASSERT_TRUE(RevReverseScriptFile(desk.document, "C:\\WORK\\dump.sql", log, merge)) << text << log.log;
+
+        options.primaryKey = options.foreignKey = options.alternateKey = true;
+        ASSERT_TRUE(SqlGenerateDatabase(model, prompter)) << LogText();
+        const std::string script = host.files.Get("create.sql").value();
+        TestDatabase fresh(GetParam());
+        EXPECT_EQ(fresh.RunClient(script), "") << text << script << log.log;
+        EXPECT_EQ(Catalog(fresh), CatalogAgain(before, Schema().known)) << text << script << "\n"
+                                                                        << RevDescribeModel(model) << "\n"
+                                                                        << log.log;
+        // The database made again takes the same rows as the original, and fills them alike.
+        EXPECT_EQ(InsertRows(fresh), rows) << script;
+        // Each difference is told, as a loss, and no other loss is.
+        std::size_t losses = 0;
+        for (const KnownDifference& known : Schema().known) {
+            if (known.told.empty()) continue;
+            EXPECT_NE(log.log.find(known.told), std::string::npos) << known.told << "\n" << log.log;
+            losses += known.told.find(" is left out") != std::string_view::npos;
+        }
+        std::size_t logged = 0;
+        for (std::size_t at = log.log.find(" is left out"); at != std::string::npos;
+             at = log.log.find(" is left out", at + 1)) {
+            ++logged;
+        }
+        EXPECT_EQ(logged, losses) << log.log;
+        if (losses > 0) EXPECT_EQ(log.log.find("successfully"), std::string::npos) << log.log;
+        EXPECT_TRUE(merge.questions.empty()) << log.log;
+    }
+
+    // Takes the rows that leave defaults to the database, and gives what it then holds.
+    std::string InsertRows(TestDatabase& on) const {
+        for (const std::string_view insert : Schema().inserts) {
+            EXPECT_TRUE(on.Execute(insert)) << insert << ": " << on.connection.error.text;
+        }
+        return Schema().rows.empty() ? std::string() : on.ClientRows(Schema().rows);
+    }
+
+    const DumpedSchema* schema_ = &Of(kDumpedSchemas);
 };
 
 INSTANTIATE_TEST_SUITE_P(, ReverseDump, testing::ValuesIn(kEveryDbms), [](auto info) { return DbmsName(info.param); });
@@ -162,39 +326,22 @@ INSTANTIATE_TEST_SUITE_P(, ReverseDump, testing::ValuesIn(kEveryDbms), [](auto i
 TEST_P(ReverseDump, TheGeneratedScriptOfAReversedDumpBuildsItAgain) {
     for (const std::string_view statement : Schema().statements) Accept(statement);
     const std::string before = Catalog(database);
+    const std::string rows = InsertRows(database);
     const std::string dump = database.Dump();
     ASSERT_FALSE(dump.empty());
+    ReadBuildAndCompare(before, rows, dump);
+}
 
-    // Read into an empty model of the server's definition, as the user does.
-    model.definitionFile = ForDbms("SQLITE.DEF", "POSTGRES.DEF", "MARIADB.DEF");
-    host.files.Put("C:\\WORK\\dump.sql", dump);
-    RecordingRevPrompter log;
-    ScriptedMergePrompter merge;
-    ASSERT_TRUE(RevReverseScriptFile(desk.document, "C:\\WORK\\dump.sql", log, merge)) << dump << log.log;
-
-    options.primaryKey = options.foreignKey = options.alternateKey = true;
-    ASSERT_TRUE(SqlGenerateDatabase(model, prompter)) << LogText();
-    const std::string script = host.files.Get("create.sql").value();
-    TestDatabase fresh(GetParam());
-    EXPECT_EQ(fresh.RunClient(script), "") << dump << script << log.log;
-    EXPECT_EQ(Catalog(fresh), CatalogAgain(before, Schema().known)) << dump << script << "\n"
-                                                                    << RevDescribeModel(model) << "\n"
-                                                                    << log.log;
-    // Each difference is told, as a loss, and no other loss is.
-    std::size_t losses = 0;
-    for (const KnownDifference& known : Schema().known) {
-        if (known.told.empty()) continue;
-        EXPECT_NE(log.log.find(known.told), std::string::npos) << known.told << "\n" << log.log;
-        losses += known.told.find(" is left out") != std::string_view::npos;
+// A project's own install script, as its users write it, read in place of the server's dump.
+TEST_P(ReverseDump, TheGeneratedScriptOfAReversedInstallScriptBuildsItAgain) {
+    schema_ = &Of(kInstallScripts);
+    std::string script;
+    for (const std::string_view statement : Schema().statements) {
+        Accept(statement);
+        script.append(statement).append(";\n");
     }
-    std::size_t logged = 0;
-    for (std::size_t at = log.log.find(" is left out"); at != std::string::npos;
-         at = log.log.find(" is left out", at + 1)) {
-        ++logged;
-    }
-    EXPECT_EQ(logged, losses) << log.log;
-    if (losses > 0) EXPECT_EQ(log.log.find("successfully"), std::string::npos) << log.log;
-    EXPECT_TRUE(merge.questions.empty()) << log.log;
+    const std::string before = Catalog(database);
+    ReadBuildAndCompare(before, InsertRows(database), script);
 }
 
 }  // namespace

@@ -124,6 +124,10 @@ struct LiveSchema {
     // Made on the emptied database before the script: the types of the database's own, which a script does not create.
     std::vector<std::string_view> types;
     std::vector<KnownDifference> known;
+    // Rows that leave out the columns with defaults, which the original and the database made again both take, and
+    // what they then hold.
+    std::vector<std::string_view> inserts;
+    std::string_view rows;
 };
 
 const LiveSchema kLiveSchemas[] = {
@@ -175,7 +179,9 @@ const LiveSchema kLiveSchemas[] = {
       "fulltext key film_text (title, description), key film_by_title (title), constraint fk_film_category "
       "foreign key (category_id) references category (category_id) on delete set null on update set null)",
       "create table `Order` (`key` int primary key, `first name` int, `user` int, film_id smallint unsigned, "
-      "foreign key (film_id) references film (film_id))"},
+      "foreign key (film_id) references film (film_id))",
+      "create table customer (customer_id int unsigned not null primary key, age smallint unsigned default 7, "
+      "balance decimal(10,2) unsigned not null default 0, gender enum ('M','F') not null default 'F')"},
      {"select table_name, ordinal_position, column_name, column_type, is_nullable, extra, column_default from "
       "information_schema.columns where table_schema = 'test' order by 1, 2",
       "select c.table_name, group_concat(k.column_name order by k.ordinal_position), k.referenced_table_name, "
@@ -203,7 +209,10 @@ const LiveSchema kLiveSchemas[] = {
        "film\tcategory_id\tcategory\tcategory_id\tRESTRICT\tSET NULL",
        "Reference 'fk_film_category' does set null on update, which a model does not keep"},
       {"film\t1\tFULLTEXT\ttitle,description", "",
-       "Index 'film_text' of table 'film' is a FULLTEXT index, which a model does not keep: it is left out"}}},
+       "Index 'film_text' of table 'film' is a FULLTEXT index, which a model does not keep: it is left out"}},
+     {"insert into customer (customer_id) values (1)",
+      "insert into customer (customer_id, age, balance, gender) values (2, 65535, 99999999.99, 'M')"},
+     "select customer_id, age, balance, gender from customer order by 1"},
     {Dbms::SQLite,
      {"create table artist (artist_id integer primary key, name nvarchar(120) default 'unknown', picture blob, added "
       "datetime default current_timestamp, rank integer default 0)",
@@ -231,6 +240,14 @@ protected:
     const LiveSchema& Schema() const { return *std::ranges::find(kLiveSchemas, GetParam(), &LiveSchema::dbms); }
 
     std::string Catalog(TestDatabase& on) const { return CatalogRows(on, Schema().catalog); }
+
+    // Takes the rows that leave defaults to the database, and gives what it then holds.
+    std::string InsertRows(TestDatabase& on) const {
+        for (const std::string_view insert : Schema().inserts) {
+            EXPECT_TRUE(on.Execute(insert)) << insert << ": " << on.connection.error.text;
+        }
+        return Schema().rows.empty() ? std::string() : on.ClientRows(Schema().rows);
+    }
 };
 
 INSTANTIATE_TEST_SUITE_P(, ReverseLiveSchema, testing::ValuesIn(kEveryDbms),
@@ -239,6 +256,7 @@ INSTANTIATE_TEST_SUITE_P(, ReverseLiveSchema, testing::ValuesIn(kEveryDbms),
 TEST_P(ReverseLiveSchema, TheGeneratedScriptOfAReversedDatabaseBuildsItAgain) {
     for (const std::string_view statement : Schema().statements) Accept(statement);
     const std::string before = Catalog(database);
+    const std::string rows = InsertRows(database);
 
     std::unique_ptr<PdmModel> read = PdmCreateModel();
     PdmSetDbmsDefinition(*read, model.definition);
@@ -265,6 +283,8 @@ TEST_P(ReverseLiveSchema, TheGeneratedScriptOfAReversedDatabaseBuildsItAgain) {
     EXPECT_EQ(Catalog(fresh), CatalogAgain(before, Schema().known)) << script << "\n"
                                                                     << RevDescribeModel(*read) << "\n"
                                                                     << log.log;
+    // The database made again takes the same rows as the original, and fills them alike.
+    EXPECT_EQ(InsertRows(fresh), rows) << script;
     // Each difference is told, and no other type is said to be unknown.
     const auto count = [](std::string_view text, std::string_view part) {
         std::size_t found = 0;

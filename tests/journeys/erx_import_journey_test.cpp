@@ -37,6 +37,19 @@ protected:
     TestHost host_;
 };
 
+// The sample that the product ships, as a user tries it first: its boxes lie apart, with the links between them.
+TEST_F(ErxImportJourney, TheShippedSampleImportsAsItIsDrawn) {
+    const std::string sample = CopyIn("data/samples/SHOP.ERX");
+    Start();
+    Menu(IDM_CDM_IMPORT_ERX);
+    ChooseFile(sample);
+    Screenshot("erx_sample_conceptual");
+    NewPhysicalModel("ORACLE Version 7");
+    Menu(IDM_PDM_IMPORT);
+    ChooseFile(sample);
+    Screenshot("erx_sample_physical");
+}
+
 TEST_F(ErxImportJourney, ImportsAnErxFileIntoEachKindOfModel) {
     WriteFileText("SHOP.ERX", ErxGeneratedModel().Contents());
     WriteFileText("SMALL.ERX", ErxSmallModel().Contents());

@@ -3,6 +3,8 @@
 
 #include <algorithm>
 #include <fstream>
+#include <iterator>
+#include <optional>
 
 #include "engine/core/strings.h"
 #include "product_version.h"
@@ -108,6 +110,22 @@ protected:
     }
 
     std::string Installed() const { return Path("Installed"); }
+
+    // A setup folder of the product's own files, with the information file given, or the shipped one for none.
+    std::string CopyOfTheProduct(const std::string& name, std::optional<std::string_view> inf = std::nullopt) const {
+        const std::string source = Path(name);
+        const std::string dist = JourneyCheckoutPath("build/dist");
+        CreateDirectoryA(source.c_str(), nullptr);
+        for (const char* file : {"SETUP.EXE", "QVMOD.INF", "QVMOD.EXE", "QVMODKF.EXE", "QVDTBL32.DLL", "QVMOD.INI",
+                                 "DUDID.INI", "readme.txt"}) {
+            CopyFileA(StrCat(dist, "\\", file).c_str(), StrCat(source, "\\", file).c_str(), FALSE);
+        }
+        for (const char* folder : {"def", "help", "samples"}) {
+            CreateDirectoryA(StrCat(source, "\\", folder).c_str(), nullptr);
+        }
+        if (inf) WriteFileText(StrCat(name, "\\QVMOD.INF"), *inf);
+        return source;
+    }
 
     static bool Showing(std::string_view caption) {
         ProgramUnderTest::Current()->Settle();
@@ -300,7 +318,8 @@ TEST_F(SetupJourney, AStoppedCopyEndsAsAQuit) {
     EXPECT_EQ(GetFileAttributesA((Installed() + "\\samples\\S399.PDM").c_str()), INVALID_FILE_ATTRIBUTES);
 }
 
-TEST_F(SetupJourney, AFailureEndsWithItsOwnCode) {
+// Each failure says its cause before the closing box, which ends setup with the failure's code.
+TEST_F(SetupJourney, AFailureSaysItsCauseAndEndsWithItsOwnCode) {
     const std::string source = Path("Broken");
     CreateDirectoryA(source.c_str(), nullptr);
     CopyFileA(JourneyCheckoutPath("build/dist/SETUP.EXE").c_str(), (source + "\\SETUP.EXE").c_str(), FALSE);
@@ -309,6 +328,74 @@ TEST_F(SetupJourney, AFailureEndsWithItsOwnCode) {
     ThroughWelcomeAndPath(Installed());
     AnswerBox("lacks");
     EXPECT_EQ(EndWith(Show("Setup Failed", "400_failed"), IDC_STP_CONTINUE), kFailed);
+
+    CopyFileA(JourneyCheckoutPath("build/dist/QVMOD.EXE").c_str(), (source + "\\QVMOD.EXE").c_str(), FALSE);
+    WriteFileText("Broken\\QVMOD.INF", "[Files]\r\nQVMOD.EXE\r\nhelp\\*\r\n");
+    StartSetup(source);
+    ThroughWelcomeAndPath(Installed());
+    AnswerBox("lacks the folder");
+    EXPECT_EQ(EndWith(FindDialog("Setup Failed"), IDC_STP_CONTINUE), kFailed);
+
+    // The user's settings file cannot be written when a folder has its name.
+    CreateDirectoryA(Path("QVMOD.INI").c_str(), nullptr);
+    StartSetup(CopyOfTheProduct("Whole"));
+    ThroughWelcomeAndPath(Installed());
+    FindDialog("Custom Installation").Press(IDC_STP_CONTINUE);
+    EXPECT_NE(AnswerBox("settings file").find("QVMOD.INI"), std::string::npos);
+    EXPECT_EQ(EndWith(FindDialog("Setup Failed"), IDC_STP_CONTINUE), kFailed);
+    RemoveDirectoryA(Path("QVMOD.INI").c_str());
+}
+
+// An information file that cannot say what to install is refused with what it lacks, before setup asks or writes
+// anything.
+TEST_F(SetupJourney, ADamagedInformationFileIsRefusedBeforeAnythingIsWritten) {
+    std::ifstream shipped(JourneyCheckoutPath("data/setup/QVMOD.INF"), std::ios::binary);
+    const std::string inf{std::istreambuf_iterator<char>(shipped), std::istreambuf_iterator<char>()};
+    std::string utf16 = "\xFF\xFE";
+    for (const char c : inf) utf16 += std::string{c, '\0'};
+    const std::pair<std::string, std::string_view> cases[] = {
+        {"", "has no [Files] section"},
+        {inf.substr(inf.find("[Files]"), 11), "lists no QVMOD.EXE"},
+        {utf16, "is not a text of 8-bit characters"},
+        {"[Dictionary]\r\n", "has no [Files] section"},
+    };
+    for (const auto& [text, cause] : cases) {
+        const std::string source = CopyOfTheProduct("Damaged", text);
+        StartSetup(source);
+        EXPECT_NE(AnswerBox(cause).find(source + "\\QVMOD.INF"), std::string::npos) << cause;
+        EXPECT_EQ(EndWith(FindDialog("Setup Failed"), IDC_STP_CONTINUE), kFailed) << cause;
+        EXPECT_EQ(GetFileAttributesA(Path("QVMOD.INI").c_str()), INVALID_FILE_ATTRIBUTES) << cause;
+        EXPECT_EQ(GetFileAttributesA(StartMenuFolder().c_str()), INVALID_FILE_ATTRIBUTES) << cause;
+    }
+}
+
+// A shipped settings file with a key longer than a settings file takes is refused and leaves the user's file as it
+// was; one of 50,000 keys merges at once.
+TEST_F(SetupJourney, ShippedSettingsAreRefusedWhenTooLongAndMergedAtOnceWhenMany) {
+    const std::string users = "[Q-Vantelor Studio]\r\nDisplayMode=BW\r\n";
+    WriteFileText("QVMOD.INI", users);
+    const std::string source = CopyOfTheProduct("Settings");
+    WriteFileText("Settings\\QVMOD.INI", StrCat("[Q-Vantelor Studio]\r\n", std::string(100'000, 'k'), "=1\r\n"));
+    StartSetup(source);
+    ThroughWelcomeAndPath(Installed());
+    FindDialog("Custom Installation").Press(IDC_STP_CONTINUE);
+    EXPECT_NE(AnswerBox("longer than a settings file takes").find("Line 2 of "), std::string::npos);
+    EXPECT_EQ(EndWith(FindDialog("Setup Failed"), IDC_STP_CONTINUE), kFailed);
+    EXPECT_EQ(ReadFileText("QVMOD.INI"), users);
+
+    std::string many = "[Q-Vantelor Studio]\r\nDisplayMode=Color\r\n";
+    for (int key = 0; key < 50'000; ++key) many += StrCat("Key", StrFromLong(key), "=", StrFromLong(key), "\r\n");
+    WriteFileText("Settings\\QVMOD.INI", many);
+    StartSetup(source);
+    ThroughWelcomeAndPath(Installed());
+    FindDialog("Custom Installation").Press(IDC_STP_CONTINUE);
+    const ULONGLONG started = GetTickCount64();
+    FindDialog("Setup Finished").CloseWith(IDC_STP_CONTINUE);
+    EXPECT_LT(GetTickCount64() - started, 20'000U);
+    EXPECT_EQ(WaitForExit(), kFinished);
+    EXPECT_EQ(Setting("Key49999"), "49999");
+    EXPECT_EQ(Setting("DisplayMode"), "BW");
+    EXPECT_EQ(Setting("Home"), Installed() + "\\");
 }
 
 }  // namespace

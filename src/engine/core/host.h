@@ -50,6 +50,12 @@ public:
 
 // Settings files, by the rules of the system's profile functions: names ignore case, and a value comes back without
 // its outer blanks and without one pair of enclosing quotes.
+struct IniSetting {
+    std::string section;
+    std::string key;
+    std::string value;
+};
+
 class SettingsHost {
 public:
     virtual ~SettingsHost() = default;
@@ -59,6 +65,15 @@ public:
                        std::optional<std::string_view> value) = 0;
     // The keys that the section holds, each once.
     virtual std::vector<std::string> Keys(std::string_view file, std::string_view section) = 0;
+    // Many keys, in their order, as Write writes them one by one; with keepExisting, a key that is there already
+    // keeps its value. A host whose writes are slow reads and writes the file once.
+    virtual bool Merge(std::string_view file, std::span<const IniSetting> settings, bool keepExisting) {
+        for (const IniSetting& setting : settings) {
+            if (keepExisting && Read(file, setting.section, setting.key)) continue;
+            if (!Write(file, setting.section, setting.key, setting.value)) return false;
+        }
+        return true;
+    }
 };
 
 enum class FilKind { Missing, File, Directory };

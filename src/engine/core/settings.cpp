@@ -9,9 +9,14 @@ namespace {
 constexpr std::string_view kAppFile = text::kSettingsFile.wording;
 constexpr std::string_view kAppSection = text::kSettingsSection.wording;
 
+bool NamesFit(std::string_view section, std::string_view key) {
+    return section.size() <= kIniMaxName && key.size() <= kIniMaxName;
+}
+
 bool Write(std::string_view file, std::string_view section, std::string_view key,
            std::optional<std::string_view> value) {
-    return SysHost().settings && !key.empty() && SysHost().settings->Write(file, section, key, value);
+    return SysHost().settings && !key.empty() && NamesFit(section, key) &&
+           SysHost().settings->Write(file, section, key, value);
 }
 
 }  // namespace
@@ -55,6 +60,18 @@ bool IniWriteLong(std::string_view file, std::string_view section, std::string_v
 
 bool IniDeleteKey(std::string_view file, std::string_view section, std::string_view key) {
     return Write(file, section, key, std::nullopt);
+}
+
+bool IniMergeKeys(std::string_view file, std::span<const IniSetting> settings, bool keepExisting) {
+    std::vector<IniSetting> written;
+    written.reserve(settings.size());
+    for (const IniSetting& setting : settings) {
+        if (setting.key.empty() || !NamesFit(setting.section, setting.key) || setting.value.size() > kIniMaxValue) {
+            return false;
+        }
+        written.push_back({setting.section, setting.key, StrReplaceCharSet(setting.value, kLineBreak, ' ')});
+    }
+    return SysHost().settings && SysHost().settings->Merge(file, written, keepExisting);
 }
 
 std::size_t IniCountKeys(std::string_view file, std::string_view section) {

@@ -3,10 +3,18 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <span>
 #include <string>
 #include <string_view>
 
 namespace qv {
+
+struct IniSetting;
+
+// The longest section name or key that a settings file takes: a write of a longer one is refused. A merge of many
+// keys also refuses values longer than the longest that the system's own functions promise to read back.
+inline constexpr std::size_t kIniMaxName = 255;
+inline constexpr std::size_t kIniMaxValue = 32'767;
 
 // A file named without a directory is one of the user's settings files. A missing key gives the fallback.
 std::string IniReadString(std::string_view file, std::string_view section, std::string_view key,
@@ -19,6 +27,10 @@ bool IniWriteBool(std::string_view file, std::string_view section, std::string_v
 bool IniWriteInt(std::string_view file, std::string_view section, std::string_view key, int32_t value);
 bool IniWriteLong(std::string_view file, std::string_view section, std::string_view key, int64_t value);
 bool IniDeleteKey(std::string_view file, std::string_view section, std::string_view key);
+// Writes many keys at once, in their order, so that a file of many keys is read and written once; with keepExisting,
+// a key that the file has keeps its value. False, with nothing written, when a name or value is longer than a file
+// takes; false when a write failed.
+[[nodiscard]] bool IniMergeKeys(std::string_view file, std::span<const IniSetting> settings, bool keepExisting);
 // What bounds a count that a section states of its own keys.
 std::size_t IniCountKeys(std::string_view file, std::string_view section);
 

@@ -1,6 +1,7 @@
 #include "engine/import/reader.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "engine/core/messages.h"
 #include "engine/core/strings.h"
@@ -144,6 +145,12 @@ int32_t ErxLeadingInteger(std::string_view text) {
     return static_cast<int32_t>(negative ? 0u - value : value);
 }
 
+bool ErxIsNumberField(std::string_view field) {
+    if (field.empty()) return true;
+    if (field[0] == '-' || field[0] == '+') field.remove_prefix(1);
+    return !field.empty() && std::ranges::all_of(field, [](char c) { return c >= '0' && c <= '9'; });
+}
+
 int ErxCountFields(std::string_view line) {
     int fields = 1;
     for (std::size_t at = 0; at < line.size();) {
@@ -277,26 +284,34 @@ bool ErxSection::Next(ErxRow& row) {
         return false;
     }
     if (faults_ && !Fits(line, position_)) return false;
-    position_ = next;
+    const std::size_t start = std::exchange(position_, next);
     std::size_t at = 0;
     for (int filePosition = 1; filePosition < lineCount_; ++filePosition) {
-        if (const int column = byPosition_[filePosition]; column >= 0) ReadField(line, at, column, row);
+        const int column = byPosition_[filePosition];
+        if (column >= 0 && !ReadField(line, at, column, row) && faults_) {
+            const ErxColumn& definition = columns_[column];
+            VarSet("COLUMN", definition.name.id ? definition.name.wording : definition.fileName);
+            Report(start, text::kErxNotANumber);
+            return false;
+        }
     }
     return true;
 }
 
-void ErxSection::ReadField(std::string_view line, std::size_t& at, int column, ErxRow& row) const {
+// False when a field of a number column holds anything but a number, or nothing.
+bool ErxSection::ReadField(std::string_view line, std::size_t& at, int column, ErxRow& row) const {
     const ErxColumn& definition = columns_[column];
     if (definition.type != ErxType::Text) {
-        row.numbers[column] = ErxLeadingInteger(line.substr(at));
+        const std::string_view field = StrTrim(line.substr(at, std::min(line.find(',', at), line.size()) - at));
+        row.numbers[column] = ErxLeadingInteger(field);
         SkipToNextField(line, at);
-        return;
+        return ErxIsNumberField(field);
     }
     if (at < line.size() && line[at] == '"') {
         if (const std::optional<std::string> text = ErxParseQuotedField(line, at)) {
             row.texts[column] = Cut(*text, definition.width);
         }
-        return;
+        return true;
     }
     const int32_t number = ErxLeadingInteger(line.substr(at));
     if (const auto found = texts_ ? texts_->find(number) : ErxTextIndex::const_iterator();
@@ -306,6 +321,7 @@ void ErxSection::ReadField(std::string_view line, std::size_t& at, int column, E
         row.texts[column] = std::to_string(static_cast<uint32_t>(number));
     }
     SkipToNextField(line, at);
+    return true;
 }
 
 int32_t ErxSection::ReadTextNumber() {

@@ -86,7 +86,7 @@ private:
     void CheckForRowsAfterGap(std::size_t at);
     void Report(std::size_t at, const Text& fault);
     void Clear(ErxRow& row) const;
-    void ReadField(std::string_view line, std::size_t& at, int column, ErxRow& row) const;
+    [[nodiscard]] bool ReadField(std::string_view line, std::size_t& at, int column, ErxRow& row) const;
     int32_t ReadTextNumber();
     void ReadTextText(std::string& text);
 
@@ -115,5 +115,7 @@ std::optional<std::string> ErxParseQuotedField(std::string_view line, std::size_
 int32_t ErxLeadingInteger(std::string_view text);
 // The fields of a row's line: one more than its commas outside quoted fields, which are read as the rows read them.
 int ErxCountFields(std::string_view line);
+// Whether a field of a number column, without its blanks, is a whole number; an empty one counts as 0.
+bool ErxIsNumberField(std::string_view field);
 
 }  // namespace qv

@@ -16,6 +16,8 @@ inline constexpr Text kErxRowDoesNotFit{
 inline constexpr Text kErxRowsAfterGap{
     16304, "Line %LINENO%: an empty line parts the rows of section %SECTION% from its column list."};
 inline constexpr Text kErxNulCharacter{16305, "Line %LINENO%: the file holds a null character."};
+inline constexpr Text kErxNotANumber{
+    16306, "Line %LINENO%: the field of column %COLUMN% of section %SECTION% is not a number."};
 }  // namespace text
 
 // The development tool's edition.

@@ -1,5 +1,8 @@
 #include "engine/pdm/key_indexes.h"
 
+#include <optional>
+#include <vector>
+
 #include "engine/core/messages.h"
 #include "engine/core/strings.h"
 #include "engine/pdm/codes.h"
@@ -28,24 +31,38 @@ bool IsServedByAnIndex(const PdmTable& table, const std::vector<PdmColumn*>& col
     });
 }
 
-// An index over part of the key, or over its columns in another order, is an index of its own. Its columns are read
-// as Columns() lists them, without the list.
-void ComputeKeyFlags(PdmIndex& index, const ObjList<PdmColumn>& primaryKey) {
-    auto keyColumn = primaryKey.begin();
-    bool any = false;
+// What a table's indexes are compared with: its primary key, and the columns of each of its foreign keys.
+struct TableKeys {
+    ObjList<PdmColumn> primaryKey;
+    std::vector<std::vector<const PdmColumn*>> foreignKeys;
+
+    explicit TableKeys(const PdmTable& table) : primaryKey(table.PrimaryKey()) {
+        for (const PdmReference& reference : table.ReferencesAsChild()) {
+            std::vector<const PdmColumn*>& columns = foreignKeys.emplace_back();
+            for (const PdmJoinedColumns& joined : reference.JoinedColumns()) columns.push_back(&joined.child);
+        }
+    }
+};
+
+// An index over part of the key, or over its columns in another order, is an index of its own. So is one that a
+// foreign key's own index would not stand for, as a server that makes such indexes itself makes them: one over more
+// or fewer columns than the foreign key, or over its columns in another order, or a unique one, which also refuses
+// rows. Its columns are read as Columns() lists them, without the list.
+void ComputeKeyFlags(PdmIndex& index, const TableKeys& keys) {
+    auto keyColumn = keys.primaryKey.begin();
     bool primary = true;
-    bool foreign = true;
+    std::vector<const PdmColumn*> columns;
     for (const ObjLink* link : index.AllDependants()) {
         const auto* member = ObjCast<PdmIndexColumn>(link);
         const PdmColumn* column = ObjIsVisible(member) ? member->Column() : nullptr;
         if (!column) continue;
-        any = true;
-        primary = primary && keyColumn != primaryKey.end() && &*keyColumn == column;
-        if (keyColumn != primaryKey.end()) ++keyColumn;
-        foreign = foreign && column->foreign;
+        columns.push_back(column);
+        primary = primary && keyColumn != keys.primaryKey.end() && &*keyColumn == column;
+        if (keyColumn != keys.primaryKey.end()) ++keyColumn;
     }
-    index.primary = any && primary && keyColumn == primaryKey.end();
-    index.foreign = any && foreign;
+    const bool any = !columns.empty();
+    index.primary = any && primary && keyColumn == keys.primaryKey.end();
+    index.foreign = any && !index.unique && std::ranges::find(keys.foreignKeys, columns) != keys.foreignKeys.end();
 }
 
 }  // namespace
@@ -87,19 +104,19 @@ void PdmRebuildIndexes(MdlModel& model) {
 }
 
 void PdmComputeIndexKeyFlags(PdmIndex& index) {
-    ComputeKeyFlags(index, index.Table()->PrimaryKey());
+    ComputeKeyFlags(index, TableKeys(*index.Table()));
 }
 
-// The indexes of a table mostly follow one another: its key is listed once for them, not once for each.
+// The indexes of a table mostly follow one another: its keys are listed once for them, not once for each.
 void PdmRecomputeIndexKeyFlags(MdlModel& model) {
     const PdmTable* table = nullptr;
-    ObjList<PdmColumn> primaryKey;
+    std::optional<TableKeys> keys;
     for (PdmIndex& index : MdlListObjectsOfClass<PdmIndex>(model)) {
         if (index.Table() != table) {
             table = index.Table();
-            primaryKey = table->PrimaryKey();
+            keys.emplace(*table);
         }
-        ComputeKeyFlags(index, primaryKey);
+        ComputeKeyFlags(index, *keys);
     }
 }
 

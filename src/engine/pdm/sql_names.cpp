@@ -93,6 +93,24 @@ std::string SqlQuoteValue(const DbmDefinition& definition, std::string_view valu
 
 namespace {
 
+// The offset just past the ")" that closes the "(" at `open`, outside quotes; npos when none closes it.
+std::size_t PastGroup(std::string_view value, std::size_t open) {
+    int32_t depth = 0;
+    char quote = 0;
+    for (std::size_t at = open; at < value.size(); ++at) {
+        const char c = value[at];
+        if (quote != 0) {
+            quote = c == quote ? 0 : quote;
+        } else if (IsSqlQuote(c)) {
+            quote = c;
+        } else if (c == '(' || c == ')') {
+            depth += c == '(' ? 1 : -1;
+            if (depth == 0) return at + 1;
+        }
+    }
+    return std::string_view::npos;
+}
+
 // A function's name and its arguments, the parenthesis that opens them closed by the last character.
 bool IsCall(std::string_view value) {
     const std::size_t open = value.find('(');
@@ -100,29 +118,55 @@ bool IsCall(std::string_view value) {
     const std::string_view name = value.substr(0, open);
     const auto inName = [](char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '_' || c == '.'; };
     if (std::isdigit(static_cast<unsigned char>(name.front())) || !std::ranges::all_of(name, inName)) return false;
-    int32_t depth = 0;
+    return PastGroup(value, open) == value.size();
+}
+
+// An expression in parentheses, such as (1 + 2) or (localtimestamp).
+bool IsParenthesised(std::string_view value) {
+    return value.starts_with('(') && PastGroup(value, 0) == value.size() &&
+           !TxtIsBlank(value.substr(1, value.size() - 2));
+}
+
+// Written bare, SQL must stay inside its clause: no terminator, comment or line end outside its literals, and no
+// literal left open.
+bool StaysInItsClause(const DbmDefinition& definition, std::string_view value) {
+    constexpr std::string_view kOpeners[] = {"--", "/*", "*/", "#"};
     char quote = 0;
-    for (std::size_t at = open; at < value.size(); ++at) {
+    for (std::size_t at = 0; at < value.size(); ++at) {
         const char c = value[at];
         if (quote != 0) {
             quote = c == quote ? 0 : quote;
-        } else if (c == '\'' || c == '"') {
+            continue;
+        }
+        if (IsSqlQuote(c)) {
             quote = c;
-        } else if (c == '(' || c == ')') {
-            depth += c == '(' ? 1 : -1;
-            if (depth == 0) return at + 1 == value.size();
+        } else if (c == ';' || c == '\r' || c == '\n' || (definition.terminator != 0 && c == definition.terminator)) {
+            return false;
+        } else if (std::ranges::any_of(kOpeners,
+                                       [&](std::string_view opener) { return value.substr(at).starts_with(opener); })) {
+            return false;
         }
     }
-    return false;
+    return quote == 0;
 }
 
 }  // namespace
 
 bool SqlIsReservedDefault(const DbmDefinition& definition, std::string_view value) {
-    if (!definition.reservedDefaults.empty() && IsCall(value)) return true;
     return std::ranges::any_of(TxtLines(definition.reservedDefaults), [value](std::string_view word) {
         return !word.empty() && StrEqualNoCase(StrTruncate(word, kMaxNameLength), value);
     });
+}
+
+bool SqlIsExpressionDefault(const DbmDefinition& definition, std::string_view value) {
+    if (SqlIsReservedDefault(definition, value)) return true;
+    if (definition.reservedDefaults.empty() || !(IsCall(value) || IsParenthesised(value))) return false;
+    return StaysInItsClause(definition, value);
+}
+
+std::string SqlDefaultText(const DbmDefinition& definition, std::string_view value) {
+    if (value.empty()) return {};
+    return SqlIsExpressionDefault(definition, value) ? std::string(value) : SqlQuoteValue(definition, value);
 }
 
 }  // namespace qv

@@ -33,8 +33,13 @@ std::string SqlUserTypeName(const SqlTarget& target, const PdmDomain& domain);
 
 // A number stays bare. Quotes that the user typed round a value are not part of it.
 std::string SqlQuoteValue(const DbmDefinition& definition, std::string_view value);
-// Such as current_timestamp, which is written bare; so is a call such as nextval('t_id_seq'::regclass), which only a
-// definition that has such words can mean.
+// One of the definition's words for a default that the server works out, such as current_timestamp.
 bool SqlIsReservedDefault(const DbmDefinition& definition, std::string_view value);
+// A default that is SQL, written bare: a reserved word, and, where the definition has such words, a call such as
+// nextval('t_id_seq'::regclass) or an expression in parentheses, such as (1 + 2); but never one that would end its
+// statement, open a comment or leave a literal open, which is a text like any other.
+bool SqlIsExpressionDefault(const DbmDefinition& definition, std::string_view value);
+// A default as a script writes it: bare when it is SQL, else quoted as a value. Empty for none.
+std::string SqlDefaultText(const DbmDefinition& definition, std::string_view value);
 
 }  // namespace qv

@@ -60,11 +60,14 @@ bool RevTakeNewModel(PdmDocument& document, const PdmModel& newModel, MergePromp
     return true;
 }
 
+// A unique index over a column that may be null is no key: the table may hold several rows without a value there.
+// The files of databases without SQL hold no nulls, and their notations say nothing of them.
 void RevPromoteUniqueIndexes(PdmModel& model) {
+    const bool nullsSaid = model.definition.sqlSupport;
     for (PdmTable& table : MdlListOfClass<PdmTable>(model)) {
         if (!table.PrimaryKey().empty()) continue;
         PdmIndex* index = OnlyUniqueIndex(table);
-        if (!index) continue;
+        if (!index || (nullsSaid && !std::ranges::all_of(index->Columns(), &PdmColumn::mandatory))) continue;
         index->primary = true;
         for (PdmColumn& column : index->Columns()) column.primary = column.mandatory = true;
     }

@@ -53,6 +53,25 @@ inline constexpr Text kRevCodeRenamed{3192, "Line %LINENO%, '%NAME%': its code i
 inline constexpr Text kRevTypeTooLong{3198,
                                       "Line %LINENO%, the type of Column '%COLUMN%' of Table '%TABLE%' is too long "
                                       "for a model, %TYPE%: it is kept as %KEPT%."};
+inline constexpr Text kRevEnumerationKept{3260,
+                                          "Line %LINENO%, the enumeration %TYPE% of Column '%COLUMN%' of Table "
+                                          "'%TABLE%' is left out, as a model holds no such type: the column is %KEPT% "
+                                          "with its values as its list of values."};
+inline constexpr Text kRevEnumerationValuesTooLong{
+    3261,
+    "Line %LINENO%, the enumeration %TYPE% of Column '%COLUMN%' of Table '%TABLE%' is left out, as a model holds no "
+    "such type: the column is %KEPT% without its values, one of which is longer than the %LENGTH% characters of a "
+    "value of a list."};
+inline constexpr Text kRevDomainKept{3262,
+                                     "Line %LINENO%, the domain %TYPE% of Column '%COLUMN%' of Table '%TABLE%' is left "
+                                     "out, as a model holds no such type: the column is %KEPT% with what the domain "
+                                     "says of its values."};
+inline constexpr Text kRevColumnNameNotKept{3263,
+                                            "Line %LINENO%, the name of Column '%COLUMN%' of Table '%TABLE%' is left "
+                                            "out of the scripts that the model writes: they name the column %CODE%."};
+inline constexpr Text kRevTableNameNotKept{3264,
+                                           "Line %LINENO%, the name of Table '%TABLE%' is left out of the scripts that "
+                                           "the model writes: they name the table %CODE%."};
 inline constexpr Text kRevScriptTableDropped{3199, "Line %LINENO%, Table '%TABLE%' is dropped by the script again."};
 
 }  // namespace qv::text

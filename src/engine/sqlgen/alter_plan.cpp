@@ -172,8 +172,7 @@ bool AltCompareIndexes(const PdmIndex& current, const PdmIndex& archived) {
 std::optional<std::string> AltFillValue(const DbmDefinition& definition, const TypPatternMap& types,
                                         const PdmColumn& column) {
     const SparseText<30>& given = column.Checks().defaultValue;
-    if (SqlIsReservedDefault(definition, given)) return given.str();
-    if (!given.empty()) return SqlQuoteValue(definition, given);
+    if (!given.empty()) return SqlDefaultText(definition, given);
     if (!column.mandatory) return "NULL";
     const std::string code = TypParseTypeText(TypMapConvert(types, column.dataType).value_or("")).name;
     if (IsOneOf(code, {"A", "VA", "LA", "LVA", "TXT"})) return SqlQuoteValue(definition, "");

@@ -173,9 +173,7 @@ int32_t SqlColumnNumber(const PdmColumn& column) {
 }
 
 std::string SqlDefaultValue(const DbmDefinition& definition, const CheckParameters& values) {
-    const std::string_view value = values.defaultValue;
-    return value.empty() || SqlIsReservedDefault(definition, value) ? std::string(value)
-                                                                    : SqlQuoteValue(definition, value);
+    return SqlDefaultText(definition, values.defaultValue);
 }
 
 }  // namespace qv

@@ -21,11 +21,14 @@ bool StpCopyList::Add(const StpInfEntry& entry, std::string_view sourceDir, std:
     const std::string source = StrCat(StpWithBackslash(sourceDir), entry.path);
     const std::string target = StrCat(StpWithBackslash(destDir), entry.path);
     if (entry.wholeFolder) {
-        if (!FilDirectoryExists(source)) return entry.optional;
-        for (const std::string& name : FilListFiles(source)) {
-            items_.push_back({FilJoinPath(source, name), FilJoinPath(target, name)});
+        if (FilDirectoryExists(source)) {
+            for (const std::string& name : FilListFiles(source)) {
+                items_.push_back({FilJoinPath(source, name), FilJoinPath(target, name)});
+            }
+            return true;
         }
-        return true;
+        if (!entry.optional) MsgErrorText(StrCat("The setup folder lacks the folder ", source, "."));
+        return entry.optional;
     }
     if (FilExists(source)) {
         items_.push_back({source, target});

@@ -1,10 +1,16 @@
 #include "setup/install/inf.h"
 
+#include <algorithm>
+
 #include "engine/core/files.h"
+#include "engine/core/messages.h"
 #include "engine/core/strings.h"
 
 namespace qv {
 namespace {
+
+constexpr std::string_view kUtf8Mark = "\xEF\xBB\xBF";
+constexpr std::string_view kProgramFile = "QVMOD.EXE";
 
 StpInfEntry ParseEntry(std::string_view line) {
     StpInfEntry entry;
@@ -56,9 +62,30 @@ std::optional<StpInfEntry> StpInf::Entry(std::string_view section, std::string_v
     return std::nullopt;
 }
 
+std::optional<std::string> StpCheckInf(std::string_view text) {
+    if (text.starts_with("\xFF\xFE") || text.starts_with("\xFE\xFF") || text.find('\0') != std::string_view::npos) {
+        return "is not a text of 8-bit characters (it may be saved as Unicode)";
+    }
+    const StpInf inf(text);
+    if (!inf.HasSection("Files")) return "has no [Files] section";
+    const std::vector<StpInfEntry>& files = inf.Entries("Files");
+    if (std::ranges::none_of(files, [](const StpInfEntry& entry) {
+            return !entry.wholeFolder && !entry.optional && StrEqualNoCase(entry.path, kProgramFile);
+        })) {
+        return StrCat("lists no ", kProgramFile, " in its [Files] section");
+    }
+    return std::nullopt;
+}
+
 std::optional<StpInf> FOpenInf(std::string_view path) {
-    const std::optional<std::string> text = FilLoadFile(path);
+    std::optional<std::string> text = FilLoadFile(path);
     if (!text) return std::nullopt;
+    if (text->starts_with(kUtf8Mark)) text->erase(0, kUtf8Mark.size());
+    if (const std::optional<std::string> fault = StpCheckInf(*text)) {
+        MsgErrorText(
+            StrCat("The setup information file ", path, " ", *fault, ", so setup cannot tell what to install."));
+        return std::nullopt;
+    }
     return StpInf(*text);
 }
 

@@ -42,7 +42,11 @@ private:
     std::map<std::string, std::vector<StpInfEntry>> sections_;  // By name in upper case.
 };
 
-// Nothing when the file cannot be read; that has been reported.
+// What keeps a text from being a setup information file, said to follow its name: one that is not 8-bit text, has no
+// [Files] section, or does not list the program there. Nothing for a sound one.
+std::optional<std::string> StpCheckInf(std::string_view text);
+// Nothing when the file cannot be read or is not sound; that has been reported. A byte-order mark of UTF-8 is
+// passed over.
 [[nodiscard]] std::optional<StpInf> FOpenInf(std::string_view path);
 
 }  // namespace qv

@@ -1,6 +1,11 @@
 #include "setup/install/settings_merge.h"
 
+#include <optional>
+#include <vector>
+
 #include "engine/core/files.h"
+#include "engine/core/host.h"
+#include "engine/core/messages.h"
 #include "engine/core/settings.h"
 #include "engine/core/strings.h"
 #include "setup/install/install_state.h"
@@ -20,15 +25,18 @@ std::string_view WithoutLineEnd(std::string_view line) {
     return line;
 }
 
-// Calls take(section, key, value) for each key line of the text, by the rules of StpMergeIniText, until it is false.
+// Calls take(section, key, value, line number) for each key line of the text, by the rules of StpMergeIniText,
+// until it is false.
 template <typename Take>
 bool ForEachKey(std::string_view text, Take take) {
     std::string section;
+    std::size_t number = 0;
     for (std::size_t start = 0; start < text.size();) {
         std::size_t end = text.find('\n', start);
         if (end == std::string_view::npos) end = text.size();
         const std::string_view line = WithoutLineEnd(text.substr(start, end - start));
         start = end + 1;
+        ++number;
         if (line.empty() || line.starts_with(';')) continue;
         if (line.starts_with('[')) {
             if (line.size() > 1 && line.ends_with(']')) section = line.substr(1, line.size() - 2);
@@ -36,9 +44,22 @@ bool ForEachKey(std::string_view text, Take take) {
         }
         const std::size_t equals = line.find('=');
         if (section.empty() || equals == 0 || equals == std::string_view::npos) continue;
-        if (!take(std::string_view(section), line.substr(0, equals), line.substr(equals + 1))) return false;
+        if (!take(std::string_view(section), line.substr(0, equals), line.substr(equals + 1), number)) return false;
     }
     return true;
+}
+
+// The number of the first key line whose section, key or value is longer than a settings file takes.
+std::optional<std::size_t> FirstOverlongLine(std::string_view text) {
+    std::optional<std::size_t> found;
+    (void)ForEachKey(text,
+                     [&](std::string_view section, std::string_view key, std::string_view value, std::size_t number) {
+                         if (section.size() <= kIniMaxName && key.size() <= kIniMaxName && value.size() <= kIniMaxValue)
+                             return true;
+                         found = number;
+                         return false;
+                     });
+    return found;
 }
 
 }  // namespace
@@ -46,22 +67,28 @@ bool ForEachKey(std::string_view text, Take take) {
 bool FCreateIniKeyValue(std::string_view file, std::string_view section, std::string_view key, std::string_view value,
                         StpIniMode mode) {
     if (mode == StpIniMode::KeepExisting && IniReadString(file, section, key, kMissing) != kMissing) return true;
-    return IniWriteString(file, section, key, value);
+    if (IniWriteString(file, section, key, value)) return true;
+    MsgErrorText(StrCat("Setup cannot write ", key, " of section [", section, "] in the settings file ", file, "."));
+    return false;
 }
 
 bool StpMergeIniText(std::string_view text, std::string_view target, StpIniMode mode) {
-    return ForEachKey(text, [&](std::string_view section, std::string_view key, std::string_view value) {
-        return FCreateIniKeyValue(target, section, key, value, mode);
+    std::vector<IniSetting> settings;
+    (void)ForEachKey(text, [&](std::string_view section, std::string_view key, std::string_view value, std::size_t) {
+        settings.push_back({std::string(section), std::string(key), std::string(value)});
+        return true;
     });
+    return IniMergeKeys(target, settings, mode == StpIniMode::KeepExisting);
 }
 
 std::string StpReadIniTextKey(std::string_view text, std::string_view section, std::string_view key) {
     std::string found;
-    (void)ForEachKey(text, [&](std::string_view inSection, std::string_view inKey, std::string_view value) {
-        if (!StrEqualNoCase(inSection, section) || !StrEqualNoCase(StrTrim(inKey), key)) return true;
-        found = StrTrim(value);
-        return false;
-    });
+    (void)ForEachKey(text,
+                     [&](std::string_view inSection, std::string_view inKey, std::string_view value, std::size_t) {
+                         if (!StrEqualNoCase(inSection, section) || !StrEqualNoCase(StrTrim(inKey), key)) return true;
+                         found = StrTrim(value);
+                         return false;
+                     });
     return found;
 }
 
@@ -70,7 +97,17 @@ bool StpMergeIniFile(std::string_view sourceDir, std::string_view sourceName, st
     const std::string source = StrCat(StpWithBackslash(sourceDir), sourceName);
     if (!FilExists(source)) return true;
     const std::optional<std::string> text = FilLoadFile(source);
-    return !text || StpMergeIniText(*text, target, mode);
+    if (!text) return true;
+    if (const std::optional<std::size_t> line = FirstOverlongLine(*text)) {
+        MsgErrorText(StrCat("Line ", std::to_string(*line), " of ", source, " has a section, key or value longer than ",
+                            "a settings file takes (", std::to_string(kIniMaxName), " characters for a name, ",
+                            std::to_string(kIniMaxValue), " for a value), so setup does not merge it into ", target,
+                            "."));
+        return false;
+    }
+    if (StpMergeIniText(*text, target, mode)) return true;
+    MsgErrorText(StrCat("Setup cannot merge ", source, " into the settings file ", target, "."));
+    return false;
 }
 
 bool StpCopyFileIfMissing(std::string_view sourceDir, std::string_view sourceName, std::string_view targetDir,

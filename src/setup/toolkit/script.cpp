@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "engine/core/files.h"
+#include "engine/core/messages.h"
 #include "engine/core/settings.h"
 #include "engine/core/strings.h"
 #include "product_version.h"
@@ -347,23 +348,35 @@ StpCopyList::CopyResult GrcCopyFilesInCopyList() {
     return result;
 }
 
+// Ends setup as a failure, having said why.
+[[noreturn]] void StpFail(std::string_view cause) {
+    MsgErrorText(cause);
+    StpQuit(StpExit::Failure);
+}
+
 void StpInstall() {
     StpBuildCopyList(false);
     const bool anyPart = state.installProgram || state.installDictionary;
-    if (state.localServer && anyPart && !StpMakeDirectories(state.installDir)) StpQuit(StpExit::Failure);
+    if (state.localServer && anyPart && !StpMakeDirectories(state.installDir)) {
+        StpFail(StrCat("Setup cannot make the directory ", state.installDir, "."));
+    }
     switch (GrcCopyFilesInCopyList()) {
         case StpCopyList::CopyResult::Copied: break;
         case StpCopyList::CopyResult::Stopped: StpQuit(StpExit::Quit);
         case StpCopyList::CopyResult::Failed: StpQuit(StpExit::Failure);
     }
+    // The settings writers say which file or key they could not write.
     if (state.installProgram) {
-        if (!StpMakeDirectories(StrCat(state.installDir, "script")) || !StpWriteProgramIni(state) ||
-            !StpWriteInterfaceIni(state) || !StpRegisterFileClasses(state)) {
-            StpQuit(StpExit::Failure);
+        const std::string scripts = StrCat(state.installDir, "script");
+        if (!StpMakeDirectories(scripts)) StpFail(StrCat("Setup cannot make the directory ", scripts, "."));
+        if (!StpWriteProgramIni(state) || !StpWriteInterfaceIni(state)) StpQuit(StpExit::Failure);
+        if (!StpRegisterFileClasses(state)) {
+            StpFail("Setup cannot register the model files of Q-Vantelor Studio for this user.");
         }
     }
     if (state.installDictionary && !StpWriteDictionaryIni(state)) StpQuit(StpExit::Failure);
-    if (!StpCreateProgramGroup(state)) StpQuit(StpExit::Failure);
+    if (!StpCreateProgramGroup(state))
+        StpFail("Setup cannot make the program group Q-Vantelor Studio in the Start menu.");
 }
 
 }  // namespace

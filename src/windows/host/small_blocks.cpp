@@ -7,8 +7,10 @@
 // A freed block holds the next one of its page's list, so a write past the end of a live block, or into a freed one,
 // could make a later allocation return memory anywhere. The link is therefore stored mixed with a secret of the
 // process and with its own address, and each link is checked before its block is given out: it must lead to a block
-// of the same page and size, or end the list. A bad link, or a block freed that is no block, ends the process at once
-// as the system's heap does when it finds its lists damaged.
+// of the same page and size that is free, or end the list. A page also marks which of its blocks are given out, so a
+// block freed twice, or freed before it was ever given out, is seen whatever else the page holds. A bad link, or a
+// block freed that is no block given out, ends the process at once as the system's heap does when it finds its lists
+// damaged. A block given out again has its link cleared, so that no caller reads an encoded link back.
 #include "windows/host/small_blocks.h"
 
 #include <windows.h>
@@ -37,6 +39,7 @@ constexpr std::size_t kKeptEmptyPages = 256;
 // needs, and a 32-bit process keeps most of its space for everything else.
 constexpr std::size_t kRangeBytes = std::size_t{sizeof(void*) == 8 ? 1024 : 256} << 20;
 constexpr std::size_t kRangePages = kRangeBytes / kPageBytes;
+constexpr std::size_t kMostBlocks = kPageBytes / kGrain;
 
 // The link to the next freed block, as stored: see Encoded.
 struct FreeBlock {
@@ -53,6 +56,7 @@ struct Page {
     bool hasRoom;  // In its size's list of pages with room.
     Page* previous;
     Page* next;
+    std::uint64_t given[kMostBlocks / 64];  // A bit for each block that is given out, by its place in the page.
 };
 
 // Everything is zero before the first allocation, which may come before any constructor has run. Only the range is
@@ -124,16 +128,34 @@ std::uintptr_t Encoded(const FreeBlock* next, const FreeBlock& slot) {
     return reinterpret_cast<std::uintptr_t>(next) ^ heap.secret ^ reinterpret_cast<std::uintptr_t>(&slot);
 }
 
+// The place of a block in its page, when the address is that of a block that the page has carved; else the number of
+// blocks that a page can hold at most.
+std::size_t PlaceOf(const Page& page, std::uintptr_t block) {
+    const auto start = reinterpret_cast<std::uintptr_t>(Start(page));
+    const std::size_t bytes = page.sizeClass * kGrain;
+    if (bytes == 0 || block < start || block >= reinterpret_cast<std::uintptr_t>(page.unused) ||
+        (block - start) % bytes != 0) {
+        return kMostBlocks;
+    }
+    return (block - start) / bytes;
+}
+
+bool IsGiven(const Page& page, std::size_t place) {
+    return (page.given[place / 64] >> (place % 64) & 1) != 0;
+}
+
+void MarkGiven(Page& page, std::size_t place, bool given) {
+    const std::uint64_t bit = std::uint64_t{1} << (place % 64);
+    page.given[place / 64] = given ? page.given[place / 64] | bit : page.given[place / 64] & ~bit;
+}
+
 // The block that the link of a freed one leads to, or null at the end of the list; ends the process when the link
-// leads anywhere but to a block of the page's size that has been given out before.
+// leads anywhere but to a free block of the page's size that has been given out before.
 FreeBlock* NextOf(const Page& page, const FreeBlock& block) {
     const std::uintptr_t next = block.next ^ heap.secret ^ reinterpret_cast<std::uintptr_t>(&block);
     if (next == 0) return nullptr;
-    const auto start = reinterpret_cast<std::uintptr_t>(Start(page));
-    const std::size_t bytes = page.sizeClass * kGrain;
-    if (next < start || next >= reinterpret_cast<std::uintptr_t>(page.unused) || (next - start) % bytes != 0) {
-        HeapDamaged();
-    }
+    const std::size_t place = PlaceOf(page, next);
+    if (place == kMostBlocks || IsGiven(page, place)) HeapDamaged();
     return reinterpret_cast<FreeBlock*>(next);
 }
 
@@ -191,13 +213,15 @@ void* AllocateSmall(std::size_t sizeClass) {
         *page = {.unused = Start(*page), .sizeClass = static_cast<std::uint8_t>(sizeClass)};
         AddWithRoom(*page);
     }
-    void* block = page->freeBlocks;
+    FreeBlock* block = page->freeBlocks;
     if (block) {
-        page->freeBlocks = NextOf(*page, *page->freeBlocks);
+        page->freeBlocks = NextOf(*page, *block);
+        block->next = 0;
     } else {
-        block = page->unused;
+        block = reinterpret_cast<FreeBlock*>(page->unused);
         page->unused += bytes;
     }
+    MarkGiven(*page, PlaceOf(*page, reinterpret_cast<std::uintptr_t>(block)), true);
     ++page->live;
     if (!page->freeBlocks && static_cast<std::size_t>(Start(*page) + kPageBytes - page->unused) < bytes) {
         RemoveWithRoom(*page);
@@ -209,7 +233,9 @@ void FreeSmall(void* block) {
     const Lock lock;
     const auto offset = static_cast<std::size_t>(static_cast<char*>(block) - Range());
     Page& page = heap.pages[offset / kPageBytes];
-    if (page.live == 0 || (offset % kPageBytes) % (page.sizeClass * kGrain) != 0) HeapDamaged();
+    const std::size_t place = page.live == 0 ? kMostBlocks : PlaceOf(page, reinterpret_cast<std::uintptr_t>(block));
+    if (place == kMostBlocks || !IsGiven(page, place)) HeapDamaged();
+    MarkGiven(page, place, false);
     if (--page.live == 0) {
         if (page.hasRoom) RemoveWithRoom(page);
         if (heap.emptyCommitted < kKeptEmptyPages || !VirtualFree(Start(page), kPageBytes, MEM_DECOMMIT)) {

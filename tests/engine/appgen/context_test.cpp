@@ -101,6 +101,8 @@ TEST_F(AgnContextTest, TheRecordsOfARunComeFromTheAttributes) {
     Set(Object("V_ORDERS"), text::kAgnAttrViewPanelStyle, "form");
     Set(Object("FK_ORDERS_CUSTOMER"), text::kAgnAttrDetailKeep, "TRUE");
     Set(db.Model(), text::kAgnAttrApplicationName, "sales_app");
+    // ORDERS has no value, and no default either: undefined is not generated.
+    ExaFindDef(set, PdmTable::kClass.id, text::kAgnAttrGenerateWindow.wording)->defaultValue = "";
     AgnContext& context = Prepare();
     ASSERT_EQ(Windows(context), "w_CUSTOMER w_V_ORDERS w_FK_ORDERS_CUSTOMER");
 

@@ -277,6 +277,8 @@ TEST_F(Naming, DefaultRulesCheckAndFix) {
     EXPECT_EQ(NamFixCode("a b c"), "a b");
     NamGetCodeRules() = {.maxLength = 3, .lowerCase = true, .allowAll = false};
     EXPECT_EQ(NamFixCodeKeepingCase("A b c"), "A b");
+    NamGetCodeRules().upperCase = true;
+    EXPECT_EQ(NamFixCode("A B"), "a b") << "with both cases asked for, lower case wins";
     NamGetCodeRules().useDefaults = true;
     EXPECT_EQ(NamFixCode("a b c"), "A_B_C");
     EXPECT_EQ(NamFixCodeKeepingCase(std::string(31, 'a')), std::string(30, 'a'));
@@ -290,6 +292,10 @@ TEST_F(Naming, ListsHaveRangesAndQuotedItems) {
     EXPECT_FALSE(NamCharMatchesList('\'', "'a'-'z'", true));
     EXPECT_TRUE(NamCharMatchesList('a', "'a'-'z' bad", true));
     EXPECT_FALSE(NamCharMatchesList('1', "'a'-'z' bad", false));
+    // An empty item allows every character, and forbids none in the invalid list.
+    EXPECT_TRUE(NamCharMatchesList('x', R"("", "a")", true));
+    EXPECT_TRUE(NamCharMatchesList('x', R"("", ".")", false));
+    EXPECT_FALSE(NamCharMatchesList('.', R"("", ".")", false));
 }
 
 TEST_F(Naming, ListsSurviveARestart) {

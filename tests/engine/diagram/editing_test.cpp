@@ -239,6 +239,9 @@ TEST_F(EditingTest, ControlAddsAndRemovesCorners) {
     Click({4000, 9000}, kControl);
     Drag({0, 9000}, {-500, 9000});
     EXPECT_EQ(triangle.points, (LnkPointList{{-500, 9000}, {4000, 9000}, {0, 14000}, {-500, 9000}}));
+    // Without the point that closed it, the outline is closed again by the point before.
+    LnkRemovePoint(triangle, 3);
+    EXPECT_EQ(triangle.points, (LnkPointList{{0, 14000}, {4000, 9000}, {0, 14000}}));
 }
 
 TEST_F(EditingTest, ASquareRouteStaysSquare) {
@@ -321,6 +324,7 @@ TEST_F(EditingTest, DeletingAsksOnlyAboutObjects) {
     GedCreateSynonyms(document);
     EXPECT_EQ(SymSynonymCount(shelf), 2u);
     EXPECT_EQ(Top().Object(), object.Get());
+    EXPECT_EQ(Top().rect, GeoRectOffset(shelf.rect, 1400, -1400)) << "right of and below the symbol";
     EXPECT_TRUE(mouse.DeleteSelection());
     EXPECT_EQ(questions, 1) << "the object keeps a symbol";
 

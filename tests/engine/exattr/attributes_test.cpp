@@ -61,12 +61,33 @@ TEST_F(AttributesTest, ValuesFallBackOnDefaultsAndNameConstants) {
     EXPECT_EQ(ExaGetValueText(set, thing, "Ink", ExaExpand::No), "black");
     EXPECT_EQ(ExaGetValueText(set, copy, "Ink", ExaExpand::No), "RED");
 
+    // A text is compared as it stands with the default expanded, or with the default as it stands when both hold
+    // variables: a text that only expands to the default is a value of its own.
     VarSet("MODLNAME", "SALES");
+    VarSet("ALIAS", "SALES");
+    VarSet("INK", "black");
     const ExaAttribute& title = Define(set, "Title", "%MODLNAME%");
-    for (const auto& [text, kept] : {std::pair{"SALE", true}, {"SALES", false}, {"%MODLNAME%", false}}) {
-        ExaSetValueText(set, thing, "Title", text, ExaExpand::No);
-        EXPECT_EQ(title.values.HasLive(), kept) << text;
+    const ExaAttribute& shade = Define(set, "Shade", "black");
+    const std::tuple<std::string_view, std::string_view, bool> cases[] = {
+        {"Title", "SALE", true},    {"Title", "SALES", false}, {"Title", "%MODLNAME%", false},
+        {"Title", "%ALIAS%", true}, {"Shade", "%INK%", true},  {"Shade", "black", false},
+    };
+    for (const auto& [name, text, kept] : cases) {
+        ExaSetValueText(set, thing, name, text, ExaExpand::No);
+        EXPECT_EQ((name == "Title" ? title : shade).values.HasLive(), kept) << text;
     }
+}
+
+// A record read with an id of the file takes it, gives back the id that it was just handed, and no new record gets
+// an id of the file.
+TEST_F(AttributesTest, RenumberedRecordsKeepTheCounterPastTheirIds) {
+    ExaConstant& read = ExaNewConstant(set);
+    const int32_t handedOut = read.id;
+    ExaRenumberConstant(read, 1);
+    EXPECT_EQ(read.id, 1);
+    EXPECT_EQ(ExaNewConstant(set).id, handedOut);
+    ExaRenumberConstant(ExaNewConstant(set), handedOut + 50);
+    EXPECT_EQ(ExaNewConstant(set).id, handedOut + 51);
 }
 
 TEST_F(AttributesTest, SectionsComeBackWithIdsAndDeletionMarks) {

@@ -133,8 +133,26 @@ TEST_F(ErxCdmImport, TheShippedSampleImportsWithoutAMessage) {
     EXPECT_EQ(MdlListOfClass<CdmRelationship>(Model()).Count(), 3u);
     EXPECT_EQ(MdlListOfClass<CdmDomain>(Model()).Count(), 4u) << "the three roots only lend their types";
     EXPECT_TRUE(Named<CdmRule>("Positive").IsAttachedTo(Named<CdmDataItem>("unit price")));
+    // Each box is centred where the file puts it, 17 units to one of the file's, and sized to its text: none lies
+    // on another, so the links between them are seen.
+    std::vector<GeoRect> boxes;
     for (const CdmEntity& entity : MdlListOfClass<CdmEntity>(Model())) {
-        EXPECT_TRUE(ObjFindSymbol(entity, Model())) << entity.Name().str() << " is in the display";
+        const SymSymbol* symbol = ObjFindSymbol(entity, Model());
+        ASSERT_TRUE(symbol) << entity.Name().str() << " is in the display";
+        boxes.push_back(GeoRectNormalize(symbol->rect));
+    }
+    EXPECT_NEAR(GeoRectCenter(boxes[0]).x, 17 * 270, 1);
+    EXPECT_NEAR(GeoRectCenter(boxes[0]).y, -17 * 195, 1);
+    for (std::size_t one = 0; one < boxes.size(); ++one) {
+        for (std::size_t other = one + 1; other < boxes.size(); ++other) {
+            EXPECT_FALSE(GeoRectIntersect(boxes[one], boxes[other])) << one << " " << other;
+        }
+    }
+    for (const CdmRelationship& relationship : MdlListOfClass<CdmRelationship>(Model())) {
+        const auto* link = dynamic_cast<const LnkSymbol*>(ObjFindSymbol(relationship, Model()));
+        ASSERT_TRUE(link) << relationship.Name().str();
+        const GeoPoint from = link->points.front(), to = link->points.back();
+        EXPECT_GT(std::abs(to.x - from.x) + std::abs(to.y - from.y), 1000) << relationship.Name().str();
     }
 }
 
@@ -153,9 +171,19 @@ TEST_F(ErxCdmImport, ADamagedFileFailsTheImportAtItsFirstFault) {
         StrCat(whole.substr(0, attributeColumns + 1), unknownColumns, whole.substr(attributeColumns + 1)),
         StrCat(whole.substr(0, customer + 4), std::string(1, '\0'), whole.substr(customer + 4)),
         StrCat(whole.substr(0, entitiesClosed + 4), "\r\n", whole.substr(entitiesClosed + 4)),
+        StrReplaceAll(whole, "1,500,\"DT_STR\"",
+                      "1,\xf2"
+                      "00,\"DT_STR\""),
+        StrReplaceAll(whole, "10,\"ET_IE\",11,\"ET_IE\"",
+                      "10,\"ET_IE\",\xb6"
+                      "1,\"ET_IE\""),
     };
-    const std::string_view faults[] = {"is not closed", "fields, but section ERWIN_EAU has", "holds a null character",
-                                       "an empty line parts the rows of section ERWIN_ENTITY"};
+    const std::string_view faults[] = {"is not closed",
+                                       "fields, but section ERWIN_EAU has",
+                                       "holds a null character",
+                                       "an empty line parts the rows of section ERWIN_ENTITY",
+                                       "column CS_DOMAIN_ID of section DOMAIN is not a number",
+                                       "column CHILD_ENTITY of section ERWIN_RELATIONSHIP is not a number"};
     for (std::size_t index = 0; index < std::size(damaged); ++index) {
         host.log.lines.clear();
         CdmDiagram target;

@@ -41,6 +41,20 @@ TEST_F(ErxPdmImport, TheShippedSampleImportsWithoutAMessage) {
     EXPECT_EQ(MdlListOfClass<PdmTable>(Model()).Count(), 4u);
     EXPECT_EQ(MdlListOfClass<PdmReference>(Model()).Count(), 3u);
     EXPECT_EQ(Table("Order line").Columns().Count(), 4u) << "its own two and the keys of order and product";
+    // Centred where the file puts them and sized to their columns, no two tables lie on one another.
+    std::vector<GeoRect> boxes;
+    for (const PdmTable& table : MdlListOfClass<PdmTable>(Model())) {
+        const SymSymbol* symbol = ObjFindSymbol(table, Model());
+        ASSERT_TRUE(symbol) << table.Name().str();
+        boxes.push_back(GeoRectNormalize(symbol->rect));
+    }
+    EXPECT_NEAR(GeoRectCenter(boxes[0]).x, 17 * 270, 1);
+    EXPECT_NEAR(GeoRectCenter(boxes[0]).y, -17 * 195, 1);
+    for (std::size_t one = 0; one < boxes.size(); ++one) {
+        for (std::size_t other = one + 1; other < boxes.size(); ++other) {
+            EXPECT_FALSE(GeoRectIntersect(boxes[one], boxes[other])) << one << " " << other;
+        }
+    }
 }
 
 TEST_F(ErxPdmImport, MakesTablesColumnsReferencesDomainsAndRules) {

@@ -188,6 +188,15 @@ TEST_F(ErxFaultsTest, AFileThatCannotBeReadRightIsReportedAtItsLine) {
         {Block({"1,\"A,3"}), 0, "Line 8: the row has 2 fields, but section ERWIN_ENTITY has 3 columns."},
         {Block({"", "1,\"A\",3"}), 0,
          "Line 9: an empty line parts the rows of section ERWIN_ENTITY from its column list."},
+
+        {Block({"1,\"A\",3",
+                "\xf2"
+                "00,\"B\",4"}),
+         1, "Line 9: the field of column ENTITY_ID of section ERWIN_ENTITY is not a number."},
+        {Block({"1,\"A\", 3x"}), 0, "Line 8: the field of column ENTITY_NOTE of section ERWIN_ENTITY is not a number."},
+        {Block({"1,\"A\",-", "2,\"B\",4"}), 0,
+         "Line 8: the field of column ENTITY_NOTE of section ERWIN_ENTITY is not a number."},
+        {Block({"-1,\"A\", +3 ", ",\"B\","}), 2, ""},
     };
     for (const auto& [file, rows, fault] : cases) {
         host.log.lines.clear();

@@ -312,7 +312,8 @@ TEST_F(PhysicalModel, EachReferenceGetsAnIndexUnlessOneLeadsWithItsColumns) {
 }
 
 // The indexes of two tables made in turns, each table's key must still be its own. An index is a foreign key's when
-// all its columns are foreign.
+// it is the index that a server makes for the key: over its columns in their order, and not unique. Any other index
+// over foreign columns is one of its own, which a script must make where the server makes the keys' indexes.
 TEST_F(PhysicalModel, AnIndexIsTheKeysOnlyOverTheWholeKeyInItsOrder) {
     db.Table("PT").Key("PID").Key("TID").Column("X").Index("PART", {"TID"}).Index("TURNED", {"TID", "PID"});
     db.Table("OTHER").Key("X").Index("OWN", {"X"});
@@ -321,12 +322,25 @@ TEST_F(PhysicalModel, AnIndexIsTheKeysOnlyOverTheWholeKeyInItsOrder) {
     db.Table("PT").Index("BY_X", {"X"});
     db.Reference("OTHER", "PT", {"X"});
     ObjDelete(*db.Table("PT")->FindIndex("CUT")->IndexColumns().Pointers().back());
+    db.Table("T").Column("A").Column("B").Column("C").Column("P").Column("S");
+    db.Table("PARENT").Key("A").Key("B").Key("C");
+    db.Table("PARENT").Index("BY_ABC", {"A", "B", "C"});
+    db.Reference("PARENT", "T", {"A", "B", "C"});
+    db.Reference("OTHER", "T", {"P"});
+    db.Reference("OTHER", "T", {"S"});
+    db.Table("T").Index("T_ABC", {"A", "B", "C"}).Index("T_AC", {"A", "C"}).Index("T_CBA", {"C", "B", "A"});
+    db.Table("T").Index("T_P", {"P"}).Index("T_UNIQUE_P", {"P"}).Index("T_S_P", {"S", "P"});
+    db.Table("T")->FindIndex("T_UNIQUE_P")->unique = true;
     PdmRecomputeIndexKeyFlags(model);
     std::string flags;
     for (const PdmIndex& index : MdlListOfClass<PdmIndex>(model)) {
         flags += StrCat(index.Code(), index.primary ? " key" : "", index.foreign ? " foreign" : "", "; ");
     }
-    EXPECT_EQ(flags, "PART; TURNED; OWN key; WHOLE key; LONGER; CUT; EMPTY; BY_X foreign; ");
+    EXPECT_EQ(flags,
+              "PART; TURNED; OWN key; WHOLE key; LONGER; CUT; EMPTY; BY_X foreign; BY_ABC key; T_ABC foreign; T_AC; "
+              "T_CBA; T_P foreign; T_UNIQUE_P; T_S_P; ");
+    PdmComputeIndexKeyFlags(*db.Table("T")->FindIndex("T_AC"));
+    EXPECT_FALSE(db.Table("T")->FindIndex("T_AC")->foreign);
 }
 
 TEST_F(PhysicalModel, TheJournalReplaysDeletionsOfGeneratedObjectsOnly) {

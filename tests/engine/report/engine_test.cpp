@@ -159,9 +159,18 @@ TEST_F(ReportPaper, WrappedLinesHoldAsManyCharactersAsTheOutputKindLeavesRoom) {
         bool framed;
         std::size_t length;
         int32_t lines;
+        int32_t width = 0;  // Of the block, when it is not the body's.
     } cases[] = {
-        {RptOutputKind::Text, false, 71, 1}, {RptOutputKind::Text, false, 72, 2}, {RptOutputKind::Text, true, 67, 1},
-        {RptOutputKind::Text, true, 68, 2},  {RptOutputKind::Word, true, 76, 1},  {RptOutputKind::Word, true, 77, 2},
+        {RptOutputKind::Text, false, 71, 1},
+        {RptOutputKind::Text, false, 72, 2},
+        {RptOutputKind::Text, true, 67, 1},
+        {RptOutputKind::Text, true, 68, 2},
+        {RptOutputKind::Word, true, 76, 1},
+        {RptOutputKind::Word, true, 77, 2},
+        // Only the left inset of 20 twips is taken from the width: 77 characters need 10,780.
+        {RptOutputKind::Word, true, 77, 2, 10'790},
+        {RptOutputKind::Word, true, 77, 1, 10'800},
+        {RptOutputKind::Word, true, 76, 1, 10'660},
     };
     for (const auto& test : cases) {
         settings.kind = test.kind;
@@ -172,11 +181,13 @@ TEST_F(ReportPaper, WrappedLinesHoldAsManyCharactersAsTheOutputKindLeavesRoom) {
         ASSERT_TRUE(RptBeginDocument(document, "R"));
         RptBlock block;
         RptInitParagraph(document, block);
+        block.width = test.width;
         if (test.framed) RptSetBlockFrame(document, block, kRptFrameAll);
         ASSERT_TRUE(RptOpenParagraph(document, block));
         const int32_t before = block.lineCount;
         ASSERT_TRUE(RptWriteText(document, text, RptStyle::WordWrap));
-        EXPECT_EQ(block.lineCount - before, test.lines - 1) << static_cast<int>(test.kind) << " " << test.length;
+        EXPECT_EQ(block.lineCount - before, test.lines - 1)
+            << static_cast<int>(test.kind) << " " << test.length << " " << test.width;
         ASSERT_TRUE(RptCloseParagraph(document));
         ASSERT_TRUE(RptEndDocument(document));
         TakeBoxes();

@@ -236,6 +236,7 @@ TEST_F(PhysicalReport, ASubModelReportKeepsTablesAndReferencesToItselfAndIndexes
     ObjSetName(sub, "Books");
     PdmTable& book = *MdlFindObjectByCode<PdmTable>(root, "BOOK");
     SubAddObject(sub, book);
+    desk.db.Table("AAA_BARE").Column("NOTE", "varchar(10)");
     SwitchAll(pdm, false);
     pdm.sections.tableList = pdm.sections.indexList = true;
     pdm.Card(RptCard::Table).section = true;
@@ -249,6 +250,17 @@ TEST_F(PhysicalReport, ASubModelReportKeepsTablesAndReferencesToItselfAndIndexes
     EXPECT_NE(tables.find("BOOK "), std::string::npos);
     EXPECT_EQ(tables.find("AUTHOR "), std::string::npos);
     EXPECT_NE(written.find("AUTHOR_PK", indexes), std::string::npos);
+    // A table without indexes adds no row, and no empty row before the next table's.
+    const std::string indexList = written.substr(indexes, written.find("Card", indexes) - indexes);
+    EXPECT_EQ(indexList.find("AAA_BARE"), std::string::npos);
+    std::size_t indexed = 0, emptyRows = 0;
+    for (const PdmTable& table : MdlListOfClass<PdmTable>(root)) indexed += table.Indexes().empty() ? 0 : 1;
+    for (const std::string_view line : StrSplit(indexList, "\r\n")) {
+        const bool empty = line.find_first_of("|\xB3") != std::string_view::npos &&
+                           line.find_first_not_of(" |\xB3") == std::string_view::npos;
+        emptyRows += empty ? 1 : 0;
+    }
+    EXPECT_EQ(emptyRows, indexed - 1) << indexList;
     // One table card, and the cards of the references whose parent it is.
     const std::string body = Body();
     EXPECT_EQ(Occurrences(body, "Number    : "), 1);

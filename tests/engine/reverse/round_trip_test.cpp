@@ -123,6 +123,36 @@ TEST_P(EveryDefinition, ReadsBackTheScriptItWrites) {
     }
 }
 
+// MariaDB makes a foreign key's own index itself, over the key's columns in their order. Every other index of a
+// script, over part of a key, over more than it or unique on its column, is written back, or the server would miss it.
+TEST_F(RoundTrip, MariaDbWritesBackTheIndexesOverKeysThatItsServerDoesNotMake) {
+    InstallDefinitions(host);
+    Use(ShippedDefinition("MARIADB.DEF"));
+    RecordingRevPrompter log;
+    RevRun run(model.definition, model, log);
+    ASSERT_TRUE(RevReadScriptText(
+        run,
+        "CREATE TABLE `p` (`a` int NOT NULL, `b` int NOT NULL, `c` int NOT NULL, PRIMARY KEY (`a`,`b`,`c`));\n"
+        "CREATE TABLE `staff` (`staff_id` int NOT NULL, PRIMARY KEY (`staff_id`));\n"
+        "CREATE TABLE `t` (`a` int NOT NULL, `b` int NOT NULL, `c` int NOT NULL, `pid` int DEFAULT NULL,\n"
+        "  KEY `fk_t` (`a`,`b`,`c`), KEY `t_ac` (`a`,`c`), UNIQUE KEY `uq_pid` (`pid`),\n"
+        "  CONSTRAINT `fk_t` FOREIGN KEY (`a`,`b`,`c`) REFERENCES `p` (`a`,`b`,`c`),\n"
+        "  CONSTRAINT `fk_pid` FOREIGN KEY (`pid`) REFERENCES `staff` (`staff_id`));\n"
+        "CREATE TABLE `inventory` (`store_id` int NOT NULL, `film_id` int NOT NULL,\n"
+        "  KEY `idx_fk_film_id` (`film_id`), KEY `idx_store_id_film_id` (`store_id`,`film_id`),\n"
+        "  FOREIGN KEY (`store_id`) REFERENCES `staff` (`staff_id`),\n"
+        "  FOREIGN KEY (`film_id`) REFERENCES `staff` (`staff_id`));\n"));
+    options.primaryKey = options.foreignKey = true;
+    const std::string script = Creation();
+    std::string indexes;
+    for (const std::string_view line : TxtLines(script)) {
+        if (line.starts_with("create") && line.find(" index ") != std::string_view::npos) indexes.append(line) += '\n';
+    }
+    EXPECT_EQ(indexes,
+              "create index T_AC on t (A asc, C asc);\ncreate unique index UQ_PID on t (PID asc);\n"
+              "create index IDX_STORE_ID_FILM_ID on inventory (STORE_ID asc, FILM_ID asc);\n");
+}
+
 INSTANTIATE_TEST_SUITE_P(Shipped, EveryDefinition, testing::ValuesIn(kDefinitions),
                          [](const auto& info) { return std::string(info.param.substr(0, info.param.find('.'))); });
 

@@ -133,13 +133,17 @@ TEST_F(ScriptReading, ReadsStatementsAsTheirDialectsWriteThem) {
          "r int references customer_orders_of_the_last_year_a (id));",
          "CUSTOMER_ORDERS_OF_THE_LAST_Y2: ID !pk, R ?fk\nCUSTOMER_ORDERS_OF_THE_LAST_YE: ID !pk\n"
          "reference CUSTOMER_ORDERS_OF_THE_LAST_YE>CUSTOMER_ORDERS_OF_THE_LAST_Y2 ID=R delete 1 update 1\n"},
-        // The only unique index of a table without a key becomes its key; a key of its own is kept.
+        // The only unique index of a table without a key becomes its key, where its columns hold no null; a key of
+        // its own is kept.
         {"SQLITE.DEF",
-         "create table a (x int, y int); create unique index ax on a (x, y);\n"
+         "create table a (x int not null, y int not null); create unique index ax on a (x, y);\n"
          "create table b (id int primary key, code int); create unique index bc on b (code);\n"
-         "create table c (x int, y int); create unique index c1 on c (x); create unique index c2 on c (y);",
-         "A: X !pk, Y !pk\nB: ID !pk, CODE ?\nC: X ?, Y ?\nindex A.AX unique: X, Y\nindex B.BC unique: CODE\n"
-         "index C.C1 unique: X\nindex C.C2 unique: Y\n"},
+         "create table c (x int, y int); create unique index c1 on c (x); create unique index c2 on c (y);\n"
+         "create table dictionary (user_id int, language char(2) not null);\n"
+         "create unique index dictionary_user on dictionary (user_id, language);",
+         "A: X !pk, Y !pk\nB: ID !pk, CODE ?\nC: X ?, Y ?\nDICTIONARY: USER_ID ?, LANGUAGE !\n"
+         "index A.AX unique: X, Y\nindex B.BC unique: CODE\nindex C.C1 unique: X\nindex C.C2 unique: Y\n"
+         "index DICTIONARY.DICTIONARY_USER unique: USER_ID, LANGUAGE\n"},
         // A reference to a unique key joins its columns and leaves the parent's key alone.
         {"SQLITE.DEF",
          "create table p (id int primary key, code int unique);\n"
@@ -196,7 +200,7 @@ CREATE NONCLUSTERED INDEX [IFK_AlbumArtistId] ON [dbo].[Album]
 )WITH (SORT_IN_TEMPDB = OFF, DROP_EXISTING = OFF, ONLINE = OFF) ON [PRIMARY]
 GO
 )",
-         "ALBUM: ALBUMID int !pk, TITLE nvarchar(160) !, ARTISTID int !\nORDER_DETAILS: ORDERID int !, BUYER_S_NOTE "
+         "ALBUM: ALBUMID int !pk, TITLE nvarchar(160) !, ARTISTID int !\nOrder Details: ORDERID int !, Buyer's Note "
          "nvarchar(20) ?\nindex ALBUM.IFK_ALBUMARTISTID: ARTISTID\n",
          "Line 6, Table 'Album'\nLine 16, Table 'Order Details'\nLine 18, Index 'IFK_ALBUMARTISTID' of Table "
          "'Album'\n"},
@@ -399,7 +403,8 @@ CREATE INDEX film_key_idx ON public.film_text (key, spatial);
          "Line 1, a FULLTEXT index of Table 'film_text' is left out: the model holds no such index.\n"
          "Line 1, a SPATIAL index of Table 'film_text' is left out: the model holds no such index.\n"},
         // Where the server tells tables apart by their case, the codes of tables and views keep it, and every other
-        // rule of codes: a view that names a table as written then runs on the server again.
+        // rule of codes, but for a name that is no plain identifier, which is its own code: a view that names a table
+        // as written then runs on the server again.
         {"MARIADB.DEF",
          "CREATE TABLE `Actor` (\n  `actor_id` smallint(5) unsigned NOT NULL,\n  PRIMARY KEY (`actor_id`)\n) "
          "ENGINE=InnoDB;\n"
@@ -407,8 +412,9 @@ CREATE INDEX film_key_idx ON public.film_text (key, spatial);
          "  KEY `idx_actor` (`actor_id`),\n  CONSTRAINT `fk_film_actor` FOREIGN KEY (`actor_id`) REFERENCES `Actor` "
          "(`actor_id`)\n) ENGINE=InnoDB;\n"
          "/*!50001 CREATE VIEW `Actor_Names` AS select `a`.`actor_id` AS `actor_id` from `Actor` `a` */;\n",
-         "Actor: ACTOR_ID smallint(5) unsigned !pk\nFilm_Cafe: FILM_ID int(11) !, ACTOR_ID smallint(5) unsigned !fk\n"
-         "index Film_Cafe.IDX_ACTOR: ACTOR_ID\nreference Actor>Film_Cafe ACTOR_ID=ACTOR_ID delete 1 update 1\n"
+         "Actor: ACTOR_ID smallint(5) unsigned !pk\nFilm Caf\xE9: FILM_ID int(11) !, ACTOR_ID smallint(5) unsigned "
+         "!fk\nindex Film Caf\xE9.IDX_ACTOR: ACTOR_ID\nreference Actor>Film Caf\xE9 ACTOR_ID=ACTOR_ID delete 1 update "
+         "1\n"
          "view Actor_Names: tables Actor\n",
          "Line 1, Table 'Actor'\nLine 5, Table 'Film Caf\xE9'\nLine 5, Index 'IDX_ACTOR' of Table 'Film Caf\xE9'\n"},
         // Two tables whose names differ only in case are two tables there; a name that matches none exactly still
@@ -451,6 +457,21 @@ CREATE INDEX film_key_idx ON public.film_text (key, spatial);
          "ARTIST: ARTIST_ID integer !pk, NAME text ?\n",
          "Line 1, Table 'artist'\nLine 2, 1 statement(s) beginning 'CREATE TABLE SQLITE_SEQUENCE' passed over.\n"
          "Line 3, 1 statement(s) beginning 'CREATE TABLE SQLITE_STAT1' passed over.\n"},
+        // A name that is no plain identifier keeps itself as its code, for the scripts of the model to quote, where
+        // they can; where not, its code stands for it, and the log says which.
+        {"POSTGRES.DEF",
+         "CREATE TABLE public.message (\n    \"reply-to\" character varying(128),\n"
+         "    a_column_whose_name_is_longer_than_a_code integer\n);\n",
+         "MESSAGE: reply-to character varying(128) ?, A_COLUMN_WHOSE_NAME_IS_LONGER_ integer ?\n",
+         "Line 1, Table 'message'\nLine 1, the name of Column 'a_column_whose_name_is_longer_than_a_code' of Table "
+         "'message' is left out of the scripts that the model writes: they name the column "
+         "A_COLUMN_WHOSE_NAME_IS_LONGER_.\n"},
+        {"MARIADB.DEF", "CREATE TABLE `mail` (\n  `reply-to` varchar(128) DEFAULT NULL,\n  `user id` int\n);\n",
+         "mail: reply-to varchar(128) ?, user id int ?\n", "Line 1, Table 'mail'\n"},
+        {"PARADOX.DEF", "CREATE \"ITEM-LIST\"\n\"NUM-X\" : \"N\"\n", "ITEM_LIST: NUM_X N ?\n",
+         "Line 1, Table 'ITEM-LIST'\nLine 1, the name of Table 'ITEM-LIST' is left out of the scripts that the model "
+         "writes: they name the table ITEM_LIST.\nLine 1, the name of Column 'NUM-X' of Table 'ITEM-LIST' is left out "
+         "of the scripts that the model writes: they name the column NUM_X.\n"},
         // A byte-order mark from an editor.
         {"SQLITE.DEF",
          "\xEF\xBB\xBF"
@@ -642,6 +663,38 @@ TEST_F(ScriptReading, ReadsDumpsWholeOrSaysWhatItLeft) {
          "actor: ACTOR_ID smallint(5) unsigned !pk, FIRST_NAME varchar(45) !\nview actor_info: tables actor\n"
          "view actor_names: tables actor\n",
          4, 1},
+        // A column added by ALTER TABLE is one of its table, where it is said to go; what adds nothing new is read.
+        {"POSTGRES.DEF",
+         "CREATE TABLE public.metric (\n    id integer NOT NULL\n);\n"
+         "ALTER TABLE public.metric ADD COLUMN host text NOT NULL;\n"
+         "ALTER TABLE ONLY public.metric ADD COLUMN IF NOT EXISTS value numeric(10,2) DEFAULT 0,\n"
+         "    ADD COLUMN IF NOT EXISTS host text;\n"
+         "ALTER TABLE public.metric ADD key varchar(10), ADD CONSTRAINT metric_pkey PRIMARY KEY (id);\n",
+         "METRIC: ID integer !pk, HOST text !, VALUE numeric(10,2) ? =0, KEY varchar(10) ?\n", 0, 0},
+        {"MARIADB.DEF",
+         "CREATE TABLE `t` (\n  `a` int NOT NULL\n);\n"
+         "ALTER TABLE `t` ADD `c` int NOT NULL FIRST, ADD COLUMN `b` varchar(5) DEFAULT 'x' AFTER `a`,\n"
+         "  ADD KEY `t_b` (`b`);\n",
+         "t: C int !, A int !, B varchar(5) ? =x\nindex t.T_B: B\n", 0, 0},
+        {"ORACLE7.DEF", "CREATE TABLE t (a NUMBER(5));\nALTER TABLE t ADD (b DATE, c VARCHAR2(10) NOT NULL);\n",
+         "T: A number(5) ?, B date ?, C varchar2(10) !\n", 0, 0},
+        // The columns of a type that the script makes take what a model holds of it, which is said; a type that
+        // no column takes is passed over.
+        {"POSTGRES.DEF",
+         "CREATE TYPE public.mpaa_rating AS ENUM (\n    'G',\n    'PG',\n    'PG-13'\n);\n"
+         "CREATE DOMAIN public.year AS integer\n"
+         "\tCONSTRAINT year_check CHECK (((VALUE >= 1901) AND (VALUE <= 2155)));\n"
+         "CREATE DOMAIN public.code AS character varying(4) NOT NULL DEFAULT 'none'::character varying;\n"
+         "CREATE TYPE public.unused AS ENUM ('a');\nCREATE TYPE public.pair AS (a integer, b text);\n"
+         "CREATE TABLE public.film (\n    film_id integer NOT NULL,\n"
+         "    rating public.mpaa_rating DEFAULT 'G'::public.mpaa_rating,\n    release_year public.year,\n"
+         "    code public.code,\n    pairs public.pair\n);\n",
+         "FILM: FILM_ID integer !, RATING varchar(5) ? [G|PG|PG-13] =G, RELEASE_YEAR integer ? 1901..2155, "
+         "CODE character varying(4) ! =none, PAIRS public.pair ?\n",
+         2, 3},
+        // MAGIC names its fields by their names, whatever their codes: nothing of a name is lost.
+        {"MAGIC.DEF", "FILE={DESC=\"ITEM\",\nFLD={DESC=\"Unit Cost\",ATTR=N,SIZ=10,WHLE=10}\n}\n",
+         "ITEM: UNIT_COST N10 ?\n", 0, 0},
         // A table's constraints bind once all its columns are read.
         {"POSTGRES.DEF",
          "CREATE TABLE public.ac (\n    CONSTRAINT ac_pkey PRIMARY KEY (id),\n    CONSTRAINT ac_code_key UNIQUE "
@@ -657,6 +710,96 @@ TEST_F(ScriptReading, ReadsDumpsWholeOrSaysWhatItLeft) {
         // Each loss has a line of its own in the log.
         EXPECT_EQ(Occurrences(prompter.log, " is left out"), left) << prompter.log;
     }
+}
+
+// A column's default and type come back whole, as each server's tools and the install scripts of projects write them:
+// the empty text is a default of its own, an expression stays one (in parentheses, so that it is written bare again),
+// and the words after a type's name are kept where they make another type.
+TEST_F(ScriptReading, DefaultsAndTypesComeBackWhole) {
+    const struct {
+        const char* definition;
+        const char* columns;  // Of a table t.
+        const char* expected;
+    } cases[] = {
+        // The empty text, and a blank, as a default; a text of signs already came back.
+        {"POSTGRES.DEF",
+         "username character varying(64) DEFAULT ''::character varying NOT NULL, pad character(1) DEFAULT "
+         "' '::bpchar, op character(2) DEFAULT '=='::bpchar NOT NULL, nick varchar(9) NOT NULL DEFAULT ''",
+         "T: USERNAME character varying(64) ! ='', PAD character(1) ? =' ', OP character(2) ! ===, NICK varchar(9) "
+         "! =''"},
+        {"MARIADB.DEF", "`username` varchar(64) NOT NULL DEFAULT '', `pad` char(1) DEFAULT ' '",
+         "t: USERNAME varchar(64) ! ='', PAD char(1) ? =' '"},
+        {"SQLITE.DEF", "username varchar(64) NOT NULL DEFAULT '', pad char(1) DEFAULT ' '",
+         "T: USERNAME varchar(64) ! ='', PAD char(1) ? =' '"},
+        {"ORACLE7.DEF", "\"USERNAME\" VARCHAR2(64) DEFAULT '' NOT NULL ENABLE, \"PAD\" CHAR(1) DEFAULT ' '",
+         "T: USERNAME varchar2(64) ! ='', PAD char(1) ? =' '"},
+        {"SQLSERV.DEF", "[username] [nvarchar](64) NOT NULL DEFAULT (''), [pad] [nchar](1) NULL DEFAULT (N' ')",
+         "T: USERNAME nvarchar(64) ! ='', PAD nchar(1) ? =' '"},
+        // A literal that would be written as SQL again keeps its quotes; a number in parentheses is the number.
+        {"POSTGRES.DEF",
+         "a text DEFAULT 'null'::text, b text DEFAULT 'current_date', c text DEFAULT '(none)', d integer DEFAULT "
+         "((-1)), e text DEFAULT 'O''Brien'",
+         "T: A text ? ='null', B text ? ='current_date', C text ? ='(none)', D integer ? =-1, E text ? =O'Brien"},
+        // Expressions stay whole.
+        {"POSTGRES.DEF",
+         "a date DEFAULT ('now'::text)::date, b integer DEFAULT (1+2), c integer DEFAULT 1 + 2 NOT NULL, d timestamp "
+         "DEFAULT now() AT TIME ZONE 'UTC', e integer DEFAULT nextval('s'::regclass)",
+         "T: A date ? =(('now'::text)::date), B integer ? =(1+2), C integer ! =(1 + 2), D timestamp ? =(now() AT "
+         "TIME ZONE 'UTC'), E integer ? =nextval('s'::regclass)"},
+        {"MARIADB.DEF", "`b` int(11) DEFAULT (1 + 2), `c` datetime NOT NULL DEFAULT current_timestamp()",
+         "t: B int(11) ? =(1 + 2), C datetime ! =current_timestamp()"},
+        {"SQLITE.DEF", "b integer DEFAULT (1+2), c text DEFAULT (datetime('now'))",
+         "T: B integer ? =(1+2), C text ? =(datetime('now'))"},
+        {"SQLSERV.DEF",
+         "[b] [int] NULL DEFAULT ((1)+(2)), [c] [datetime] NOT NULL DEFAULT (getdate()), [d] [uniqueidentifier] "
+         "DEFAULT (newid()), [n] [int] NULL DEFAULT NEXT VALUE FOR seq",
+         "T: B int ? =((1)+(2)), C datetime ! =getdate(), D uniqueidentifier ? =(newid()), N int ? =(NEXT VALUE FOR "
+         "seq)"},
+        // A word that the definition does not list is SQL all the same.
+        {"ORACLE7.DEF", "\"AT\" DATE DEFAULT SYSTIMESTAMP, \"BY\" VARCHAR2(30) DEFAULT USER",
+         "T: AT date ? =(SYSTIMESTAMP), BY varchar2(30) ? =USER"},
+        // Unsigned numbers stay unsigned.
+        {"MARIADB.DEF",
+         "a INT UNSIGNED NOT NULL, b SMALLINT UNSIGNED, c DECIMAL(10,2) UNSIGNED, d int(10) unsigned, e TINYINT "
+         "UNSIGNED, f BIGINT UNSIGNED ZEROFILL",
+         "t: A int unsigned !, B smallint unsigned ?, C decimal(10,2) unsigned ?, D int(10) unsigned ?, E tinyint "
+         "unsigned ?, F bigint unsigned zerofill ?"},
+        // Types of several words: SQLite keeps a type as it is declared; a zoned time is PostgreSQL's short name
+        // only where the definition knows it.
+        {"SQLITE.DEF", "a BLOB SUB_TYPE TEXT, b double precision, c UNSIGNED BIG INT",
+         "T: A BLOB SUB_TYPE TEXT ?, B double precision ?, C UNSIGNED BIG INT ?"},
+        {"ORACLE7.DEF",
+         "\"A\" TIMESTAMP WITH TIME ZONE, \"B\" TIMESTAMP(6) WITH TIME ZONE NOT NULL, \"C\" TIMESTAMP (6) WITH "
+         "TIME ZONE",
+         "T: A TIMESTAMP WITH TIME ZONE ?, B TIMESTAMP(6) WITH TIME ZONE !, C TIMESTAMP(6) WITH TIME ZONE ?"},
+        {"POSTGRES.DEF", "a timestamp(6) with time zone NOT NULL", "T: A timestamptz(6) !"},
+        // An enumeration whose list follows a blank.
+        {"MARIADB.DEF", "gender ENUM ('M','F') NOT NULL, kind enum('a','b')",
+         "t: GENDER ENUM('M','F') !, KIND enum('a','b') ?"},
+    };
+    for (const auto& [definition, columns, expected] : cases) {
+        prompter.log.clear();
+        EXPECT_EQ(Read(definition, StrCat("CREATE TABLE t (", columns, ");\n")), StrCat(expected, "\n"))
+            << definition << "\n"
+            << prompter.log;
+        EXPECT_EQ(leftOut, 0) << columns << "\n" << prompter.log;
+    }
+}
+
+// A default set apart from its column keeps all its words; one longer than a model's default is said, not cut.
+TEST_F(ScriptReading, ADefaultTooLongForTheModelIsSaidNotCut) {
+    EXPECT_EQ(
+        Read("POSTGRES.DEF",
+             "CREATE TABLE public.t (\n    a timestamp DEFAULT current_timestamp AT TIME ZONE 'UTC',\n"
+             "    b timestamp,\n    c date\n);\n"
+             "ALTER TABLE ONLY public.t ALTER COLUMN b SET DEFAULT (CURRENT_TIMESTAMP AT TIME ZONE 'UTC'::text);\n"
+             "ALTER TABLE ONLY public.t ALTER COLUMN c SET DEFAULT ('now'::text)::date;\n"),
+        "T: A timestamp ?, B timestamp ?, C date ? =(('now'::text)::date)\n");
+    EXPECT_EQ(leftOut, 2);
+    EXPECT_EQ(prompter.log,
+              "Line 1, Table 't'\nLine 1, the default of column 'a' of Table 't' is left out: it is longer than the 30 "
+              "characters that a default may have.\nLine 6, the default of column 'b' of Table 't' is left out: it is "
+              "longer than the 30 characters that a default may have.\n");
 }
 
 // A statement whose ";" is missing runs into the next, which is read all the same and said at its line. SET DEFAULT is

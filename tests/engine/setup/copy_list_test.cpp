@@ -1,5 +1,7 @@
 #include "setup/install/copy_list.h"
 
+#include "engine/core/strings.h"
+
 #include "setup/install/install_state.h"
 #include "support/test_host.h"
 
@@ -40,6 +42,46 @@ TEST_F(SetupCopyList, AMissingFileThatMustBeThereIsReported) {
     EXPECT_FALSE(
         list.FAddSectionFilesToCopyList(StpInf("[Files]\nQVMOD.EXE\nRIRID.EXE\n"), "Files", "C:\\SRC", "C:\\A"));
     EXPECT_EQ(TakeBoxes().size(), 1U);
+}
+
+TEST_F(SetupCopyList, AMissingFolderThatMustBeThereIsReported) {
+    EXPECT_FALSE(list.FAddSectionFilesToCopyList(StpInf("[Files]\nhelp\\*\n"), "Files", "C:\\SRC", "C:\\A"));
+    EXPECT_EQ(LastBoxText(), "The setup folder lacks the folder C:\\SRC\\help.");
+    EXPECT_EQ(TakeBoxes().size(), 1U);
+}
+
+// What is not an information file that lists the program is refused, with what it lacks, before setup does anything;
+// its lines may end in any way, and an editor's byte-order mark is passed over.
+TEST_F(SetupCopyList, AnInformationFileThatCannotBeUsedIsRefusedWithItsCause) {
+    const std::string shipped = "[Files]\nQVMOD.EXE\ndef\\*\n[Dictionary]\n";
+    const std::string utf16 = std::string("\xFF\xFE[\0F\0i\0l\0e\0s\0]\0", 16);
+    const struct {
+        std::string text;
+        std::string_view cause;  // Empty for one that is taken.
+    } cases[] = {
+        {shipped, ""},
+        {StrReplaceAll(shipped, "\n", "\r\n"), ""},
+        {StrReplaceAll(shipped, "\n", "\r"), ""},
+        {StrCat("\xEF\xBB\xBF", shipped), ""},
+        {"", "has no [Files] section"},
+        {shipped.substr(0, 11), "lists no QVMOD.EXE in its [Files] section"},
+        {utf16, "is not a text of 8-bit characters"},
+        {"[Dictionary]\nQVMOD.EXE\n", "has no [Files] section"},
+        {"[Files]\nreadme.txt\n?QVMOD.EXE\nQVMOD.EXE\\*\n", "lists no QVMOD.EXE in its [Files] section"},
+    };
+    for (const auto& [text, cause] : cases) {
+        host.files.Put("C:\\SRC\\QVMOD.INF", text);
+        const std::optional<StpInf> opened = FOpenInf("C:\\SRC\\QVMOD.INF");
+        EXPECT_EQ(opened.has_value(), cause.empty()) << text;
+        if (opened) {
+            EXPECT_EQ(opened->Entries("Files").size(), 2U) << text;
+            EXPECT_TRUE(opened->HasSection("Dictionary")) << text;
+        } else {
+            EXPECT_TRUE(LastBoxText().starts_with(StrCat("The setup information file C:\\SRC\\QVMOD.INF ", cause)))
+                << LastBoxText();
+        }
+        EXPECT_EQ(TakeBoxes().size(), cause.empty() ? 0U : 1U) << text;
+    }
 }
 
 TEST_F(SetupCopyList, TheCopyMakesDirectoriesAndCanBeStopped) {

@@ -112,5 +112,36 @@ TEST_F(SetupSettings, AFailedCopyOfAMissingFileIsReported) {
     EXPECT_TRUE(StpCopyFileIfMissing("C:\\APP\\", "gone.ini", "C:\\WIN\\", "gone.ini"));
 }
 
+// A shipped file with a key longer than a settings file takes is refused before anything of it is written, and the
+// user is told which line it is.
+TEST_F(SetupSettings, AKeyOrValueTooLongIsRefusedBeforeAnythingIsWritten) {
+    const std::pair<std::string, std::string_view> cases[] = {
+        {StrCat(std::string(100'000, 'k'), "=1"), "Line 3 "},
+        {StrCat("Key=", std::string(40'000, 'v')), "Line 3 "},
+        {StrCat("[", std::string(300, 's'), "]\nKey=1"), "Line 4 "},
+    };
+    for (const auto& [line, where] : cases) {
+        host.files.Put("C:\\APP\\QVMOD.INI", StrCat("[Q-Vantelor Studio]\nFirst=1\n", line, "\n"));
+        EXPECT_FALSE(StpWriteProgramIni(state)) << line.substr(0, 20);
+        EXPECT_TRUE(LastBoxText().starts_with(StrCat(where, "of C:\\APP\\QVMOD.INI"))) << LastBoxText().substr(0, 200);
+        EXPECT_EQ(TakeBoxes().size(), 1U);
+        EXPECT_EQ(Read("First"), "<missing>");
+        EXPECT_EQ(Read("Home"), "<missing>");
+    }
+    const std::string longest = StrCat(std::string(kIniMaxName, 'k'), "=", std::string(kIniMaxValue, 'v'));
+    ASSERT_TRUE(StpMergeIniText(StrCat("[Q-Vantelor Studio]\n", longest, "\n"), kIni, StpIniMode::KeepExisting));
+    EXPECT_EQ(Read(std::string(kIniMaxName, 'k')).size(), kIniMaxValue);
+}
+
+// A key that cannot be written says which, and in which file.
+TEST_F(SetupSettings, AFailedWriteIsReported) {
+    const std::string key(kIniMaxName + 1, 'k');
+    EXPECT_FALSE(FCreateIniKeyValue(kIni, kSection, key, "1", StpIniMode::Replace));
+    EXPECT_EQ(LastBoxText(), StrCat("Setup cannot write ", key,
+                                    " of section [Q-Vantelor Studio] in the settings file "
+                                    "QVMOD.INI."));
+    EXPECT_EQ(TakeBoxes().size(), 1U);
+}
+
 }  // namespace
 }  // namespace qv

@@ -52,7 +52,7 @@ create unique index IX on A (Y);
 TEST_F(AlterScript, ARebuildCopiesFillsNewColumnsAndRestoresIndexesAndKeys) {
     Start("RenameTable=rename %OLDTABL% to %NEWTABL%\n");
     db.Table("A").Column("N", "int").Mandatory().Column("T", "text").Mandatory().Column("D", "date").Default("now");
-    db.Table("A").Column("O", "date");
+    db.Table("A").Column("O", "date").Column("E", "int").Default("(1+2)");
     options.indexModification = false;
     options.tables = {{Handle<ObjHeader>(db.Table("A").operator->())}};
     EXPECT_EQ(Alteration(), R"(drop table tmp_A;
@@ -73,10 +73,12 @@ N int not null,
 T text not null,
 D date
 default now,
-O date
+O date ,
+E int
+default (1+2)
 );
-insert into A (ID, X, N, T, D, O)
-select ID, X, 0, '', now, NULL
+insert into A (ID, X, N, T, D, O, E)
+select ID, X, 0, '', now, NULL, (1+2)
 from tmp_A;
 drop table tmp_A;
 create unique index IX on A (X);

@@ -211,16 +211,47 @@ TEST_F(CreationScript, TemplatesDefineVariablesAndCaseSparesLiterals) {
     ExpectWrites({"set user shop_owner; create table p", "city char(5) default 'Paris'"});
 }
 
-// Where the target has defaults that the server works out, a call is one of them and is written as it is; any other
-// value is quoted.
-TEST_F(CreationScript, ADefaultThatIsACallIsWrittenAsItIs) {
-    db.Table("P").Column("SEQ").Default("nextval('p_seq'::regclass)").Column("CITY", "char(9)").Default("f(x) + 1");
-    db.Table("P").Column("DAY", "date").Default("now");
+// Where the target has defaults that the server works out, a call and an expression in parentheses are SQL and
+// written as they are; any other value is quoted. SQL that would end its statement, open a comment or leave a
+// literal open is never written bare: it is a text like any other.
+TEST_F(CreationScript, ADefaultThatIsSqlIsWrittenAsItIs) {
+    const struct {
+        const char* value;
+        const char* written;          // Where the definition has reserved defaults.
+        const char* withoutReserved;  // Where it has none.
+    } cases[] = {
+        {"nextval('p_seq'::regclass)", "nextval('p_seq'::regclass)", "'nextval(''p_seq''::regclass)'"},
+        {"now", "now", "'now'"},
+        {"f(x) + 1", "'f(x) + 1'", "'f(x) + 1'"},
+        {"(1+2)", "(1+2)", "'(1+2)'"},
+        {"(('now'::text)::date)", "(('now'::text)::date)", "'((''now''::text)::date)'"},
+        {"(now() at time zone 'UTC')", "(now() at time zone 'UTC')", "'(now() at time zone ''UTC'')'"},
+        {"(1)+(2)", "'(1)+(2)'", "'(1)+(2)'"},
+        // The empty text, a blank and a word that the server would read as SQL, each kept as a literal.
+        {"''", "''", "''"},
+        {"' '", "' '", "' '"},
+        {"'null'", "'null'", "'null'"},
+        {"-1", "-1", "-1"},
+        // Each would be code: a terminator, comments, a literal left open.
+        {"f((0); drop table t; (0))", "'f((0); drop table t; (0))'", "'f((0); drop table t; (0))'"},
+        {"(0) -- x", "'(0) -- x'", "'(0) -- x'"},
+        {"(1 /* x */)", "'(1 /* x */)'", "'(1 /* x */)'"},
+        {"(1 # 2)", "'(1 # 2)'", "'(1 # 2)'"},
+        {"f(')')", "f(')')", "'f('')'')'"},
+        {"f(0) ')", "'f(0) '')'", "'f(0) '')'"},
+        {"(';')", "(';')", "'('';'')'"},
+    };
+    std::vector<std::string> reserved, unreserved;
+    for (const auto& [value, written, withoutReserved] : cases) {
+        const std::string code = StrCat("C", StrFromLong(static_cast<int32_t>(reserved.size())));
+        db.Table("P").Column(code, "char(9)").Default(value);
+        reserved.push_back(StrCat(code, " char(9) default ", written, ","));
+        unreserved.push_back(StrCat(code, " char(9) default ", withoutReserved, ","));
+    }
     Target("ReservedDefault=now");
-    ExpectWrites(
-        {"SEQ integer default nextval('p_seq'::regclass)", "CITY char(9) default 'f(x) + 1'", "DAY date default now"});
+    ExpectWrites({reserved.begin(), reserved.end()});
     Target("");
-    ExpectWrites({"SEQ integer default 'nextval(''p_seq''::regclass)'"});
+    ExpectWrites({unreserved.begin(), unreserved.end()});
 }
 
 TEST_F(CreationScript, EachTableCanHaveAFileOfItsOwn) {

@@ -76,6 +76,13 @@ std::uintptr_t AddressOf(const void* block) {
     return reinterpret_cast<std::uintptr_t>(block);
 }
 
+// The pointer as the compiler cannot follow it, so that it does not warn of the fault that a test makes on purpose.
+template <typename T>
+T* Hidden(T* pointer) {
+    T* volatile hidden = pointer;
+    return hidden;
+}
+
 // The freed block's first word, as a reader that writes past its own block would find it.
 std::uintptr_t LinkIn(std::uintptr_t freed) {
     std::uintptr_t link = 0;
@@ -92,8 +99,14 @@ TEST(SmallBlocks, FreedBlocksHoldNoPlainLinks) {
     delete first;
     EXPECT_NE(LinkIn(firstAt), secondAt);
     EXPECT_NE(LinkIn(secondAt), 0U);
-    delete new Block48;
-    delete new Block48;
+    // Given out again, neither shows the link that it held, from which the secret could be read back.
+    auto* again = new Block48;
+    auto* andAgain = new Block48;
+    EXPECT_EQ(AddressOf(again), firstAt);
+    EXPECT_EQ(LinkIn(firstAt), 0U);
+    EXPECT_EQ(LinkIn(secondAt), 0U);
+    delete andAgain;
+    delete again;
 }
 
 // A freed block overwritten with an address of the program's own: the allocation that would lead there ends the
@@ -124,6 +137,27 @@ TEST(SmallBlocksDeathTest, FreeingWhatIsNoBlockEndsTheProcess) {
         std::exit(0);
     };
     EXPECT_EXIT(run(), testing::ExitedWithCode(static_cast<int>(STATUS_HEAP_CORRUPTION)), "");
+}
+
+// A block freed twice, or one that its page has never given out, ends the process when it is freed, though other
+// blocks of the page still live and the page's count would hide it.
+TEST(SmallBlocksDeathTest, FreeingABlockThatIsNotGivenOutEndsTheProcess) {
+    const auto twice = [] {
+        auto* kept = new Block48;
+        auto* freed = new Block48;
+        auto* other = new Block48;
+        delete freed;
+        delete Hidden(freed);
+        std::exit(kept != other ? 0 : 2);
+    };
+    // A size that nothing else of the test asks for, so that the next block of its page has not been carved.
+    const auto neverGiven = [] {
+        auto* kept = new std::array<char, 496>;
+        delete Hidden(kept + 1);
+        std::exit(0);
+    };
+    EXPECT_EXIT(twice(), testing::ExitedWithCode(static_cast<int>(STATUS_HEAP_CORRUPTION)), "");
+    EXPECT_EXIT(neverGiven(), testing::ExitedWithCode(static_cast<int>(STATUS_HEAP_CORRUPTION)), "");
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <filesystem>
 
 #include "engine/core/files.h"
+#include "engine/core/host.h"
 #include "engine/core/scope.h"
 #include "engine/core/settings.h"
 #include "engine/core/system_texts.h"
@@ -106,6 +107,31 @@ TEST_F(WinHost, SettingsThatCannotBeWrittenGoToTheUsersFolder) {
     EXPECT_EQ(IniReadInt("QVTEST.INI", "S", "B", 0), 0);
     EXPECT_EQ(IniReadInt("QVTEST.INI", "S", "C", 0), 3);
     EXPECT_EQ(IniCountKeys("QVTEST.INI", "S"), 2U);  // A once, and C; B is deleted.
+}
+
+// Many keys merge into a settings file in one reading and one writing of it: the user's keys, comments and the
+// editor's byte-order mark stay, keys match as the system matches them, and a file that cannot be written is said
+// to fail.
+TEST_F(WinHost, ManyKeysMergeAtOnce) {
+    const auto folder = WithVariable("QVMOD_SETTINGS_DIR", folder_.c_str());
+    ASSERT_TRUE(FilSaveFile("QVMERGE.INI", "\xEF\xBB\xBF; mine\r\n[Main]\r\n  DisplayMode = BW\r\nOld=1\r\n"));
+    std::vector<IniSetting> settings = {{"main", "displaymode", "Color"}, {"Main", "Grid", "10"}};
+    for (int key = 0; key < 50'000; ++key) settings.push_back({"Many", StrCat("Key", std::to_string(key)), "v"});
+    settings.push_back({"Main", "Grid", "20"});
+    const ULONGLONG started = GetTickCount64();
+    ASSERT_TRUE(IniMergeKeys("QVMERGE.INI", settings, true));
+    EXPECT_LT(GetTickCount64() - started, 5'000U);
+    EXPECT_EQ(IniReadString("QVMERGE.INI", "Main", "DisplayMode"), "BW");
+    EXPECT_EQ(IniReadString("QVMERGE.INI", "Main", "Grid"), "10") << "the first of a key that comes twice";
+    EXPECT_EQ(IniReadString("QVMERGE.INI", "Many", "Key49999"), "v");
+    EXPECT_TRUE(FilLoadFile("QVMERGE.INI")->starts_with("\xEF\xBB\xBF; mine\r\n[Main]\r\n  DisplayMode = BW\r\nOld=1\r\n"));
+
+    ASSERT_TRUE(IniMergeKeys("QVMERGE.INI", std::vector<IniSetting>{{"Main", "DisplayMode", "Color"}}, false));
+    EXPECT_EQ(IniReadString("QVMERGE.INI", "Main", "DisplayMode"), "Color");
+    EXPECT_FALSE(IniMergeKeys("QVMERGE.INI", std::vector<IniSetting>{{"Main", std::string(300, 'k'), "1"}}, false));
+
+    ASSERT_TRUE(FilMakeDirectory(FilJoinPath(folder_, "QVFOLDER.INI")));
+    EXPECT_FALSE(IniMergeKeys("QVFOLDER.INI", std::vector<IniSetting>{{"Main", "A", "1"}}, true));
 }
 
 // With a text that only the system keys, and with plain names only, which sort by shorter keys of their own.

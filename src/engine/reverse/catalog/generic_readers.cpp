@@ -200,10 +200,19 @@ void RevMapColumnType(RevOdbcRun& run, PdmColumn& column, std::string_view typeN
         length = parts.length;
         scale = parts.precision;
     } else {
-        const TypSizes sizes = TakenSizes(run, column, typeName, {length, scale}, sqlType);
+        // MariaDB's driver names an unsigned number by its type and the word after it, DECIMAL UNSIGNED, which its
+        // list lacks: the sizes are the type's, and the word follows them, as in decimal(10,2) unsigned.
+        std::string_view base = typeName;
+        std::string_view range;
+        if (const std::size_t blank = typeName.rfind(' ');
+            blank != std::string_view::npos && StrEqualNoCase(typeName.substr(blank + 1), "unsigned")) {
+            base = typeName.substr(0, blank);
+            range = typeName.substr(blank);
+        }
+        const TypSizes sizes = TakenSizes(run, column, base, {length, scale}, sqlType);
         length = sizes.length;
         scale = sizes.scale;
-        text = RevTypeText(ListedTypeName(run, typeName), length, scale);
+        text = StrCat(RevTypeText(ListedTypeName(run, base), length, scale), range);
     }
     column.dataType = text;
     column.length = static_cast<int32_t>(length);

@@ -124,10 +124,20 @@ std::string RevScriptReader::Options(const DbmOptions& options, std::string_view
     return OptParseOptionText(options.optionTemplate, text, false);
 }
 
+// A name that its code would change in more than its case, as "reply-to" or "Order Details", is its own code where the
+// scripts that the model writes can quote it; elsewhere the code stands for it in them, which is said where they
+// write codes.
+std::string RevScriptReader::NameAsCode(std::string_view name, std::string derived) const {
+    if (StrEqualNoCase(derived, name)) return derived;
+    const bool quotable = definition_.sqlSupport || definition_.addQuote;
+    return quotable && name.size() <= kMaxNameLength ? std::string(name) : derived;
+}
+
 RevScriptTable& RevScriptReader::NewTable(std::string_view name, std::string_view owner) {
     PdmTable& table = PdmCreateTable(model_);
     ObjSetName(table, name);
-    ObjSetCode(table, FreeCode(tableCodes_, name, TableCode(name)));
+    const std::string wanted = NameAsCode(name, TableCode(name));
+    ObjSetCode(table, FreeCode(tableCodes_, name, wanted));
     RevScriptTable& entry = entries_.emplace_back();
     entry.table = &table;
     tables_.try_emplace(std::string(name), &entry);
@@ -135,13 +145,26 @@ RevScriptTable& RevScriptReader::NewTable(std::string_view name, std::string_vie
     if (!owner.empty()) ownedTables_.try_emplace(StrCat(owner, ".", name), &entry);
     VarSet("TABLE", name);
     Report(text::kRevScriptTable);
+    if (definition_.useTableCode && !StrEqualNoCase(wanted, name)) {
+        VarSet("CODE", table.Code());
+        LeaveOut(text::kRevTableNameNotKept);
+    }
     return entry;
 }
 
 PdmColumn& RevScriptReader::NewColumn(RevScriptTable& entry, std::string_view name, std::string_view type) {
     PdmColumn& column = PdmCreateColumn(*entry.table);
     ObjSetName(column, StrToLower(name));
-    ObjSetCode(column, FreeCode(entry.columnCodes, name));
+    const std::string wanted = NameAsCode(name, NamFixCode(name));
+    ObjSetCode(column, FreeCode(entry.columnCodes, name, wanted));
+    // A script that names columns, as MAGIC's names its fields, keeps the name whatever the code.
+    const bool writesCode = definition_.useColumnCode && definition_.dbmsAlias != "MAGIC";
+    if (writesCode && !StrEqualNoCase(wanted, name)) {
+        VarSet("COLUMN", name);
+        VarSet("TABLE", entry.table->Name());
+        VarSet("CODE", column.Code());
+        LeaveOut(text::kRevColumnNameNotKept);
+    }
     entry.columns.try_emplace(std::string(name), &column);
     column.dataType = type;
     const TypParts parts = TypParseTypeText(column.dataType);
@@ -281,19 +304,19 @@ void RevScriptReader::AlterTable(DdlCursor rest, const Row&) {
             read = true;
             continue;
         }
-        (void)text.TakeKeyword("add");
-        // Oracle adds a list: add (constraint a ..., constraint b ...).
+        const bool adding = text.TakeKeyword("add");
+        // Oracle adds a list: add (constraint a ..., constraint b ...), or add (a number, b date).
         const std::optional<std::string_view> list = text.TakeGroup();
         for (const std::string_view added : list ? DdlSplitList(*list) : std::vector<std::string_view>{text}) {
             // Not "check constraint c", which only turns the checking of a constraint on.
             const std::string_view first = DdlCursor(added).PeekToken();
-            const bool adds =
-                DdlIsOneOf(first, std::array<std::string_view, 4>{"primary", "foreign", "unique", "check"});
-            if (StrEqualNoCase(first, "constraint") || (adds && BeginsConstraint(added))) {
+            if (StrEqualNoCase(first, "constraint") || BeginsConstraint(added)) {
                 TableItem(*entry, added);
                 read = true;
             } else if (StrEqualNoCase(first, "default") && definition_.enableDefault) {
                 ConstraintItem(*entry, added, {});
+                read = true;
+            } else if (adding && AddColumn(*entry, added)) {
                 read = true;
             }
         }
@@ -330,6 +353,49 @@ void RevScriptReader::Forget(RevScriptTable& entry) {
     ObjDelete(*entry.table);
     entry.table = nullptr;
     entry.columns.clear();
+}
+
+// ADD [COLUMN] [IF NOT EXISTS] name type ..., which MariaDB may end with FIRST or AFTER another column.
+bool RevScriptReader::AddColumn(RevScriptTable& entry, std::string_view item) {
+    // Keys and indexes are told from columns before.
+    static constexpr std::string_view kNoColumn[] = {"partition", "period", "system", "fulltext", "spatial"};
+    DdlCursor rest = StrTrim(item);
+    const bool said = rest.TakeKeyword("column");
+    const bool ifMissing = rest.TakeWords("if not exists");
+    if (!said && !ifMissing && DdlIsOneOf(rest.PeekToken(), kNoColumn)) return false;
+    DdlCursor named = rest;
+    const std::string name = named.TakeName();
+    if (name.empty()) return false;
+    // The server refuses a second column of a name, and IF NOT EXISTS leaves the first.
+    if (FindColumn(entry, name)) return ifMissing;
+    // Where it goes is said last. Each token is kept as the text from it to the end.
+    std::vector<std::string_view> tokens;
+    for (DdlCursor scan = StrTrimLeft(rest); !scan.empty(); scan = StrTrimLeft(scan)) {
+        const std::string_view from = scan;
+        if (scan.TakeToken().empty()) break;
+        tokens.push_back(from);
+    }
+    const auto isWord = [&](std::size_t fromEnd, std::string_view word) {
+        return tokens.size() > fromEnd + 2 &&
+               StrEqualNoCase(DdlCursor(tokens[tokens.size() - 1 - fromEnd]).PeekToken(), word);
+    };
+    std::optional<std::size_t> position;
+    std::string_view definition = rest;
+    if (isWord(0, "first")) {
+        position = 0;
+        definition.remove_suffix(tokens.back().size());
+    } else if (isWord(1, "after")) {
+        DdlCursor afterName = tokens.back();
+        if (const PdmColumn* after = FindColumn(entry, afterName.TakeName())) {
+            const std::vector<PdmColumn*> columns = entry.table->Columns().Pointers();
+            position = static_cast<std::size_t>(std::ranges::find(columns, after) - columns.begin()) + 1;
+            definition.remove_suffix(tokens[tokens.size() - 2].size());
+        }
+    }
+    Column(entry, definition);
+    PdmColumn* column = FindColumn(entry, name);
+    if (column && position) PdmMoveColumn(*column, *position);
+    return true;
 }
 
 // ALTER COLUMN ... SET DEFAULT, where the definition has defaults.
@@ -523,6 +589,7 @@ void RevScriptReader::Join(const RevForeignKey& key) {
 
 void RevScriptReader::Finish() {
     for (const RevForeignKey& key : foreignKeys_) Join(key);
+    ReportUnusedUserTypes();
     ReportPassedOver();
     for (const RevScriptTable& entry : entries_) {
         if (!entry.table) continue;
@@ -550,6 +617,8 @@ const RevScriptReader::Row* RevScriptReader::FindRow(DdlCursor& text, bool sybas
         {"sp_addsegment", &Reader::CreateStorage},
         {"create database alias", &Reader::CreateDatabase},
         {"create database", &Reader::CreateDatabase},
+        {"create type", &Reader::CreateType},
+        {"create domain", &Reader::CreateDomain},
         {"create table", &Reader::CreateTable},
         {"alter table", &Reader::AlterTable},
         {"drop table", &Reader::DropTable},

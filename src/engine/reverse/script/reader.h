@@ -4,6 +4,7 @@
 
 #include <deque>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -36,6 +37,19 @@ struct RevForeignKey {
     PdmIntegrityRule deleteRule = PdmIntegrityRule::Restrict;
     PdmIntegrityRule updateRule = PdmIntegrityRule::Restrict;
     int32_t line = 0;
+};
+
+// A type that the script makes of its own, as PostgreSQL's enumerations and domains: what its columns take of it.
+struct RevUserType {
+    std::vector<std::string> words;   // Its type, as a column's words.
+    std::vector<std::string> values;  // An enumeration's.
+    std::string defaultValue;         // As written after DEFAULT.
+    std::vector<std::string> checks;  // The conditions, on VALUE.
+    bool notNull = false;
+    bool enumeration = false;
+    bool used = false;
+    int32_t line = 0;
+    std::string statement;  // The first words, by which it is said as passed over when no column takes it.
 };
 
 class RevScriptReader {
@@ -80,6 +94,8 @@ private:
     void CreateStorage(DdlCursor rest, const Row& row);
     void CreateDatabase(DdlCursor rest, const Row& row);
     [[nodiscard]] bool AlterColumn(RevScriptTable& entry, std::string_view item);
+    // ALTER TABLE ... ADD COLUMN: false where the item adds no column.
+    [[nodiscard]] bool AddColumn(RevScriptTable& entry, std::string_view item);
     // The table and what waits for it leave the model; the entry stays, without its table.
     void Forget(RevScriptTable& entry);
     // A user type's name without the "T_" that the Sybase family's scripts may write before it.
@@ -91,6 +107,8 @@ private:
     std::string FreeCode(std::unordered_set<std::string>& taken, std::string_view name, std::string code);
     // The code of a table or a view: in the case written where the server tells them apart by it.
     std::string TableCode(std::string_view name) const;
+    // The code that stands for a name in the scripts that the model writes: the derived one, or the name itself.
+    std::string NameAsCode(std::string_view name, std::string derived) const;
     void Report(const Text& text);
     // The statement builds nothing; it is counted by its first words and said once for each kind at the end.
     void PassOver() { passed_ = true; }
@@ -141,8 +159,10 @@ private:
     void InheritColumns(RevScriptTable& entry, DdlCursor& rest);
     void InheritParents(RevScriptTable& entry, DdlCursor& rest);
     std::string ShortType(const RevScriptTable& entry, std::string_view column, std::string_view type);
-    // The value after DEFAULT: a literal as its value, an expression as written.
-    void TakeDefault(RevScriptTable& entry, PdmColumn& column, DdlCursor& rest);
+    void TakeZone(std::vector<std::string>& words, DdlCursor& rest) const;
+    // The value after DEFAULT: a literal as its value, an expression as written. SQL Server's default apart from its
+    // column ends at FOR and the column's name.
+    void TakeDefault(RevScriptTable& entry, PdmColumn& column, DdlCursor& rest, std::string_view endingWord = {});
     PdmColumn* DefaultedColumn(RevScriptTable& entry, DdlCursor& rest);
     void CheckKept(const RevScriptTable& entry, std::string_view condition);
     void Constraint(RevScriptTable& entry, DdlCursor& item, std::string name);
@@ -158,6 +178,17 @@ private:
     std::vector<std::pair<std::string_view, std::string>>* deferred_ = nullptr;
     std::unordered_set<std::string> indexCodes_;
     std::unordered_set<std::string> keyCodes_;
+
+    // The types that the script makes of its own, PostgreSQL's enumerations and domains (user_types.cpp).
+    void CreateType(DdlCursor rest, const Row& row);
+    void CreateDomain(DdlCursor rest, const Row& row);
+    RevUserType& NewUserType(std::string_view name);
+    // The type that a column's words name, when it is one that the script made.
+    RevUserType* FindUserType(std::span<const std::string> words);
+    void TakeUserType(RevScriptTable& entry, PdmColumn& column, RevUserType& type, std::string_view written);
+    void ReportUnusedUserTypes();
+    std::deque<RevUserType> userTypeList_;  // In the script's order.
+    std::unordered_map<std::string, RevUserType*, StrTextHash, StrTextEqual> userTypes_;
 
     // The system procedures and named values of the Sybase family, and SQL Server's procedures that carry a
     // statement or a description (procedures.cpp).

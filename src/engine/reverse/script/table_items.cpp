@@ -167,7 +167,7 @@ void RevScriptReader::Constraint(RevScriptTable& entry, DdlCursor& rest, std::st
             CheckKept(entry, *condition);
         }
     } else if (PdmColumn* column = definition_.enableDefault ? DefaultedColumn(entry, rest) : nullptr) {
-        TakeDefault(entry, *column, rest);
+        TakeDefault(entry, *column, rest, "for");
     } else {
         // An exclusion, or what a model has no place for: said, never dropped unseen.
         VarSet("TABLE", entry.table->Name());
@@ -190,11 +190,7 @@ PdmColumn* RevScriptReader::DefaultedColumn(RevScriptTable& entry, DdlCursor& re
     DdlCursor after = rest;
     if (!after.TakeKeyword("default")) return nullptr;
     DdlCursor value = after;
-    if (value.PeekToken() == "(") {
-        (void)value.TakeGroup();
-    } else {
-        (void)value.TakeWordWithGroup();
-    }
+    (void)DdlTakeDefaultText(value, "for");
     if (!value.TakeKeyword("for")) return nullptr;
     PdmColumn* column = FindColumn(entry, value.TakeName());
     if (column) rest = after;
@@ -212,6 +208,9 @@ void RevScriptReader::Column(RevScriptTable& entry, std::string_view item) {
         if (word.empty()) break;
         words.push_back(std::move(word));
     }
+    RevUserType* userType = FindUserType(words);
+    const std::string written = userType ? words.front() : std::string();
+    if (userType) words = userType->words;
     if (DdlCursor computed = rest; words.empty() && computed.TakeKeyword("as")) {
         // SQL Server's column computed from others has no type of its own, and a model no place for its expression.
         VarSet("COLUMN", name);
@@ -219,17 +218,7 @@ void RevScriptReader::Column(RevScriptTable& entry, std::string_view item) {
         LeaveOut(text::kRevComputedColumnLeftOut);
         return;
     }
-    // PostgreSQL's time with its zone is a type of its own: timestamp(3) with time zone is timestamptz(3).
-    if (DdlCursor zoned = rest; !words.empty() && zoned.TakeWords("with time zone")) {
-        std::string& last = words.back();
-        const std::size_t open = last.find('(');
-        const std::string base = last.substr(0, open);
-        if (StrEqualNoCase(base, "timestamp") || StrEqualNoCase(base, "time")) {
-            last = StrCat(base, "tz",
-                          open == std::string::npos ? std::string_view() : std::string_view(last).substr(open));
-            rest = zoned;
-        }
-    }
+    TakeZone(words, rest);
     std::string type = DdlFitType(definition_, words);
     const bool starred = type.ends_with('*');
     if (starred) type.pop_back();
@@ -242,6 +231,7 @@ void RevScriptReader::Column(RevScriptTable& entry, std::string_view item) {
         column.length = domain->length;
         column.precision = domain->precision;
     }
+    if (userType) TakeUserType(entry, column, *userType, written);
     // What is said about the column, in any order.
     while (!StrTrim(rest).empty()) {
         if (rest.TakeWords("not null")) {
@@ -279,6 +269,25 @@ void RevScriptReader::Column(RevScriptTable& entry, std::string_view item) {
     }
 }
 
+// A time with its zone is a type of its own. Where the definition knows PostgreSQL's short name, timestamp(3) with
+// time zone is timestamptz(3); elsewhere, as in Oracle's TIMESTAMP(6) WITH TIME ZONE, the words stay.
+void RevScriptReader::TakeZone(std::vector<std::string>& words, DdlCursor& rest) const {
+    if (words.empty()) return;
+    std::string& last = words.back();
+    const std::size_t open = last.find('(');
+    const std::string base = last.substr(0, open);
+    if (!StrEqualNoCase(base, "timestamp") && !StrEqualNoCase(base, "time")) return;
+    DdlCursor zoned = rest;
+    if (TypMapFindPattern(definition_.physicalToConceptual, "timestamptz")) {
+        if (!zoned.TakeWords("with time zone")) return;
+        last = StrCat(base, "tz", open == std::string::npos ? std::string_view() : std::string_view(last).substr(open));
+    } else {
+        if (!zoned.TakeWords("with time zone") && !zoned.TakeWords("with local time zone")) return;
+        last.append(" ").append(StrSqueezeBlanks(rest.substr(0, static_cast<std::size_t>(zoned.data() - rest.data()))));
+    }
+    rest = zoned;
+}
+
 // A type that a model cannot hold whole: an enumeration or a set as a text type that takes its values, any other cut.
 std::string RevScriptReader::ShortType(const RevScriptTable& entry, std::string_view column, std::string_view type) {
     const std::string asText = DdlValueListAsText(type);
@@ -291,16 +300,9 @@ std::string RevScriptReader::ShortType(const RevScriptTable& entry, std::string_
     return kept;
 }
 
-void RevScriptReader::TakeDefault(RevScriptTable& entry, PdmColumn& column, DdlCursor& rest) {
-    std::string value;
-    if (rest.PeekToken() == "(") {
-        value = StrCat("(", StrSqueezeBlanks(rest.TakeGroup().value_or("")), ")");
-    } else {
-        value = rest.TakeWordWithGroup();
-    }
-    // A literal is its value; the cast that may follow it, as in 'a'::text, is read over with the rest.
-    value = DdlUnquote(DdlWithoutNationalMark(DdlWithoutOuterParentheses(std::move(value))));
-    if (StrEqualNoCase(value, "null")) return;
+void RevScriptReader::TakeDefault(RevScriptTable& entry, PdmColumn& column, DdlCursor& rest,
+                                  std::string_view endingWord) {
+    const std::string value = DdlDefaultForModel(definition_, DdlTakeDefaultText(rest, endingWord));
     constexpr std::size_t kLongest = decltype(CheckParameters::defaultValue)::kCapacity;
     if (value.size() > kLongest) {
         VarSet("COLUMN", column.Name());

@@ -5,6 +5,7 @@
 
 #include "engine/core/strings.h"
 #include "engine/dbms/type_pattern.h"
+#include "engine/pdm/sql_names.h"
 #include "engine/reverse/sql/lexer.h"
 
 namespace qv {
@@ -60,10 +61,19 @@ std::string DdlJoinTypeWords(std::span<const std::string> words) {
 }
 
 std::string DdlFitType(const DbmDefinition& definition, const std::vector<std::string>& words) {
-    for (std::size_t count = words.size(); count > 0; --count) {
+    // SQLite keeps a column's type as it is declared, and its words decide how the column keeps its values: BLOB
+    // SUB_TYPE TEXT holds texts.
+    const bool asDeclared = definition.dbmsAlias == "SQLITE";
+    // What makes a number's range another stays with it, after the words that a pattern spells: int unsigned.
+    constexpr std::string_view kRangeWords[] = {"unsigned", "zerofill"};
+    for (std::size_t count = words.size(); count > 0 && (count == words.size() || !asDeclared); --count) {
         const std::string text = DdlJoinTypeWords(std::span(words).first(count));
         if (const std::optional<TypMatch> match = TypMapFindPattern(definition.physicalToConceptual, text)) {
-            return TypMapExpand(match->pair.pattern, match->captures);
+            std::string type = TypMapExpand(match->pair.pattern, match->captures);
+            for (const std::string& word : std::span(words).subspan(count)) {
+                if (DdlIsOneOf(word, kRangeWords)) type.append(" ").append(StrToLower(word));
+            }
+            return type;
         }
     }
     return DdlJoinTypeWords(words);
@@ -71,7 +81,19 @@ std::string DdlFitType(const DbmDefinition& definition, const std::vector<std::s
 
 std::string DdlTakeTypeWord(DdlCursor& rest) {
     const std::string_view token = rest.PeekToken();
-    const std::string word = rest.TakeWordWithGroup();
+    std::string word = rest.TakeWordWithGroup();
+    // A type's list may follow its name after a blank: ENUM ('M','F'), nvarchar (20).
+    if (DdlCursor spaced = StrTrimLeft(rest);
+        !token.empty() && token != "(" && word.find('(') == std::string::npos && spaced.starts_with('(')) {
+        if (const std::optional<std::string_view> group = spaced.TakeGroup()) {
+            word += '(';
+            for (const std::string_view item : DdlSplitList(*group)) {
+                word.append(word.ends_with('(') ? "" : ",").append(StrSqueezeBlanks(item));
+            }
+            word += ')';
+            rest = spaced;
+        }
+    }
     std::string type = token.empty() || !DdlIsQuote(token.front()) || word.size() <= token.size()
                            ? DdlUnquote(word)
                            : StrCat(DdlUnquote(token), std::string_view(word).substr(token.size()));
@@ -157,6 +179,78 @@ std::string DdlWithoutOuterParentheses(std::string value) {
         if (!inner || !TxtIsBlank(rest) || TxtIsBlank(*inner)) return value;
         value = std::string(StrTrim(*inner));
     }
+}
+
+std::string_view DdlTakeDefaultText(DdlCursor& rest, std::string_view endingWord) {
+    const std::string_view start = StrTrimLeft(rest);
+    DdlCursor scan = start;
+    std::size_t end = 0;
+    int32_t depth = 0;
+    for (std::string_view token = scan.TakeToken(); !token.empty(); token = scan.TakeToken()) {
+        const bool said =
+            DdlIsOneOf(token, kDdlColumnWords) || (!endingWord.empty() && StrEqualNoCase(token, endingWord));
+        if (depth == 0 && end > 0 && said) break;
+        depth += token == "(" ? 1 : token == ")" && depth > 0 ? -1 : 0;
+        end = static_cast<std::size_t>(scan.data() - start.data());
+    }
+    rest = start.substr(end);
+    return start.substr(0, end);
+}
+
+namespace {
+
+// A literal, with the type that PostgreSQL may give it after "::", as in ''::character varying: the quoted text, or
+// empty for any other value.
+std::string_view LiteralOf(std::string_view value) {
+    DdlCursor rest = DdlWithoutNationalMark(value);
+    const std::string_view token = rest.TakeToken();
+    if (token.size() < 2 || token.front() != '\'' || token.back() != '\'') return {};
+    const auto inType = [](char c) {
+        return DdlIsWordChar(c) || std::string_view(" .\"[](),").find(c) != std::string_view::npos;
+    };
+    const bool cast = rest.starts_with("::") && std::ranges::all_of(rest.substr(2), inType);
+    return TxtIsBlank(rest) || cast ? token : std::string_view();
+}
+
+// Stands for itself inside parentheses, which then say nothing.
+bool IsPlainDefault(const DbmDefinition& definition, std::string_view value) {
+    return !LiteralOf(value).empty() || StrIsNumeric(value) || SqlIsReservedDefault(definition, value);
+}
+
+// The literal's value, or the literal itself where the value would not be written back as it.
+std::string LiteralForModel(const DbmDefinition& definition, std::string_view literal) {
+    std::string value = DdlUnquote(literal);
+    if (StrIsNumeric(value)) return value;
+    // Quotes round a default are not part of its value, and what they enclose is written as it stands.
+    const std::string quoted = StrCat("'", value, "'");
+    return SqlDefaultText(definition, value) == SqlDefaultText(definition, quoted) ? value : quoted;
+}
+
+}  // namespace
+
+std::string DdlDefaultForModel(const DbmDefinition& definition, std::string_view text) {
+    std::string value = StrSqueezeBlanks(StrReplaceCharSet(text, "\t\r\n", ' '));
+    for (;;) {
+        DdlCursor rest = value;
+        const std::optional<std::string_view> inner = rest.TakeGroup();
+        if (!inner || !TxtIsBlank(rest) || TxtIsBlank(*inner)) break;
+        const std::string_view trimmed = StrTrim(*inner);
+        DdlCursor innerRest = trimmed;
+        const bool grouped = innerRest.TakeGroup() && TxtIsBlank(innerRest);
+        if (!grouped && !IsPlainDefault(definition, trimmed)) break;
+        value = std::string(trimmed);
+    }
+    if (StrStartsWithNoCase(value, "null")) {
+        const std::string_view rest = StrTrimLeft(std::string_view(value).substr(4));
+        if (rest.empty() || rest.starts_with("::")) return {};
+    }
+    if (const std::string_view literal = LiteralOf(value); !literal.empty())
+        return LiteralForModel(definition, literal);
+    if (value.empty() || StrIsNumeric(value) || definition.reservedDefaults.empty() ||
+        SqlIsExpressionDefault(definition, value)) {
+        return value;
+    }
+    return StrCat("(", value, ")");
 }
 
 void DdlSkipPartitionBound(DdlCursor& rest) {

@@ -45,6 +45,15 @@ std::string DdlValueListAsText(std::string_view type);
 std::string_view DdlWithoutNationalMark(std::string_view text);
 // A whole default in parentheses says no more than without them: ((0)) is 0, (getdate()) is getdate().
 std::string DdlWithoutOuterParentheses(std::string value);
+// The text of a column's default, up to what the column says next, or up to `endingWord`: 1 + 2 of "1 + 2 NOT NULL",
+// all of "current_timestamp AT TIME ZONE 'UTC'".
+std::string_view DdlTakeDefaultText(DdlCursor& rest, std::string_view endingWord = {});
+// A default as SQL writes it, in a script or a catalog, as a model keeps it; empty for none (NULL). A literal is its
+// value ('active'::character varying is active, N'open' is open, ((0)) is 0), but keeps its quotes where its value
+// would be written as something else: the empty text '' and the blank ' ', which are no value of their own, and
+// 'null'. An expression is kept whole and in parentheses, so that it is written bare again: (1 + 2),
+// (('now'::text)::date); a reserved word or a call stands as it is (current_timestamp, nextval('s'::regclass)).
+std::string DdlDefaultForModel(const DbmDefinition& definition, std::string_view text);
 // FOR VALUES FROM (...) TO (...), IN (...), WITH (...), or DEFAULT: which rows a partition holds.
 void DdlSkipPartitionBound(DdlCursor& rest);
 

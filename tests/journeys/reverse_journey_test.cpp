@@ -156,7 +156,36 @@ INSTANTIATE_TEST_SUITE_P(
                    "ALTER TABLE countries\r\nADD ( CONSTRAINT countr_reg_fk\r\n        \t FOREIGN KEY (region_id)\r\n"
                    "          \t  REFERENCES regions(region_id)\r\n    ) ;\r\nSPOOL OFF\r\n",
                    "Line 5, Table 'regions'\nLine 13, Table 'countries'\n",
-                   {"VXTREFR", "COUNTR_REG_FK", "REGIONS", "COUNTRIES"}}),
+                   {"VXTREFR", "COUNTR_REG_FK", "REGIONS", "COUNTRIES"}},
+        // Written without a single ";": each statement is read on its own and said at its line.
+        ToolScript{"SqliteWithoutTerminators",
+                   "SQLite",
+                   "CREATE TABLE customer (\r\n  id integer PRIMARY KEY,\r\n  name varchar(40)\r\n)\r\n"
+                   "CREATE TABLE orders (\r\n  num integer PRIMARY KEY,\r\n"
+                   "  customer_id integer REFERENCES customer (id)\r\n)\r\n"
+                   "CREATE INDEX ix_orders_customer ON orders (customer_id)\r\n"
+                   "CREATE TABLE line (\r\n  num integer REFERENCES orders (num),\r\n  qty integer\r\n)\r\n",
+                   "Line 1, Table 'customer'\n"
+                   "Line 5: the statement before this line has no end; the line is read as a statement of its own.\n"
+                   "Line 5, Table 'orders'\n"
+                   "Line 9: the statement before this line has no end; the line is read as a statement of its own.\n"
+                   "Line 9, Index 'IX_ORDERS_CUSTOMER' of Table 'orders'\n"
+                   "Line 10: the statement before this line has no end; the line is read as a statement of its own.\n"
+                   "Line 10, Table 'line'\n",
+                   {"VXTREFR", "CUSTOMER", "ORDERS", "LINE", "IX_ORDERS_CUSTOMER"}},
+        // What the model does not take is cut off the table before it all the same, and the run does not succeed.
+        ToolScript{"PostgreSqlWithoutTerminators",
+                   "PostgreSQL",
+                   "CREATE TABLE public.a (\r\n    id integer PRIMARY KEY\r\n)\r\n"
+                   "CREATE SEQUENCE public.a_id_seq START WITH 1\r\n"
+                   "CREATE TABLE public.b (\r\n    a_id integer REFERENCES public.a (id)\r\n)\r\n",
+                   "Line 1, Table 'a'\n"
+                   "Line 4: the statement before this line has no end; the line is read as a statement of its own.\n"
+                   "Line 5: the statement before this line has no end; the line is read as a statement of its own.\n"
+                   "Line 5, Table 'b'\n"
+                   "Line 4, 1 statement(s) beginning 'CREATE SEQUENCE' passed over.\n",
+                   {"VXTREFR", "A", "B"},
+                   kNotAllTaken}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -84,6 +84,11 @@ inline constexpr Text kPdmIndexHasNoColumn{3909,
                                            "Error  \t: Index \"%@OBJTCODE%\" of Table \"%TABLE%\" has no Column."};
 inline constexpr Text kPdmAltKeyHasNoColumn{
     3911, "Error  \t: Alternate Key \"%@OBJTCODE%\" of Table \"%TABLE%\" has no Column."};
+inline constexpr Text kPdmCheckingViews{3167, "Checking Views ... "};
+inline constexpr Text kPdmViewLacksTable{
+    3912, "Error  \t: View \"%@OBJTNAME%\" reads the table \"%TABLE%\", which the model does not have."};
+inline constexpr Text kPdmViewColumnOutsideTables{
+    3913, "Error  \t: View \"%@OBJTNAME%\" reads the column \"%COLUMN%\", which no table of its list has."};
 
 inline constexpr Text kPdmAskRebuildReferences{
     3137, "This option will delete all existing references and then regenerate them. Do you want to continue ?"};

@@ -131,6 +131,9 @@ public:
     // Each table that the script gives a temporary name, to keep its rows while its table is rebuilt.
     const std::vector<AltSetAside>& TemporaryTables() const { return temporaryTables_; }
 
+    // The tables, as written, that the script drops with their rows.
+    const std::vector<std::string>& DroppedTables() const { return droppedTables_; }
+
     // The views, as written, that the script drops before the tables change and makes again at its end.
     std::vector<std::string> DroppedViews() const {
         std::vector<std::string> names;
@@ -235,10 +238,14 @@ private:
         }
     }
 
+    // Its rows go with it, which the log says of each.
     void AltDropRemovedTables() {
         const std::vector<PdmTable*> tables = SqlOrderTables(archive_).Pointers();
         for (auto table = tables.rbegin(); table != tables.rend(); ++table) {
             if (matches_.Other(**table) || !TakesPart(**table)) continue;
+            droppedTables_.push_back(Name(**table));
+            VarSet("TABLE", droppedTables_.back());
+            MwnAppendStringId(text::kAltDropsTable);
             InFileOf(**table, [&] { SqlDropTable(run_, **table); });
         }
     }
@@ -553,6 +560,7 @@ private:
     std::unordered_set<const PdmTable*> created_;
     std::unordered_map<std::string, std::string> filesByCode_;
     std::vector<AltSetAside> temporaryTables_;
+    std::vector<std::string> droppedTables_;
     std::unordered_set<const PdmTable*> changedTables_;
     std::unordered_set<const PdmTable*> archiveTables_;
     std::vector<const PdmView*> droppedViews_;
@@ -566,6 +574,7 @@ private:
 struct AlterScript {
     std::unique_ptr<SqlRun> run;
     std::vector<AltSetAside> temporaryTables;
+    std::vector<std::string> droppedTables;
     std::vector<std::string> droppedViews;
     std::string triggerFile;  // Empty without triggers to make again.
 };
@@ -625,6 +634,17 @@ void ReportRowsSetAside(const SqlRun& run, const AlterScript& script) {
                             ScxOnError::Stop);
 }
 
+// Asked once, before anything runs. No leaves the script as it was written.
+bool MayDropTables(const AlterScript& script) {
+    if (script.droppedTables.empty()) return true;
+    NameList tables;
+    for (const std::string& table : script.droppedTables) tables.Add(table);
+    VarSetWhole("TABLES", tables.Text());
+    if (MsgAsk(text::kAltAskDropTables, MsgButtons::YesNo, MsgDefault::Second) == MsgAnswer::Yes) return true;
+    MwnAppendStringId(text::kAltGeneratedInFile);
+    return false;
+}
+
 // Where the server takes the creation and dropping of tables into transactions, the script is one: its first error
 // undoes all that went before. SQLite switches its checks of foreign keys only outside a transaction.
 [[nodiscard]] bool ExecuteAsOneTransaction(const AlterScript& script, ScxPrompter& prompter) {
@@ -667,7 +687,8 @@ AlterScript AltWriteAlterScript(PdmModel& model) {
             StrCat(FilGetBaseName(run->options.alterScriptName), ".", extension.empty() ? "trg" : extension.str()));
         if (!SqlWriteFile(*run, triggerFile, FilOpenMode::Create, [&] { alteration.WriteTriggers(); })) return {};
     }
-    return {std::move(run), alteration.TemporaryTables(), alteration.DroppedViews(), std::move(triggerFile)};
+    return {std::move(run), alteration.TemporaryTables(), alteration.DroppedTables(), alteration.DroppedViews(),
+            std::move(triggerFile)};
 }
 
 }  // namespace
@@ -681,6 +702,7 @@ std::optional<SqlScriptFiles> AltGenerateAlterScript(PdmModel& model, ScxPrompte
         return std::nullopt;
     }
     if (run->options.executeDirectly) {
+        if (!MayDropTables(script)) return std::nullopt;
         if (OdbGetModelConnection(run->model).server.transactionalDdl) {
             if (ExecuteAsOneTransaction(script, prompter)) return run->files.Paths();
             return std::nullopt;

@@ -14,23 +14,6 @@
 #include "engine/reverse/texts.h"
 
 namespace qv {
-namespace {
-
-// Where statements end with ";", one that begins a line after a table's list is another statement, whose ";" is
-// missing: it is cut off the rest and given back.
-std::string_view CutAtNextStatement(DdlCursor& rest, const DbmDefinition& definition) {
-    if (definition.terminator != ';') return {};
-    for (std::size_t at = rest.find('\n'); at != std::string_view::npos; at = rest.find('\n', at + 1)) {
-        if (RevStartsStatement(StrTrimLeft(rest.substr(at + 1)), definition)) {
-            const std::string_view following = rest.substr(at + 1);
-            rest = rest.substr(0, at + 1);
-            return following;
-        }
-    }
-    return {};
-}
-
-}  // namespace
 
 struct RevScriptReader::Row {
     std::string_view words;
@@ -64,14 +47,9 @@ void RevScriptReader::LeaveOut(const Text& text) {
     ++run_.leftOut;
 }
 
-void RevScriptReader::ReadFollowing(std::string_view text) {
-    const auto breaks = std::count(statement_.data(), text.data(), '\n');
-    const int32_t own = line_;
-    line_ += std::max<int32_t>(static_cast<int32_t>(breaks) - 1, 0);
+void RevScriptReader::SayNotEnded(int32_t line) {
+    line_ = line;
     Report(text::kRevNotEnded);
-    Read(text, line_);
-    line_ = own;
-    passed_ = false;
 }
 
 void RevScriptReader::CountPassedOver(std::string_view text) {
@@ -275,7 +253,6 @@ void RevScriptReader::CreateTable(DdlCursor rest, const Row&) {
         Constraint(entry, constraint, std::move(constraintName));
     }
     if (!list) return;
-    const std::string_view following = CutAtNextStatement(rest, definition_);
     entry.table->options = Options(definition_.tableOptions, rest);
     // What follows the list: the options of MariaDB say the table's comment there.
     for (DdlCursor options = rest; !StrTrim(options).empty();) {
@@ -286,7 +263,6 @@ void RevScriptReader::CreateTable(DdlCursor rest, const Row&) {
             break;
         }
     }
-    if (!following.empty()) ReadFollowing(following);
 }
 
 void RevScriptReader::AlterTable(DdlCursor rest, const Row&) {
@@ -705,6 +681,7 @@ bool RevReadStatements(RevRun& run, std::span<const RevStatement> statements, in
     RevScriptReader reader(run);
     for (const RevStatement& statement : statements) {
         if (run.prompter.IsCancelled()) return false;
+        if (statement.followsUnended) reader.SayNotEnded(statement.line);
         reader.Read(statement.text, statement.line);
         run.lineNumber = statement.line;
         run.prompter.SetLineNumber(statement.line);

@@ -57,6 +57,8 @@ public:
     explicit RevScriptReader(RevRun& run);
 
     void Read(std::string_view text, int32_t line);
+    // The statement before the one at this line has no end, and the two are read apart.
+    void SayNotEnded(int32_t line);
     // Joins the foreign keys, and gives primary-key columns their mandatory flag.
     void Finish();
 
@@ -112,8 +114,6 @@ private:
     void Report(const Text& text);
     // The statement builds nothing; it is counted by its first words and said once for each kind at the end.
     void PassOver() { passed_ = true; }
-    // A statement that runs into the next because its ";" is missing: the next is read on its own, and that is said.
-    void ReadFollowing(std::string_view text);
     // The text of a comment, as a label takes it: one longer than a label is said.
     std::string_view CheckedLabel(const RevScriptTable& entry, std::string_view object, std::string_view text);
     void CountPassedOver(std::string_view text);

@@ -204,6 +204,14 @@ const LiveSchema kLiveSchemas[] = {
       "foreign key (category_id) references category (category_id) on delete set null on update set null)",
       "create table `Order` (`key` int primary key, `first name` int, `user` int, film_id smallint unsigned, "
       "foreign key (film_id) references film (film_id))",
+      // Indexes over a foreign key's columns that are not the one that the server makes for the key come back
+      // and are made again: a unique one on its column, one that begins with it and goes on.
+      "create table shop (shop_id smallint unsigned not null primary key, manager_id smallint unsigned not null, "
+      "unique key idx_unique_manager (manager_id), foreign key (manager_id) references film (film_id))",
+      "create table stock (stock_id int not null primary key, film_id smallint unsigned not null, shop_id smallint "
+      "unsigned not null, key idx_fk_film_id (film_id), key idx_shop_film (shop_id, film_id), foreign key (shop_id) "
+      "references shop (shop_id), foreign key (film_id) references film (film_id))",
+
       "create table customer (customer_id int unsigned not null primary key, age smallint unsigned default 7, "
       "balance decimal(10,2) unsigned not null default 0, gender enum ('M','F') not null default 'F')",
       "create table store (store_id int primary key, opened tinyint(1) not null default 0, changed timestamp not "

@@ -63,6 +63,37 @@ protected:
     }
 };
 
+// While a long script is read, the frame is asked to close in each way that reaches it then: the close of another
+// program, the taskbar's, and Window > Close All. The run reads the script to its end, and then the program closes as
+// usual, asking to save the model that the run filled.
+TEST_F(ScriptJourney, AProgramClosedWhileALongScriptIsReadClosesOnceTheRunHasEnded) {
+    std::string script;
+    for (int table = 1; table <= 3000; ++table) {
+        script +=
+            StrCat("create table T", std::to_string(table), " (N integer not null primary key, NAME varchar(30));\n");
+    }
+    WriteFileText("big.sql", script);
+    Start();
+    NewPhysicalModel("SQLite");
+    PressKey({VK_CONTROL, 'A'});
+    FindDialog("Reverse Engineering a Database").Ok();
+    ChooseFile(Path("big.sql"));
+    const JourneyWindow progress = Progress();
+    const HWND frame = Frame().Handle();
+    ASSERT_FALSE(progress.Item(IDC_MESSAGES_OK).IsEnabled()) << "the run has ended already";
+    PostMessageA(frame, WM_CLOSE, 0, 0);
+    PostMessageA(frame, WM_SYSCOMMAND, SC_CLOSE, 0);
+    PostMessageA(frame, WM_COMMAND, IDM_WINDOW_CLOSE_ALL, 0);
+    EXPECT_FALSE(progress.Item(IDC_MESSAGES_OK).IsEnabled()) << "the closes came after the run";
+    AnswerBox("default references", IDNO);
+
+    WaitUntil("the run's end", [&] { return progress.Item(IDC_MESSAGES_OK).IsEnabled(); });
+    EXPECT_EQ(progress.Item(IDC_REV_PROGRESS_PERCENT).Text(), "100");
+    EXPECT_NE(progress.Item(IDC_MESSAGES_TEXT).Text().find("Line 3000, Table 'T3000'"), std::string::npos);
+    AnswerBox("save", IDNO);
+    EXPECT_EQ(WaitForExit(), 0u);
+}
+
 class ReverseJourney : public ScriptJourney, public testing::WithParamInterface<TestBed> {};
 
 // A new model of each test bed's DBMS, its hand-written creation script read through 436 and 435, saved and opened.

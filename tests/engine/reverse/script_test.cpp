@@ -685,13 +685,14 @@ TEST_F(ScriptReading, ReadsDumpsWholeOrSaysWhatItLeft) {
          "CREATE DOMAIN public.year AS integer\n"
          "\tCONSTRAINT year_check CHECK (((VALUE >= 1901) AND (VALUE <= 2155)));\n"
          "CREATE DOMAIN public.code AS character varying(4) NOT NULL DEFAULT 'none'::character varying;\n"
+         "CREATE DOMAIN public.stamp AS timestamp(3) with time zone;\n"
          "CREATE TYPE public.unused AS ENUM ('a');\nCREATE TYPE public.pair AS (a integer, b text);\n"
          "CREATE TABLE public.film (\n    film_id integer NOT NULL,\n"
          "    rating public.mpaa_rating DEFAULT 'G'::public.mpaa_rating,\n    release_year public.year,\n"
-         "    code public.code,\n    pairs public.pair\n);\n",
+         "    code public.code,\n    pairs public.pair,\n    stamped public.stamp\n);\n",
          "FILM: FILM_ID integer !, RATING varchar(5) ? [G|PG|PG-13] =G, RELEASE_YEAR integer ? 1901..2155, "
-         "CODE character varying(4) ! =none, PAIRS public.pair ?\n",
-         2, 3},
+         "CODE character varying(4) ! =none, PAIRS public.pair ?, STAMPED timestamptz(3) ?\n",
+         2, 4},
         // MAGIC names its fields by their names, whatever their codes: nothing of a name is lost.
         {"MAGIC.DEF", "FILE={DESC=\"ITEM\",\nFLD={DESC=\"Unit Cost\",ATTR=N,SIZ=10,WHLE=10}\n}\n",
          "ITEM: UNIT_COST N10 ?\n", 0, 0},

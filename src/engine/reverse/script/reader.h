@@ -96,8 +96,6 @@ private:
     void CreateStorage(DdlCursor rest, const Row& row);
     void CreateDatabase(DdlCursor rest, const Row& row);
     [[nodiscard]] bool AlterColumn(RevScriptTable& entry, std::string_view item);
-    // ALTER TABLE ... ADD COLUMN: false where the item adds no column.
-    [[nodiscard]] bool AddColumn(RevScriptTable& entry, std::string_view item);
     // The table and what waits for it leave the model; the entry stays, without its table.
     void Forget(RevScriptTable& entry);
     // A user type's name without the "T_" that the Sybase family's scripts may write before it.
@@ -167,6 +165,8 @@ private:
     void CheckKept(const RevScriptTable& entry, std::string_view condition);
     void Constraint(RevScriptTable& entry, DdlCursor& item, std::string name);
     void Column(RevScriptTable& entry, std::string_view item);
+    // ALTER TABLE ... ADD COLUMN: false where the item adds no column.
+    [[nodiscard]] bool AddColumn(RevScriptTable& entry, std::string_view item);
     void ForeignKeyTail(RevForeignKey key, DdlCursor& rest);
     // False, with the name that is not a column, when one of the list is not.
     [[nodiscard]] bool KeyColumns(RevScriptTable& entry, DdlCursor& rest, std::vector<PdmColumn*>& columns,

@@ -26,6 +26,7 @@ bool HasDependant(const PdmTable& table, bool (*wanted)(const T&) = [](const T&)
 void PdmCheckTables(MdlModel& scope, CheckReport& report) {
     report.Line(text::kPdmCheckingTables);
     PdmMakeTableCodesUnique(scope, PdmDefinitionOf(scope), true);
+    PdmTruncateColumnCodes(scope, PdmDefinitionOf(scope), true);
     for (const PdmTable& table : MdlListOfClass<PdmTable>(scope)) {
         if (!HasDependant<PdmColumn>(table)) {
             report.Error(text::kPdmTableHasNoColumn, table);

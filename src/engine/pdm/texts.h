@@ -64,6 +64,8 @@ inline constexpr Text kPdmColumnRenamed{3107, "  Column \"%s\" of table %s has b
 inline constexpr Text kPdmTableRenamed{3116, "  Table \"%s\" has been renamed to :"};
 inline constexpr Text kPdmIndexRenamed{3117, "  Index \"%s\" of table \"%s\" has been renamed to :"};
 inline constexpr Text kPdmReferenceRenamed{3118, "  Reference \"%s\" has been renamed to :"};
+// Follows one of the four above where the key cut to its limit was another's.
+inline constexpr Text kPdmCutKeyTaken{3920, "        as \"%s\" is written \"%s\" too"};
 
 inline constexpr Text kPdmCheckingModel{3123, "Checking model \"%@MODLNAME%\" ... "};
 inline constexpr Text kPdmCheckingTables{3124, "Checking Tables ... "};

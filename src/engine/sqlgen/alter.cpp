@@ -116,9 +116,16 @@ public:
         const Flags<TrgUse> kinds = TrgKindsOf(run_.options.triggers);
         for (const PdmTable& table : tables_) {
             if (!triggersRemade_.contains(&table)) continue;
-            AltDropTriggers(table);
+            if (AltDropTriggers(table)) CommitDrops();
             TrgWriteTableTriggers(run_.out, table, triggerNames_.at(&table), kinds);
         }
+    }
+
+    // A client that runs the drops and the makes in transactions of their own would have a make wait for the drop of
+    // the trigger of its name. Between block terminators, only a commit of one statement stands alone.
+    void CommitDrops() {
+        const std::string_view commit = run_.definition.commit;
+        if (!commit.empty() && TxtCountLines(commit) == 1) SqlWriteTemplateStatement(run_.out, commit);
     }
 
     // Each table that the script gives a temporary name, to keep its rows while its table is rebuilt.
@@ -391,7 +398,8 @@ private:
 
     void AltModifyTable(const Change& change) {
         // The drop of a rebuilt table takes its triggers along; those that it cannot are dropped with the others.
-        if (change.copied.targets.empty() || run_.definition.altDropTable.empty()) AltDropTriggers(*change.current);
+        if (change.copied.targets.empty() || run_.definition.altDropTable.empty())
+            std::ignore = AltDropTriggers(*change.current);
         VarSet("OLDTABL", Name(*change.archived));
         VarSet("NEWTABL", Name(*change.current));
         if (!change.copied.targets.empty()) return AltRebuildTable(change);
@@ -521,10 +529,12 @@ private:
         if (!triggersRemade_.empty()) archivedTriggerNames_ = TrgNameObjects(run_.definition, archive_);
     }
 
-    void AltDropTriggers(const PdmTable& table) {
-        if (!triggersRemade_.contains(&table) || !triggersDropped_.insert(&table).second) return;
+    // Whether it wrote the drops: once for each table.
+    bool AltDropTriggers(const PdmTable& table) {
+        if (!triggersRemade_.contains(&table) || !triggersDropped_.insert(&table).second) return false;
         const PdmTable& archived = *matches_.Other(table);
         TrgWriteTableDrops(run_.out, archived, archivedTriggerNames_.at(&archived));
+        return true;
     }
 
     // A table outside the selection also gets back the keys that went with a rebuilt parent.

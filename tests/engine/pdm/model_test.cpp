@@ -286,6 +286,30 @@ TEST_F(PhysicalModel, TheCheckWarnsOfTablesWithoutAKeyOrAnIndex) {
     EXPECT_FALSE(LogContains("Checking Alternate Keys") || LogContains("Checking Views")) << LogText();
 }
 
+// On a target of short names, names that would be one once cut get names of their own, and the check says whose name
+// each would have had.
+TEST_F(PhysicalModel, NamesThatAreOneOnceCutGetNamesOfTheirOwn) {
+    PdmSetDbmsDefinition(model, ShippedDefinition("FOXPRO.DEF"));
+    db.Table("PUBLISHER").Key("PUBLISHER_NO").Column("PUBLISHER_NAME");
+    db.Table("PUBLISHER").Index("PUBLISHER_BY_NO", {"PUBLISHER_NO"}).Index("PUBLISHER_BY_NAME", {"PUBLISHER_NAME"});
+    db.Table("PUBLISHERS").Key("ID");
+    EXPECT_TRUE(PdmCheckModel(model)) << LogText();
+    for (const std::string_view lines :
+         {"  Table \"PUBLISHER\" has been renamed to :\n        PUBLISHE\n  Table",
+          "  Table \"PUBLISHERS\" has been renamed to :\n        PUBLISH2\n        as \"PUBLISHER\" is written "
+          "\"PUBLISHE\" too\n",
+          "  Column \"PUBLISHER_NO\" of table PUBLISHE has been renamed to :\n        PUBLISHER_\n  Column",
+          "  Column \"PUBLISHER_NAME\" of table PUBLISHE has been renamed to :\n        PUBLISHER2\n        as "
+          "\"PUBLISHER_NO\" is written \"PUBLISHER_\" too\n",
+          "  Index \"PUBLISHER_BY_NAME\" of table \"PUBLISHE\" has been renamed to :\n        PUBLISHER2\n        as "
+          "\"PUBLISHER_BY_NO\" is written \"PUBLISHER_\" too\n"}) {
+        EXPECT_TRUE(LogContains(lines)) << lines << "\nis not in\n" << LogText();
+    }
+    std::set<std::string> codes;
+    for (const PdmColumn& column : db.Table("PUBLISHE")->Columns()) codes.insert(column.Code().str());
+    EXPECT_EQ(codes, (std::set<std::string>{"PUBLISHER_", "PUBLISHER2"}));
+}
+
 TEST_F(PhysicalModel, CodesAreCutToTheTargetsLimitsAndStayUnique) {
     const std::string longCode(30, 'T');
     db.Table(longCode).Key("ID");

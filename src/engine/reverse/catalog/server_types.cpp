@@ -1,6 +1,7 @@
 // What PostgreSQL and MariaDB say of their columns, comments and indexes in their own catalogs, where the standard
 // calls give too little for a script that the server takes again.
 #include <algorithm>
+#include <map>
 #include <set>
 
 #include "engine/core/strings.h"
@@ -122,9 +123,26 @@ void TakeDomainType(RevOdbcRun& run, PdmColumn& column, std::string_view base, s
     RevApplyCheckValues(values, column.EditChecks());
 }
 
+// An enumeration's values, or a domain's base type and checks, by the type's name.
+struct PgOwnType {
+    std::string base;
+    std::string more;
+};
+using PgOwnTypes = std::map<std::string, PgOwnType, std::less<>>;
+
+PgOwnTypes ReadPgOwnTypes(RevOdbcRun& run) {
+    PgOwnTypes types;
+    const OdbStatement statement = RevRunQuery(run, query::kPgOwnTypes, {}, kServerTypesReader.select);
+    if (!statement) return types;
+    for (const RevRow& row : RevFetchRows(run, statement, kServerTypesReader, 4, true).rows) {
+        types.try_emplace(std::string(row.Text(1)), PgOwnType{std::string(row.Text(3)), std::string(row.Text(4))});
+    }
+    return types;
+}
+
 // The driver gives an unbounded numeric sizes of its own, a time no fraction, and arrays and types of the database's
 // own by name. True for a type of the database's own that the column now holds as a model can.
-bool TakePostgresType(RevOdbcRun& run, PdmColumn& column, const RevRow& row) {
+bool TakePostgresType(RevOdbcRun& run, PdmColumn& column, const RevRow& row, const PgOwnTypes& ownTypes) {
     const std::string_view formatted = row.Text(3);
     const std::string_view kind = row.Text(4);
     const TypParts parts = TypParseTypeText(formatted);
@@ -134,11 +152,11 @@ bool TakePostgresType(RevOdbcRun& run, PdmColumn& column, const RevRow& row) {
         SetType(column, formatted);
     } else if (formatted.ends_with("[]") && formatted.size() <= kMaxNameLength) {
         SetType(column, formatted);
-    } else if (kind == "e" && !row.Text(6).empty()) {
-        TakeEnumType(run, column, row.Text(6));
+    } else if (const auto own = ownTypes.find(formatted); kind == "e" && own != ownTypes.end()) {
+        TakeEnumType(run, column, own->second.more);
         return true;
-    } else if (kind == "d" && !row.Text(5).empty()) {
-        TakeDomainType(run, column, row.Text(5), row.Text(6));
+    } else if (kind == "d" && own != ownTypes.end() && !own->second.base.empty()) {
+        TakeDomainType(run, column, own->second.base, own->second.more);
         return true;
     } else if (kind == "d" || kind == "e") {
         TellUnlisted(run, column, column.dataType.view());
@@ -235,16 +253,23 @@ void RevReadServerTypes(RevOdbcRun& run) {
     const bool postgres = run.Alias() == "POSTGRESQL";
     if (!postgres && run.Alias() != "MARIADB") return;
     std::set<std::string, std::less<>> ownTypes;
+    std::vector<std::pair<PdmColumn*, RevRow>> pgColumns;
     EachSchemaRow(
         run, postgres ? query::kPgColumnTypes : query::kMariaColumnTypes,
         [&](RevTableEntry& entry, const RevRow& row) {
             PdmColumn* column = ColumnOf(entry, row.Text(2));
             if (!column) return;
             if (!postgres) return TakeMariaType(run, *column, row);
-            const std::string type(column->dataType.view());
-            if (TakePostgresType(run, *column, row)) ownTypes.insert(type);
+            pgColumns.emplace_back(column, row);
         },
-        true);
+        !postgres);
+    const bool anyOwn = std::ranges::any_of(
+        pgColumns, [](const auto& column) { return column.second.Text(4) == "d" || column.second.Text(4) == "e"; });
+    const PgOwnTypes pgTypes = anyOwn && !RevIsStopped(run) ? ReadPgOwnTypes(run) : PgOwnTypes();
+    for (const auto& [column, row] : pgColumns) {
+        const std::string type(column->dataType.view());
+        if (TakePostgresType(run, *column, row, pgTypes)) ownTypes.insert(type);
+    }
     // The types that the driver does not list, but for those that the server's catalog has now said more of.
     for (const auto& [type, column] : std::exchange(run.unlistedLater, {})) {
         if (ownTypes.contains(type)) continue;

@@ -322,6 +322,20 @@ TEST_P(ReverseOdbc, AThreadOfTheCallsAheadThatThrowsIsToldAndDoneWithout) {
     }
 }
 
+// Without references, a table's only unique index becomes its key, but not one over a column that may hold no value:
+// the table made again would refuse the rows without one that the original holds.
+TEST_P(ReverseOdbc, AUniqueIndexOverANullableColumnIsNoKey) {
+    Accept("create table dictionary (user_id int, language varchar(8) not null, word varchar(40))");
+    Accept("create unique index dict_user on dictionary (user_id, language)");
+    Accept("create table codes (code varchar(4) not null, name varchar(20))");
+    Accept("create unique index codes_code on codes (code)");
+    ASSERT_TRUE(Reverse()) << prompter.log;
+    EXPECT_EQ(RevDescribeModel(*model, {.types = false}),
+              "codes: code !pk, name ?\ndictionary: user_id ?, language !, word ?\nindex codes.codes_code unique: "
+              "code\nindex dictionary.dict_user unique: user_id, language\n")
+        << prompter.log;
+}
+
 // A run that left something out says so in its last line, and not that it succeeded.
 TEST_P(ReverseOdbc, ARunThatLeftSomethingOutSaysSoInItsLastLine) {
     if (GetParam() == Dbms::SQLite) GTEST_SKIP() << "its driver names the columns of every index it lists";

@@ -221,6 +221,11 @@ const LiveSchema kLiveSchemas[] = {
       "create table pair (a int not null, b int not null, note text, primary key (b, a))",
       "create table account (account_id int primary key, username varchar(64) not null default '', flag char(1) not "
       "null default ' ', total int default (1+2))",
+      // The server's own index of a key, a unique index on a key's column, and an index that begins with one.
+      "create table inventory (inventory_id int primary key, store_id int not null, film_id smallint unsigned not "
+      "null, shelf int, key idx_store_id_film_id (store_id, film_id), unique key uq_shelf (shelf), foreign key "
+      "(film_id) references film (film_id), foreign key (store_id) references store (store_id), foreign key (shelf) "
+      "references `Order` (`key`))",
       "create view film_titles as select f.title, c.name from film f join category c on c.category_id = "
       "f.category_id where f.rental_rate > 1"},
      {"select table_name, ordinal_position, column_name, column_type, is_nullable, extra, column_default from "

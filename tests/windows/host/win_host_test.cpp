@@ -124,7 +124,8 @@ TEST_F(WinHost, ManyKeysMergeAtOnce) {
     EXPECT_EQ(IniReadString("QVMERGE.INI", "Main", "DisplayMode"), "BW");
     EXPECT_EQ(IniReadString("QVMERGE.INI", "Main", "Grid"), "10") << "the first of a key that comes twice";
     EXPECT_EQ(IniReadString("QVMERGE.INI", "Many", "Key49999"), "v");
-    EXPECT_TRUE(FilLoadFile("QVMERGE.INI")->starts_with("\xEF\xBB\xBF; mine\r\n[Main]\r\n  DisplayMode = BW\r\nOld=1\r\n"));
+    EXPECT_TRUE(
+        FilLoadFile("QVMERGE.INI")->starts_with("\xEF\xBB\xBF; mine\r\n[Main]\r\n  DisplayMode = BW\r\nOld=1\r\n"));
 
     ASSERT_TRUE(IniMergeKeys("QVMERGE.INI", std::vector<IniSetting>{{"Main", "DisplayMode", "Color"}}, false));
     EXPECT_EQ(IniReadString("QVMERGE.INI", "Main", "DisplayMode"), "Color");

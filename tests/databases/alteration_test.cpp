@@ -134,6 +134,7 @@ TEST_P(Alteration, AParentMadeAnewUnderRowsOfItsChildrenStopsTheScript) {
     ObjDelete(static_cast<PdmTable&>(db.Table("P")));
     db.Table("Q").Key("ID");
     db.Reference("Q", "C", {"ID"});
+    Answer(MsgAnswer::Yes);  // P goes with its rows.
     EXPECT_FALSE(AltGenerateAlterScript(model, prompter)) << FileText("alter.sql");
     if (GetParam() != Dbms::PostgreSQL)
         EXPECT_NE(LogText().find("rows of C refer to no parent"), std::string::npos) << LogText();
@@ -154,6 +155,14 @@ TEST_P(Alteration, TablesComeGoAndAreRenamed) {
     ObjDelete(static_cast<PdmTable&>(db.Table("X")));
     db.Table("Y").Key("Y_ID").Column("ID");
     db.Reference("OWNER", "Y", {"ID"});
+    // A table that goes takes its rows along, so the run asks first, and No leaves the database alone.
+    Answer(MsgAnswer::No);
+    EXPECT_FALSE(AltGenerateAlterScript(model, prompter));
+    EXPECT_NE(LastBoxText().find("drops the table(s) X with all their rows"), std::string::npos) << LastBoxText();
+    EXPECT_TRUE(LogContains("Warning\t: The table X is dropped with all its rows.")) << LogText();
+    EXPECT_EQ(database.Query("select X_ID from X"), "7");
+    Refuse("select * from OWNER");
+    Answer(MsgAnswer::Yes);
     Alter();
     Refuse("select * from X");
     Refuse("insert into Y values (1, 9)");

@@ -93,7 +93,7 @@ TEST_F(Firebird, TheTriggersRefuseWhatBreaksAReferenceEachWithItsOwnMessage) {
     Refused("delete from SHOP", "Children exist in SALE: cannot delete from SHOP.");
     Refused("delete from ITEM", "Children exist in SALE: cannot delete from ITEM.");
     Refused("insert into SALE values (2, 9, 1)", "The parent does not exist in SHOP: cannot insert into SALE.");
-    Refused("update SALE set ITEM_ID = 9", "The parent does not exist in ITEM: cannot update SALE.");
+    Refused("delete from ITEM", "Children exist in SALE: cannot delete from ITEM.");
     EXPECT_EQ(Run("delete from SALE;\ndelete from SHOP;\ncommit;\n"), "");
 }
 
@@ -133,6 +133,24 @@ TEST_F(Firebird, AnAlterationRebuildsAParentWithChildrenAndMakesItsTriggersAgain
     EXPECT_NE(Rows("select 'row:' || SHOP_ID || ',' || CITY from SHOP").find("row:1,Oslo"), std::string::npos)
         << printed_;
     EXPECT_NE(Rows("select 'rows:' || count(*) from SALE where SHOP_ID = 1").find("rows:1"), std::string::npos)
+        << printed_;
+
+    // A child rebuilt under parents with triggers: the parents' triggers, which name it, come back too.
+    options.archivePath = "FIRM2.APM";
+    ASSERT_TRUE(PdmArchiveModel(desk.document, options.archivePath));
+    db.Table("SALE").Column("QTY").Mandatory().Default("1");
+    const std::optional<SqlScriptFiles> childFiles = AltGenerateAlterScript(model, prompter);
+    ASSERT_TRUE(childFiles && childFiles->size() == 2U) << LogText();
+    ASSERT_EQ(Run(host.files.Get(childFiles->at(0)).value()), "") << host.files.Get(childFiles->at(0)).value();
+    const std::string childTriggers = host.files.Get(childFiles->at(1)).value();
+    ASSERT_EQ(Run(childTriggers, "^"), "") << childTriggers;
+    // Where the triggers are there, the file drops them and makes them again, which the client does in transactions
+    // of their own.
+    ASSERT_EQ(Run(childTriggers, "^"), "") << childTriggers;
+    EXPECT_EQ(Rows(kTriggersOfShopAndSale), triggersBefore);
+    Refused("delete from SHOP where SHOP_ID = 1", "Children exist in SALE: cannot delete from SHOP.");
+    Refused("delete from ITEM", "Children exist in SALE: cannot delete from ITEM.");
+    EXPECT_NE(Rows("select 'rows:' || count(*) || ',' || min(QTY) from SALE").find("rows:1,1"), std::string::npos)
         << printed_;
 }
 

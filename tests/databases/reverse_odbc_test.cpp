@@ -1,4 +1,6 @@
 #include <algorithm>
+#include <atomic>
+#include <new>
 #include <thread>
 
 #include "engine/core/messages.h"
@@ -6,6 +8,7 @@
 #include "engine/core/strings.h"
 #include "engine/pdm/model.h"
 #include "engine/pdm/target.h"
+#include "engine/query/query.h"
 #include "engine/reverse/catalog/odbc_texts.h"
 #include "engine/reverse/catalog/prefetch.h"
 #include "engine/reverse/catalog/readers.h"
@@ -272,6 +275,67 @@ TEST_P(ReverseOdbc, TheCallsAheadAreDoneWithoutWhereTheyCannotBeMade) {
     OdbDisconnect(alone);
 }
 
+// What a start or a thread's calls throw (memory, most likely) ends neither the program nor the run: the log says it,
+// and the run reads without that thread, making the calls itself where none was made ahead.
+TEST_P(ReverseOdbc, AThreadOfTheCallsAheadThatThrowsIsToldAndDoneWithout) {
+    CreateTwoTables(database);
+    Accept("create table third (id int primary key, child_id int references child (id))");
+    ASSERT_TRUE(Reverse()) << prompter.log;
+    struct Case {
+        std::string_view name;
+        int throwingStart;  // Counted from 0; negative: none throws.
+        int throwingCall;   // Counted from 0 over all threads; negative: none throws, kEvery: each.
+        std::string_view told;
+    };
+    constexpr int kEvery = 1000;
+    const Case cases[] = {
+        {"the second start", 1, -1,
+         "A session to read the catalog ahead could not be started (std::bad_alloc): the run goes on without it"},
+        {"the first call of the second table", -1, 3,
+         "A session that read the catalog ahead has stopped (std::bad_alloc): the run reads its tables itself"},
+        {"every call", -1, kEvery, "A session that read the catalog ahead has stopped (std::bad_alloc)"},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.name);
+        std::atomic<int> starts = 0, calls = 0;
+        const RevThreadStarter start = [&](std::function<void()> body) {
+            if (starts++ == test.throwingStart) throw std::bad_alloc();
+            return RevStartThread(std::move(body));
+        };
+        const RevFetchCall fetch = [&](OdbConnection& session, const OdbTableFilter& table, RevCatalogCall call) {
+            const int number = calls++;
+            if (number == test.throwingCall || test.throwingCall == kEvery) throw std::bad_alloc();
+            return RevFetchAhead(session, table, call);
+        };
+        std::unique_ptr<PdmModel> again = PdmCreateModel();
+        RecordingRevPrompter againPrompter;
+        RevRun againRun{definition, *again, againPrompter};
+        RevOdbcRun againOdbc{againRun, database.connection};
+        EXPECT_TRUE(Reverse(againOdbc, [&] {
+            RevCatalogPrefetch ahead(againOdbc, RevCallsToFetchAhead(againOdbc), kRevFetchSessions, start, fetch);
+            if (test.throwingStart >= 0) EXPECT_EQ(ahead.Sessions(), test.throwingStart);
+            return ReadCatalogWith(againOdbc, ahead);
+        })) << againPrompter.log;
+        EXPECT_EQ(RevDescribeModel(*again, kNamed), RevDescribeModel(*model, kNamed));
+        EXPECT_PRED_FORMAT2(testing::IsSubstring, std::string(test.told), againPrompter.log);
+        EXPECT_TRUE(againPrompter.questions.empty()) << againPrompter.log;
+    }
+}
+
+// Without references, a table's only unique index becomes its key, but not one over a column that may hold no value:
+// the table made again would refuse the rows without one that the original holds.
+TEST_P(ReverseOdbc, AUniqueIndexOverANullableColumnIsNoKey) {
+    Accept("create table dictionary (user_id int, language varchar(8) not null, word varchar(40))");
+    Accept("create unique index dict_user on dictionary (user_id, language)");
+    Accept("create table codes (code varchar(4) not null, name varchar(20))");
+    Accept("create unique index codes_code on codes (code)");
+    ASSERT_TRUE(Reverse()) << prompter.log;
+    EXPECT_EQ(RevDescribeModel(*model, {.types = false}),
+              "codes: code !pk, name ?\ndictionary: user_id ?, language !, word ?\nindex codes.codes_code unique: "
+              "code\nindex dictionary.dict_user unique: user_id, language\n")
+        << prompter.log;
+}
+
 // A run that left something out says so in its last line, and not that it succeeded.
 TEST_P(ReverseOdbc, ARunThatLeftSomethingOutSaysSoInItsLastLine) {
     if (GetParam() == Dbms::SQLite) GTEST_SKIP() << "its driver names the columns of every index it lists";
@@ -316,26 +380,49 @@ TEST_P(ReverseOdbc, RemarksLongerThanALabelAreCutAndSaid) {
         << prompter.log;
 }
 
-// A view chosen in the list of a data source that gives no view's query is read as a table, and the run says so.
-TEST_P(ReverseOdbc, AViewReadAsATableIsSaid) {
+// A view comes back as a view with its query, which each server's own catalog gives: chosen in the list of tables, or
+// with every view of the schema when views are to be read. The query names no schema, so that the script runs on
+// another database, and ties the view to its tables.
+TEST_P(ReverseOdbc, AViewComesBackWithItsQuery) {
     CreateTwoTables(database);
-    Accept("create view parent_names as select name from parent");
-    odbc.options.owner = ForDbms("", "public", "");
-    ASSERT_TRUE(RevLoadTableList(odbc, false)) << prompter.log;
-    std::vector<RevTableEntry*> chosen;
-    const RevTableFilter filter{.qualifier = ForDbms("", "", "test"), .owner = odbc.options.owner, .views = true};
-    for (RevTableEntry& entry : odbc.entries) {
-        if (RevTableEntryMatches(entry, filter)) chosen.push_back(&entry);
-    }
-    odbc.Select(chosen);
-    PdmDesk desk;
-    PdmSetDbmsDefinition(desk.document.Root(), definition);
-    ASSERT_TRUE(RevReverseDataSource(odbc, desk.document, merges)) << prompter.log;
-    EXPECT_PRED_FORMAT2(testing::IsSubstring,
-                        "'parent_names' is a view, whose query the data source does not give: the model holds it as a "
-                        "table",
-                        prompter.log);
-    EXPECT_EQ(prompter.log.find("successfully"), std::string::npos) << prompter.log;
+    Accept("create view parent_names as select name from parent where id > 0");
+    Accept("create view pairs (p, c) as select p.name, c.id from parent p join child c on c.parent_id = p.id");
+    const auto read = [&](bool chosenAsTables, bool views) {
+        std::unique_ptr<PdmModel> into = PdmCreateModel();
+        RecordingRevPrompter log;
+        RevRun intoRun{definition, *into, log};
+        RevOdbcRun intoOdbc{intoRun, database.connection};
+        intoOdbc.options.owner = ForDbms("", "public", "");
+        intoOdbc.options.views = views;
+        EXPECT_TRUE(RevLoadTableList(intoOdbc, false)) << log.log;
+        std::vector<RevTableEntry*> chosen;
+        const RevTableFilter filter{
+            .qualifier = ForDbms("", "", "test"), .owner = intoOdbc.options.owner, .views = chosenAsTables};
+        for (RevTableEntry& entry : intoOdbc.entries) {
+            if (RevTableEntryMatches(entry, filter)) chosen.push_back(&entry);
+        }
+        intoOdbc.Select(chosen);
+        EXPECT_TRUE(RevReadCatalog(intoOdbc)) << log.log;
+        EXPECT_EQ(log.log.find("whose query the data source does not give"), std::string::npos) << log.log;
+        EXPECT_EQ(intoRun.leftOut, 0) << log.log;
+        std::string queries;
+        for (const PdmView& view : MdlListOfClass<PdmView>(*into)) {
+            queries += StrCat(view.Code(), ": ", QryBuildSelectText(view.query), "\n");
+        }
+        return StrCat(RevDescribeModel(*into, {.types = false, .checks = false, .indexes = false}), queries);
+    };
+    const std::string chosen = read(true, false);
+    EXPECT_EQ(read(false, true), chosen);
+    EXPECT_PRED_FORMAT2(testing::IsSubstring, "\nview parent_names: tables parent\n", chosen);
+    const std::size_t pairs = chosen.find("\nview pairs: tables ");
+    ASSERT_NE(pairs, std::string::npos) << chosen;
+    const std::string_view tied = std::string_view(chosen).substr(pairs, chosen.find('\n', pairs + 1) - pairs);
+    EXPECT_TRUE(tied.find(" child") != tied.npos && tied.find(" parent") != tied.npos) << chosen;
+    EXPECT_EQ(chosen.find("test"), std::string::npos) << chosen;
+    EXPECT_PRED_FORMAT2(testing::IsSubstring, "parent_names: ", chosen);
+    EXPECT_NE(StrFindNoCase(chosen, "where"), std::string::npos) << chosen;
+    // Without views asked for or chosen, none is read.
+    EXPECT_EQ(read(false, false).find("view "), std::string::npos);
 }
 
 TEST_P(ReverseOdbc, AnEmptyModelTakesWhatWasReadAndASecondRunMergesWithQuestions) {
@@ -398,7 +485,38 @@ TEST_P(ReverseOdbc, ALostConnectionEndsTheRun) {
 // Names beyond ASCII travel in the program's code page, whatever the database's encoding; the server holds them as
 // its own client shows them.
 TEST_P(ReverseOdbc, NamesBeyondAsciiComeInTheProgramsCodePage) {
-    if (GetParam() != Dbms::PostgreSQL) GTEST_SKIP() << "Only PostgreSQL sends names in an encoding of its own.";
+    if (GetParam() != Dbms::PostgreSQL) {
+        // Made by the server's own client, in UTF-8, as other tools make them; SQLite and MariaDB's Unicode driver
+        // send them so.
+        const char* q = GetParam() == Dbms::MariaDB ? "`" : "\"";
+        EXPECT_EQ(database.RunClient(StrCat("create table ", q, "\u00DCn\u00EFcode", q, " (", q, "Stra\u00DFe", q,
+                                            " int primary key, ", q, "r\u00E9f", q, " int);\ncreate index ", q,
+                                            "\u00EFdx", q, " on ", q, "\u00DCn\u00EFcode", q, " (", q, "r\u00E9f", q,
+                                            ");\ncreate table child (id int primary key, p int references ", q,
+                                            "\u00DCn\u00EFcode", q, " (", q, "Stra\u00DFe", q, "));\n")),
+                  "");
+        ASSERT_TRUE(Reverse()) << prompter.log;
+        // SQLite's key takes nulls unless it says otherwise; MariaDB makes an index for a foreign key.
+        const std::string key = GetParam() == Dbms::SQLite ? "?pk" : "!pk";
+        EXPECT_EQ(RevDescribeModel(*model, {.types = false, .altKeys = false}),
+                  StrCat("child: id ", key,
+                         ", p ?fk\n\xDCn\xEF"
+                         "code: Stra\xDF"
+                         "e ",
+                         key,
+                         ", r\xE9"
+                         "f ?\n",
+                         GetParam() == Dbms::MariaDB ? "index child.p: p\n" : "",
+                         "index \xDCn\xEF"
+                         "code.\xEF"
+                         "dx: r\xE9"
+                         "f\nreference \xDCn\xEF"
+                         "code>child Stra\xDF"
+                         "e=p delete 1 update 1\n"))
+            << prompter.log;
+        EXPECT_EQ(prompter.log.find("not in the program's code page"), std::string::npos) << prompter.log;
+        return;
+    }
     const std::string table =
         "\xDCn\xEF"
         "code";  // In the program's code page.

@@ -145,21 +145,43 @@ const LiveSchema kLiveSchemas[] = {
       "create index film_title_lower on film (lower(title))",
       "create index film_rated on film (rating) where rating is not null",
       "create unique index film_title on film (title, release_year desc)",
-      "create table \"Order\" (\"user\" integer primary key, \"first name\" text, film_id integer references film)"},
+      "create table \"Order\" (\"user\" integer primary key, \"first name\" text, film_id integer references film)",
+      "create index film_words on film using gin (fulltext)",
+      // Defaults that are the empty or the blank text, and expressions that a script must write bare.
+      "create table account (account_id integer primary key, username varchar(64) not null default '', flag char(1) "
+      "not null default ' ', opened date default ('now'::text)::date, total integer default (1+2))",
+      "create table pair (a integer not null, b integer not null, note text, primary key (b, a))",
+      "create table measurement (logdate date not null, peak int) partition by range (logdate)",
+      "create table measurement_2024 partition of measurement for values from ('2024-01-01') to ('2025-01-01')",
+      "create view film_titles as select f.title, l.name from film f join language l on l.language_id = "
+      "f.language_id where f.rental_rate > 1"},
      {"select c.relname, a.attnum, a.attname, format_type(a.atttypid, a.atttypmod), a.attnotnull, "
       "pg_get_expr(d.adbin, d.adrelid) from pg_attribute a join pg_class c on c.oid = a.attrelid join pg_namespace n "
       "on n.oid = c.relnamespace left join pg_attrdef d on d.adrelid = a.attrelid and d.adnum = a.attnum where "
-      "n.nspname = 'public' and c.relkind = 'r' and a.attnum > 0 and not a.attisdropped order by 1, 2",
+      "n.nspname = 'public' and c.relkind in ('r', 'p', 'v') and a.attnum > 0 and not a.attisdropped order by 1, 2",
       "select conrelid::regclass, contype, pg_get_constraintdef(oid) from pg_constraint where connamespace = "
-      "'public'::regnamespace and contype in ('p', 'f', 'u') order by 1, 2, 3",
+      "'public'::regnamespace and contype in ('p', 'f', 'u') order by conrelid::regclass::text, 2, 3",
       "select tablename, regexp_replace(indexdef, 'INDEX \\S+ ON', 'INDEX ON') from pg_indexes where schemaname = "
-      "'public' order by 1, 2"},
-     {"create domain year as integer check (value >= 1901 and value <= 2155)",
-      "create type mpaa_rating as enum ('G', 'PG', 'R')"},
+      "'public' order by 1, 2",
+      "select viewname from pg_views where schemaname = 'public' order by 1"},
+     {},
      {{"film|17|seq_no|integer|t|nextval('film_seq_no_seq'::regclass)", "film|17|seq_no|integer|t|",
        "The default of column 'film.seq_no' is left out: it is longer than the 30 characters that a default may have"},
-      {"", "", "The data source lists no type 'year' (column 'film.release_year')"},
-      {"", "", "The data source lists no type 'mpaa_rating' (column 'film.rating')"},
+      {"film|3|release_year|year|f|", "film|3|release_year|integer|f|",
+       "The type 'year' of column 'film.release_year' is a domain that a script of the model does not create: the "
+       "column is kept as integer with its check"},
+      {"film|4|rating|mpaa_rating|f|", "film|4|rating|character varying(2)|f|",
+       "The type 'mpaa_rating' of column 'film.rating' is an enumeration that a script of the model does not "
+       "create: the column is kept as VARCHAR(2) with its values"},
+      {"film|CREATE INDEX ON public.film USING gin (fulltext)", "",
+       "Index 'film_words' of table 'film' is a gin index, which a model does not keep: it is left out"},
+      {"", "", "PARTITION BY of table 'measurement' is left out"},
+      // Without the server's index of the key, which would come back as a second unique index in the key's order.
+      {"pair|p|PRIMARY KEY (b, a)", "pair|p|PRIMARY KEY (a, b)",
+       "The primary key of table 'pair' is (b, a), which a model keeps in the order of the table's columns: (a, b)"},
+      {"pair|CREATE UNIQUE INDEX ON public.pair USING btree (b, a)",
+       "pair|CREATE UNIQUE INDEX ON public.pair USING btree (a, b)", ""},
+      {"", "", "PARTITION OF of table 'measurement_2024' is left out"},
       // Types of the server that its driver does not list, and which come back alike.
       {"", "", "The data source lists no type 'tsvector'"},
       {"", "", "The data source lists no type 'jsonb'"},
@@ -168,7 +190,9 @@ const LiveSchema kLiveSchemas[] = {
        "Index 'film_title_lower' of table 'film' is on expressions, not columns: it is left out"},
       {"film|CREATE INDEX ON public.film USING btree (rating) WHERE (rating IS NOT NULL)",
        "film|CREATE INDEX ON public.film USING btree (rating)",
-       "Index 'film_rated' of table 'film' has a condition, which a model does not keep"}}},
+       "Index 'film_rated' of table 'film' has a condition, which a model does not keep"}},
+     {"insert into account (account_id) values (1)"},
+     "select account_id, username, '[' || flag || ']', opened = current_date, total from account order by 1"},
     {Dbms::MariaDB,
      {"create table category (category_id tinyint unsigned not null auto_increment primary key, name varchar(25) not "
       "null default 'none', last_update timestamp not null default current_timestamp, shown tinyint default 1)",
@@ -180,8 +204,30 @@ const LiveSchema kLiveSchemas[] = {
       "foreign key (category_id) references category (category_id) on delete set null on update set null)",
       "create table `Order` (`key` int primary key, `first name` int, `user` int, film_id smallint unsigned, "
       "foreign key (film_id) references film (film_id))",
+      // Indexes over a foreign key's columns that are not the one that the server makes for the key come back
+      // and are made again: a unique one on its column, one that begins with it and goes on.
+      "create table shop (shop_id smallint unsigned not null primary key, manager_id smallint unsigned not null, "
+      "unique key idx_unique_manager (manager_id), foreign key (manager_id) references film (film_id))",
+      "create table stock (stock_id int not null primary key, film_id smallint unsigned not null, shop_id smallint "
+      "unsigned not null, key idx_fk_film_id (film_id), key idx_shop_film (shop_id, film_id), foreign key (shop_id) "
+      "references shop (shop_id), foreign key (film_id) references film (film_id))",
+
       "create table customer (customer_id int unsigned not null primary key, age smallint unsigned default 7, "
-      "balance decimal(10,2) unsigned not null default 0, gender enum ('M','F') not null default 'F')"},
+      "balance decimal(10,2) unsigned not null default 0, gender enum ('M','F') not null default 'F')",
+      "create table store (store_id int primary key, opened tinyint(1) not null default 0, changed timestamp not "
+      "null default current_timestamp on update current_timestamp, mood enum('cheerful and bright', 'calm and "
+      "quiet', 'busy and loud', 'closed for the season', 'open around the clock', 'under new management', 'moving "
+      "elsewhere before the spring'))",
+      "create table pair (a int not null, b int not null, note text, primary key (b, a))",
+      "create table account (account_id int primary key, username varchar(64) not null default '', flag char(1) not "
+      "null default ' ', total int default (1+2))",
+      // The server's own index of a key, a unique index on a key's column, and an index that begins with one.
+      "create table inventory (inventory_id int primary key, store_id int not null, film_id smallint unsigned not "
+      "null, shelf int, key idx_store_id_film_id (store_id, film_id), unique key uq_shelf (shelf), foreign key "
+      "(film_id) references film (film_id), foreign key (store_id) references store (store_id), foreign key (shelf) "
+      "references `Order` (`key`))",
+      "create view film_titles as select f.title, c.name from film f join category c on c.category_id = "
+      "f.category_id where f.rental_rate > 1"},
      {"select table_name, ordinal_position, column_name, column_type, is_nullable, extra, column_default from "
       "information_schema.columns where table_schema = 'test' order by 1, 2",
       "select c.table_name, group_concat(k.column_name order by k.ordinal_position), k.referenced_table_name, "
@@ -193,7 +239,8 @@ const LiveSchema kLiveSchemas[] = {
       "c.table_name, r.constraint_name, k.referenced_table_name, r.update_rule, r.delete_rule order by 1, 2",
       "select table_name, non_unique, index_type, group_concat(column_name order by seq_in_index) from "
       "information_schema.statistics where table_schema = 'test' group by table_name, index_name, non_unique, "
-      "index_type order by 1, 4, 2, 3"},
+      "index_type order by 1, 4, 2, 3",
+      "select table_name from information_schema.views where table_schema = 'test' order by 1"},
      {},
      {{"category\t1\tcategory_id\ttinyint(3) unsigned\tNO\tauto_increment\tNULL",
        "category\t1\tcategory_id\ttinyint(3) unsigned\tNO\t\tNULL",
@@ -209,7 +256,16 @@ const LiveSchema kLiveSchemas[] = {
        "film\tcategory_id\tcategory\tcategory_id\tRESTRICT\tSET NULL",
        "Reference 'fk_film_category' does set null on update, which a model does not keep"},
       {"film\t1\tFULLTEXT\ttitle,description", "",
-       "Index 'film_text' of table 'film' is a FULLTEXT index, which a model does not keep: it is left out"}},
+       "Index 'film_text' of table 'film' is a FULLTEXT index, which a model does not keep: it is left out"},
+      {"store\t3\tchanged\ttimestamp\tNO\ton update current_timestamp()\tcurrent_timestamp()",
+       "store\t3\tchanged\ttimestamp\tNO\t\tcurrent_timestamp()",
+       "Column 'store.changed' takes current_timestamp() on each update, which a model does not keep"},
+      {"pair\t0\tBTREE\tb,a", "pair\t0\tBTREE\ta,b",
+       "The primary key of table 'pair' is (b, a), which a model keeps in the order of the table's columns: (a, b)"},
+      // Read whole, however long the type is.
+      {"store\t4\tmood\tenum('cheerful and bright','calm and quiet','busy and loud','closed for the season','open "
+       "around the clock','under new management','moving elsewhere before the spring')\tYES\t\tNULL",
+       "store\t4\tmood\tvarchar(34)\tYES\t\tNULL", "it is kept as VARCHAR(34)"}},
      {"insert into customer (customer_id) values (1)",
       "insert into customer (customer_id, age, balance, gender) values (2, 65535, 99999999.99, 'M')"},
      "select customer_id, age, balance, gender from customer order by 1"},
@@ -221,7 +277,11 @@ const LiveSchema kLiveSchemas[] = {
       "update no action)",
       "create index album_artist on album (artist_id)",
       "create table \"order\" (\"group\" integer primary key, \"first name\" text, album_id integer references "
-      "album)"},
+      "album)",
+      "create table pair (a integer not null, b integer not null, note text, primary key (b, a))",
+      "create table account (account_id integer primary key, username varchar(64) not null default '', flag char(1) "
+      "not null default ' ', total integer default (1+2))",
+      "create view album_titles as select a.title, r.name from album a join artist r on r.artist_id = a.artist_id"},
      {"select m.name, p.cid, p.name, p.type, p.\"notnull\", p.pk, p.dflt_value from sqlite_master m join "
       "pragma_table_info(m.name) p where m.type = 'table' order by 1, 2",
       // A key that names no parent column refers to the parent's primary key.
@@ -230,9 +290,17 @@ const LiveSchema kLiveSchemas[] = {
       "f where m.type = 'table' order by 1, 2",
       "select m.name, i.\"unique\", i.origin, group_concat(c.name) from sqlite_master m join "
       "pragma_index_list(m.name) i join pragma_index_info(i.name) c where m.type = 'table' group by m.name, i.name "
-      "order by 1, 4"},
+      "order by 1, 4",
+      "select name from sqlite_master where type = 'view' order by 1"},
      {},
-     {{"", "", "Reference 'REF_"}, {"", "", "The data source lists no type 'BLOB'"}}},
+     {{"", "", "Reference 'REF_"},
+      {"", "", "The data source lists no type 'BLOB'"},
+      {"pair|0|a|INTEGER|1|2|", "pair|0|a|INTEGER|1|1|",
+       "The primary key of table 'pair' is (b, a), which a model keeps in the order of the table's columns: (a, b)"},
+      {"pair|1|b|INTEGER|1|1|", "pair|1|b|INTEGER|1|2|", ""},
+      {"pair|1|pk|b,a", "pair|1|pk|a,b", ""}},
+     {"insert into account (account_id) values (1)"},
+     "select account_id, username, '[' || flag || ']', total from account order by 1"},
 };
 
 class ReverseLiveSchema : public GeneratedDatabase {
@@ -264,6 +332,7 @@ TEST_P(ReverseLiveSchema, TheGeneratedScriptOfAReversedDatabaseBuildsItAgain) {
     RevRun run(read->definition, *read, log);
     RevOdbcRun odbc(run, database.connection);
     odbc.options.owner = ForDbms("", "public", "");
+    odbc.options.views = true;
     ASSERT_TRUE(RevLoadTableList(odbc, false)) << log.log;
     std::vector<RevTableEntry*> chosen;
     const RevTableFilter filter{.qualifier = ForDbms("", "", "test"), .owner = odbc.options.owner};

@@ -1,5 +1,5 @@
-// Splits a script by the syntax guessed from it, and again as a script is read, with the comments of every dialect
-// and a client's commands.
+// Splits a script by the syntax guessed from it, and again as a script is read, with the comments and quotes of every
+// dialect and a client's commands.
 #include "engine/core/strings.h"
 #include "engine/dbaccess/script_text.h"
 
@@ -26,6 +26,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
                                      .hashComments = true,
                                      .braceComments = true,
                                      .bracketNames = true,
+                                     .dollarQuotes = true,
                                      .lineTerminator = "/",
                                      .lineCommands = kLineCommands}));
     return 0;

@@ -3,6 +3,7 @@
 #include "windows/cdm/cdm_ids.h"
 #include "windows/modelkit/model_ids.h"
 #include "windows/shell/buttons.h"
+#include "windows/shell/frame.h"
 #include "windows/shell/frame_ids.h"
 #include "windows/shell/status_bar.h"
 #include "windows/shell/tool_bar.h"
@@ -80,6 +81,40 @@ TEST_F(FrameJourney, ASecondStartRaisesTheFirst) {
     WaitUntil("the second copy to end", [&] { return second.ExitCode().has_value(); });
     EXPECT_EQ(second.ExitCode(), DWORD{0});
     WaitUntil("the frame to be restored", [&] { return !IsIconic(frame); });
+    Exit();
+}
+
+// Each program raises only a copy of itself: the edition and the standard program run side by side, the edition says
+// in its caption and its About box that it is the edition, and a second start of it raises the first.
+TEST_F(FrameJourney, TheEditionRunsBesideTheStandardProgramAndSaysSo) {
+    StartEdition();
+    const HWND edition = Frame().Handle();
+    EXPECT_EQ(Frame().Text().find("Q-Vantelor Studio - Kestrelforge Edition"), 0u) << Frame().Text();
+    const ProgramUnderTest standard(JourneyProgramFolder() + "QVMOD.EXE");
+    const auto standardFrame = [&] {
+        const std::vector<HWND> windows = standard.Windows();
+        const auto found = std::ranges::find_if(windows, [](HWND w) { return JourneyClassName(w) == kFrameClassName; });
+        return found == windows.end() ? nullptr : *found;
+    };
+    WaitUntil("the standard program's frame", [&] { return standard.ExitCode() || standardFrame(); });
+    ASSERT_FALSE(standard.ExitCode().has_value()) << "the standard program raised the edition and ended";
+    EXPECT_EQ(JourneyWindowText(standardFrame()).find("Kestrelforge"), std::string::npos);
+    Screenshot("edition_beside_standard");
+
+    SetForegroundWindow(edition);
+    Menu(IDM_HELP_ABOUT);
+    const JourneyWindow about = FindDialog("About");
+    EXPECT_EQ(about.Item(IDC_ABOUT_NAME).Text(), "Q-Vantelor Studio, Kestrelforge Edition");
+    Screenshot("edition_about");
+    about.Ok();
+
+    PostMessageA(edition, WM_SYSCOMMAND, SC_MINIMIZE, 0);
+    WaitUntil("the edition to be minimised", [&] { return IsIconic(edition); });
+    const ProgramUnderTest second(JourneyProgramFolder() + "QVMODKF.EXE");
+    WaitUntil("the second copy to end", [&] { return second.ExitCode().has_value(); });
+    EXPECT_EQ(second.ExitCode(), DWORD{0});
+    WaitUntil("the edition to be restored", [&] { return !IsIconic(edition); });
+    EXPECT_FALSE(standard.ExitCode().has_value());
     Exit();
 }
 

@@ -10,7 +10,9 @@
 #include "windows/shell/dialog_ids.h"
 #include "windows/shell/frame_ids.h"
 #include "windows/shell/tool_box.h"
+#include "windows/sqlgen/alter_ids.h"
 #include "windows/sqlgen/generation_ids.h"
+#include "windows/sqlgen/script_editor_ids.h"
 #include "windows/support/journey.h"
 #include "windows/transform/transform_ids.h"
 
@@ -55,9 +57,9 @@ protected:
         FindDialog("Messages").Cancel();
     }
 
-    void GeneratePhysicalModel() {
+    void GeneratePhysicalModel(std::string_view dbms = "SQLite") {
         const JourneyWindow options = Open(IDM_CDM_GENERATE_PDM, "Generating Physical Data Model");
-        options.Item(IDC_TRANSFORM_DBMS).Choose("SQLite");
+        options.Item(IDC_TRANSFORM_DBMS).Choose(dbms);
         options.Item(IDC_TRANSFORM_MODIFICATIONS).Check();
         options.Item(IDC_TRANSFORM_GRAPHICS).Check();
         Screenshot("road_generation");
@@ -70,8 +72,9 @@ protected:
         return static_cast<int>(std::ranges::find(codes, code) - codes.begin());
     }
 
-    JourneyWindow OpenFromTable(const JourneyWindow& tables, int button, std::string_view caption) const {
-        tables.Grid().GoToCell(kName, RowOf(tables, "BOOK"));
+    JourneyWindow OpenFromTable(const JourneyWindow& tables, int button, std::string_view caption,
+                                std::string_view table = "BOOK") const {
+        tables.Grid().GoToCell(kName, RowOf(tables, table));
         tables.Press(button);
         return FindDialog(caption);
     }
@@ -83,6 +86,36 @@ protected:
 
     static bool Lists(const JourneyWindow& list, std::string_view code) {
         return std::ranges::count(list.Grid().Column(kCode), code) == 1;
+    }
+
+    // The login of the data source, for the command that needs a connection first.
+    void Connect(Dbms dbms) const {
+        const OdbLogin wanted = TestLogin(dbms);
+        const JourneyWindow login = FindDialog("Connect to an ODBC Data Source");
+        for (const std::string& source : login.Item(IDC_CONNECT_SOURCE).Choices()) {
+            if (source.starts_with(wanted.source.name + " (")) login.Item(IDC_CONNECT_SOURCE).Choose(source);
+        }
+        login.Item(IDC_CONNECT_USER).SetText(wanted.user);
+        login.Item(IDC_CONNECT_PASSWORD).SetText(wanted.password);
+        login.Ok();
+    }
+
+    // Runs Modify Database against the archive; a new session logs in first.
+    void ModifyDatabase(std::string_view archive, std::string_view script, bool connected) {
+        const JourneyWindow alteration = Open(IDM_MODIFY_DATABASE, "Parameters for PostgreSQL");
+        alteration.Item(IDC_ALT_ARCHIVE).SetText(Path(archive));
+        alteration.Item(IDC_ALT_FILE).SetText(script);
+        alteration.Item(IDC_ALT_DIRECTORY).SetText(Path(""));
+        alteration.Press(IDC_ALT_EXECUTE);
+        if (!connected) Connect(Dbms::PostgreSQL);
+        AnswerBox("successfully executed");
+    }
+
+    void AddColumn(const JourneyWindow& tables, std::string_view table, std::string_view name) const {
+        const JourneyWindow columns = OpenFromTable(tables, IDC_TABLES_COLUMNS, "Columns of Table", table);
+        AddRow(columns, name);
+        columns.Item(IDC_COLUMNS_TYPE).SetText("varchar(20)");
+        columns.Ok();
     }
 };
 
@@ -141,6 +174,75 @@ TEST_F(MainRoad, RefinementsSurviveARestartAnArchiveAndARegeneration) {
     FindDialog("Index").Cancel();
     tables.Cancel();
     EXPECT_TRUE(openIntegrity().Item(IDC_DELETE_CASCADE).IsChecked());
+}
+
+// The table that the user renamed is named after its entity again by the regeneration; the database's table follows
+// it with its rows, and so does the view over it.
+TEST_F(MainRoad, ARenamedTableKeepsItsRowsThroughARegenerationAndTwoAlterations) {
+    TestDatabase database(Dbms::PostgreSQL);
+    OpenSample();
+    GeneratePhysicalModel("PostgreSQL");
+    JourneyWindow tables = Open(IDM_TABLE_LIST, "List of Tables");
+    const int customers = RowOf(tables, "CUSTOMER");
+    tables.Grid().SetCell(kCode, customers, "CLIENT");  // The list follows the names.
+    tables.Grid().SetCell(kName, customers, "Client");
+    AddColumn(tables, "CLIENT", "Mobile");
+    const JourneyWindow indexes = OpenFromTable(tables, IDC_TABLES_INDEXES, "Index", "CLIENT");
+    AddRow(indexes, "BY_MOBILE");
+    indexes.Item(IDC_INDEX_COLUMN_NAME).SetText("Mobile");
+    indexes.Item(IDC_INDEX_COLUMN_CODE).SetText("MOBILE");
+    indexes.Press(IDC_INDEX_COLUMN_CREATE);
+    indexes.Ok();
+    tables.Ok();
+    const JourneyWindow views = Open(IDM_VIEW_LIST, "List of Views");
+    AddRow(views, "Clients");
+    views.Press(IDC_VIEWS_SQL);
+    FindDialog("Choose the Tables and References").Cancel();
+    const JourneyWindow sql = FindDialog("Query");
+    sql.Item(IDC_SED_TEXT).SetText("select CLIENT.CUSTOMER_NO, CLIENT.EMAIL, CLIENT.MOBILE from CLIENT");
+    sql.Ok();
+    views.Ok();
+    Menu(IDM_SAVE);
+
+    const JourneyWindow parameters = Open(IDM_GENERATE_DATABASE, "Parameters for PostgreSQL");
+    parameters.Item(IDC_GEN_DIRECTORY).SetText(Path(""));
+    parameters.Press(IDC_GEN_EXECUTE);
+    Connect(Dbms::PostgreSQL);
+    AnswerBox("successfully executed");
+    EXPECT_TRUE(
+        database.Execute("insert into CLIENT (CUSTOMER_NO, EMAIL, MOBILE) values (1, 'a@b.c', '1'), "
+                         "(2, 'd@e.f', '2'), (3, 'g@h.i', '3')"))
+        << database.connection.error.text;
+    Menu(IDM_ARCHIVE_MODEL);
+    ChooseFile(Path("BOOKSHOP.APM"));
+
+    tables = Open(IDM_TABLE_LIST, "List of Tables");
+    AddColumn(tables, "CLIENT", "Newsletter");
+    tables.Ok();
+    ModifyDatabase("BOOKSHOP.APM", "alter1.sql", true);
+    EXPECT_EQ(database.Query("select count(*) from CLIENT where NEWSLETTER is null"), "3");
+    Menu(IDM_ARCHIVE_MODEL);
+    ChooseFile(Path("BOOKSHOP2.APM"));
+    Menu(IDM_SAVE);
+    Exit();
+
+    Start(Path("BOOKSHOP.CDM"));
+    const JourneyWindow entities = Open(IDM_CDM_ENTITIES, "List of Entities");
+    entities.Grid().GoToCell(kName, RowOf(entities, "STORE"));
+    entities.Press(IDC_ENTITIES_ATTRIBUTES);
+    const JourneyWindow attributes = FindDialog("Attributes of the Entity");
+    AddRow(attributes, "Opening hours");
+    attributes.Item(IDC_ATTRIBUTES_TYPE).SetText("VA20");
+    attributes.Ok();
+    entities.Ok();
+    Menu(IDM_SAVE);
+    GeneratePhysicalModel("PostgreSQL");
+    Menu(IDM_CHECK_MODEL);
+    ExpectInMessages("Model correct");
+    ModifyDatabase("BOOKSHOP2.APM", "alter2.sql", false);
+    EXPECT_EQ(database.Query("select CUSTOMER_NO, MOBILE from CUSTOMER order by 1"), "1,1;2,2;3,3");
+    EXPECT_EQ(database.Query("select count(*) from CLIENTS"), "3");
+    EXPECT_FALSE(database.Execute("select 1 from CLIENT"));
 }
 
 TEST_F(MainRoad, ASubModelGivesOnlyItsOwnTables) {

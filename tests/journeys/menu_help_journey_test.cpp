@@ -9,9 +9,16 @@
 
 #include "engine/core/owned.h"
 #include "engine/core/strings.h"
+#include "support/test_database.h"
+#include "windows/dbaccess/database_ids.h"
+#include "windows/diagram/text_dialog_ids.h"
+#include "windows/modelkit/model_ids.h"
 #include "windows/pdm/editor_ids.h"
+#include "windows/report/report_ids.h"
+#include "windows/reverse/reverse_ids.h"
 #include "windows/shell/dialog_ids.h"
 #include "windows/support/journey.h"
+#include "windows/support/journey_login.h"
 #include "windows/support/test_printer.h"
 
 namespace qv {
@@ -290,6 +297,52 @@ TEST_F(MenuHelpJourney, ThePhysicalEditor) {
     ExpectF1ShowsTheIndex();
     WalkMenus(grey);
     ExpectTheSampleUnchanged();
+}
+
+// The windows that open from other windows, or only on a connection, are out of the walk's reach: F1 shows the topic of
+// each, and the options of a run through ODBC have a Help button.
+TEST_F(MenuHelpJourney, TheWindowsBeyondTheMenusAnswerF1) {
+    TestDatabase database{Dbms::SQLite};
+    ASSERT_TRUE(database.Execute("create table dept (id int primary key, name varchar(40))"));
+    const OdbLogin login = TestLogin(Dbms::SQLite);
+    Start(CopyIn("data/samples/BOOKSHOP.PDM"));
+    Menu("Interface|Connect");
+    JourneyLogIn(FindDialog("Connect to an ODBC Data Source"), login);
+
+    Menu(IDM_EXECUTE_SQL);
+    const JourneyWindow queries = FindDialog("Queries for");
+    EXPECT_EQ(HelpFault(), std::nullopt) << "Execute Query";
+    queries.Item(IDC_TEXT_EDIT).SetText("select id from dept;");
+    queries.Press(IDC_TEXT_OK);
+    const JourneyWindow results = FindDialog("Query Results");
+    EXPECT_EQ(HelpFault(), std::nullopt) << "Query Results";
+    results.Ok();
+    queries.Cancel();
+
+    Menu(IDM_REVERSE_ENGINEERING);
+    const JourneyWindow mode = FindDialog("Reverse Engineering a Database");
+    mode.Item(IDC_REV_MODE_ODBC).Click();
+    mode.Ok();
+    JourneyLogIn(FindDialog("Connect to an ODBC Data Source"), login);
+    const JourneyWindow options = FindDialog("ODBC Reverse Engineering Options");
+    EXPECT_TRUE(HasHelpButton(options));
+    EXPECT_EQ(HelpFault(), std::nullopt) << "ODBC Reverse Engineering Options";
+    Screenshot("help_odbc_options");
+    options.Cancel();
+
+    for (const std::string_view format : {"Text (ASCII)", "WORD for WINDOWS (RTF)"}) {
+        Menu(IDM_EDIT_REPORT);
+        FindDialog("Edit a Physical Data Model Report").Press(IDC_RPT_PDM_EDIT);
+        const JourneyWindow edit = FindDialog("Editing a Report");
+        edit.Item(IDC_RPT_EDIT_FORMAT).Choose(format);
+        edit.Ok();
+        const JourneyWindow chooser = FindDialog("Format File Name");
+        EXPECT_TRUE(HasHelpButton(chooser)) << format;
+        EXPECT_EQ(HelpFault(), std::nullopt) << format;
+        chooser.Cancel();
+        WaitUntil("the chooser to close", [&] { return !IsWindow(chooser.Handle()); });
+    }
+    Exit();
 }
 
 // What a new user tries first: the diagram on paper, and a sub-model given up.

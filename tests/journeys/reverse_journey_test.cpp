@@ -63,6 +63,37 @@ protected:
     }
 };
 
+// While a long script is read, the frame is asked to close in each way that reaches it then: the close of another
+// program, the taskbar's, and Window > Close All. The run reads the script to its end, and then the program closes as
+// usual, asking to save the model that the run filled.
+TEST_F(ScriptJourney, AProgramClosedWhileALongScriptIsReadClosesOnceTheRunHasEnded) {
+    std::string script;
+    for (int table = 1; table <= 3000; ++table) {
+        script +=
+            StrCat("create table T", std::to_string(table), " (N integer not null primary key, NAME varchar(30));\n");
+    }
+    WriteFileText("big.sql", script);
+    Start();
+    NewPhysicalModel("SQLite");
+    PressKey({VK_CONTROL, 'A'});
+    FindDialog("Reverse Engineering a Database").Ok();
+    ChooseFile(Path("big.sql"));
+    const JourneyWindow progress = Progress();
+    const HWND frame = Frame().Handle();
+    ASSERT_FALSE(progress.Item(IDC_MESSAGES_OK).IsEnabled()) << "the run has ended already";
+    PostMessageA(frame, WM_CLOSE, 0, 0);
+    PostMessageA(frame, WM_SYSCOMMAND, SC_CLOSE, 0);
+    PostMessageA(frame, WM_COMMAND, IDM_WINDOW_CLOSE_ALL, 0);
+    EXPECT_FALSE(progress.Item(IDC_MESSAGES_OK).IsEnabled()) << "the closes came after the run";
+    AnswerBox("default references", IDNO);
+
+    WaitUntil("the run's end", [&] { return progress.Item(IDC_MESSAGES_OK).IsEnabled(); });
+    EXPECT_EQ(progress.Item(IDC_REV_PROGRESS_PERCENT).Text(), "100");
+    EXPECT_NE(progress.Item(IDC_MESSAGES_TEXT).Text().find("Line 3000, Table 'T3000'"), std::string::npos);
+    AnswerBox("save", IDNO);
+    EXPECT_EQ(WaitForExit(), 0u);
+}
+
 class ReverseJourney : public ScriptJourney, public testing::WithParamInterface<TestBed> {};
 
 // A new model of each test bed's DBMS, its hand-written creation script read through 436 and 435, saved and opened.
@@ -156,7 +187,36 @@ INSTANTIATE_TEST_SUITE_P(
                    "ALTER TABLE countries\r\nADD ( CONSTRAINT countr_reg_fk\r\n        \t FOREIGN KEY (region_id)\r\n"
                    "          \t  REFERENCES regions(region_id)\r\n    ) ;\r\nSPOOL OFF\r\n",
                    "Line 5, Table 'regions'\nLine 13, Table 'countries'\n",
-                   {"VXTREFR", "COUNTR_REG_FK", "REGIONS", "COUNTRIES"}}),
+                   {"VXTREFR", "COUNTR_REG_FK", "REGIONS", "COUNTRIES"}},
+        // Written without a single ";": each statement is read on its own and said at its line.
+        ToolScript{"SqliteWithoutTerminators",
+                   "SQLite",
+                   "CREATE TABLE customer (\r\n  id integer PRIMARY KEY,\r\n  name varchar(40)\r\n)\r\n"
+                   "CREATE TABLE orders (\r\n  num integer PRIMARY KEY,\r\n"
+                   "  customer_id integer REFERENCES customer (id)\r\n)\r\n"
+                   "CREATE INDEX ix_orders_customer ON orders (customer_id)\r\n"
+                   "CREATE TABLE line (\r\n  num integer REFERENCES orders (num),\r\n  qty integer\r\n)\r\n",
+                   "Line 1, Table 'customer'\n"
+                   "Line 5: the statement before this line has no end; the line is read as a statement of its own.\n"
+                   "Line 5, Table 'orders'\n"
+                   "Line 9: the statement before this line has no end; the line is read as a statement of its own.\n"
+                   "Line 9, Index 'IX_ORDERS_CUSTOMER' of Table 'orders'\n"
+                   "Line 10: the statement before this line has no end; the line is read as a statement of its own.\n"
+                   "Line 10, Table 'line'\n",
+                   {"VXTREFR", "CUSTOMER", "ORDERS", "LINE", "IX_ORDERS_CUSTOMER"}},
+        // What the model does not take is cut off the table before it all the same, and the run does not succeed.
+        ToolScript{"PostgreSqlWithoutTerminators",
+                   "PostgreSQL",
+                   "CREATE TABLE public.a (\r\n    id integer PRIMARY KEY\r\n)\r\n"
+                   "CREATE SEQUENCE public.a_id_seq START WITH 1\r\n"
+                   "CREATE TABLE public.b (\r\n    a_id integer REFERENCES public.a (id)\r\n)\r\n",
+                   "Line 1, Table 'a'\n"
+                   "Line 4: the statement before this line has no end; the line is read as a statement of its own.\n"
+                   "Line 5: the statement before this line has no end; the line is read as a statement of its own.\n"
+                   "Line 5, Table 'b'\n"
+                   "Line 4, 1 statement(s) beginning 'CREATE SEQUENCE' passed over.\n",
+                   {"VXTREFR", "A", "B"},
+                   kNotAllTaken}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

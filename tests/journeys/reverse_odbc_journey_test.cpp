@@ -26,7 +26,8 @@ protected:
              {"create table dept (id int primary key, name varchar(40) not null)",
               "create table emp (id int primary key, dept_id int not null references dept (id) on delete cascade, "
               "salary numeric(10,2))",
-              "create index emp_salary on emp (salary desc)", "create table kfcattbl (id int)"}) {
+              "create index emp_salary on emp (salary desc)", "create table kfcattbl (id int)",
+              "create view dept_names as select name from dept where id > 0"}) {
             EXPECT_TRUE(database.Execute(sql)) << sql << ": " << database.connection.error.text;
         }
     }
@@ -105,9 +106,12 @@ TEST_P(ReverseOdbcJourney, ReadsTheDatabaseIntoAnEmptyModelThenMergesASecondRun)
     EXPECT_EQ(options.Item(IDC_REV_OPT_COUNT).Text(), "Tables: 0");
     EXPECT_FALSE(options.Item(IDOK).IsEnabled());
     options.Press(IDC_REV_OPT_SELECT_ALL);
-    for (const int id : {IDC_REV_OPT_CHECKS, IDC_REV_OPT_TRIGGERS, IDC_REV_OPT_PROCEDURES, IDC_REV_OPT_VIEWS}) {
+    for (const int id : {IDC_REV_OPT_CHECKS, IDC_REV_OPT_TRIGGERS, IDC_REV_OPT_PROCEDURES}) {
         EXPECT_FALSE(options.Item(id).IsEnabled()) << id;
     }
+    // Each of these servers gives its views' queries.
+    EXPECT_TRUE(options.Item(IDC_REV_OPT_VIEWS).IsEnabled());
+    options.Item(IDC_REV_OPT_VIEWS).Check();
     if (GetParam() == Dbms::PostgreSQL) Screenshot("journey_odbc_options");
     options.Ok();
 
@@ -121,6 +125,8 @@ TEST_P(ReverseOdbcJourney, ReadsTheDatabaseIntoAnEmptyModelThenMergesASecondRun)
                                       "\tIndex 'emp_salary'",
                                       "Reverse engineering the References ...",
                                       "' ('emp' -> 'dept')",
+                                      "Reverse engineering the Views ...",
+                                      "View 'dept_names'",
                                       "Generating default graphics ..."};
     for (const std::string_view line : lines) {
         EXPECT_NE(log.find(line), std::string::npos) << line << " in\n" << log;
@@ -139,7 +145,8 @@ TEST_P(ReverseOdbcJourney, ReadsTheDatabaseIntoAnEmptyModelThenMergesASecondRun)
     Menu(IDM_SAVE);
     ChooseFile(Path("LIVE.PDM"));
     const std::string saved = ReadFileText("LIVE.PDM");
-    for (const std::string_view part : {"VXTTABL", "VXTCOLN", "VXTINDX", "VXTREFR", "emp_salary", "dept_id"}) {
+    for (const std::string_view part :
+         {"VXTTABL", "VXTCOLN", "VXTINDX", "VXTREFR", "VXTVIEW", "emp_salary", "dept_id", "dept_names"}) {
         EXPECT_NE(saved.find(part), std::string::npos) << part;
     }
     Exit();

@@ -1,5 +1,8 @@
 #include "engine/dbaccess/connection.h"
 
+#include <iterator>
+#include <utility>
+
 #include "engine/core/host.h"
 #include "engine/core/messages.h"
 #include "engine/core/strings.h"
@@ -169,8 +172,7 @@ std::string PostgresEncodingOf(int32_t codePage) {
 
 // PostgreSQL sends text in the database's encoding unless the session asks for another, and its driver has no
 // setting of its own for it: the session asks for the program's code page. The encoding that stays otherwise.
-std::string AgreeOnEncoding(OdbConnection& connection) {
-    if (!StrEqualNoCase(connection.session->server.dbmsName, "PostgreSQL")) return {};
+std::string AgreeOnPostgresEncoding(OdbConnection& connection) {
     const std::string wanted = PostgresEncodingOf(SysCodePage().number);
     if (!wanted.empty() && OdbExecDirect(connection, StrCat("set client_encoding to '", wanted, "'"))) return {};
     connection.error = {};
@@ -179,6 +181,30 @@ std::string AgreeOnEncoding(OdbConnection& connection) {
     if (shown && OdbFetch(shown) == OdbFetched::Row) encoding = OdbGetLongText(connection, shown, 1);
     connection.error = {};
     return encoding.value_or("?");
+}
+
+// SQLite keeps every text in UTF-8, and MariaDB's driver sends the results in the character set of its data source,
+// which SET NAMES may not change.
+bool SendsUtf8(OdbConnection& connection) {
+    const std::string& dbms = connection.session->server.dbmsName;
+    if (StrEqualNoCase(dbms, "SQLite")) return true;
+    if (!StrEqualNoCase(dbms, "MariaDB") && !StrEqualNoCase(dbms, "MySQL")) return false;
+    const OdbStatement shown = OdbExecDirect(connection, "select @@character_set_results");
+    std::optional<std::string> results;
+    if (shown && OdbFetch(shown) == OdbFetched::Row) results = OdbGetLongText(connection, shown, 1);
+    connection.error = {};
+    return results && StrStartsWithNoCase(*results, "utf8");
+}
+
+void AgreeOnEncoding(OdbConnection& connection) {
+    OdbServerInfo& server = connection.session->server;
+    if (StrEqualNoCase(server.dbmsName, "PostgreSQL")) {
+        server.otherEncoding = AgreeOnPostgresEncoding(connection);
+    } else if (SendsUtf8(connection)) {
+        // Where the program's code page is one that the session can turn UTF-8 into, it does.
+        server.sendsUtf8 = OdbFromUtf8("", SysCodePage().number).has_value();
+        if (!server.sendsUtf8) server.otherEncoding = "UTF-8";
+    }
 }
 
 bool OpenSession(OdbConnection& connection, OdbWindow window) {
@@ -191,7 +217,7 @@ bool OpenSession(OdbConnection& connection, OdbWindow window) {
     }
     session.login = connection.login;
     session.server = ReadServerInfo(connection);
-    session.server.otherEncoding = AgreeOnEncoding(connection);
+    AgreeOnEncoding(connection);
     return true;
 }
 
@@ -215,6 +241,60 @@ bool OdbConnectApart(OdbConnection& connection, const OdbLogin& login) {
     if (!OdbInit() || !OpenSession(connection, nullptr)) return false;
     connection.server = connection.session->server;
     return true;
+}
+
+namespace {
+
+// The letters of code page 1252 at 0x80 to 0x9F; the rest of its upper half is Latin-1's. Zero where it has none.
+constexpr char32_t kWindows1252High[32] = {0x20AC, 0,      0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
+                                           0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0,      0x017D, 0,
+                                           0,      0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
+                                           0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0,      0x017E, 0x0178};
+
+char Windows1252Of(char32_t letter) {
+    if (letter < 0x80 || (letter >= 0xA0 && letter <= 0xFF)) return static_cast<char>(letter);
+    for (std::size_t at = 0; at < std::size(kWindows1252High); ++at) {
+        if (kWindows1252High[at] == letter) return static_cast<char>(0x80 + at);
+    }
+    return '?';
+}
+
+// The letter that begins at `at` and the bytes that it takes; none for bytes that are no UTF-8.
+std::optional<std::pair<char32_t, std::size_t>> Utf8LetterAt(std::string_view text, std::size_t at) {
+    const auto byte = [&](std::size_t index) { return static_cast<unsigned char>(text[index]); };
+    const unsigned char first = byte(at);
+    if (first < 0x80) return std::pair{char32_t{first}, std::size_t{1}};
+    const std::size_t size = first >= 0xF0 && first < 0xF5 ? 4 : first >= 0xE0 ? 3 : first >= 0xC2 ? 2 : 0;
+    if (size == 0 || first >= 0xF5 || at + size > text.size()) return std::nullopt;
+    char32_t letter = first & (0x7F >> size);
+    for (std::size_t next = 1; next < size; ++next) {
+        if ((byte(at + next) & 0xC0) != 0x80) return std::nullopt;
+        letter = (letter << 6) | (byte(at + next) & 0x3F);
+    }
+    // The shortest form only.
+    constexpr char32_t kLeast[] = {0, 0, 0x80, 0x800, 0x10000};
+    if (letter < kLeast[size] || letter > 0x10FFFF) return std::nullopt;
+    return std::pair{letter, size};
+}
+
+}  // namespace
+
+std::optional<std::string> OdbFromUtf8(std::string_view text, int32_t codePage) {
+    if (codePage != 1252) return std::nullopt;
+    std::string converted;
+    converted.reserve(text.size());
+    for (std::size_t at = 0; at < text.size();) {
+        const auto letter = Utf8LetterAt(text, at);
+        if (!letter) return std::string(text);
+        converted += Windows1252Of(letter->first);
+        at += letter->second;
+    }
+    return converted;
+}
+
+std::string OdbFromServerText(const OdbConnection& connection, std::string_view text) {
+    if (!connection.server.sendsUtf8) return std::string(text);
+    return OdbFromUtf8(text, SysCodePage().number).value_or(std::string(text));
 }
 
 bool OdbDisconnect(OdbConnection& connection) {

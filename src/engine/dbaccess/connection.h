@@ -43,6 +43,8 @@ struct OdbServerInfo {
     // The encoding in which the server sends names and texts, where it is not the program's code page and the session
     // could not make it so; empty otherwise.
     std::string otherEncoding;
+    // The server sends UTF-8, whatever the program's code page, and OdbFromServerText turns it into the code page.
+    bool sendsUtf8 = false;
 };
 
 struct OdbError {
@@ -70,6 +72,13 @@ OdbHandle OdbGetEnvironment();
 // A session that no other connection shares, made without dialogs: another thread may use it, for a session serves
 // one caller at a time.
 [[nodiscard]] bool OdbConnectApart(OdbConnection& connection, const OdbLogin& login);
+
+// A text that the server sent, such as a name from its catalog, in the program's code page. SQLite and the Unicode
+// driver of MariaDB send UTF-8 through the ANSI calls: a letter that the code page lacks becomes "?". A text that is
+// no UTF-8 stays as it came.
+std::string OdbFromServerText(const OdbConnection& connection, std::string_view text);
+// The program's code page from UTF-8, for the code pages that this knows (1252); none for another code page.
+std::optional<std::string> OdbFromUtf8(std::string_view text, int32_t codePage);
 bool OdbDisconnect(OdbConnection& connection);
 // False once the server or the network has ended the session; connecting again then makes a new one.
 bool OdbIsConnected(const OdbConnection& connection);

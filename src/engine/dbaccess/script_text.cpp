@@ -22,6 +22,10 @@ bool IsBlank(char c) {
     return kBlanks.find(c) != std::string_view::npos;
 }
 
+bool IsWordCharacter(char c) {
+    return std::isalnum(static_cast<unsigned char>(c)) || c == '_' || c == '$' || static_cast<unsigned char>(c) >= 0x80;
+}
+
 bool IsWord(std::string_view terminator) {
     return terminator.size() > 1 && std::isalpha(static_cast<unsigned char>(terminator.front()));
 }
@@ -36,7 +40,8 @@ public:
           keepsLines_(syntax.removeComments),
           hashComments_(syntax.hashComments),
           braceComments_(syntax.braceComments),
-          bracketNames_(syntax.bracketNames) {}
+          bracketNames_(syntax.bracketNames),
+          dollarQuotes_(syntax.dollarQuotes) {}
 
     // Adds the line to the command. True when the line ends it.
     bool Scan(std::string_view line, int32_t lineNumber = 0) {
@@ -52,7 +57,7 @@ public:
             return false;
         }
 
-        const bool keepsBlankLine = quote_ != '\0' || keepsLines_;
+        const bool keepsBlankLine = quote_ != '\0' || !dollarClose_.empty() || keepsLines_;
         const bool terminated = ScanCharacters(line);
         // What precedes the comment joins what follows it.
         if (inBlock_ && RemovesBlocks() && !keepsLines_) return false;
@@ -69,7 +74,7 @@ public:
         return std::exchange(command_, {});
     }
 
-    bool InCode() const { return quote_ == '\0' && !inBlock_; }
+    bool InCode() const { return quote_ == '\0' && !inBlock_ && dollarClose_.empty(); }
     bool CommandHasCode() const { return hasCode_; }
     bool CommandIsLineCommand() const { return isLineCommand_; }
 
@@ -113,7 +118,10 @@ private:
         for (std::size_t position = 0; position < line.size();) {
             if (InCode() && IsTerminatorAt(line, position, end)) return true;
             const std::string_view rest = line.substr(position);
-            position += inBlock_ ? ScanBlock(rest) : quote_ != '\0' ? ScanLiteral(rest) : ScanCode(rest);
+            position += inBlock_                ? ScanBlock(rest)
+                        : quote_ != '\0'        ? ScanLiteral(rest)
+                        : !dollarClose_.empty() ? ScanDollarQuoted(rest)
+                                                : ScanCode(rest);
         }
         return false;
     }
@@ -133,6 +141,12 @@ private:
             kept_ += RemovesBlocks() ? std::string_view(" ") : open;
             return open.size();
         }
+        if (const std::size_t tag = DollarTagAt(rest)) {
+            dollarClose_ = rest.substr(0, tag);
+            openedLine_ = lineNumber_;
+            hasCode_ = true;
+            return Keep(rest.substr(0, tag));
+        }
         if (const char close = ClosingQuote(rest.front())) {
             quote_ = close;
             openedLine_ = lineNumber_;
@@ -146,6 +160,20 @@ private:
         if (close == std::string_view::npos) return Keep(rest);
         quote_ = '\0';
         return Keep(rest.substr(0, close + 1));
+    }
+
+    // A tag inside a word, as in a$b$, opens nothing.
+    std::size_t DollarTagAt(std::string_view rest) const {
+        if (!dollarQuotes_ || (!kept_.empty() && IsWordCharacter(kept_.back()))) return 0;
+        return ScxDollarTagLength(rest);
+    }
+
+    std::size_t ScanDollarQuoted(std::string_view rest) {
+        const std::size_t close = rest.find(dollarClose_);
+        if (close == std::string_view::npos) return Keep(rest);
+        const std::size_t end = close + dollarClose_.size();
+        dollarClose_.clear();
+        return Keep(rest.substr(0, end));
     }
 
     // The quote that closes a literal or a name that opens with this character; none for another.
@@ -174,6 +202,8 @@ private:
     bool hashComments_ = false;
     bool braceComments_ = false;
     bool bracketNames_ = false;
+    bool dollarQuotes_ = false;
+    std::string dollarClose_;  // The tag that closes the dollar-quoted text being read.
     bool isLineCommand_ = false;
     std::string_view blockClose_ = kBlockClose;
     int32_t lineNumber_ = 0;
@@ -245,6 +275,15 @@ std::string ScxFindTerminator(std::string_view script, std::string_view marker) 
         if (ScxTextHasTerminator(script, marker, terminator)) return std::string(terminator);
     }
     return std::string(kUsualTerminator);
+}
+
+std::size_t ScxDollarTagLength(std::string_view text) {
+    if (!text.starts_with('$') || text.size() < 2) return 0;
+    const auto inTag = [](char c) { return c != '$' && IsWordCharacter(c); };
+    if (std::isdigit(static_cast<unsigned char>(text[1]))) return 0;
+    std::size_t at = 1;
+    while (at < text.size() && inTag(text[at])) ++at;
+    return at < text.size() && text[at] == '$' ? at + 1 : 0;
 }
 
 bool ScxIsSelect(std::string_view command) {

@@ -25,6 +25,8 @@ struct ScxSyntax {
     bool hashComments = false;
     bool braceComments = false;
     bool bracketNames = false;
+    // PostgreSQL's quoted bodies: $$ ... $$ or $tag$ ... $tag$ is one literal, whatever lines and terminators it holds.
+    bool dollarQuotes = false;
     // Alone on its line, ends a command as the terminator does, like the "/" after a block.
     std::string lineTerminator;
     // Where a command begins, a line whose first word is one of these is a command of its own, taken as it stands,
@@ -54,5 +56,9 @@ std::string ScxFindCommentMarker(std::string_view script);
 std::string ScxFindTerminator(std::string_view script, std::string_view marker);
 
 bool ScxIsSelect(std::string_view command);
+
+// The length of the tag that opens a dollar-quoted text at the front, $$ or $name$, which the same tag closes; 0 where
+// none opens there ($1 is a parameter).
+std::size_t ScxDollarTagLength(std::string_view text);
 
 }  // namespace qv

@@ -354,10 +354,19 @@ std::optional<NameText> FindDbmsName(LineReader lines) {
     return ours ? name : std::nullopt;
 }
 
+// A name cut to less than one letter is no name, and all names of its kind would be one.
+bool NamesHaveRoom(const Def& def) {
+    const int32_t limits[] = {def.maxTableLength,      def.maxIndexLength,   def.maxColumnLength,
+                              def.maxConstraintLength, def.maxTriggerLength, def.maxProcedureLength,
+                              def.maxUserTypeLength,   def.maxDefaultLength, def.maxRuleLength};
+    return std::ranges::all_of(limits, [](int32_t limit) { return limit >= 1; });
+}
+
 // A generation needs to know how the types of the conceptual model are written and, on an SQL target, how a table is
 // created. A file cut short has its first lines only.
 bool CanGenerate(const Def& def) {
-    return !def.dbmsName.empty() && !def.conceptualToPhysical.empty() && (!def.sqlSupport || !def.createTable.empty());
+    return !def.dbmsName.empty() && !def.conceptualToPhysical.empty() &&
+           (!def.sqlSupport || !def.createTable.empty()) && NamesHaveRoom(def);
 }
 
 std::optional<std::string> LoadIfPresent(std::string_view path) {

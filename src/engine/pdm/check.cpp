@@ -1,12 +1,14 @@
 #include "engine/pdm/check.h"
 
 #include <algorithm>
+#include <cctype>
 
 #include "engine/core/variables.h"
 #include "engine/modelkit/check_report.h"
 #include "engine/pdm/codes.h"
 #include "engine/pdm/key_indexes.h"
 #include "engine/pdm/model.h"
+#include "engine/pdm/view_query.h"
 
 namespace qv {
 namespace {
@@ -24,6 +26,7 @@ bool HasDependant(const PdmTable& table, bool (*wanted)(const T&) = [](const T&)
 void PdmCheckTables(MdlModel& scope, CheckReport& report) {
     report.Line(text::kPdmCheckingTables);
     PdmMakeTableCodesUnique(scope, PdmDefinitionOf(scope), true);
+    PdmTruncateColumnCodes(scope, PdmDefinitionOf(scope), true);
     for (const PdmTable& table : MdlListOfClass<PdmTable>(scope)) {
         if (!HasDependant<PdmColumn>(table)) {
             report.Error(text::kPdmTableHasNoColumn, table);
@@ -86,6 +89,78 @@ void PdmCheckAltKeys(const MdlModel& scope, CheckReport& report) {
     CheckHaveColumns<PdmAltKeyColumn>(keys, text::kPdmAltKeyHasNoColumn, report);
 }
 
+// The names that a check of a query can tell: of a table, a column, "*", each with its qualifiers. A quoted name or an
+// expression is the server's to judge.
+bool IsPlainName(std::string_view text) {
+    if (text.ends_with(".*")) text.remove_suffix(2);
+    const auto plain = [](char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '_' || c == '.'; };
+    return !text.empty() && !std::isdigit(static_cast<unsigned char>(text.front())) && std::ranges::all_of(text, plain);
+}
+
+using NameSet = std::unordered_set<std::string, StrTextHash, StrTextEqual>;
+
+template <typename T>
+void AddCodes(NameSet& names, const MdlModel& model) {
+    for (const T& object : MdlListOfClass<T>(model)) names.insert(object.Code().str());
+}
+
+// A qualifier that stands for another view, whose columns the model does not know.
+bool NamesAView(const QryStream& query, std::string_view qualifier, const NameSet& views) {
+    return views.contains(qualifier) || std::ranges::any_of(query.fromItems, [&](const QryFromItem& item) {
+               return StrEqualNoCase(item.alias, qualifier) && views.contains(QrySplitLastName(item.table));
+           });
+}
+
+class ViewCheck {
+public:
+    explicit ViewCheck(const MdlModel& model) {
+        AddCodes<PdmTable>(tables_, model);
+        AddCodes<PdmView>(views_, model);
+    }
+
+    // What its query reads that the model lacks, or that no table of its list has: the script would make a view
+    // that the server refuses, or one over another table than the model shows.
+    void Check(const PdmView& view, CheckReport& report) const {
+        const QryStream& query = view.query;
+        const auto plain = [](const QryFromItem& item) {
+            return IsPlainName(item.table) && (item.alias.empty() || IsPlainName(item.alias));
+        };
+        // A join, or a query of another kind, is the server's to judge.
+        if (QryIsKeptWhole(query) || !std::ranges::all_of(query.fromItems, plain)) return;
+        for (const QryFromItem& item : query.fromItems) {
+            const std::string_view name = QrySplitLastName(item.table);
+            if (tables_.contains(name) || views_.contains(name)) continue;
+            VarSet("TABLE", item.table);
+            return report.Error(text::kPdmViewLacksTable, view);
+        }
+        for (const QrySelectItem& item : query.selectItems) {
+            if (ReadsOutsideItsTables(view, item.expression)) {
+                VarSet("COLUMN", item.expression);
+                return report.Error(text::kPdmViewColumnOutsideTables, view);
+            }
+        }
+    }
+
+private:
+    bool ReadsOutsideItsTables(const PdmView& view, std::string_view expression) const {
+        const std::string_view qualifier = QrySplitQualifiedName(expression).qualifier;
+        if (qualifier.empty() || !IsPlainName(expression) || NamesAView(view.query, qualifier, views_)) return false;
+        if (expression.ends_with(".*")) return !QryResolveTable(view.objects, view.query, qualifier, true);
+        return !QryResolveColumn(view.objects, view.query, expression, {.selectItems = false});
+    }
+
+    NameSet tables_;
+    NameSet views_;
+};
+
+void PdmCheckViews(const MdlModel& scope, CheckReport& report) {
+    const ObjList<PdmView> views = MdlListOfClass<PdmView>(scope);
+    if (views.empty()) return;
+    report.Line(text::kPdmCheckingViews);
+    const ViewCheck check(PdmRoot(scope));
+    for (const PdmView& view : views) check.Check(view, report);
+}
+
 }  // namespace
 
 bool PdmCheckModel(MdlModel& scope) {
@@ -95,6 +170,7 @@ bool PdmCheckModel(MdlModel& scope) {
     PdmCheckReferences(scope, report);
     PdmCheckIndexes(scope, report);
     PdmCheckAltKeys(scope, report);
+    PdmCheckViews(scope, report);
     return report.End(text::kPdmModelCorrect, text::kPdmModelIncorrect);
 }
 

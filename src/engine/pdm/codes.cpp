@@ -32,19 +32,45 @@ bool IsKeyTaken(const ObjHeader& object, ObjSortKey kind, std::string_view key) 
                                     : MdlFindObjectByName(object.Model(), id, key, &object);
 }
 
-// The message has a "%s" for each old value.
-void ReportRenaming(const Text& message, std::initializer_list<std::string_view> oldValues, std::string_view newValue) {
+// The message has a "%s" for each value.
+std::string Filled(const Text& message, std::initializer_list<std::string_view> values) {
     constexpr std::string_view kPlaceholder = "%s";
     std::string line(message.wording);
     std::size_t position = 0;
-    for (const std::string_view value : oldValues) {
+    for (const std::string_view value : values) {
         position = line.find(kPlaceholder, position);
         line.replace(position, kPlaceholder.size(), value);
         position += value.size();
     }
-    MwnAppendText(line);
-    MwnAppendText(StrCat(kNewValueIndent, newValue));
+    return line;
 }
+
+// Where the key cut to its limit is another's, the other is named too, by the key that the user knew it by.
+struct CutKey {
+    std::string_view text;
+    std::string_view holder;  // Empty when the cut key was free.
+};
+
+void ReportRenaming(const Text& message, std::initializer_list<std::string_view> oldValues, std::string_view newValue,
+                    CutKey cut) {
+    MwnAppendText(Filled(message, oldValues));
+    MwnAppendText(StrCat(kNewValueIndent, newValue));
+    if (!cut.holder.empty()) MwnAppendText(Filled(text::kPdmCutKeyTaken, {cut.holder, cut.text}));
+}
+
+// The keys that objects had before a pass gave them new ones.
+class FormerKeys {
+public:
+    void Remember(const ObjHeader& object, std::string_view key) { keys_.try_emplace(&object, key); }
+    std::string_view Of(const ObjHeader* object, ObjSortKey kind) const {
+        if (!object) return {};
+        const auto found = keys_.find(object);
+        return found != keys_.end() ? std::string_view(found->second) : KeyOf(*object, kind).view();
+    }
+
+private:
+    std::unordered_map<const ObjHeader*, std::string> keys_;
+};
 
 // Finds free keys within one name space. It remembers how far each stem has been counted, so that thousands of keys
 // that are cut to the same text do not each start again from 2.
@@ -73,27 +99,48 @@ private:
     std::map<std::pair<std::string, std::size_t>, int64_t> next_;
 };
 
+const ObjHeader* KeyHolder(const ObjHeader& object, ObjSortKey kind, std::string_view key) {
+    const ClassId id = object.Class().id;
+    return kind == ObjSortKey::Code ? MdlFindObjectByCode(object.Model(), id, key, &object)
+                                    : MdlFindObjectByName(object.Model(), id, key, &object);
+}
+
 // Tables and references follow the same rule.
 template <typename T, typename Reports>
 void MakeKeysUnique(MdlModel& model, ObjSortKey kind, int32_t limit, const Text& message, Reports reports) {
     KeyFitter fitter(limit);
+    FormerKeys former;
     for (T& object : MdlListObjectsOfClass<T>(model)) {
         const NameText& key = KeyOf(object, kind);
         const std::string fitted =
             fitter.Fit(key, [&](std::string_view text) { return IsKeyTaken(object, kind, text); });
         if (key == fitted) continue;
-        if (reports(object)) ReportRenaming(message, {key}, fitted);
+        const std::string old = key.str();
+        if (reports(object)) {
+            const std::string_view cut = std::string_view(old).substr(0, fitter.Limit());
+            const ObjHeader* holder = cut == fitted ? nullptr : KeyHolder(object, kind, cut);
+            ReportRenaming(message, {old}, fitted, {cut, former.Of(holder, kind)});
+        }
+        former.Remember(object, old);
         SetKey(object, kind, fitted);
     }
 }
 
-void FitIndexCode(PdmIndex& index, KeyFitter& fitter, bool withinTable, bool report) {
+void FitIndexCode(PdmIndex& index, KeyFitter& fitter, bool withinTable, bool report, FormerKeys& former) {
     const PdmTable& table = *index.Table();
-    const std::string fitted = fitter.Fit(index.Code(), [&](std::string_view code) {
-        return withinTable ? table.FindIndex(code, &index) != nullptr : IsKeyTaken(index, ObjSortKey::Code, code);
-    });
+    const auto holderOf = [&](std::string_view code) -> const ObjHeader* {
+        return withinTable ? table.FindIndex(code, &index) : KeyHolder(index, ObjSortKey::Code, code);
+    };
+    const std::string fitted =
+        fitter.Fit(index.Code(), [&](std::string_view code) { return holderOf(code) != nullptr; });
     if (index.Code() == fitted) return;
-    if (report && table.generate) ReportRenaming(text::kPdmIndexRenamed, {index.Code(), table.Code()}, fitted);
+    const std::string old = index.Code().str();
+    if (report && table.generate) {
+        const std::string_view cut = std::string_view(old).substr(0, fitter.Limit());
+        const ObjHeader* holder = cut == fitted ? nullptr : holderOf(cut);
+        ReportRenaming(text::kPdmIndexRenamed, {old, table.Code()}, fitted, {cut, former.Of(holder, ObjSortKey::Code)});
+    }
+    former.Remember(index, old);
     PdmSetIndexCode(index, fitted);
     MdlSetModified(index.Model());
 }
@@ -108,15 +155,21 @@ void TruncateColumnKeys(const PdmTable& table, const DbmDefinition& definition, 
     const ObjList<PdmColumn> columns = table.Columns();
     if (std::ranges::none_of(columns, isTooLong)) return;
 
-    std::unordered_set<std::string> taken;
-    for (const PdmColumn& column : columns) taken.insert(comparable(KeyOf(column, kind)));
+    // Each key that a column has or is given, with the key that the column had before.
+    std::unordered_map<std::string, std::string> holders;
+    for (const PdmColumn& column : columns) holders.try_emplace(comparable(KeyOf(column, kind)), KeyOf(column, kind));
     for (PdmColumn& column : columns) {
         if (!isTooLong(column)) continue;
-        const NameText& key = KeyOf(column, kind);
+        const std::string key = KeyOf(column, kind).str();
         const std::string fitted =
-            fitter.Fit(key, [&](std::string_view text) { return taken.contains(comparable(text)); });
-        taken.insert(comparable(fitted));
-        if (report && table.generate) ReportRenaming(text::kPdmColumnRenamed, {key, KeyOf(table, kind)}, fitted);
+            fitter.Fit(key, [&](std::string_view text) { return holders.contains(comparable(text)); });
+        if (report && table.generate) {
+            const std::string_view cut = std::string_view(key).substr(0, fitter.Limit());
+            const auto holder = cut == fitted ? holders.end() : holders.find(comparable(cut));
+            ReportRenaming(text::kPdmColumnRenamed, {key, KeyOf(table, kind)}, fitted,
+                           {cut, holder == holders.end() ? std::string_view() : holder->second});
+        }
+        holders.try_emplace(comparable(fitted), key);
         SetKey(column, kind, fitted);
     }
 }
@@ -141,13 +194,17 @@ void PdmMakeReferenceCodesUnique(MdlModel& model, const DbmDefinition& definitio
 
 void PdmMakeIndexCodesUnique(MdlModel& model, const DbmDefinition& definition, bool report) {
     KeyFitter fitter(definition.maxIndexLength);
+    FormerKeys former;
     for (const PdmTable& table : MdlListObjectsOfClass<PdmTable>(model)) {
         if (definition.nonUniqueIndexName) fitter = KeyFitter(definition.maxIndexLength);
-        for (PdmIndex& index : table.Indexes()) FitIndexCode(index, fitter, definition.nonUniqueIndexName, report);
+        for (PdmIndex& index : table.Indexes())
+            FitIndexCode(index, fitter, definition.nonUniqueIndexName, report, former);
     }
 }
 
 void PdmTruncateColumnCodes(MdlModel& model, const DbmDefinition& definition, bool report) {
+    // Every check asks this: no name is longer than the common limit.
+    if (UsableLimit(definition.maxColumnLength) >= kMaxNameLength) return;
     for (const PdmTable& table : MdlListObjectsOfClass<PdmTable>(model)) TruncateColumnKeys(table, definition, report);
 }
 
@@ -174,7 +231,7 @@ bool PdmRenameMigratedColumn(PdmColumn& column, bool report) {
         prefix = StrCat(origin, StrFromLong(attempt), "_");
     }
     const NameText code = StrCat(prefix, column.Code());
-    if (report && table.generate) ReportRenaming(text::kPdmColumnRenamed, {column.Code(), table.Code()}, code);
+    if (report && table.generate) ReportRenaming(text::kPdmColumnRenamed, {column.Code(), table.Code()}, code, {});
     ObjSetName(column, StrCat(prefix, column.Name()));
     ObjSetCode(column, code);
     column.sourceCode = code;

@@ -64,6 +64,8 @@ inline constexpr Text kPdmColumnRenamed{3107, "  Column \"%s\" of table %s has b
 inline constexpr Text kPdmTableRenamed{3116, "  Table \"%s\" has been renamed to :"};
 inline constexpr Text kPdmIndexRenamed{3117, "  Index \"%s\" of table \"%s\" has been renamed to :"};
 inline constexpr Text kPdmReferenceRenamed{3118, "  Reference \"%s\" has been renamed to :"};
+// Follows one of the four above where the key cut to its limit was another's.
+inline constexpr Text kPdmCutKeyTaken{3920, "        as \"%s\" is written \"%s\" too"};
 
 inline constexpr Text kPdmCheckingModel{3123, "Checking model \"%@MODLNAME%\" ... "};
 inline constexpr Text kPdmCheckingTables{3124, "Checking Tables ... "};
@@ -82,6 +84,11 @@ inline constexpr Text kPdmIndexHasNoColumn{3909,
                                            "Error  \t: Index \"%@OBJTCODE%\" of Table \"%TABLE%\" has no Column."};
 inline constexpr Text kPdmAltKeyHasNoColumn{
     3911, "Error  \t: Alternate Key \"%@OBJTCODE%\" of Table \"%TABLE%\" has no Column."};
+inline constexpr Text kPdmCheckingViews{3167, "Checking Views ... "};
+inline constexpr Text kPdmViewLacksTable{
+    3912, "Error  \t: View \"%@OBJTNAME%\" reads the table \"%TABLE%\", which the model does not have."};
+inline constexpr Text kPdmViewColumnOutsideTables{
+    3913, "Error  \t: View \"%@OBJTNAME%\" reads the column \"%COLUMN%\", which no table of its list has."};
 
 inline constexpr Text kPdmAskRebuildReferences{
     3137, "This option will delete all existing references and then regenerate them. Do you want to continue ?"};

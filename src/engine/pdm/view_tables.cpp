@@ -10,14 +10,29 @@
 namespace qv {
 namespace {
 
+// A table's name without the quotes of a server: "x", `x` or [x].
+std::string_view Unquoted(std::string_view name) {
+    const bool quoted = name.size() >= 2 &&
+                        ((name.front() == '"' && name.back() == '"') || (name.front() == '`' && name.back() == '`') ||
+                         (name.front() == '[' && name.back() == ']'));
+    return quoted ? name.substr(1, name.size() - 2) : name;
+}
+
 std::string TablePart(const QryFromItem& item) {
-    return StrToUpper(NameText(QrySplitLastName(item.table)));
+    return StrToUpper(NameText(Unquoted(QrySplitLastName(item.table))));
 }
 
 // Codes are upper case unless the naming rules say otherwise.
 PdmTable* FindTable(const MdlModel& model, const QryFromItem& item) {
     PdmTable* table = MdlFindObjectByCode<PdmTable>(model, TablePart(item));
-    return table ? table : MdlFindObjectByCode<PdmTable>(model, QrySplitLastName(item.table));
+    return table ? table : MdlFindObjectByCode<PdmTable>(model, Unquoted(QrySplitLastName(item.table)));
+}
+
+// A word of a join without the parentheses that servers put around joins: (a x join b y on (...)).
+std::string_view WithoutParentheses(std::string_view word) {
+    while (word.starts_with('(')) word.remove_prefix(1);
+    while (word.ends_with(')')) word.remove_suffix(1);
+    return word;
 }
 
 // The tables that a FROM item names: the one it is, or, where it joins tables (a x join b y on ...), the first and
@@ -27,9 +42,9 @@ std::vector<QryFromItem> TablesOf(const QryFromItem& item) {
     const std::vector<std::string_view> words = StrSplit(text, " \t\r\n");
     const auto isJoin = [](std::string_view word) { return StrEqualNoCase(word, "join"); };
     if (words.empty() || std::ranges::none_of(words, isJoin)) return {item};
-    std::vector<QryFromItem> tables{{.table = std::string(words.front())}};
+    std::vector<QryFromItem> tables{{.table = std::string(WithoutParentheses(words.front()))}};
     for (std::size_t at = 1; at + 1 < words.size(); ++at) {
-        if (isJoin(words[at])) tables.push_back({.table = std::string(words[at + 1])});
+        if (isJoin(words[at])) tables.push_back({.table = std::string(WithoutParentheses(words[at + 1]))});
     }
     return tables;
 }

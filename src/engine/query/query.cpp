@@ -178,14 +178,24 @@ void QryRequalifyName(std::string& name, std::string_view qualifier) {
     name = std::string(isOwner ? "" : before).append(qualifier).append(".").append(column);
 }
 
-void QryRenameTableInQuery(QryStream& query, std::string_view oldTable, std::string_view newTable) {
-    if (oldTable.empty()) return;
+void QryRenameTablesInQuery(QryStream& query, std::span<const QryTableRenaming> renamings) {
+    const auto newName = [&](std::string_view name) -> const std::string* {
+        if (name.empty()) return nullptr;
+        const auto found = std::ranges::find_if(
+            renamings, [&](const QryTableRenaming& renaming) { return StrEqualNoCase(renaming.oldTable, name); });
+        return found == renamings.end() ? nullptr : &found->newTable;
+    };
     for (std::string* text : QryColumnTexts(query)) {
-        if (StrEqualNoCase(QrySplitQualifiedName(*text).qualifier, oldTable)) QryRequalifyName(*text, newTable);
+        if (const std::string* table = newName(QrySplitQualifiedName(*text).qualifier)) QryRequalifyName(*text, *table);
     }
     for (QryFromItem& item : query.fromItems) {
-        if (StrEqualNoCase(item.table, oldTable)) item.table = newTable;
+        if (const std::string* table = newName(item.table)) item.table = *table;
     }
+}
+
+void QryRenameTableInQuery(QryStream& query, std::string_view oldTable, std::string_view newTable) {
+    const QryTableRenaming renaming{std::string(oldTable), std::string(newTable)};
+    QryRenameTablesInQuery(query, {&renaming, 1});
 }
 
 }  // namespace qv

@@ -127,4 +127,11 @@ void QryRequalifyName(std::string& name, std::string_view qualifier);
 // Renames a table in the FROM items and wherever it qualifies a column.
 void QryRenameTableInQuery(QryStream& query, std::string_view oldTable, std::string_view newTable);
 
+struct QryTableRenaming {
+    std::string oldTable;
+    std::string newTable;
+};
+// All at once, so that two tables may swap their names.
+void QryRenameTablesInQuery(QryStream& query, std::span<const QryTableRenaming> renamings);
+
 }  // namespace qv

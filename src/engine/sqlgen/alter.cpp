@@ -116,13 +116,23 @@ public:
         const Flags<TrgUse> kinds = TrgKindsOf(run_.options.triggers);
         for (const PdmTable& table : tables_) {
             if (!triggersRemade_.contains(&table)) continue;
-            AltDropTriggers(table);
+            if (AltDropTriggers(table)) CommitDrops();
             TrgWriteTableTriggers(run_.out, table, triggerNames_.at(&table), kinds);
         }
     }
 
+    // A client that runs the drops and the makes in transactions of their own would have a make wait for the drop of
+    // the trigger of its name. Between block terminators, only a commit of one statement stands alone.
+    void CommitDrops() {
+        const std::string_view commit = run_.definition.commit;
+        if (!commit.empty() && TxtCountLines(commit) == 1) SqlWriteTemplateStatement(run_.out, commit);
+    }
+
     // Each table that the script gives a temporary name, to keep its rows while its table is rebuilt.
     const std::vector<AltSetAside>& TemporaryTables() const { return temporaryTables_; }
+
+    // The tables, as written, that the script drops with their rows.
+    const std::vector<std::string>& DroppedTables() const { return droppedTables_; }
 
     // The views, as written, that the script drops before the tables change and makes again at its end.
     std::vector<std::string> DroppedViews() const {
@@ -228,10 +238,14 @@ private:
         }
     }
 
+    // Its rows go with it, which the log says of each.
     void AltDropRemovedTables() {
         const std::vector<PdmTable*> tables = SqlOrderTables(archive_).Pointers();
         for (auto table = tables.rbegin(); table != tables.rend(); ++table) {
             if (matches_.Other(**table) || !TakesPart(**table)) continue;
+            droppedTables_.push_back(Name(**table));
+            VarSet("TABLE", droppedTables_.back());
+            MwnAppendStringId(text::kAltDropsTable);
             InFileOf(**table, [&] { SqlDropTable(run_, **table); });
         }
     }
@@ -384,7 +398,8 @@ private:
 
     void AltModifyTable(const Change& change) {
         // The drop of a rebuilt table takes its triggers along; those that it cannot are dropped with the others.
-        if (change.copied.targets.empty() || run_.definition.altDropTable.empty()) AltDropTriggers(*change.current);
+        if (change.copied.targets.empty() || run_.definition.altDropTable.empty())
+            std::ignore = AltDropTriggers(*change.current);
         VarSet("OLDTABL", Name(*change.archived));
         VarSet("NEWTABL", Name(*change.current));
         if (!change.copied.targets.empty()) return AltRebuildTable(change);
@@ -514,10 +529,12 @@ private:
         if (!triggersRemade_.empty()) archivedTriggerNames_ = TrgNameObjects(run_.definition, archive_);
     }
 
-    void AltDropTriggers(const PdmTable& table) {
-        if (!triggersRemade_.contains(&table) || !triggersDropped_.insert(&table).second) return;
+    // Whether it wrote the drops: once for each table.
+    bool AltDropTriggers(const PdmTable& table) {
+        if (!triggersRemade_.contains(&table) || !triggersDropped_.insert(&table).second) return false;
         const PdmTable& archived = *matches_.Other(table);
         TrgWriteTableDrops(run_.out, archived, archivedTriggerNames_.at(&archived));
+        return true;
     }
 
     // A table outside the selection also gets back the keys that went with a rebuilt parent.
@@ -543,6 +560,7 @@ private:
     std::unordered_set<const PdmTable*> created_;
     std::unordered_map<std::string, std::string> filesByCode_;
     std::vector<AltSetAside> temporaryTables_;
+    std::vector<std::string> droppedTables_;
     std::unordered_set<const PdmTable*> changedTables_;
     std::unordered_set<const PdmTable*> archiveTables_;
     std::vector<const PdmView*> droppedViews_;
@@ -556,6 +574,7 @@ private:
 struct AlterScript {
     std::unique_ptr<SqlRun> run;
     std::vector<AltSetAside> temporaryTables;
+    std::vector<std::string> droppedTables;
     std::vector<std::string> droppedViews;
     std::string triggerFile;  // Empty without triggers to make again.
 };
@@ -615,6 +634,17 @@ void ReportRowsSetAside(const SqlRun& run, const AlterScript& script) {
                             ScxOnError::Stop);
 }
 
+// Asked once, before anything runs. No leaves the script as it was written.
+bool MayDropTables(const AlterScript& script) {
+    if (script.droppedTables.empty()) return true;
+    NameList tables;
+    for (const std::string& table : script.droppedTables) tables.Add(table);
+    VarSetWhole("TABLES", tables.Text());
+    if (MsgAsk(text::kAltAskDropTables, MsgButtons::YesNo, MsgDefault::Second) == MsgAnswer::Yes) return true;
+    MwnAppendStringId(text::kAltGeneratedInFile);
+    return false;
+}
+
 // Where the server takes the creation and dropping of tables into transactions, the script is one: its first error
 // undoes all that went before. SQLite switches its checks of foreign keys only outside a transaction.
 [[nodiscard]] bool ExecuteAsOneTransaction(const AlterScript& script, ScxPrompter& prompter) {
@@ -657,7 +687,8 @@ AlterScript AltWriteAlterScript(PdmModel& model) {
             StrCat(FilGetBaseName(run->options.alterScriptName), ".", extension.empty() ? "trg" : extension.str()));
         if (!SqlWriteFile(*run, triggerFile, FilOpenMode::Create, [&] { alteration.WriteTriggers(); })) return {};
     }
-    return {std::move(run), alteration.TemporaryTables(), alteration.DroppedViews(), std::move(triggerFile)};
+    return {std::move(run), alteration.TemporaryTables(), alteration.DroppedTables(), alteration.DroppedViews(),
+            std::move(triggerFile)};
 }
 
 }  // namespace
@@ -671,6 +702,7 @@ std::optional<SqlScriptFiles> AltGenerateAlterScript(PdmModel& model, ScxPrompte
         return std::nullopt;
     }
     if (run->options.executeDirectly) {
+        if (!MayDropTables(script)) return std::nullopt;
         if (OdbGetModelConnection(run->model).server.transactionalDdl) {
             if (ExecuteAsOneTransaction(script, prompter)) return run->files.Paths();
             return std::nullopt;

@@ -1,5 +1,7 @@
 #include "engine/sqlgen/alter_plan.h"
 
+#include <map>
+
 #include "engine/core/strings.h"
 
 namespace qv {
@@ -19,6 +21,32 @@ void MatchBy(AltMatches<T>& matches, const ObjList<T>& current, const ObjList<T>
     }
 }
 
+// Objects generated from the same conceptual object, where each side has only one that is not matched yet. A
+// regeneration gives a table the name and code of its entity again, so neither code tells that it is the table that
+// the user had renamed.
+template <typename T>
+void MatchBySource(AltMatches<T>& matches, const ObjList<T>& current, const ObjList<T>& archived) {
+    using Source = std::pair<int32_t, ClassId>;
+    struct Candidates {
+        T* current = nullptr;
+        T* archived = nullptr;
+        bool ambiguous = false;
+    };
+    std::map<Source, Candidates> sources;
+    const auto note = [&](T& object, T* Candidates::* side) {
+        if (object.sourceId == 0 || matches.Other(object)) return;
+        Candidates& candidates = sources[{object.sourceId, object.sourceClass}];
+        candidates.ambiguous = candidates.ambiguous || candidates.*side;
+        candidates.*side = &object;
+    };
+    for (T& object : archived) note(object, &Candidates::archived);
+    for (T& object : current) note(object, &Candidates::current);
+    for (const auto& [source, candidates] : sources) {
+        if (candidates.current && candidates.archived && !candidates.ambiguous)
+            matches.Add(*candidates.current, *candidates.archived);
+    }
+}
+
 // A new object that took the old code of a renamed one has the same source code once it has been saved; the id tells
 // the two apart.
 template <typename T>
@@ -28,6 +56,7 @@ AltMatches<T> Match(const ObjList<T>& current, const ObjList<T>& archived) {
         return object.sourceCode.empty() ? "" : StrCat(StrFromLong(object.Id()), " ", object.sourceCode);
     });
     MatchBy(matches, current, archived, [](const T& object) { return object.sourceCode.str(); });
+    MatchBySource(matches, current, archived);
     MatchBy(matches, current, archived, [](const T& object) { return object.Code().str(); });
     return matches;
 }

@@ -38,6 +38,9 @@ inline constexpr Text kAltViewsMissing{
     "are missing."};
 inline constexpr Text kAltRolledBack{
     3159, "The script stopped at its first error, and all that it had done was undone: the database is as it was."};
+inline constexpr Text kAltDropsTable{3914, "Warning\t: The table %TABLE% is dropped with all its rows."};
+inline constexpr Text kAltAskDropTables{
+    3915, "The script drops the table(s) %TABLES% with all their rows. Do you want to run it ?"};
 inline constexpr Text kAltNeedsDefault{
     0, "The new mandatory column \"%COLUMN%\" of table \"%TABLE%\" needs a default value for the existing rows."};
 

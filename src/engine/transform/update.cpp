@@ -321,7 +321,16 @@ private:
         procedure.isFunction = saved.isFunction && model_.definition.enableFunction;
     }
 
-    void Restore(PdmView& view, const PdmView& saved) const { saved_.CopyView(view, saved); }
+    // A table that the regeneration named after its entity again takes its views along to the new name.
+    void Restore(PdmView& view, const PdmView& saved) const {
+        saved_.CopyView(view, saved);
+        std::vector<QryTableRenaming> renamings;
+        for (const PdmTable& table : saved.Tables()) {
+            const PdmTable* now = saved_.Counterpart(&table);
+            if (now && now->Code() != table.Code()) renamings.push_back({table.Code().str(), now->Code().str()});
+        }
+        QryRenameTablesInQuery(view.query, renamings);
+    }
 
     static void Restore(PdmOptionObject& object, const PdmOptionObject& saved) {
         TakeIfPresent(object.options, saved.options);

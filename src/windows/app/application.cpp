@@ -17,7 +17,7 @@ namespace {
 
 // False when the program is running already; that one is brought to the front.
 bool AppPreInit() {
-    if (const HWND running = FindWindowA(kFrameClassName, nullptr)) {
+    if (const HWND running = FindWindowA(FrmGetClassName(), nullptr)) {
         WndRaiseWindow(running);
         return false;
     }

@@ -230,6 +230,8 @@ void GedWindow::ShowPopup(SymSymbol* symbol) {
 bool GedStartDiagramEngine() {
     GedInitDiagramLayer();
     SbrAddCommandLines(text::kEditorCommandLines);
+    constexpr int kClosingCommands[] = {IDM_CLOSE, IDM_EXIT};
+    FrmAddClosingCommands(kClosingCommands);
     return GrvRegisterViewClass() && TbxRegisterClasses();
 }
 

@@ -688,8 +688,10 @@ bool RptChooseOutputFile(HWND owner, std::string_view proposed) {
     if (!text && !RptIsRtf(settings.kind)) return false;
     const std::string start(proposed.empty() ? std::string_view(settings.outputPath) : proposed);
     FilRestoreDirectory(kRptPathKey);
-    const std::optional<std::string> path = text ? FilChooseFile(owner, text::kRptChooseTextFile, "*.txt|*.txt|", start)
-                                                 : FilChooseFile(owner, text::kRptChooseRtfFile, "*.rtf|*.rtf|", start);
+    const FilChooserOptions help{.helpContext = IDH_RPT_FILE};
+    const std::optional<std::string> path =
+        text ? FilChooseFile(owner, text::kRptChooseTextFile, "*.txt|*.txt|", start, help)
+             : FilChooseFile(owner, text::kRptChooseRtfFile, "*.rtf|*.rtf|", start, help);
     if (!path || path->empty() || !FilConfirmOverwrite(*path)) return false;
     settings.outputPath = *path;
     settings.destination = RptDestination::File;

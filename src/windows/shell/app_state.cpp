@@ -118,6 +118,7 @@ int AppMessageLoop() {
     bool statesAreStale = true;
     MSG message{};
     while (true) {
+        FrmPostHeldCloses();
         if (statesAreStale && IsQueueEmpty()) {
             FrmUpdateToolBar();
             statesAreStale = false;

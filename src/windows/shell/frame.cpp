@@ -3,6 +3,7 @@
 #include <windowsx.h>
 
 #include <optional>
+#include <set>
 
 #include "engine/core/messages.h"
 #include "engine/core/settings.h"
@@ -11,6 +12,7 @@
 #include "windows/shell/frame_commands.h"
 #include "windows/shell/frame_texts.h"
 #include "windows/shell/menus.h"
+#include "windows/shell/progress_dialog.h"
 #include "windows/shell/recent_files.h"
 #include "windows/shell/status_bar.h"
 #include "windows/shell/tool_bar.h"
@@ -67,6 +69,16 @@ private:
 };
 
 Frame* theFrame = nullptr;
+
+struct HeldClose {
+    HWND window;
+    UINT message;
+    WPARAM wParam;
+    auto operator<=>(const HeldClose&) const = default;
+};
+
+std::vector<HeldClose> heldCloses;
+std::set<int> closingCommands{IDM_WINDOW_CLOSE_ALL, IDM_FRAME_EXIT};
 
 bool Frame::OnCreate(const WndCreation& creation) {
     auto& setup = *static_cast<FrameSetup*>(creation.parameter);
@@ -134,7 +146,10 @@ bool Frame::OnCommand(const WndCommand& command) {
         AppDeferCommand(Window(), command.id);
         return true;
     }
-    if (!FrmTakesCommands()) return true;
+    if (!FrmTakesCommands()) {
+        if (closingCommands.contains(command.id)) (void)FrmHoldCloseDuringRun(Window(), WM_COMMAND, command.id);
+        return true;
+    }
     const WndClassOps* child = ActiveChild();
     const bool childHasRow = child && child->StateOf(command.id);
     FrmTarget target{Window()};
@@ -229,14 +244,15 @@ bool CloseChild(HWND child) {
 
 bool FrmRegisterClass() {
     SbrAddCommandLines(text::kFrameCommandLines);
-    return WndRegisterClass<Frame>(kFrameClassName, IDI_PROGRAM) && TbrRegisterClass() && SbrRegisterClass();
+    return WndRegisterClass<Frame>(FrmGetClassName(), IDI_PROGRAM) && TbrRegisterClass() && SbrRegisterClass();
 }
 
 HWND FrmCreate(void (*onExit)()) {
     FrameSetup setup{GedLoadMenuById(IDR_FRAME), onExit};
     RECT desktop{};
     SystemParametersInfoA(SPI_GETWORKAREA, 0, &desktop, 0);
-    const HWND frame = CreateWindowExA(0, kFrameClassName, ResLoadExpandedString(text::kFrameTitle).c_str(),
+    const Text& title = SysIsKfEdition() ? text::kEditionFrameTitle : text::kFrameTitle;
+    const HWND frame = CreateWindowExA(0, FrmGetClassName(), ResLoadExpandedString(title).c_str(),
                                        WS_OVERLAPPEDWINDOW | WS_MAXIMIZE | WS_CLIPCHILDREN, desktop.left, desktop.top,
                                        desktop.right - desktop.left, desktop.bottom - desktop.top, nullptr,
                                        setup.menu.Get(), AppGetInstanceHandle(), &setup);
@@ -246,6 +262,10 @@ HWND FrmCreate(void (*onExit)()) {
     ShowWindow(frame, SW_SHOWMAXIMIZED);
     UpdateWindow(frame);
     return frame;
+}
+
+const char* FrmGetClassName() {
+    return SysIsKfEdition() ? kEditionFrameClassName : kFrameClassName;
 }
 
 HWND FrmGetFrameWindow() {
@@ -333,7 +353,25 @@ void FrmFitScrollBars() {
 
 bool FrmTakesCommands() {
     const HWND frame = FrmGetFrameWindow();
-    return !DlgIsModalOpen() && (!frame || IsWindowEnabled(frame));
+    return !DlgIsModalOpen() && !PgdIsBusy() && (!frame || IsWindowEnabled(frame));
+}
+
+bool FrmHoldCloseDuringRun(HWND window, UINT message, WPARAM wParam) {
+    if (!PgdIsBusy() || !(FrmIsFrameWindow(window) || FrmIsMdiChild(window))) return false;
+    const HeldClose close{window, message, wParam};
+    if (std::ranges::find(heldCloses, close) == heldCloses.end()) heldCloses.push_back(close);
+    return true;
+}
+
+void FrmPostHeldCloses() {
+    if (heldCloses.empty() || !FrmTakesCommands()) return;
+    for (const HeldClose& close : std::exchange(heldCloses, {})) {
+        if (IsWindow(close.window)) PostMessageA(close.window, close.message, close.wParam, 0);
+    }
+}
+
+void FrmAddClosingCommands(std::span<const int> ids) {
+    closingCommands.insert(ids.begin(), ids.end());
 }
 
 CommandState FrmStateOf(int commandId) {

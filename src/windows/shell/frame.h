@@ -13,6 +13,10 @@
 namespace qv {
 
 inline constexpr char kFrameClassName[] = "VxtDeskTop/QVMOD";
+inline constexpr char kEditionFrameClassName[] = "VxtDeskTop/QVMODKF";
+// The class of this program's frame. The standard program and the Kestrelforge edition each find only a copy of
+// themselves, so that both may run side by side.
+const char* FrmGetClassName();
 
 [[nodiscard]] bool FrmRegisterClass();
 // Creates and shows the frame; null on failure. `onExit` runs once, when the frame and its model windows have gone or
@@ -37,6 +41,13 @@ void FrmActivateChild(HWND child);
 // disabled the frame. A command or a close that reaches a window then was queued or posted; it is dropped, since the
 // code that opened the dialog is still working on its model.
 bool FrmTakesCommands();
+// While a run behind the progress window is busy, a close of the frame or of a model window, and a command that closes
+// them, waits: the run is still filling a model that the close would take away. True when the message was held. The
+// message loop posts what was held again once the run has ended and no dialog is open.
+bool FrmHoldCloseDuringRun(HWND window, UINT message, WPARAM wParam);
+void FrmPostHeldCloses();
+// The commands that close windows, as Window > Close All does. Areas add their own.
+void FrmAddClosingCommands(std::span<const int> ids);
 
 // Commands that need no model window, such as Reverse Engineering, are added by the area that brings them.
 struct FrmTarget {

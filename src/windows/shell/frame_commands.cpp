@@ -108,6 +108,8 @@ void FrmAddUtilityMenu(HWND frame) {
 
 bool FrmRunUtilityProgram(HWND owner, int command) {
     if (command < IDM_UTILITY_FIRST || command >= IDM_UTILITY_FIRST + std::ssize(kUtilities)) return false;
+    // Starting one waits for it, and that wait takes messages that a dialog or a run must not see.
+    if (!FrmTakesCommands()) return true;
     const Utility& utility = kUtilities[command - IDM_UTILITY_FIRST];
     DdeStartOrActivateProgram(owner, {utility.windowClass, DdeQuotePath(UtilityPath(utility))});
     return true;

@@ -11,6 +11,9 @@ inline constexpr Text kProgramName{20002, "Q-Vantelor Studio"};
 inline constexpr Text kUntitledModel{20005, "(untitled)"};
 inline constexpr Text kProgramVersion{20011, QV_VERSION_TEXT};
 inline constexpr Text kFrameTitle{20012, "Q-Vantelor Studio"};
+// The edition says so where a user who has both programs open tells them apart.
+inline constexpr Text kEditionName{20006, "Q-Vantelor Studio, Kestrelforge Edition"};
+inline constexpr Text kEditionFrameTitle{20007, "Q-Vantelor Studio - Kestrelforge Edition"};
 inline constexpr Text kCannotExecuteProgram{20516, "Can't execute the program %@FILENAME%."};
 
 // The status bar's lines for the commands of the tool bar and of the frame.

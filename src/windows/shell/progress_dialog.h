@@ -30,7 +30,8 @@ struct PgdRules {
 [[nodiscard]] bool PgdOpen(HWND owner, int templateId, PgdControls controls, PgdRules rules = {});
 // The open dialog, or null.
 HWND PgdWindow();
-// While busy, OK is grey and Cancel is the only command, asking this question; without one it is grey too.
+// While busy, OK is grey and Cancel is the only command, asking this question; without one it is grey too. The frame
+// and the model windows then take no command, as under a modal dialog, and a close waits for the run's end.
 void PgdSetBusy(bool busy);
 void PgdAllowCancel(const Text& question);
 bool PgdIsBusy();

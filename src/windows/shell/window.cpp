@@ -180,6 +180,8 @@ Result Dispatch(WndClassOps& ops, const WndMsg& msg) {
             Destroy(ops);
             return 0;
         case WM_CLOSE:
+            if (FrmHoldCloseDuringRun(ops.Window(), msg.message, 0)) return 0;
+            return Handled(ops.OnClose());
         case WM_QUERYENDSESSION: return Handled(ops.OnClose());
         case WM_SIZE: return Handled(msg.wParam != SIZE_MINIMIZED && ops.OnSize(WndGetClientRect(ops.Window())));
         case WM_PAINT: return Paint(ops);
@@ -189,7 +191,11 @@ Result Dispatch(WndClassOps& ops, const WndMsg& msg) {
         case WM_KEYDOWN: return Handled(ops.OnKeyDown(key));
         case WM_KEYUP: return Handled(ops.OnKeyUp(key));
         case WM_CHAR: return Handled(ops.OnChar(key));
-        case WM_COMMAND: return Handled(ops.OnCommand({low, high, reinterpret_cast<HWND>(msg.lParam)}));
+        case WM_COMMAND:
+            // What reaches a model window while the gate is shut was queued, or posted by another program: the
+            // dialog or the run that shut it is working on a model.
+            if (!FrmTakesCommands() && FrmIsMdiChild(ops.Window())) return 0;
+            return Handled(ops.OnCommand({low, high, reinterpret_cast<HWND>(msg.lParam)}));
         case WM_SYSCOMMAND: return Handled(ops.OnSysCommand(static_cast<int>(msg.wParam)));
         case WM_HSCROLL: return Scroll(ops, SB_HORZ, msg.wParam);
         case WM_VSCROLL: return Scroll(ops, SB_VERT, msg.wParam);

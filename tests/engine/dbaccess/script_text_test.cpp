@@ -26,6 +26,8 @@ TEST_F(ScriptText, SplitsAtTerminatorsOutsideLiteralsAndComments) {
         {{"--", ";--go"}, "begin a;\nend;--go\nb;--GO", "begin a;\nend|b|"},
         {{"%% x", ";"}, "% it's\na\n% 2;", "a\n% 2|"},
         {{"rem", ";"}, "rem it's;\nrem\na\nrem b;\n;", "a|"},
+        // Dashes alone are SQL's own comment, and stay in the command.
+        {{"--", ";"}, "a\n--\nb;", "a\n--\nb|"},
         {{"//", "/"}, "a\n/\n//\n\x1A", "a|"},
     };
     for (const auto& [syntax, script, expected] : cases) {
@@ -50,6 +52,9 @@ TEST_F(ScriptText, GuessesMarkerAndTerminatorFromCodeAlone) {
         {"* A remark!\nselect 1.", "*", "."},
         {"/* a */\nselect 1;\ngo", "/*", "go"},
         {"select 1;\nrem done.", "rem", ";"},
+        // A ";" is tried before the ends of sentences.
+        {"select 1;\nselect 'a'.", "//", ";"},
+        {"select 1!\nselect 2;", "//", ";"},
     };
     for (const auto& [script, marker, terminator] : cases) {
         EXPECT_EQ(ScxFindCommentMarker(script), marker) << script;

@@ -40,6 +40,17 @@ TEST_F(DefinitionTest, RefusesWhatIsNoDefinition) {
     host.files.Put("CUT.DEF", ReadCheckoutFile("data/definitions/POSTGRES.DEF").value().substr(0, 147));
     EXPECT_FALSE(DbmReadDefinitionFile("CUT.DEF"));
     EXPECT_EQ(TakeBoxes(), (BoxIds{3903, 3903, 3903}));
+
+    // Names cut to less than one letter would all be one.
+    const std::string foxpro = ReadCheckoutFile("data/definitions/FOXPRO.DEF").value();
+    host.files.Put("SHORT.DEF", StrCat(foxpro, "\n#\nMaxColumnLen = 1\n"));
+    EXPECT_TRUE(DbmReadDefinitionFile("SHORT.DEF"));
+    for (const std::string_view line :
+         {"MaxColumnLen = 0", "MaxTableLen = -1", "MaxIndexLen = 0", "MaxConstLen = -1", "MaxTriggerLen = 0"}) {
+        host.files.Put("SHORT.DEF", StrCat(foxpro, "\n#\n", line, "\n"));
+        EXPECT_FALSE(DbmReadDefinitionFile("SHORT.DEF")) << line;
+    }
+    EXPECT_EQ(TakeBoxes(), BoxIds(5, 3903));
 }
 
 TEST_F(DefinitionTest, CatalogueHasEachNameOnce) {

@@ -8,6 +8,7 @@
 #include "engine/pdm/key_indexes.h"
 #include "engine/pdm/placement.h"
 #include "engine/pdm/reference_commands.h"
+#include "engine/pdm/references.h"
 #include "engine/pdm/symbols.h"
 #include "engine/pdm/table_triggers.h"
 #include "engine/pdm/target.h"
@@ -211,6 +212,22 @@ TEST_F(PhysicalModel, RebuildingReferencesFindsThemAgainByCode) {
     EXPECT_TRUE(rebuilt->mainSymbol);
 }
 
+// A table is the child of each table whose key it holds, unless that key is its own too and no shorter than its
+// whole key; of two references that join the same columns of a child, one goes.
+TEST_F(PhysicalModel, DefaultReferencesPassOverNamesakesAndRepeats) {
+    db.Table("P").Key("P_ID");
+    db.Table("SAME").Key("P_ID");
+    db.Table("LONGER").Key("P_ID").Key("L_NO");
+    db.Table("Q").Key("Q_ID");
+    db.Table("R").Key("Q_ID").Key("R_NO");
+    db.Table("X").Key("X_ID").Column("Q_ID").Column("R_NO");
+    std::vector<std::string> references;
+    for (const PdmReference& reference : PdmCreateDefaultReferences(model))
+        references.push_back(PdmDescribe(reference));
+    EXPECT_EQ(references,
+              (std::vector<std::string>{"SAME>LONGER P_ID=P_ID", "Q>R Q_ID=Q_ID", "R>X Q_ID=Q_ID R_NO=R_NO"}));
+}
+
 TEST_F(PhysicalModel, TheCheckFailsOnEmptyTablesAndJoinlessReferences) {
     PdmReference& reference = Shop();
     EXPECT_TRUE(PdmCheckModel(model)) << LogText();
@@ -218,6 +235,35 @@ TEST_F(PhysicalModel, TheCheckFailsOnEmptyTablesAndJoinlessReferences) {
     db.Table("EMPTY");
     EXPECT_FALSE(PdmCheckModel(model));
     EXPECT_TRUE(LogContains("EMPTY") && LogContains("FK_ORDERS_CUSTOMER")) << LogText();
+    EXPECT_TRUE(LogContains("Model incorrect, there are 2 error(s).")) << "A reference counts once" << LogText();
+    EXPECT_TRUE(LogContains("Checking Alternate Keys ... ")) << LogText();
+}
+
+// A view that lost its table reads what the model has not, or what no table of its list has. A view over a view, an
+// expression and a column of a listed table, under its alias too, are the server's to judge.
+TEST_F(PhysicalModel, TheCheckFindsAViewThatLostItsTable) {
+    db.Table("T").Key("ID").Index("T_ID", {"ID"});
+    db.View("GOOD", "select T.ID, t2.ID, count(*), T.ID + 1 from T, T t2", {"T"});
+    db.View("ALL", "select t.* from T t", {"T"});
+    db.View("ON_VIEW", "select GOOD.ID, g.ID from GOOD, GOOD g");
+    db.View("JOINED", "select a.ID, b.ID from T a join T b on a.ID = b.ID", {"T"});
+    EXPECT_TRUE(PdmCheckModel(model)) << LogText();
+    EXPECT_TRUE(LogContains("Checking Views ... ")) << LogText();
+    db.View("GONE", "select GONE_T.ID from GONE_T", {});
+    db.View("UNLISTED", "select T.ID from T", {});
+    db.View("NO_COLUMN", "select T.ID, T.NOPE from T", {"T"});
+    db.View("STARS", "select X.* from T", {"T"});
+    EXPECT_FALSE(PdmCheckModel(model));
+    for (const std::string_view line :
+         {"Error  \t: View \"GONE\" reads the table \"GONE_T\", which the model does not have.",
+          "Error  \t: View \"UNLISTED\" reads the column \"T.ID\", which no table of its list has.",
+          "Error  \t: View \"NO_COLUMN\" reads the column \"T.NOPE\"", "\"STARS\" reads the column \"X.*\"",
+          "there are 4 error(s)"}) {
+        EXPECT_TRUE(LogContains(line)) << line << "\n" << LogText();
+    }
+    EXPECT_FALSE(LogContains("GOOD\" reads") || LogContains("ALL\" reads") || LogContains("ON_VIEW\" reads") ||
+                 LogContains("JOINED\" reads"))
+        << LogText();
 }
 
 // A deleted column or index is no longer the table's.
@@ -237,6 +283,31 @@ TEST_F(PhysicalModel, TheCheckWarnsOfTablesWithoutAKeyOrAnIndex) {
         EXPECT_TRUE(LogContains(line)) << line << "\n" << LogText();
     }
     EXPECT_FALSE(LogContains("\"WHOLE\" has") || LogContains("\"LOST_ALL\" has no Primary")) << LogText();
+    EXPECT_FALSE(LogContains("Checking Alternate Keys") || LogContains("Checking Views")) << LogText();
+}
+
+// On a target of short names, names that would be one once cut get names of their own, and the check says whose name
+// each would have had.
+TEST_F(PhysicalModel, NamesThatAreOneOnceCutGetNamesOfTheirOwn) {
+    PdmSetDbmsDefinition(model, ShippedDefinition("FOXPRO.DEF"));
+    db.Table("PUBLISHER").Key("PUBLISHER_NO").Column("PUBLISHER_NAME");
+    db.Table("PUBLISHER").Index("PUBLISHER_BY_NO", {"PUBLISHER_NO"}).Index("PUBLISHER_BY_NAME", {"PUBLISHER_NAME"});
+    db.Table("PUBLISHERS").Key("ID");
+    EXPECT_TRUE(PdmCheckModel(model)) << LogText();
+    for (const std::string_view lines :
+         {"  Table \"PUBLISHER\" has been renamed to :\n        PUBLISHE\n  Table",
+          "  Table \"PUBLISHERS\" has been renamed to :\n        PUBLISH2\n        as \"PUBLISHER\" is written "
+          "\"PUBLISHE\" too\n",
+          "  Column \"PUBLISHER_NO\" of table PUBLISHE has been renamed to :\n        PUBLISHER_\n  Column",
+          "  Column \"PUBLISHER_NAME\" of table PUBLISHE has been renamed to :\n        PUBLISHER2\n        as "
+          "\"PUBLISHER_NO\" is written \"PUBLISHER_\" too\n",
+          "  Index \"PUBLISHER_BY_NAME\" of table \"PUBLISHE\" has been renamed to :\n        PUBLISHER2\n        as "
+          "\"PUBLISHER_BY_NO\" is written \"PUBLISHER_\" too\n"}) {
+        EXPECT_TRUE(LogContains(lines)) << lines << "\nis not in\n" << LogText();
+    }
+    std::set<std::string> codes;
+    for (const PdmColumn& column : db.Table("PUBLISHE")->Columns()) codes.insert(column.Code().str());
+    EXPECT_EQ(codes, (std::set<std::string>{"PUBLISHER_", "PUBLISHER2"}));
 }
 
 TEST_F(PhysicalModel, CodesAreCutToTheTargetsLimitsAndStayUnique) {

@@ -80,6 +80,10 @@ TEST(Query, RenamesATable) {
     QryStream query = QryParseSelectText("select dbo.T.a, U.b from t, U where 1 + U.b - x.T.a > T.c");
     QryRenameTableInQuery(query, "T", "N");
     EXPECT_EQ(PlainLines(QryBuildSelectText(query)), "select N.a, U.b\nfrom N, U\nwhere 1 + U.b - x.N.a > N.c");
+    query = QryParseSelectText("select N.a, U.b from N, U where N.a = U.b");
+    const QryTableRenaming swap[] = {{"N", "U"}, {"U", "N"}};
+    QryRenameTablesInQuery(query, swap);
+    EXPECT_EQ(PlainLines(QryBuildSelectText(query)), "select U.a, N.b\nfrom U, N\nwhere U.a = N.b");
 }
 
 // As PostgreSQL (one table) and MariaDB (joins too) were seen to take or refuse a view's check option.

@@ -104,6 +104,35 @@ TEST_F(RevOdbcParts, TheFamilyAndItsBoxesFollowTheAliasExactly) {
     EXPECT_EQ(odbc->family, RevFamily::Sybase);
 }
 
+// A default as a catalog gives it, as the model keeps it: the empty and the blank text keep their quotes, an expression
+// stays whole to be written bare again, and one longer than a default may be is said and left out.
+TEST_F(RevOdbcParts, ACatalogsDefaultIsKeptAsTheModelWritesItAgain) {
+    struct Case {
+        std::string_view catalog;
+        std::string_view kept;
+    };
+    const Case cases[] = {
+        {"''::character varying", "''"},
+        {"' '::bpchar", "' '"},
+        {"''", "''"},
+        {"'English'::bpchar", "English"},
+        {"('now'::text)::date", "(('now'::text)::date)"},
+        {"(1 + 2)", "(1 + 2)"},
+        {"(now() AT TIME ZONE 'UTC')", "(now() AT TIME ZONE 'UTC')"},
+        {"NULL", ""},
+        {"nextval('a_long_sequence_name_seq'::regclass)", ""},
+    };
+    definition = ShippedDefinition("POSTGRES.DEF");
+    for (const Case& test : cases) {
+        PdmTable& table = PdmCreateTable(*model);
+        PdmColumn& column = PdmCreateColumn(table);
+        RevTakeCatalogDefault(run, column, "t", test.catalog);
+        EXPECT_EQ(column.Checks().defaultValue.view(), test.kept) << test.catalog;
+    }
+    EXPECT_PRED_FORMAT2(testing::IsSubstring, "is left out: it is longer than the 30 characters", prompter.log);
+    EXPECT_EQ(run.leftOut, 1);
+}
+
 TEST_F(RevOdbcParts, ThePercentageCountsTablesAndReferencesAndStopsAtAHundred) {
     RevOdbcCounters counters{.selectedTables = 4, .foreignKeyUnits = 4};
     EXPECT_EQ(counters.Percent(), 0);

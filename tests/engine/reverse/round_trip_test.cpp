@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/files.h"
+#include "engine/pdm/file.h"
 #include "engine/reverse/script/script_run.h"
 #include "engine/sqlgen/script_test.h"
+#include "support/definitions.h"
 #include "support/reverse_support.h"
 
 namespace qv {
@@ -121,6 +123,40 @@ TEST_P(EveryDefinition, ReadsBackTheScriptItWrites) {
     } else {
         EXPECT_EQ(RevDescribeModel(*read, compared), expected) << limits.reason << "\n" << script;
     }
+}
+
+// The sample's SQLite script with the ";" of every line taken off comes back as it does with them: each statement is
+// read on its own, and said at its line. Its closing PRAGMA is then no command of the client's, and is passed over.
+TEST_F(RoundTrip, TheSampleComesBackFromItsScriptWithoutTerminators) {
+    InstallDefinitions(host);
+    ASSERT_TRUE(FilSaveFile("BOOKSHOP.PDM", ReadCheckoutFile("data/samples/BOOKSHOP.PDM").value()));
+    ASSERT_TRUE(PdmLoadFile(desk.document, "BOOKSHOP.PDM"));
+    Use(ShippedDefinition("SQLITE.DEF"));
+    const std::string script = Script();
+    std::string unended;
+    for (std::string_view line : TxtLines(script)) {
+        line = StrTrimRight(line);
+        if (line.ends_with(';')) line.remove_suffix(1);
+        unended.append(line).append("\n");
+    }
+    const auto read = [&](std::string_view text, RecordingRevPrompter& log) {
+        std::unique_ptr<PdmModel> back = PdmCreateModel();
+        PdmSetDbmsDefinition(*back, model.definition);
+        RevRun run(back->definition, *back, log);
+        EXPECT_TRUE(RevReadScriptText(run, text));
+        return StrCat(RevDescribeModel(*back), StrFromLong(run.leftOut), " left out\n");
+    };
+    RecordingRevPrompter whole;
+    RecordingRevPrompter cut;
+    const std::string expected = read(script, whole);
+    int32_t tables = 0;
+    for (const std::string_view line : TxtLines(expected)) {
+        tables += line.find(": ") != std::string_view::npos && line.find(' ') > line.find(':') ? 1 : 0;
+    }
+    EXPECT_EQ(tables, 16) << expected;
+    EXPECT_EQ(std::ranges::count(unended, ';'), 0);
+    EXPECT_EQ(read(unended, cut), expected) << unended;
+    EXPECT_NE(cut.log.find("has no end"), std::string::npos);
 }
 
 // MariaDB makes a foreign key's own index itself, over the key's columns in their order. Every other index of a

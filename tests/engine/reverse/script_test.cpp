@@ -685,13 +685,14 @@ TEST_F(ScriptReading, ReadsDumpsWholeOrSaysWhatItLeft) {
          "CREATE DOMAIN public.year AS integer\n"
          "\tCONSTRAINT year_check CHECK (((VALUE >= 1901) AND (VALUE <= 2155)));\n"
          "CREATE DOMAIN public.code AS character varying(4) NOT NULL DEFAULT 'none'::character varying;\n"
+         "CREATE DOMAIN public.stamp AS timestamp(3) with time zone;\n"
          "CREATE TYPE public.unused AS ENUM ('a');\nCREATE TYPE public.pair AS (a integer, b text);\n"
          "CREATE TABLE public.film (\n    film_id integer NOT NULL,\n"
          "    rating public.mpaa_rating DEFAULT 'G'::public.mpaa_rating,\n    release_year public.year,\n"
-         "    code public.code,\n    pairs public.pair\n);\n",
+         "    code public.code,\n    pairs public.pair,\n    stamped public.stamp\n);\n",
          "FILM: FILM_ID integer !, RATING varchar(5) ? [G|PG|PG-13] =G, RELEASE_YEAR integer ? 1901..2155, "
-         "CODE character varying(4) ! =none, PAIRS public.pair ?\n",
-         2, 3},
+         "CODE character varying(4) ! =none, PAIRS public.pair ?, STAMPED timestamptz(3) ?\n",
+         2, 4},
         // MAGIC names its fields by their names, whatever their codes: nothing of a name is lost.
         {"MAGIC.DEF", "FILE={DESC=\"ITEM\",\nFLD={DESC=\"Unit Cost\",ATTR=N,SIZ=10,WHLE=10}\n}\n",
          "ITEM: UNIT_COST N10 ?\n", 0, 0},
@@ -818,6 +819,90 @@ TEST_F(ScriptReading, SaysWhereAStatementHasNoEnd) {
     EXPECT_EQ(passedOver, 1);
     EXPECT_PRED_FORMAT2(testing::IsSubstring, "Line 7, 1 statement(s) beginning 'ALTER TABLE' passed over.",
                         prompter.log);
+}
+
+// Without its ";" each statement is still read on its own, in a loop however many there are, and the log says at
+// each one's own line that the statement before it has no end. A routine's body keeps the statements it holds.
+TEST_F(ScriptReading, ReadsEachStatementWithoutItsEndOnItsOwn) {
+    const struct {
+        const char* definition;
+        const char* script;
+        const char* model;
+        const char* log;
+        int32_t passed;
+    } cases[] = {
+        {"POSTGRES.DEF",
+         "CREATE TABLE a (\n  x integer\n)\nCREATE INDEX ia ON a (x)\nCREATE TABLE b (\n  y integer\n)\n"
+         "ALTER TABLE b ADD PRIMARY KEY (y)\nCREATE VIEW v AS SELECT x FROM a\nCOMMENT ON TABLE b IS 'B'",
+         "A: X integer ?\nB: Y integer !pk 'B'\nindex A.IA: X\nview V: tables A\n",
+         "Line 1, Table 'a'\n"
+         "Line 4: the statement before this line has no end; the line is read as a statement of its own.\n"
+         "Line 4, Index 'IA' of Table 'a'\n"
+         "Line 5: the statement before this line has no end; the line is read as a statement of its own.\n"
+         "Line 5, Table 'b'\n"
+         "Line 8: the statement before this line has no end; the line is read as a statement of its own.\n"
+         "Line 9: the statement before this line has no end; the line is read as a statement of its own.\n"
+         "Line 10: the statement before this line has no end; the line is read as a statement of its own.\n",
+         0},
+        // What the readers do not know is cut off all the same, and passed over as a statement of its own.
+        {"POSTGRES.DEF", "CREATE TABLE a (x integer)\nCREATE SEQUENCE s START 1\nINSERT INTO a VALUES (1)\n",
+         "A: X integer ?\n",
+         "Line 1, Table 'a'\n"
+         "Line 2: the statement before this line has no end; the line is read as a statement of its own.\n"
+         "Line 3: the statement before this line has no end; the line is read as a statement of its own.\n"
+         "Line 2, 1 statement(s) beginning 'CREATE SEQUENCE' passed over.\n"
+         "Line 3, 1 statement(s) beginning 'INSERT' passed over.\n",
+         2},
+        {"SQLITE.DEF",
+         "CREATE TABLE a (x integer primary key)\nCREATE TRIGGER t AFTER INSERT ON a\nBEGIN\n"
+         "  INSERT INTO a VALUES (1);\n  DELETE FROM a;\nEND;\nCREATE TABLE b (y integer references a (x));",
+         "A: X integer !pk\nB: Y integer ?fk\nreference A>B X=Y delete 1 update 1\n",
+         "Line 1, Table 'a'\n"
+         "Line 2: the statement before this line has no end; the line is read as a statement of its own.\n"
+         "Line 7, Table 'b'\n"
+         "Line 2, 1 statement(s) beginning 'CREATE TRIGGER' passed over.\n"
+         "Line 5, 1 statement(s) beginning 'DELETE' passed over.\n"
+         "Line 6, 1 statement(s) beginning 'END' passed over.\n",
+         3},
+    };
+    for (const auto& [definition, script, expected, log, passed] : cases) {
+        prompter.log.clear();
+        EXPECT_EQ(Read(definition, script), expected) << script;
+        EXPECT_EQ(prompter.log, log) << script;
+        EXPECT_EQ(passedOver, passed) << script;
+    }
+}
+
+// PostgreSQL's bodies between $$ or $tag$ are one statement whatever they hold: the dump's functions are passed over
+// once each, and no word of their bodies counts as a statement. A dollar inside a word or a literal opens nothing.
+TEST_F(ScriptReading, ReadsADollarQuotedBodyAsOneStatement) {
+    const std::string_view script =
+        "CREATE FUNCTION public.last_updated() RETURNS trigger\n    LANGUAGE plpgsql\n    AS $$\nBEGIN\n"
+        "    NEW.last_update = CURRENT_TIMESTAMP;\n    CREATE TABLE inner_t (x integer);\n    RETURN NEW;\nEND $$;\n\n"
+        "CREATE TABLE public.actor (\n    actor_id integer NOT NULL,\n    x$y$ integer\n);\n\n"
+        "CREATE FUNCTION public._group_concat(text, text) RETURNS text\n    LANGUAGE sql IMMUTABLE\n    AS $_$\n"
+        "SELECT CASE\n  WHEN $2 IS NULL THEN $1;\n  ELSE $1 || ', ' || $2\nEND\n$_$;\n"
+        "COMMENT ON TABLE public.actor IS 'costs $$';\n";
+    EXPECT_EQ(Read("POSTGRES.DEF", script), "ACTOR: ACTOR_ID integer !, x$y$ integer ? 'costs $$'\n") << prompter.log;
+    EXPECT_EQ(prompter.log,
+              "Line 10, Table 'actor'\nLine 1, 2 statement(s) beginning 'CREATE FUNCTION' passed over.\n");
+    EXPECT_EQ(passedOver, 2);
+}
+
+// A long script without any ";" neither overflows the stack nor loses a reference.
+TEST_F(ScriptReading, ReadsThousandsOfTablesWithoutTheirEnds) {
+    std::string script = "CREATE TABLE t0 (id integer PRIMARY KEY)\n";
+    for (int32_t n = 1; n < 3000; ++n) {
+        script += StrCat("CREATE TABLE t", StrFromLong(n), " (\n  id integer PRIMARY KEY,\n  up integer REFERENCES t",
+                         StrFromLong(n - 1), " (id)\n)\n");
+    }
+    const std::string model = Read("SQLITE.DEF", script);
+    EXPECT_EQ(Occurrences(model, "\nreference "), 2999);
+    EXPECT_EQ(Occurrences(prompter.log, "has no end"), 2999);
+    // The table t2000 begins at line 7998.
+    EXPECT_NE(prompter.log.find("\nLine 7998: the statement before this line has no end"), std::string::npos);
+    EXPECT_NE(prompter.log.find("\nLine 7998, Table 't2000'"), std::string::npos);
+    EXPECT_EQ(passedOver + leftOut, 0) << prompter.log.substr(0, 2000);
 }
 
 // An index keeps its name as the script writes it; its code is made from that name.

@@ -116,6 +116,21 @@ rename tmp_B to A;
 )");
 }
 
+// Only a table that goes for good takes its rows along, and the log says so when the script is written. A renamed or
+// rebuilt one keeps them.
+TEST_F(AlterScript, TheLogNamesEachTableThatIsDroppedWithItsRows) {
+    Start("");
+    Rename("A", "C");
+    db.Table("C").Column("N", "int").Mandatory().Default("1");
+    ObjDelete(static_cast<PdmTable&>(db.Table("B")));
+    const std::string script = Alteration();
+    EXPECT_PRED_FORMAT2(IsSubstring, "drop table B;\n", script);
+    EXPECT_PRED_FORMAT2(IsSubstring, "from A;\ndrop table A;\n", script);
+    EXPECT_PRED_FORMAT2(IsSubstring, "Warning\t: The table B is dropped with all its rows.", LogText());
+    EXPECT_PRED_FORMAT2(IsNotSubstring, "table A is dropped", LogText());
+    EXPECT_PRED_FORMAT2(IsNotSubstring, "table tmp_A is dropped", LogText());
+}
+
 TEST_F(AlterScript, ARenamingByCopyMapsColumnsAndRebuildsChildrenThatHoldTheirKeys) {
     Start("FkInTable=Yes\nAltRenameColumn=rename %OLDCOLN% to %NEWCOLN%\n");
     Rename("A", "C");

@@ -6,12 +6,16 @@
 #include "engine/diagram/symbols/object_symbols.h"
 #include "engine/diagram/symbols/synonyms.h"
 #include "engine/pdm/clipboard.h"
+#include "engine/pdm/file.h"
 #include "engine/pdm/merge.h"
+#include "engine/pdm/type_mapping.h"
+#include "engine/sqlgen/generate.h"
 #include "engine/transform/generate_cdm.h"
 #include "engine/transform/generate_pdm.h"
 #include "support/cdm_diagram.h"
 #include "support/model_prompters.h"
 #include "support/pdm_document.h"
+#include "support/test_database.h"
 #include "support/test_host.h"
 
 namespace qv {
@@ -77,6 +81,29 @@ TEST(Generation, GivesTheExpectedTables) {
     }
 }
 
+// A physical type that states no size takes the one that its conceptual type implies, and a float two decimals.
+TEST(Generation, MapsTypesWithTheSizesThatTheyImply) {
+    const TypPatternMap map = {{"I", "integer"},     {"SF", "real"},
+                               {"F%n", "float(%n)"}, {"F", "float"},
+                               {"DT", "timestamp"},  {"BL", "boolean"},
+                               {"BT", "smallint"},   {"N", "numeric"},
+                               {"A%n", "char(%n)"},  {"DC%n,%p", "decimal(%n,%p)"}};
+    const std::pair<DataTypeFields, DataTypeFields> cases[] = {
+        {{"I"}, {"integer", 6}},       {{"SF"}, {"real", 8, 2}},
+        {{"F"}, {"float", 8, 2}},      {{"F", 4}, {"float(4)", 4, 2}},
+        {{"DT"}, {"timestamp", 8}},    {{"BL"}, {"boolean", 1}},
+        {{"BT"}, {"smallint", 2}},     {{"N"}, {"numeric", 6}},
+        {{"A", 12}, {"char(12)", 12}}, {{"DC", 8, 3}, {"decimal(8,3)", 8, 3}},
+        {{"VA", 0}, {"VA", 0}},
+    };
+    for (const auto& [conceptual, physical] : cases) {
+        const auto fields = [](const DataTypeFields& type) {
+            return StrCat(type.code, " ", StrFromLong(type.length), ",", StrFromLong(type.precision));
+        };
+        EXPECT_EQ(fields(GenMapToPhysicalType(map, conceptual)), fields(physical)) << conceptual.code.view();
+    }
+}
+
 TEST(Generation, EveryCardinalityComesBack) {
     for (const auto& [from1, from2] : {std::pair{"0,n", "1,1"}, {"0,1", "0,1"}, {"0,n", "0,n"}}) {
         Studio studio;
@@ -91,6 +118,22 @@ TEST(Generation, EveryCardinalityComesBack) {
         EXPECT_EQ(back.build.Entity("B")->Attributes().Count(), 2U);
         EXPECT_EQ(back.document.graph.ChildCount(), 3U);
     }
+}
+
+// A table made in the physical model whose columns are all keys of its parents links two of them; with a third
+// parent it is an entity of its own.
+TEST(Generation, ATableThatLinksExactlyTwoParentsBecomesARelationship) {
+    WithHost withHost;
+    PdmDesk pdm;
+    for (const char* parent : {"A", "B", "C"}) pdm.db.Table(parent).Key(StrCat("I", parent));
+    pdm.db.Table("L2").Key("IA").Key("IB");
+    pdm.db.Table("L3").Key("IA").Key("IB").Key("IC");
+    for (const char* parent : {"A", "B"}) pdm.db.Reference(parent, "L2", {StrCat("I", parent)});
+    for (const char* parent : {"A", "B", "C"}) pdm.db.Reference(parent, "L3", {StrCat("I", parent)});
+    CdmDiagram back;
+    RgnGenerateCdm(pdm.document, back.document);
+    EXPECT_EQ(PdmCodesOf(MdlListOfClass<CdmEntity>(back.document.model)), "A B C L3");
+    EXPECT_TRUE(MdlFindObjectByCode<CdmRelationship>(back.document.model, "L2"));
 }
 
 TEST(Regeneration, KeepsTheUsersWorkAfterAnArchive) {
@@ -116,6 +159,34 @@ TEST(Regeneration, KeepsTheUsersWorkAfterAnArchive) {
     EXPECT_EQ(PdmCodesOf(db.Table("B")->Indexes()), "B_PK B_FK1 BY_OWN");
     EXPECT_EQ(PdmDescribe(*db.Table("LOG")->References().First()), "A>LOG IA=IA");
     EXPECT_NEAR(GeoRectCenter(ObjFindSymbol(db.Table("A"), db.Model())->rect).x, 50'000, 3'000);
+}
+
+// The regeneration names a table after its entity again. The alteration still knows it for the table that the
+// database has under the user's name, and the view over it follows it to its new name.
+TEST(Regeneration, ATableRenamedByTheUserIsRenamedInTheDatabaseWithItsView) {
+    Studio studio;
+    ASSERT_TRUE(studio.Generate());
+    PdmBuilder& db = studio.pdm.db;
+    PdmNamed<PdmTable>(db.Table("A"), "CLIENT");
+    db.View("V", "select CLIENT.IA, CLIENT.XA from CLIENT", {"CLIENT"});
+    ASSERT_TRUE(PdmArchiveModel(studio.pdm.document, "OLD.APM"));
+
+    studio.build.Entity("B").Attribute("NEW");
+    ASSERT_TRUE(studio.Generate());
+    EXPECT_EQ(studio.Tables(), "A(IA<pk> XA)B(IB<pk> XB NEW)");
+    const PdmView& view = *MdlFindObjectByCode<PdmView>(db.Model(), "V");
+    EXPECT_EQ(PlainLines(QryBuildSelectText(view.query)), "select A.IA, A.XA\nfrom A");
+    EXPECT_EQ(PdmCodesOf(view.Tables()), "A");
+
+    SqlGenOptions& options = db.Model().genOptions;
+    options.archivePath = "OLD.APM";
+    options.alterScriptName = "alter.sql";
+    ScriptedScxPrompter prompter;
+    ASSERT_TRUE(AltGenerateAlterScript(db.Model(), prompter)) << testing::PrintToString(studio.host.log.lines);
+    const std::string script = PlainLines(FilLoadFile("alter.sql").value_or(""));
+    EXPECT_PRED_FORMAT2(testing::IsSubstring, "alter table CLIENT rename to A", script);
+    EXPECT_PRED_FORMAT2(testing::IsNotSubstring, "drop table if exists CLIENT", script);
+    EXPECT_PRED_FORMAT2(testing::IsSubstring, "from A", script.substr(script.find("create view")));
 }
 
 TEST(Regeneration, KeepsTheRulesAndDomainsAsTheUserChangedThem) {

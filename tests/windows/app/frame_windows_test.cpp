@@ -1,18 +1,22 @@
-// The frame with every kind of window of the program in it: what reaches it while a modal dialog is open, and closing
-// the windows in any order.
+// The frame with every kind of window of the program in it: what reaches it while a modal dialog is open or a run
+// fills a model behind the progress window, and closing the windows in any order.
 #include <algorithm>
 
 #include "engine/diagram/document/sub_models.h"
+#include "engine/modelkit/texts.h"
 #include "support/definitions.h"
 #include "support/pdm_builder.h"
 #include "windows/app/areas.h"
 #include "windows/cdm/editor.h"
 #include "windows/pdm/editor.h"
 #include "windows/pdm/extensions.h"
+#include "windows/reverse/progress.h"
+#include "windows/reverse/reverse_ids.h"
 #include "windows/shell/app_state.h"
 #include "windows/shell/frame.h"
 #include "windows/shell/frame_ids.h"
 #include "windows/shell/messages_window.h"
+#include "windows/shell/progress_dialog.h"
 #include "windows/shell/window.h"
 #include "windows/support/dialog_driver.h"
 
@@ -44,6 +48,9 @@ protected:
             return AppStartAreas();
         }();
         EXPECT_TRUE(started);
+        OpenWindows();
+    }
+    void OpenWindows() {
         frame = FrmCreate();
         cdm = KitCreateModelWindow(CdmEditorState::kDocOps);
         cdmSub = SubModelWindowOf(*cdm);
@@ -54,7 +61,7 @@ protected:
     ~FrameWindows() override {
         Pump();
         EXPECT_TRUE(FrmCloseAllChildren());
-        DestroyWindow(frame);
+        if (IsWindow(frame)) DestroyWindow(frame);
         Pump();
     }
 
@@ -112,6 +119,48 @@ TEST_F(FrameWindows, NoModelWindowClosesUnderADialogOfItsModel) {
         });
         SendMessageA(frame, WM_COMMAND, IDM_BACKGROUND_COLOR, 0);
         EXPECT_EQ(FrmGetChildren().size(), 4U);
+    }
+}
+
+// A run behind the progress window takes the messages that wait while it fills its model. Every command of the menus,
+// the taskbar's Close and a close of any window was posted meanwhile: nothing runs while the run is busy, and the
+// closes are done as usual once it has ended, asking to save the model that it changed.
+TEST_F(FrameWindows, ARunBehindTheProgressWindowKeepsItsModelsAndClosesThemAfterItsEnd) {
+    IgnoreDialogs();
+    for (int active = 0; active < 4; ++active) {
+        if (active > 0) OpenWindows();
+        const std::vector<HWND> windows = ModelWindows();
+        FrmActivateChild(windows[active]);
+        std::vector<int> commands;
+        CollectCommands(FrmGetMenu(), commands);
+        ASSERT_GT(commands.size(), 50U);
+        {
+            RevProgressDialog progress(windows[active], IDD_REV_SCRIPT_PROGRESS, "SQLite", "SHOP.SQL");
+            ASSERT_TRUE(progress.IsOpen());
+            for (const HWND each : windows) {
+                PostMessageA(each, WM_SYSCOMMAND, SC_CLOSE, 0);
+                PostMessageA(each, WM_CLOSE, 0, 0);
+            }
+            PostMessageA(frame, WM_SYSCOMMAND, SC_CLOSE, 0);
+            PostMessageA(frame, WM_CLOSE, 0, 0);
+            for (const int id : commands) {
+                PostMessageA(frame, WM_COMMAND, id, 0);
+                for (const HWND each : windows) PostMessageA(each, WM_COMMAND, id, 0);
+            }
+            PgdPumpMessages();                                // As the run does, until nothing waits.
+            MdlSetModifiedTree(pdm->Document().model, true);  // What the run read.
+            FrmPostHeldCloses();
+            Pump();
+            ASSERT_TRUE(IsWindow(frame)) << active;
+            EXPECT_EQ(FrmGetChildren().size(), windows.size()) << active;
+            for (const HWND each : windows) EXPECT_TRUE(IsWindow(each)) << active;
+            EXPECT_EQ(TakeBoxes(), BoxIds{}) << active;
+        }
+        Answer(MsgAnswer::No);
+        FrmPostHeldCloses();
+        Pump();
+        EXPECT_EQ(TakeBoxes(), BoxIds{text::kAskSaveChanges.id}) << active;
+        EXPECT_FALSE(IsWindow(frame)) << active;
     }
 }
 

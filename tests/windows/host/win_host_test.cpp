@@ -1,5 +1,6 @@
 #include "windows/host/win_host.h"
 
+#include <algorithm>
 #include <ctime>
 #include <filesystem>
 
@@ -60,6 +61,20 @@ TEST_F(WinHost, AFileInUseIsLeftAlone) {
     EXPECT_EQ(TakeBoxes(), (BoxIds{22155, 22151}));
     EXPECT_EQ(FilLoadFile("M.CDM"), "old");
     EXPECT_EQ(FilListFiles(".").size(), 1U);
+}
+
+// A save that was killed on its way left its temporary file, which the next save of the model removes. The file of a
+// save that is still running is open, and the system keeps it.
+TEST_F(WinHost, ASaveRemovesWhatAKilledSaveLeftButNotWhatARunningSaveHolds) {
+    ASSERT_TRUE(FilSaveFile("~M.CDM.2.TMP", "killed"));
+    const std::unique_ptr<FilHandle> running = FilOpenHandle("~M.CDM.1.TMP", FilOpenMode::CreateNew);
+    ASSERT_TRUE(running);
+    ASSERT_TRUE(FilSaveFile("M.CDM", "new"));
+    std::vector<std::string> files = FilListFiles(".");
+    std::ranges::sort(files);
+    EXPECT_EQ(files, (std::vector<std::string>{"M.CDM", "~M.CDM.1.TMP"}));
+    EXPECT_EQ(FilLoadFile("M.CDM"), "new");
+    EXPECT_EQ(TakeBoxes(), BoxIds{});
 }
 
 TEST_F(WinHost, PathsWorkUpToTheLimit) {

@@ -40,10 +40,13 @@ TEST_F(OdbcOptions, ListsTheTablesAllChosenAndCountsWhatIsSelected) {
     OnDialog([&](DialogDriver& dialog) {
         EXPECT_EQ(Rows(dialog), 3);
         EXPECT_EQ(dialog.Text(IDC_REV_OPT_COUNT), "Tables: 3");
-        for (const int id : {IDC_REV_OPT_CHECKS, IDC_REV_OPT_TRIGGERS, IDC_REV_OPT_PROCEDURES, IDC_REV_OPT_VIEWS}) {
+        for (const int id : {IDC_REV_OPT_CHECKS, IDC_REV_OPT_TRIGGERS, IDC_REV_OPT_PROCEDURES}) {
             EXPECT_FALSE(dialog.IsEnabled(id)) << id;
             EXPECT_FALSE(dialog.IsChecked(id)) << id;
         }
+        // SQLite's own catalog gives the queries of its views; they are not read unless asked for.
+        EXPECT_TRUE(dialog.IsEnabled(IDC_REV_OPT_VIEWS));
+        EXPECT_FALSE(dialog.IsChecked(IDC_REV_OPT_VIEWS));
         EXPECT_TRUE(dialog.IsChecked(IDC_REV_OPT_INDEXES) && dialog.IsChecked(IDC_REV_OPT_FOREIGN_KEYS));
         dialog.Screenshot("odbc_options");
         dialog.Click(IDC_REV_OPT_UNSELECT_ALL);

@@ -188,7 +188,9 @@ void Journey::NewPhysicalModel(std::string_view dbms) const {
 }
 
 JourneyWindow Journey::Frame() const {
-    return WaitForWindow("the frame", [](JourneyWindow window) { return IsOfClass(window, kFrameClassName); });
+    return WaitForWindow("the frame", [](JourneyWindow window) {
+        return IsOfClass(window, kFrameClassName) || IsOfClass(window, kEditionFrameClassName);
+    });
 }
 
 JourneyWindow Journey::ToolBar() const {

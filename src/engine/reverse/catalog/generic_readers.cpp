@@ -42,9 +42,10 @@ struct TextColumns {
 PdmTable* CreateTable(RevOdbcRun& run, RevTableEntry& entry) {
     PdmModel& model = run.run.model;
     PdmTable& table = PdmCreateTable(model);
-    const std::string_view name = StrTruncate(entry.name, kMaxNameLength);
+    const std::string whole = RevModelText(run, entry.name);
+    const std::string_view name = StrTruncate(whole, kMaxNameLength);
     ObjSetName(table, name);
-    ObjSetCode(table, RevUniqueCode(run.run, entry.name, RevTableCode(run.run, name), [&](std::string_view code) {
+    ObjSetCode(table, RevUniqueCode(run.run, whole, RevTableCode(run.run, name), [&](std::string_view code) {
                    return MdlFindObjectByCode<PdmTable>(model, code, &table) != nullptr;
                }));
     entry.table = &table;
@@ -90,12 +91,52 @@ std::optional<RevRows> FetchedAhead(RevOdbcRun& run, const RevTableEntry& entry,
     return rows;
 }
 
-void TakePrimaryKey(const RevTableEntry& entry, const RevRows& rows) {
+void TakePrimaryKey(RevTableEntry& entry, const RevRows& rows) {
+    std::vector<std::pair<int16_t, std::string>> key;
     for (const RevRow& row : rows.rows) {
-        if (row.Text(4).empty()) return;
+        if (row.Text(4).empty()) break;
         if (row.Text(3) != entry.name) continue;
         if (PdmColumn* column = FindColumn(entry, row.Text(4))) column->primary = true;
+        key.emplace_back(row.Short(5), row.Text(4));
+        entry.keyName = row.Text(6);
     }
+    std::ranges::stable_sort(key, {}, &std::pair<int16_t, std::string>::first);
+    entry.keyColumns.clear();
+    for (auto& [sequence, column] : key) entry.keyColumns.push_back(std::move(column));
+}
+
+// A model keeps a composite key in the order of its table's columns, a server in its own. Where they differ, the index
+// that the server made for the key in its order would come back as a second unique index over the key: it goes, and
+// the log says in what order the key is kept.
+void TakeKeyOrder(RevOdbcRun& run, RevTableEntry& entry) {
+    if (entry.keyColumns.size() < 2) return;
+    std::vector<PdmColumn*> key;
+    for (const std::string& name : entry.keyColumns) key.push_back(FindColumn(entry, name));
+    if (std::ranges::find(key, nullptr) != key.end()) return;
+    // SQLite's driver numbers a key's columns in the table's order; the index that it made for the key has its own.
+    PdmIndex* own = nullptr;
+    for (PdmIndex& index : entry.table->Indexes()) {
+        const bool named = index.Name() == RevTableCode(run.run, entry.keyName) ||
+                           StrStartsWithNoCase(index.Name(), "sqlite_autoindex_");
+        const std::vector<PdmColumn*> columns = index.Columns().Pointers();
+        if (index.unique && named && std::ranges::is_permutation(columns, key)) {
+            own = &index;
+            key = columns;
+            break;
+        }
+    }
+    const std::vector<PdmColumn*> kept = entry.table->PrimaryKey().Pointers();
+    if (key == kept) return;
+    if (own) ObjDelete(*own);
+    const auto names = [](const std::vector<PdmColumn*>& columns) {
+        std::string text;
+        for (const PdmColumn* column : columns) text.append(text.empty() ? "" : ", ").append(column->Name());
+        return text;
+    };
+    VarSet("TABLE", entry.table->Name());
+    VarSet("KEY", names(key));
+    VarSet("KEPT", names(kept));
+    RevLogLoss(run.run, text::kRevOdbcKeyOrder);
 }
 
 struct TypSizes {
@@ -157,9 +198,15 @@ TypSizes TakenSizes(RevOdbcRun& run, const PdmColumn& column, std::string_view t
             return type.sqlType == sqlType && !type.takesLength && !type.takesPrecision;
         });
         if (!plain && run.unlistedTypes.emplace(typeName).second) {
-            VarSet("TYPE", typeName);
-            VarSet("COLUMN", StrCat(column.Table()->Name(), ".", column.Name()));
-            RevLog(run.run, text::kRevOdbcUnlistedType);
+            const std::string path = StrCat(column.Table()->Name(), ".", column.Name());
+            // PostgreSQL's own catalog may say what the type is, after the columns.
+            if (run.Alias() == "POSTGRESQL") {
+                run.unlistedLater.emplace_back(typeName, path);
+            } else {
+                VarSet("TYPE", typeName);
+                VarSet("COLUMN", path);
+                RevLog(run.run, text::kRevOdbcUnlistedType);
+            }
         }
         return {};
     }
@@ -180,9 +227,10 @@ void RevLoadTypeInfo(RevOdbcRun& run) {
 PdmColumn* RevAddColumn(RevOdbcRun& run, RevTableEntry& entry, std::string_view name) {
     PdmTable& table = *entry.table;
     PdmColumn& column = PdmCreateColumn(table);
-    const std::string_view cut = StrTruncate(name, kMaxNameLength);
+    const std::string whole = RevModelText(run, name);
+    const std::string_view cut = StrTruncate(whole, kMaxNameLength);
     ObjSetName(column, cut);
-    ObjSetCode(column, RevUniqueCode(run.run, name, RevColumnCode(run.run, cut), [&](std::string_view code) {
+    ObjSetCode(column, RevUniqueCode(run.run, whole, RevColumnCode(run.run, cut), [&](std::string_view code) {
                    return table.FindColumn(code, &column) != nullptr;
                }));
     entry.columns.try_emplace(std::string(name), &column);
@@ -248,7 +296,7 @@ bool RevReadColumns(RevOdbcRun& run) {
         TextColumns names(5);
         OdbText remarks(kRemarksColumn);
         // A driver of ODBC 3 gives each column's default; one of ODBC 2 has no such column.
-        const bool defaults = OdbNumResultCols(columns) >= kDefaultColumn;
+        const bool defaults = OdbNumResultCols(columns) >= kDefaultColumn && RevReadsDriverDefaults(run);
         OdbText defaultValue(kRemarksColumn);
         OdbLong size, bufferLength;
         OdbShort sqlType, scale, nullable;
@@ -271,21 +319,23 @@ bool RevReadColumns(RevOdbcRun& run) {
             continue;
         }
         complete =
-            RevEachRow(run, columns, kColumnsReader,
-                       [&] {
-                           if (names[3].empty()) return false;
-                           // The table's name is a pattern: a_b also gives the columns of axb.
-                           RevTableEntry* entry = EntryOfRow(run, names[0], names[1], names[2]);
-                           if (!entry || entry->owner != owner || entry->qualifier != qualifier) return true;
-                           PdmColumn& column = *RevAddColumn(run, *entry, names[3]);
-                           column.label = RevRemarksLabel(run.run, remarks.View(), entry->name, names[3]);
-                           const int32_t length =
-                               size.ValueOrZero() != 0 ? size.ValueOrZero() : bufferLength.ValueOrZero();
-                           RevMapColumnType(run, column, names[4], length, scale.ValueOrZero(), sqlType.ValueOrZero());
-                           column.mandatory = !nullable.IsNull() && nullable.value == 0;
-                           if (defaults) RevTakeCatalogDefault(run.run, column, entry->name, defaultValue.View());
-                           return true;
-                       }) &&
+            RevEachRow(
+                run, columns, kColumnsReader,
+                [&] {
+                    if (names[3].empty()) return false;
+                    // The table's name is a pattern: a_b also gives the columns of axb.
+                    RevTableEntry* entry = EntryOfRow(run, names[0], names[1], names[2]);
+                    if (!entry || entry->owner != owner || entry->qualifier != qualifier) return true;
+                    PdmColumn& column = *RevAddColumn(run, *entry, names[3]);
+                    column.label = RevRemarksLabel(run.run, RevModelText(run, remarks.View()), entry->name, names[3]);
+                    const int32_t length = size.ValueOrZero() != 0 ? size.ValueOrZero() : bufferLength.ValueOrZero();
+                    RevMapColumnType(run, column, names[4], length, scale.ValueOrZero(), sqlType.ValueOrZero());
+                    column.mandatory = !nullable.IsNull() && nullable.value == 0;
+                    if (defaults) {
+                        RevTakeCatalogDefault(run.run, column, entry->name, RevModelText(run, defaultValue.View()));
+                    }
+                    return true;
+                }) &&
             complete;
         if (RevIsStopped(run)) return false;
     }
@@ -325,8 +375,9 @@ bool RevReadIndexOptions(RevOdbcRun& run, RevTableEntry& entry, PdmIndex& index)
 
 namespace {
 
-PdmIndex& CreateIndex(RevOdbcRun& run, PdmTable& table, std::string_view name, const RevRow& row) {
+PdmIndex& CreateIndex(RevOdbcRun& run, PdmTable& table, std::string_view catalogName, const RevRow& row) {
     PdmIndex& index = PdmCreateIndex(table);
+    const std::string name = RevModelText(run, catalogName);
     const std::string_view cut = StrTruncate(name, kMaxNameLength);
     const std::string code = RevUniqueCode(run.run, name, RevTableCode(run.run, cut), [&](std::string_view taken) {
         return table.FindIndex(taken, &index) != nullptr;
@@ -470,11 +521,11 @@ void BuildReference(RevOdbcRun& run, RevTableEntry& child, const ForeignKey& key
     }
     PdmReference& reference = PdmCreateReference(*parent->table, *child.table);
     ++run.counters.references;
-    if (!first.name.empty()) {
-        const std::string_view cut = StrTruncate(first.name, kMaxNameLength);
+    const std::string name = RevModelText(run, first.name);
+    if (!name.empty()) {
+        const std::string_view cut = StrTruncate(name, kMaxNameLength);
         ObjSetName(reference, cut);
-        ObjSetCode(reference,
-                   RevUniqueCode(run.run, first.name, RevTableCode(run.run, cut), [&](std::string_view code) {
+        ObjSetCode(reference, RevUniqueCode(run.run, name, RevTableCode(run.run, cut), [&](std::string_view code) {
                        return MdlFindObjectByCode<PdmReference>(run.run.model, code, &reference) != nullptr;
                    }));
     }
@@ -563,7 +614,7 @@ bool ReadTableParts(RevOdbcRun& run, RevTableEntry& entry) {
     if (oracle) {
         std::ignore = RevOraReadTableComment(run, entry);
     } else if (!entry.remarks.empty()) {
-        entry.table->label = RevRemarksLabel(run.run, entry.remarks, entry.name, entry.name);
+        entry.table->label = RevRemarksLabel(run.run, RevModelText(run, entry.remarks), entry.name, entry.name);
     }
     if (RevIsStopped(run) || !RevReadTableOptions(run, entry)) return false;
     if (run.options.indexes) {
@@ -574,6 +625,7 @@ bool ReadTableParts(RevOdbcRun& run, RevTableEntry& entry) {
                 run, entry, oracle ? RevOraSelectIndexes(run, entry) : OdbStatistics(run.connection, filter));
         }
     }
+    TakeKeyOrder(run, entry);
     return !RevIsStopped(run);
 }
 

@@ -229,6 +229,10 @@ std::string RevTableCode(const RevRun& run, std::string_view name) {
     return run.definition.useTableCode ? std::string(name) : NamFixCode(name);
 }
 
+std::string RevModelText(const RevOdbcRun& run, std::string_view text) {
+    return OdbFromServerText(run.connection, text);
+}
+
 std::string RevColumnCode(const RevRun& run, std::string_view name) {
     return run.definition.useColumnCode ? std::string(name) : NamFixCode(name);
 }
@@ -240,16 +244,7 @@ std::string RevTypeText(std::string_view name, int64_t length, int32_t scale) {
 }
 
 void RevTakeCatalogDefault(RevRun& run, PdmColumn& column, std::string_view table, std::string_view text) {
-    std::string value = DdlWithoutOuterParentheses(std::string(StrTrim(text)));
-    DdlCursor rest = value;
-    const std::string_view first = rest.TakeToken();
-    const bool cast = rest.starts_with("::") && std::ranges::all_of(rest.substr(2), [](char c) {
-                          return DdlIsWordChar(c) || c == ' ' || c == '.' || c == '"';
-                      });
-    if (!first.empty() && (TxtIsBlank(rest) || cast)) {
-        if (StrEqualNoCase(first, "null")) return;
-        if (first.front() == '\'') value = DdlUnquote(first);
-    }
+    const std::string value = DdlDefaultForModel(run.definition, text);
     if (value.empty()) return;
     constexpr std::size_t kLongest = decltype(CheckParameters::defaultValue)::kCapacity;
     if (value.size() > kLongest) {

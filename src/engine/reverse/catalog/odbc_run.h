@@ -59,6 +59,9 @@ struct RevTableEntry {
     Handle<PdmTable> table;
     // The table's columns by their whole names, which may be longer than a code.
     std::map<std::string, Handle<PdmColumn>, std::less<>> columns;
+    // The primary key as the catalog gives it: its name, where the driver says it, and its columns in key order.
+    std::string keyName;
+    std::vector<std::string> keyColumns;
 };
 
 // The DBMS families whose catalogs are read by readers of their own.
@@ -90,9 +93,13 @@ public:
     bool system10 = false;                 // SYBASE SYSTEM10: user types have a precision and a scale.
     std::deque<RevTableEntry> entries;     // Every table of the data source, in the order listed.
     std::vector<RevTableEntry*> selected;  // Those chosen, in the options dialog's order.
+    // Views chosen in the list of a data source that gives their queries: read as views, not as tables.
+    std::vector<RevTableEntry*> selectedViews;
     RevOdbcCounters counters;
     TypTypeList types;
     std::set<std::string, std::less<>> unlistedTypes;  // Type names not in `types`, each told once in the log.
+    // Those to be told once the server's own catalog has said what it knows of them: the type and its first column.
+    std::vector<std::pair<std::string, std::string>> unlistedLater;
     // Indexes of a kind that a model does not keep, as "table TAB index": the server's own catalog names them.
     std::set<std::string, std::less<>> leftOutIndexes;
     bool lost = false;  // The server or the network ended the session.
@@ -178,13 +185,17 @@ OdbText RevParameter(std::string_view value, std::size_t capacity);
 // ---- Names and texts
 
 std::string RevTableCode(const RevRun& run, std::string_view name);  // Of tables, references, indexes and views.
+// A name or text from the catalog as the model keeps it, in the program's code page. The run keeps the catalog's own
+// for the calls that name a table again.
+std::string RevModelText(const RevOdbcRun& run, std::string_view text);
 std::string RevColumnCode(const RevRun& run, std::string_view name);
 // "%s(%ld,%d)" when both numbers are not 0, "%s(%ld)" with a length alone, else the name.
 std::string RevTypeText(std::string_view name, int64_t length, int32_t scale);
 // Tabs, CR and LF become blanks, runs of blanks one, and the ends are trimmed.
 std::string RevSqueezeBlanks(std::string_view text);
-// The default that the catalog gives a column, as the model keeps it: a literal as its value, also where PostgreSQL
-// casts it ('G'::rating), an expression as written; none for NULL. One longer than a default may be is said and left.
+// The default that the catalog gives a column, as the model keeps it (DdlDefaultForModel): a literal as its value, also
+// where PostgreSQL casts it ('G'::rating), but the empty and the blank text quoted; an expression whole; none for NULL.
+// One longer than a default may be is said and left.
 void RevTakeCatalogDefault(RevRun& run, PdmColumn& column, std::string_view table, std::string_view text);
 // A table's or column's remarks as its label: cut to the label's length, which the log says of remarks longer.
 std::string RevRemarksLabel(RevRun& run, std::string_view remarks, std::string_view table, std::string_view object);

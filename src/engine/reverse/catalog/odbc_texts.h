@@ -70,6 +70,32 @@ inline constexpr Text kRevOdbcOtherEncoding{
 // The catalog calls name no column of an index on expressions.
 inline constexpr Text kRevOdbcIndexWithoutColumns{
     9254, "\tIndex '%INDEX%' of table '%TABLE%' is on expressions, not columns: it is left out"};
+// The sessions that read the catalog ahead of the run: one that could not start, or that stopped half way.
+inline constexpr Text kRevOdbcFetchThreadNotStarted{
+    9270, "A session to read the catalog ahead could not be started (%MESSAGE%): the run goes on without it"};
+inline constexpr Text kRevOdbcFetchThreadStopped{
+    9271, "A session that read the catalog ahead has stopped (%MESSAGE%): the run reads its tables itself"};
+// Types of the database's own, which a script of the model does not create: the column takes what a model holds.
+inline constexpr Text kRevOdbcEnumType{9272,
+                                       "\tThe type '%TYPE%' of column '%COLUMN%' is an enumeration that a script of "
+                                       "the model does not create: the column is kept as %KEPT% with its values"};
+inline constexpr Text kRevOdbcDomainType{9273,
+                                         "\tThe type '%TYPE%' of column '%COLUMN%' is a domain that a script of the "
+                                         "model does not create: the column is kept as %KEPT% with its check"};
+inline constexpr Text kRevOdbcDomainCheckLeftOut{
+    9274,
+    "\tThe check of type '%TYPE%' of column '%COLUMN%', %CHECK%, says more than bounds and a list of values, which is "
+    "all that a model holds: it is left out"};
+inline constexpr Text kRevOdbcTableClause{
+    9275,
+    "\t%CLAUSE% of table '%TABLE%' is left out: the model holds no such clause, and keeps it as a table of its own"};
+inline constexpr Text kRevOdbcOnUpdate{
+    9276, "\tColumn '%COLUMN%' takes %CLAUSE% on each update, which a model does not keep"};
+inline constexpr Text kRevOdbcComputedColumn{
+    9277, "\tColumn '%COLUMN%' is computed (%CLAUSE%), which a model does not keep: a script makes it a plain column"};
+inline constexpr Text kRevOdbcKeyOrder{9278,
+                                       "\tThe primary key of table '%TABLE%' is (%KEY%), which a model keeps in the "
+                                       "order of the table's columns: (%KEPT%)"};
 
 inline constexpr Text kRevSelectPrimaryKeys{9202, "Unable to select the Primary Keys."};
 inline constexpr Text kRevFetchPrimaryKeys{9203, "Unable to fetch the Primary Keys."};

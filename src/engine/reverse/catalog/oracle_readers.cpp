@@ -149,7 +149,7 @@ bool RevOraReadColumns(RevOdbcRun& run, RevTableEntry& entry) {
         column.dataType = columnType.text;
         column.length = columnType.length;
         column.precision = scale.ValueOrZero();
-        column.EditChecks().defaultValue = StrUnquote(StrTrimRight(defaultValue.View()));
+        RevTakeCatalogDefault(run.run, column, entry.name, StrTrimRight(defaultValue.View()));
         column.label = RevRemarksLabel(run.run, comment.View(), entry.name, name.View());
         column.mandatory = nullable.View() == "N";
         return true;

@@ -52,7 +52,7 @@ bool Procedures(const RevOdbcRun& run) {
     return run.options.procedures;
 }
 bool Views(const RevOdbcRun& run) {
-    return run.options.views;
+    return run.options.views || !run.selectedViews.empty();
 }
 
 constexpr Step kSteps[] = {
@@ -68,7 +68,7 @@ constexpr Step kSteps[] = {
      RevOraReadReferences, &text::kRevOdbcReferences},
     {Triggers, nullptr, RevSybReadAllTriggers, RevWatReadTriggers, nullptr, nullptr, RevOraReadTriggers},
     {Procedures, nullptr, RevSybReadProcedures, RevWatReadProcedures, nullptr, nullptr, RevOraReadProcedures},
-    {Views, nullptr, RevSybReadViews, RevWatReadViews, RevWatReadViews, RevOraReadViews, RevOraReadViews},
+    {Views, RevReadServerViews, RevSybReadViews, RevWatReadViews, RevWatReadViews, RevOraReadViews, RevOraReadViews},
     {Always, nullptr, nullptr, nullptr, nullptr, RevOraReadTablespaces, RevOraReadTablespaces},
 };
 
@@ -103,7 +103,7 @@ bool RevCanRead(const RevOdbcRun& run, RevOption option) {
         case RevOption::Checks: return sybase || watcomNumbered || oracle;
         case RevOption::Triggers:
         case RevOption::Procedures: return sybase || watcomNumbered || alias == "ORACLE V7";
-        case RevOption::Views: return sybase || run.family == RevFamily::Watcom || oracle;
+        case RevOption::Views: return sybase || run.family == RevFamily::Watcom || oracle || RevReadsServerViews(run);
     }
     return false;
 }
@@ -119,7 +119,22 @@ bool RevRunCatalogSteps(RevOdbcRun& run) {
     return true;
 }
 
+namespace {
+
+// Views chosen in the list are read as views where the server gives their queries.
+void SetViewsApart(RevOdbcRun& run) {
+    if (!RevReadsServerViews(run)) return;
+    std::vector<RevTableEntry*> tables;
+    for (RevTableEntry* entry : run.selected) {
+        (StrEqualNoCase(entry->type, "VIEW") ? run.selectedViews : tables).push_back(entry);
+    }
+    if (tables.size() != run.selected.size()) run.Select(std::move(tables));
+}
+
+}  // namespace
+
 bool RevReadCatalog(RevOdbcRun& run) {
+    SetViewsApart(run);
     RevLoadTypeInfo(run);
     if (const std::string& encoding = run.connection.server.otherEncoding; !encoding.empty()) {
         VarSet("ENCODING", encoding);

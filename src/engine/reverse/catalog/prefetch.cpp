@@ -2,11 +2,14 @@
 
 #include <algorithm>
 #include <chrono>
+#include <exception>
 #include <system_error>
 
 #include "engine/core/settings.h"
 #include "engine/core/strings.h"
+#include "engine/core/variables.h"
 #include "engine/reverse/catalog/odbc_run.h"
+#include "engine/reverse/catalog/odbc_texts.h"
 
 namespace qv {
 namespace {
@@ -58,9 +61,28 @@ private:
     std::vector<RevBinding> bindings_;
 };
 
-// On a thread of its own: every row, or nothing at the first failure, which the run then meets itself.
-std::optional<RevRows> FetchAhead(OdbConnection& connection, const OdbTableFilter& table, RevCatalogCall call) {
-    const OdbStatement statement = MakeCall(connection, table, call);
+// Why a thread stopped early, with the driver's message where its session holds one. Memory may be short here: a text
+// that cannot be made is left empty rather than thrown out of the thread.
+std::string FailureOf(const std::exception_ptr& failure, const OdbConnection& session) noexcept {
+    try {
+        std::string message = "unknown error";
+        try {
+            std::rethrow_exception(failure);
+        } catch (const std::exception& error) {
+            message = error.what();
+        } catch (...) {
+        }
+        if (!session.error.text.empty()) message = StrCat(message, ": ", session.error.text);
+        return message;
+    } catch (...) {
+        return {};
+    }
+}
+
+}  // namespace
+
+std::optional<RevRows> RevFetchAhead(OdbConnection& session, const OdbTableFilter& table, RevCatalogCall call) {
+    const OdbStatement statement = MakeCall(session, table, call);
     if (!statement) return std::nullopt;
     const RowBuffer buffer(statement, RevWidthOf(call));
     if (!buffer.Bind(statement)) return std::nullopt;
@@ -74,11 +96,9 @@ std::optional<RevRows> FetchAhead(OdbConnection& connection, const OdbTableFilte
     }
 }
 
-}  // namespace
-
 int RevWidthOf(RevCatalogCall call) {
     switch (call) {
-        case RevCatalogCall::PrimaryKeys: return 4;
+        case RevCatalogCall::PrimaryKeys: return 6;
         case RevCatalogCall::Statistics: return 10;
         case RevCatalogCall::ForeignKeys: break;
     }
@@ -99,14 +119,31 @@ int16_t RevRow::Short(int column) const {
     return static_cast<int16_t>(StrToInt(Text(column)));
 }
 
-RevRows RevFetchRows(RevOdbcRun& run, const OdbStatement& statement, const RevReader& reader, int width) {
-    const RowBuffer buffer(statement, width);
-    RevRows rows{.width = buffer.Width()};
+RevRows RevFetchRows(RevOdbcRun& run, const OdbStatement& statement, const RevReader& reader, int width,
+                     bool wholeLast) {
+    // A column read whole is read after the bound ones, which it must follow.
+    const int columns = std::clamp(OdbNumResultCols(statement), 0, width);
+    const RowBuffer buffer(statement, wholeLast ? std::max(columns - 1, 0) : width);
+    RevRows rows{.width = wholeLast ? columns : buffer.Width()};
     if (!buffer.Bind(run, statement, reader)) return {.width = rows.width, .complete = false};
-    rows.complete = RevEachRow(run, statement, reader, [&] {
-        rows.rows.push_back(buffer.Row());
-        return true;
-    });
+    bool cut = false;
+    rows.complete = RevEachRow(run, statement, reader,
+                               [&] {
+                                   RevRow row = buffer.Row();
+                                   if (rows.width > buffer.Width()) {
+                                       std::optional<std::string> whole =
+                                           OdbGetLongText(run.connection, statement, rows.width);
+                                       if (!whole) {
+                                           std::ignore = RevReportSqlError(run, reader.fetch);
+                                           cut = true;
+                                           return false;
+                                       }
+                                       row.cells.emplace_back(std::move(*whole));
+                                   }
+                                   rows.rows.push_back(std::move(row));
+                                   return true;
+                               }) &&
+                    !cut;
     return rows;
 }
 
@@ -125,7 +162,7 @@ int RevFetchSessionsSetting() {
 }
 
 std::optional<std::thread> RevStartThread(std::function<void()> body) {
-    // The one place where the standard library reports by throwing: a thread that the system will not give.
+    // A thread that the system will not give is no fault; what else a start throws (memory) the caller reports.
     try {
         return std::thread(std::move(body));
     } catch (const std::system_error&) {
@@ -134,8 +171,8 @@ std::optional<std::thread> RevStartThread(std::function<void()> body) {
 }
 
 RevCatalogPrefetch::RevCatalogPrefetch(RevOdbcRun& run, std::vector<RevCatalogCall> calls, int sessions,
-                                       const RevThreadStarter& start)
-    : calls_(std::move(calls)) {
+                                       const RevThreadStarter& start, RevFetchCall fetch)
+    : calls_(std::move(calls)), fetch_(std::move(fetch)) {
     if (calls_.empty() || run.selected.empty()) return;
     for (const RevTableEntry* entry : run.selected) {
         indexOf_.try_emplace(entry, tables_.size());
@@ -152,8 +189,22 @@ RevCatalogPrefetch::RevCatalogPrefetch(RevOdbcRun& run, std::vector<RevCatalogCa
     }
     threads_.reserve(sessions_.size());
     for (OdbConnection& session : sessions_) {
-        std::optional<std::thread> thread = start([this, &session] { Fetch(session); });
-        if (!thread) break;
+        {
+            const std::lock_guard lock(mutex_);
+            ++running_;
+        }
+        std::optional<std::thread> thread;
+        try {
+            thread = start([this, &session] { Run(session); });
+        } catch (...) {
+            VarSet("MESSAGE", FailureOf(std::current_exception(), session));
+            RevLog(run.run, text::kRevOdbcFetchThreadNotStarted);
+        }
+        if (!thread) {
+            const std::lock_guard lock(mutex_);
+            --running_;
+            break;
+        }
         threads_.push_back(std::move(*thread));
     }
     // The sessions of the threads that did not start go; those before them stay where their threads know them.
@@ -169,19 +220,58 @@ RevCatalogPrefetch::~RevCatalogPrefetch() {
     for (OdbConnection& session : sessions_) OdbDisconnect(session);
 }
 
-void RevCatalogPrefetch::Fetch(OdbConnection& connection) {
+void RevCatalogPrefetch::Fetch(OdbConnection& connection, std::size_t& index) {
     while (!stopping_) {
-        const std::size_t index = next_++;
+        index = next_++;
         if (index >= tables_.size()) return;
         Slot slot{.done = true};
         for (const RevCatalogCall call : calls_) {
-            slot.rows[static_cast<std::size_t>(call)] = FetchAhead(connection, tables_[index], call);
+            slot.rows[static_cast<std::size_t>(call)] = fetch_(connection, tables_[index], call);
         }
         {
             const std::lock_guard lock(mutex_);
             slots_[index] = std::move(slot);
         }
         fetched_.notify_all();
+    }
+}
+
+// The body of a thread. Nothing that its calls throw may leave it: the table that it was at is marked as not fetched,
+// for the run to read itself, and the thread ends.
+void RevCatalogPrefetch::Run(OdbConnection& connection) {
+    std::exception_ptr failure;
+    std::size_t at = tables_.size();
+    try {
+        Fetch(connection, at);
+    } catch (...) {
+        failure = std::current_exception();
+    }
+    std::string why = failure ? FailureOf(failure, connection) : std::string();
+    {
+        const std::lock_guard lock(mutex_);
+        --running_;
+        if (failure) {
+            if (at < slots_.size()) slots_[at] = Slot{.done = true};
+            try {
+                failures_.push_back(std::move(why));
+            } catch (...) {
+                ++untold_;
+            }
+        }
+    }
+    fetched_.notify_all();
+}
+
+void RevCatalogPrefetch::TellFailures(RevOdbcRun& run) {
+    std::vector<std::string> failures;
+    {
+        const std::lock_guard lock(mutex_);
+        failures.swap(failures_);
+        if (untold_ > 0) failures.resize(failures.size() + std::exchange(untold_, 0));
+    }
+    for (const std::string& failure : failures) {
+        VarSet("MESSAGE", failure.empty() ? std::string_view("out of memory") : std::string_view(failure));
+        RevLog(run.run, text::kRevOdbcFetchThreadStopped);
     }
 }
 
@@ -192,19 +282,24 @@ std::optional<RevRows> RevCatalogPrefetch::Take(RevOdbcRun& run, const RevTableE
     }
     Slot& slot = slots_[found->second];
     std::unique_lock lock(mutex_);
-    while (!slot.done) {
-        if (fetched_.wait_for(lock, kWaitStep, [&] { return slot.done; })) break;
+    // Once every thread has ended, a table that none fetched is the run's to read.
+    const auto ready = [&] { return slot.done || running_ == 0; };
+    while (!ready()) {
+        if (fetched_.wait_for(lock, kWaitStep, ready)) break;
         lock.unlock();
         RevProgressStep(run);
         if (RevIsStopped(run)) return std::nullopt;
         lock.lock();
     }
-    return std::exchange(slot.rows[static_cast<std::size_t>(call)], std::nullopt);
+    std::optional<RevRows> rows = std::exchange(slot.rows[static_cast<std::size_t>(call)], std::nullopt);
+    lock.unlock();
+    TellFailures(run);
+    return rows;
 }
 
 void RevCatalogPrefetch::WaitForAll() {
     std::unique_lock lock(mutex_);
-    fetched_.wait(lock, [&] { return threads_.empty() || std::ranges::all_of(slots_, &Slot::done); });
+    fetched_.wait(lock, [&] { return running_ == 0 || std::ranges::all_of(slots_, &Slot::done); });
 }
 
 }  // namespace qv

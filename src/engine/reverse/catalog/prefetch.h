@@ -42,8 +42,10 @@ struct RevRows {
     bool complete = true;  // False when the reader ended early; its error has been reported.
 };
 
-// Every row of the statement with the run's error handling (RevEachRow), up to `width` columns.
-RevRows RevFetchRows(RevOdbcRun& run, const OdbStatement& statement, const RevReader& reader, int width);
+// Every row of the statement with the run's error handling (RevEachRow), up to `width` columns. Each cell is cut to 128
+// characters, but for the last with `wholeLast`, which is read whole however long it is.
+RevRows RevFetchRows(RevOdbcRun& run, const OdbStatement& statement, const RevReader& reader, int width,
+                     bool wholeLast = false);
 
 // Sessions beside the run's own for the calls made ahead: a few, which a server gives without trouble. The setting
 // takes from none, for a driver that is not safe on several connections at once, to the most that are of use.
@@ -52,22 +54,27 @@ inline constexpr int kRevMostFetchSessions = 16;
 inline constexpr std::string_view kRevFetchSessionsKey = "RevFetchSessions";
 int RevFetchSessionsSetting();
 
-// Starts a thread for the body; nothing when the system gives no more threads.
+// Starts a thread for the body; nothing when the system gives no more threads, or the memory to start one.
 using RevThreadStarter = std::function<std::optional<std::thread>(std::function<void()>)>;
 std::optional<std::thread> RevStartThread(std::function<void()> body);
 
 enum class RevCatalogCall { PrimaryKeys, Statistics, ForeignKeys };
+
+// One call made ahead on a session: every row, or none at the first failure, which the run then meets itself.
+using RevFetchCall = std::function<std::optional<RevRows>(OdbConnection&, const OdbTableFilter&, RevCatalogCall)>;
+std::optional<RevRows> RevFetchAhead(OdbConnection& session, const OdbTableFilter& table, RevCatalogCall call);
 inline constexpr std::size_t kRevCatalogCalls = 3;
-// The columns that the readers take of each: up to the key's column, the index column's order, the key's name.
+// The columns that the readers take of each: up to the key's name, the index column's order, the key's name.
 int RevWidthOf(RevCatalogCall call);
 
 class RevCatalogPrefetch {
 public:
     // Opens up to `sessions` sessions of the run's login and starts the calls asked for, for each selected table in
     // order. A session that cannot be opened, or whose thread cannot be started, is done without; with none, the run
-    // makes every call on its own session.
+    // makes every call on its own session. A thread that fails in its calls (out of memory) stops there: the log says
+    // why, and the run makes that table's calls itself and the others' on the threads that remain.
     RevCatalogPrefetch(RevOdbcRun& run, std::vector<RevCatalogCall> calls, int sessions,
-                       const RevThreadStarter& start = RevStartThread);
+                       const RevThreadStarter& start = RevStartThread, RevFetchCall fetch = RevFetchAhead);
     // Stops the threads after their present call and ends their sessions.
     ~RevCatalogPrefetch();
     RevCatalogPrefetch(const RevCatalogPrefetch&) = delete;
@@ -86,9 +93,12 @@ private:
         std::optional<RevRows> rows[kRevCatalogCalls];
     };
 
-    void Fetch(OdbConnection& connection);
+    void Fetch(OdbConnection& connection, std::size_t& index);
+    void Run(OdbConnection& connection);
+    void TellFailures(RevOdbcRun& run);
 
     std::vector<RevCatalogCall> calls_;
+    RevFetchCall fetch_;
     std::vector<OdbTableFilter> tables_;
     std::unordered_map<const RevTableEntry*, std::size_t> indexOf_;
     std::vector<OdbConnection> sessions_;
@@ -98,6 +108,10 @@ private:
     std::atomic<std::size_t> next_ = 0;
     std::atomic<bool> stopping_ = false;
     std::vector<std::thread> threads_;
+    // Under the mutex: the threads still making calls, and why those that stopped early did.
+    std::size_t running_ = 0;
+    std::vector<std::string> failures_;
+    std::size_t untold_ = 0;  // Failures whose texts could not be kept.
 };
 
 // The calls that the run's readers will make per table through the standard catalog functions.

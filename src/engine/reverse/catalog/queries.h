@@ -114,22 +114,31 @@ inline constexpr Text kOraTablespaces{
     "status from user_tablespaces"};
 
 // PostgreSQL and MariaDB: what the standard calls leave out of a column's type and an index, by the schema, for the
-// columns of which the driver says too little.
+// columns of which the driver says too little. MariaDB's type comes last, to be read whole: an enumeration's may be
+// long.
+// An enumeration's values and a domain's base type and checks come with its columns.
 inline constexpr Text kPgColumnTypes{
     1301,
-    "select c.relname,a.attname,format_type(a.atttypid,a.atttypmod),t.typtype from pg_attribute a join pg_class c on "
-    "c.oid=a.attrelid join pg_namespace n on n.oid=c.relnamespace join pg_type t on t.oid=a.atttypid where "
-    "n.nspname=? and a.attnum>0 and not a.attisdropped and (t.typtype in ('d','e') or t.typcategory='A' or "
-    "(t.typname='numeric' and a.atttypmod=-1) or (t.typname in ('time','timetz','timestamp','timestamptz') and "
-    "a.atttypmod>=0))"};
+    "select c.relname,a.attname,format_type(a.atttypid,a.atttypmod),t.typtype,case when t.typtype='d' then "
+    "format_type(t.typbasetype,t.typtypmod) else '' end,case t.typtype when 'e' then (select "
+    "string_agg(quote_literal(e.enumlabel),',' order by e.enumsortorder) from pg_enum e where e.enumtypid=t.oid) "
+    "when 'd' then (select string_agg(pg_get_constraintdef(k.oid),' and ') from pg_constraint k where "
+    "k.contypid=t.oid) else '' end from pg_attribute a join pg_class c on c.oid=a.attrelid join pg_namespace n on "
+    "n.oid=c.relnamespace join pg_type t on t.oid=a.atttypid where n.nspname=? and a.attnum>0 and not "
+    "a.attisdropped and (t.typtype in ('d','e') or t.typcategory='A' or (t.typname='numeric' and a.atttypmod=-1) "
+    "or (t.typname in ('time','timetz','timestamp','timestamptz') and a.atttypmod>=0))"};
+// The indexes that a model keeps otherwise: those with a condition, and those of another method than btree.
 inline constexpr Text kPgPartialIndexes{
     1302,
-    "select t.relname,i.relname from pg_index x join pg_class i on i.oid=x.indexrelid join pg_class t on "
-    "t.oid=x.indrelid join pg_namespace n on n.oid=t.relnamespace where n.nspname=? and x.indpred is not null"};
+    "select t.relname,i.relname,m.amname,case when x.indpred is null then '' else 'where' end from pg_index x join "
+    "pg_class i on i.oid=x.indexrelid join pg_class t on t.oid=x.indrelid join pg_namespace n on "
+    "n.oid=t.relnamespace join pg_am m on m.oid=i.relam where n.nspname=? and (x.indpred is not null or "
+    "m.amname<>'btree')"};
 inline constexpr Text kMariaColumnTypes{
     1303,
-    "select table_name,column_name,column_type,is_nullable,extra from information_schema.columns where "
-    "table_schema=? and (extra<>'' or data_type in ('enum','set','time','datetime','timestamp'))"};
+    "select table_name,column_name,is_nullable,extra,column_type from information_schema.columns where "
+    "table_schema=? and (extra<>'' or data_type in ('enum','set','time','datetime','timestamp') or "
+    "column_type='tinyint(1)')"};
 inline constexpr Text kMariaTextIndexes{
     1304,
     "select distinct table_name,index_name,index_type from information_schema.statistics where table_schema=? and "
@@ -141,5 +150,26 @@ inline constexpr Text kPgDescriptions{
     "join pg_namespace n on n.oid=c.relnamespace left join pg_attribute a on a.attrelid=c.oid and "
     "a.attnum=d.objsubid and d.objsubid>0 where n.nspname=? and d.classoid='pg_class'::regclass and "
     "c.relkind in ('r','p')"};
+
+// The views of a schema, with the schema and their queries; the schema is the current one where none is given.
+// SQLite's text is the whole CREATE VIEW statement.
+inline constexpr Text kPgViews{1306,
+                               "select viewname,schemaname,definition from pg_views where "
+                               "schemaname=coalesce(nullif(?,''),current_schema())"};
+inline constexpr Text kMariaViews{1307,
+                                  "select table_name,table_schema,view_definition from information_schema.views where "
+                                  "table_schema=coalesce(nullif(?,''),database())"};
+inline constexpr Text kSqliteViews{1308, "select name,'',sql from sqlite_master where type='view'"};
+
+// The tables of a schema that are partitioned, partitions of others or children of others.
+inline constexpr Text kPgTableTies{
+    1309,
+    "select c.relname,'PARTITION BY' from pg_class c join pg_namespace n on n.oid=c.relnamespace where "
+    "n.nspname=? and c.relkind='p' union all select c.relname,case when c.relispartition then 'PARTITION OF' else "
+    "'INHERITS' end from pg_inherits i join pg_class c on c.oid=i.inhrelid join pg_namespace n on "
+    "n.oid=c.relnamespace where n.nspname=?"};
+
+// SQLite's defaults as written in the table's statement; its driver gives a text literal without its quotes.
+inline constexpr Text kSqliteColumnDefaults{1310, "select name,dflt_value from pragma_table_info(?)"};
 
 }  // namespace qv::query

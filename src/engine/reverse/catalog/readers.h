@@ -19,11 +19,19 @@ PdmColumn* RevAddColumn(RevOdbcRun& run, RevTableEntry& entry, std::string_view 
 // The type text from the driver's name and sizes, with only the sizes that the type takes; a domain of that name.
 void RevMapColumnType(RevOdbcRun& run, PdmColumn& column, std::string_view typeName, int64_t length, int32_t scale,
                       int16_t sqlType);
-// PostgreSQL's and MariaDB's own catalogs, for what the standard calls leave out: unbounded numbers, arrays, the
-// values of an enumeration, a time's fraction, whether a column takes nulls, and indexes that a model cannot keep.
-// Nothing for other servers.
+// PostgreSQL's, MariaDB's and SQLite's own catalogs, for what the standard calls leave out: unbounded numbers, arrays,
+// the values of an enumeration, a time's fraction, whether a column takes nulls, indexes that a model cannot keep, and
+// SQLite's defaults. Nothing for other servers.
 void RevReadServerTypes(RevOdbcRun& run);
+// Whether the defaults that the driver gives with the columns are as SQL writes them; SQLite's are read from its own
+// catalog instead, by RevReadServerTypes.
+bool RevReadsDriverDefaults(const RevOdbcRun& run);
 std::string RevLeftOutIndexKey(std::string_view table, std::string_view index);
+// Whether the server's own catalog gives each view's query: PostgreSQL, MariaDB and SQLite.
+bool RevReadsServerViews(const RevOdbcRun& run);
+// The views of those servers with their queries: every view of the schema asked for when views are to be read, and
+// those chosen in the list of tables.
+[[nodiscard]] bool RevReadServerViews(RevOdbcRun& run);
 [[nodiscard]] bool RevReadPrimaryKey(RevOdbcRun& run, RevTableEntry& entry, const OdbStatement& keys);
 [[nodiscard]] bool RevReadIndexes(RevOdbcRun& run, RevTableEntry& entry, const OdbStatement& statistics);
 [[nodiscard]] bool RevReadTableOptions(RevOdbcRun& run, RevTableEntry& entry);

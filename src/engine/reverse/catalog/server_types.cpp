@@ -1,6 +1,7 @@
 // What PostgreSQL and MariaDB say of their columns, comments and indexes in their own catalogs, where the standard
 // calls give too little for a script that the server takes again.
 #include <algorithm>
+#include <set>
 
 #include "engine/core/strings.h"
 #include "engine/core/variables.h"
@@ -9,13 +10,15 @@
 #include "engine/reverse/catalog/prefetch.h"
 #include "engine/reverse/catalog/queries.h"
 #include "engine/reverse/catalog/readers.h"
+#include "engine/reverse/sql/check_text.h"
 #include "engine/reverse/sql/clauses.h"
+#include "engine/reverse/sql/lexer.h"
 
 namespace qv {
 namespace {
 
 constexpr RevReader kServerTypesReader{text::kRevSelectServerTypes, text::kRevFetchServerTypes};
-constexpr int kWidestRow = 5;
+constexpr int kWidestRow = 6;
 constexpr std::size_t kOwnerCapacity = 128;
 
 // The schema that names a selected table: PostgreSQL's owner, MariaDB's qualifier.
@@ -31,7 +34,7 @@ RevTableEntry* SelectedEntry(const RevOdbcRun& run, std::string_view schema, std
 
 // Each row of the query for each schema of the selected tables, with the entry of the table that its first cell names.
 template <typename Take>
-void EachSchemaRow(RevOdbcRun& run, const Text& query, Take take) {
+void EachSchemaRow(RevOdbcRun& run, const Text& query, Take take, bool wholeLast = false, int schemaParameters = 1) {
     std::vector<std::string> schemas;
     for (const RevTableEntry* entry : run.selected) {
         const std::string schema(SchemaOf(*entry));
@@ -39,12 +42,14 @@ void EachSchemaRow(RevOdbcRun& run, const Text& query, Take take) {
     }
     for (const std::string& schema : schemas) {
         OdbText parameter = RevParameter(schema, kOwnerCapacity);
-        const OdbStatement statement = RevRunQuery(run, query, {&parameter}, kServerTypesReader.select);
+        const OdbStatement statement =
+            RevRunQuery(run, query, std::vector<OdbText*>(static_cast<std::size_t>(schemaParameters), &parameter),
+                        kServerTypesReader.select);
         if (!statement) {
             if (RevIsStopped(run)) return;
             continue;
         }
-        const RevRows rows = RevFetchRows(run, statement, kServerTypesReader, kWidestRow);
+        const RevRows rows = RevFetchRows(run, statement, kServerTypesReader, kWidestRow, wholeLast);
         std::map<std::string, RevTableEntry*, std::less<>> entries;
         for (const RevRow& row : rows.rows) {
             auto [found, added] = entries.try_emplace(std::string(row.Text(1)));
@@ -77,9 +82,49 @@ void TellUnlisted(RevOdbcRun& run, const PdmColumn& column, std::string_view typ
     RevLog(run.run, text::kRevOdbcUnlistedType);
 }
 
+// An enumeration of PostgreSQL's own becomes a text wide enough for its values, which become the column's list.
+void TakeEnumType(RevOdbcRun& run, PdmColumn& column, std::string_view labels) {
+    const std::string kept = DdlValueListAsText(StrCat("enum(", labels, ")"));
+    if (kept.empty()) return;
+    RevCheckValues values;
+    DdlCursor rest = labels;
+    for (std::string_view token = rest.TakeToken(); !token.empty(); token = rest.TakeToken()) {
+        if (token != ",") values.values.push_back(DdlUnquote(token));
+    }
+    VarSet("TYPE", column.dataType.view());
+    VarSet("COLUMN", ColumnPath(column));
+    VarSet("KEPT", kept);
+    RevLogLoss(run.run, text::kRevOdbcEnumType);
+    SetType(column, kept, TypParseTypeText(kept).length);
+    RevApplyCheckValues(values, column.EditChecks());
+}
+
+// A domain of PostgreSQL's own becomes its base type, with the bounds and values of its checks.
+void TakeDomainType(RevOdbcRun& run, PdmColumn& column, std::string_view base, std::string_view checks) {
+    if (base.empty() || base.size() > kMaxNameLength) return;
+    const std::string type(column.dataType.view());
+    VarSet("TYPE", type);
+    VarSet("COLUMN", ColumnPath(column));
+    VarSet("KEPT", base);
+    RevLogLoss(run.run, text::kRevOdbcDomainType);
+    const TypParts parts = TypParseTypeText(base);
+    SetType(column, base, parts.length);
+    column.precision = parts.precision;
+    if (checks.empty()) return;
+    if (!RevCheckTextIsWhole(checks)) {
+        VarSet("TYPE", type);
+        VarSet("CHECK", checks);
+        RevLogLoss(run.run, text::kRevOdbcDomainCheckLeftOut);
+        return;
+    }
+    RevCheckValues values;
+    RevParseCheckText(checks, values);
+    RevApplyCheckValues(values, column.EditChecks());
+}
+
 // The driver gives an unbounded numeric sizes of its own, a time no fraction, and arrays and types of the database's
-// own by name.
-void TakePostgresType(RevOdbcRun& run, PdmColumn& column, const RevRow& row) {
+// own by name. True for a type of the database's own that the column now holds as a model can.
+bool TakePostgresType(RevOdbcRun& run, PdmColumn& column, const RevRow& row) {
     const std::string_view formatted = row.Text(3);
     const std::string_view kind = row.Text(4);
     const TypParts parts = TypParseTypeText(formatted);
@@ -89,9 +134,16 @@ void TakePostgresType(RevOdbcRun& run, PdmColumn& column, const RevRow& row) {
         SetType(column, formatted);
     } else if (formatted.ends_with("[]") && formatted.size() <= kMaxNameLength) {
         SetType(column, formatted);
+    } else if (kind == "e" && !row.Text(6).empty()) {
+        TakeEnumType(run, column, row.Text(6));
+        return true;
+    } else if (kind == "d" && !row.Text(5).empty()) {
+        TakeDomainType(run, column, row.Text(5), row.Text(6));
+        return true;
     } else if (kind == "d" || kind == "e") {
         TellUnlisted(run, column, column.dataType.view());
     }
+    return false;
 }
 
 // An enumeration or a set that is too long for a type text becomes a text column that holds any of its values.
@@ -104,11 +156,29 @@ void TakeLongValueType(RevOdbcRun& run, PdmColumn& column, std::string_view type
     SetType(column, kept, TypParseTypeText(kept).length);
 }
 
+// What MariaDB says that a column does by itself beside its default: count, take the time of each update, or be
+// computed.
+void TellMariaExtra(RevOdbcRun& run, const PdmColumn& column, std::string_view extra) {
+    VarSet("COLUMN", ColumnPath(column));
+    if (StrFindNoCase(extra, "auto_increment") != std::string_view::npos) {
+        RevLogLoss(run.run, text::kRevOdbcAutoIncrement);
+    }
+    if (const std::size_t at = StrFindNoCase(extra, "on update "); at != std::string_view::npos) {
+        VarSet("CLAUSE", StrTrim(extra.substr(at + 10)));
+        RevLogLoss(run.run, text::kRevOdbcOnUpdate);
+    }
+    if (StrFindNoCase(extra, "generated") != std::string_view::npos) {
+        VarSet("CLAUSE", extra);
+        RevLogLoss(run.run, text::kRevOdbcComputedColumn);
+    }
+}
+
 // The driver reports every column that fills itself in, by a default or a counter, as one that takes nulls; it gives
-// an enumeration no values and a time no fraction.
+// an enumeration no values, a time no fraction and a tinyint(1) no width.
 void TakeMariaType(RevOdbcRun& run, PdmColumn& column, const RevRow& row) {
-    column.mandatory = row.Text(4) == "NO";
-    const std::string_view type = row.Text(3);
+    column.mandatory = row.Text(3) == "NO";
+    const std::string whole = RevModelText(run, row.Text(5));
+    const std::string_view type = whole;
     const bool isEnum = StrStartsWithNoCase(type, "enum(");
     const bool isSet = StrStartsWithNoCase(type, "set(");
     if (isEnum || isSet) {
@@ -123,10 +193,8 @@ void TakeMariaType(RevOdbcRun& run, PdmColumn& column, const RevRow& row) {
                                     StrStartsWithNoCase(type, "time("))) {
         SetType(column, RevTypeText(column.dataType.view(), parts.length, 0), parts.length);
     }
-    if (StrFindNoCase(row.Text(5), "auto_increment") != std::string_view::npos) {
-        VarSet("COLUMN", ColumnPath(column));
-        RevLogLoss(run.run, text::kRevOdbcAutoIncrement);
-    }
+    if (StrEqualNoCase(type, "tinyint(1)")) SetType(column, "TINYINT(1)", 1);
+    TellMariaExtra(run, column, row.Text(4));
 }
 
 }  // namespace
@@ -135,19 +203,55 @@ std::string RevLeftOutIndexKey(std::string_view table, std::string_view index) {
     return StrCat(table, "\t", index);
 }
 
+namespace {
+
+// Each selected table's defaults from SQLite's own catalog, in the place of those that its driver gives.
+void ReadSqliteDefaults(RevOdbcRun& run) {
+    for (RevTableEntry* entry : run.selected) {
+        OdbText parameter = RevParameter(entry->name, kOwnerCapacity);
+        const OdbStatement statement =
+            RevRunQuery(run, query::kSqliteColumnDefaults, {&parameter}, kServerTypesReader.select);
+        if (!statement) {
+            if (RevIsStopped(run)) return;
+            continue;
+        }
+        for (const RevRow& row : RevFetchRows(run, statement, kServerTypesReader, 2, true).rows) {
+            PdmColumn* column = ColumnOf(*entry, row.Text(1));
+            if (!column || row.Text(2).empty()) continue;
+            RevTakeCatalogDefault(run.run, *column, entry->name, RevModelText(run, row.Text(2)));
+        }
+        if (RevIsStopped(run)) return;
+    }
+}
+
+}  // namespace
+
+bool RevReadsDriverDefaults(const RevOdbcRun& run) {
+    return run.Alias() != "SQLITE";
+}
+
 void RevReadServerTypes(RevOdbcRun& run) {
+    if (run.Alias() == "SQLITE") return ReadSqliteDefaults(run);
     const bool postgres = run.Alias() == "POSTGRESQL";
     if (!postgres && run.Alias() != "MARIADB") return;
-    EachSchemaRow(run, postgres ? query::kPgColumnTypes : query::kMariaColumnTypes,
-                  [&](RevTableEntry& entry, const RevRow& row) {
-                      PdmColumn* column = ColumnOf(entry, row.Text(2));
-                      if (!column) return;
-                      if (postgres) {
-                          TakePostgresType(run, *column, row);
-                      } else {
-                          TakeMariaType(run, *column, row);
-                      }
-                  });
+    std::set<std::string, std::less<>> ownTypes;
+    EachSchemaRow(
+        run, postgres ? query::kPgColumnTypes : query::kMariaColumnTypes,
+        [&](RevTableEntry& entry, const RevRow& row) {
+            PdmColumn* column = ColumnOf(entry, row.Text(2));
+            if (!column) return;
+            if (!postgres) return TakeMariaType(run, *column, row);
+            const std::string type(column->dataType.view());
+            if (TakePostgresType(run, *column, row)) ownTypes.insert(type);
+        },
+        true);
+    // The types that the driver does not list, but for those that the server's catalog has now said more of.
+    for (const auto& [type, column] : std::exchange(run.unlistedLater, {})) {
+        if (ownTypes.contains(type)) continue;
+        VarSet("TYPE", type);
+        VarSet("COLUMN", column);
+        RevLog(run.run, text::kRevOdbcUnlistedType);
+    }
     if (postgres && !RevIsStopped(run)) {
         EachSchemaRow(run, query::kPgDescriptions, [&](RevTableEntry& entry, const RevRow& row) {
             if (row.Text(2).empty()) {
@@ -156,13 +260,23 @@ void RevReadServerTypes(RevOdbcRun& run) {
                 column->label = RevRemarksLabel(run.run, row.Text(3), entry.name, row.Text(2));
             }
         });
+        EachSchemaRow(
+            run, query::kPgTableTies,
+            [&](RevTableEntry& entry, const RevRow& row) {
+                VarSet("CLAUSE", row.Text(2));
+                VarSet("TABLE", entry.table->Name());
+                RevLogLoss(run.run, text::kRevOdbcTableClause);
+            },
+            false, 2);
     }
     if (!run.options.indexes || RevIsStopped(run)) return;
     EachSchemaRow(run, postgres ? query::kPgPartialIndexes : query::kMariaTextIndexes,
                   [&](RevTableEntry& entry, const RevRow& row) {
                       VarSet("TABLE", entry.table->Code().view());
                       VarSet("INDEX", row.Text(2));
-                      if (postgres) {
+                      // Another method than btree is left out, for the columns of a gin or gist index would be
+                      // refused by a btree one; a condition alone is said and the index kept over every row.
+                      if (postgres && row.Text(3) == "btree") {
                           RevLogLoss(run.run, text::kRevOdbcPartialIndex);
                           return;
                       }
@@ -170,6 +284,116 @@ void RevReadServerTypes(RevOdbcRun& run) {
                       RevLogLoss(run.run, text::kRevOdbcTextIndex);
                       run.leftOutIndexes.insert(RevLeftOutIndexKey(entry.name, row.Text(2)));
                   });
+}
+
+}  // namespace qv
+
+// ---- Views
+
+namespace qv {
+namespace {
+
+constexpr RevReader kViewsReader{text::kRevSelectViews, text::kRevFetchViews};
+
+const Text* ViewsQueryOf(std::string_view alias) {
+    if (alias == "POSTGRESQL") return &query::kPgViews;
+    if (alias == "MARIADB") return &query::kMariaViews;
+    return alias == "SQLITE" ? &query::kSqliteViews : nullptr;
+}
+
+// What follows the AS of SQLite's CREATE VIEW statement, which its catalog keeps as written.
+std::string_view SqliteViewQuery(std::string_view text) {
+    DdlCursor rest = text;
+    if (!rest.TakeKeyword("create")) return text;
+    if (!rest.TakeKeyword("temporary")) std::ignore = rest.TakeKeyword("temp");
+    if (!rest.TakeKeyword("view")) return text;
+    std::ignore = rest.TakeWords("if not exists");
+    std::ignore = rest.TakeToken();
+    std::ignore = rest.TakeGroup();
+    return rest.TakeKeyword("as") ? StrTrim(rest) : text;
+}
+
+// MariaDB names every table and column of a view's query with its schema, which a script for another schema must not
+// say: `test`.`t`.`a` is `t`.`a`. Literals stay as they are.
+std::string WithoutSchema(std::string_view text, std::string_view schema) {
+    const std::string prefix = StrCat("`", schema, "`.");
+    std::string kept;
+    kept.reserve(text.size());
+    char quote = 0;
+    for (std::size_t at = 0; at < text.size(); ++at) {
+        const char c = text[at];
+        if (quote == 0 && !schema.empty() && text.substr(at).starts_with(prefix)) {
+            at += prefix.size() - 1;
+            continue;
+        }
+        kept += c;
+        if (quote != 0 && c == '\\' && at + 1 < text.size()) {
+            kept += text[++at];
+        } else if (quote == 0 && (c == '\'' || c == '"')) {
+            quote = c;
+        } else if (c == quote) {
+            quote = 0;
+        }
+    }
+    return kept;
+}
+
+// The query as a view of the model keeps it: PostgreSQL ends its own with a semicolon.
+std::string ViewQuery(const RevOdbcRun& run, std::string_view text, std::string_view schema) {
+    if (run.Alias() == "SQLITE") return std::string(SqliteViewQuery(text));
+    if (run.Alias() == "MARIADB") return WithoutSchema(StrTrim(text), schema);
+    std::string_view query = StrTrim(text);
+    while (query.ends_with(';')) query = StrTrim(query.substr(0, query.size() - 1));
+    return std::string(query);
+}
+
+}  // namespace
+
+bool RevReadsServerViews(const RevOdbcRun& run) {
+    return ViewsQueryOf(run.Alias()) != nullptr;
+}
+
+bool RevReadServerViews(RevOdbcRun& run) {
+    const Text* query = ViewsQueryOf(run.Alias());
+    if (!query) return true;
+    RevLogHeading(run.run, text::kRevOdbcViews);
+    // Every view of the schemas asked for, and those chosen in the list of tables. The empty schema is the current one.
+    const bool sqlite = run.Alias() == "SQLITE";
+    std::vector<std::string> schemas;
+    std::set<std::string, std::less<>> whole;
+    std::set<std::pair<std::string, std::string>> chosen;
+    const auto addSchema = [&](std::string_view schema) {
+        if (std::ranges::find(schemas, schema) == schemas.end()) schemas.emplace_back(schema);
+    };
+    if (run.options.views) {
+        const std::string& schema = run.Alias() == "MARIADB" ? run.options.qualifier : run.options.owner;
+        addSchema(schema);
+        whole.insert(schema);
+    }
+    for (const RevTableEntry* entry : run.selectedViews) {
+        addSchema(SchemaOf(*entry));
+        chosen.emplace(sqlite ? std::string_view() : SchemaOf(*entry), entry->name);
+    }
+    for (const std::string& schema : sqlite ? std::vector<std::string>{""} : schemas) {
+        OdbText parameter = RevParameter(schema, kOwnerCapacity);
+        const OdbStatement statement = RevRunQuery(
+            run, *query, sqlite ? std::vector<OdbText*>{} : std::vector<OdbText*>{&parameter}, kViewsReader.select);
+        if (!statement) {
+            if (RevIsStopped(run)) return false;
+            continue;
+        }
+        const bool all = sqlite ? !whole.empty() : whole.contains(schema);
+        for (const RevRow& row : RevFetchRows(run, statement, kViewsReader, 3, true).rows) {
+            const std::string name(row.Text(1));
+            if (!all && !chosen.contains({schema, name})) continue;
+            std::ignore =
+                RevAddView(run, RevModelText(run, name), RevModelText(run, ViewQuery(run, row.Text(3), row.Text(2))));
+            ++run.counters.views;
+            RevProgressStep(run);
+        }
+        if (RevIsStopped(run)) return false;
+    }
+    return true;
 }
 
 }  // namespace qv

@@ -41,7 +41,7 @@ bool RevWatReadColumnDefaults(RevOdbcRun& run) {
     return RevEachRow(run, statement, kDefaultsReader, [&] {
         const RevTableEntry* entry = RevEntryByName(run, table.View());
         if (PdmColumn* target = entry ? RevColumnByName(*entry, column.View()) : nullptr) {
-            target->EditChecks().defaultValue = StrUnquote(value.View());
+            RevTakeCatalogDefault(run.run, *target, entry->name, value.View());
         }
         return true;
     });

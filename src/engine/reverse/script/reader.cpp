@@ -14,23 +14,6 @@
 #include "engine/reverse/texts.h"
 
 namespace qv {
-namespace {
-
-// Where statements end with ";", one that begins a line after a table's list is another statement, whose ";" is
-// missing: it is cut off the rest and given back.
-std::string_view CutAtNextStatement(DdlCursor& rest, const DbmDefinition& definition) {
-    if (definition.terminator != ';') return {};
-    for (std::size_t at = rest.find('\n'); at != std::string_view::npos; at = rest.find('\n', at + 1)) {
-        if (RevStartsStatement(StrTrimLeft(rest.substr(at + 1)), definition)) {
-            const std::string_view following = rest.substr(at + 1);
-            rest = rest.substr(0, at + 1);
-            return following;
-        }
-    }
-    return {};
-}
-
-}  // namespace
 
 struct RevScriptReader::Row {
     std::string_view words;
@@ -64,14 +47,9 @@ void RevScriptReader::LeaveOut(const Text& text) {
     ++run_.leftOut;
 }
 
-void RevScriptReader::ReadFollowing(std::string_view text) {
-    const auto breaks = std::count(statement_.data(), text.data(), '\n');
-    const int32_t own = line_;
-    line_ += std::max<int32_t>(static_cast<int32_t>(breaks) - 1, 0);
+void RevScriptReader::SayNotEnded(int32_t line) {
+    line_ = line;
     Report(text::kRevNotEnded);
-    Read(text, line_);
-    line_ = own;
-    passed_ = false;
 }
 
 void RevScriptReader::CountPassedOver(std::string_view text) {
@@ -275,7 +253,6 @@ void RevScriptReader::CreateTable(DdlCursor rest, const Row&) {
         Constraint(entry, constraint, std::move(constraintName));
     }
     if (!list) return;
-    const std::string_view following = CutAtNextStatement(rest, definition_);
     entry.table->options = Options(definition_.tableOptions, rest);
     // What follows the list: the options of MariaDB say the table's comment there.
     for (DdlCursor options = rest; !StrTrim(options).empty();) {
@@ -286,7 +263,6 @@ void RevScriptReader::CreateTable(DdlCursor rest, const Row&) {
             break;
         }
     }
-    if (!following.empty()) ReadFollowing(following);
 }
 
 void RevScriptReader::AlterTable(DdlCursor rest, const Row&) {
@@ -353,49 +329,6 @@ void RevScriptReader::Forget(RevScriptTable& entry) {
     ObjDelete(*entry.table);
     entry.table = nullptr;
     entry.columns.clear();
-}
-
-// ADD [COLUMN] [IF NOT EXISTS] name type ..., which MariaDB may end with FIRST or AFTER another column.
-bool RevScriptReader::AddColumn(RevScriptTable& entry, std::string_view item) {
-    // Keys and indexes are told from columns before.
-    static constexpr std::string_view kNoColumn[] = {"partition", "period", "system", "fulltext", "spatial"};
-    DdlCursor rest = StrTrim(item);
-    const bool said = rest.TakeKeyword("column");
-    const bool ifMissing = rest.TakeWords("if not exists");
-    if (!said && !ifMissing && DdlIsOneOf(rest.PeekToken(), kNoColumn)) return false;
-    DdlCursor named = rest;
-    const std::string name = named.TakeName();
-    if (name.empty()) return false;
-    // The server refuses a second column of a name, and IF NOT EXISTS leaves the first.
-    if (FindColumn(entry, name)) return ifMissing;
-    // Where it goes is said last. Each token is kept as the text from it to the end.
-    std::vector<std::string_view> tokens;
-    for (DdlCursor scan = StrTrimLeft(rest); !scan.empty(); scan = StrTrimLeft(scan)) {
-        const std::string_view from = scan;
-        if (scan.TakeToken().empty()) break;
-        tokens.push_back(from);
-    }
-    const auto isWord = [&](std::size_t fromEnd, std::string_view word) {
-        return tokens.size() > fromEnd + 2 &&
-               StrEqualNoCase(DdlCursor(tokens[tokens.size() - 1 - fromEnd]).PeekToken(), word);
-    };
-    std::optional<std::size_t> position;
-    std::string_view definition = rest;
-    if (isWord(0, "first")) {
-        position = 0;
-        definition.remove_suffix(tokens.back().size());
-    } else if (isWord(1, "after")) {
-        DdlCursor afterName = tokens.back();
-        if (const PdmColumn* after = FindColumn(entry, afterName.TakeName())) {
-            const std::vector<PdmColumn*> columns = entry.table->Columns().Pointers();
-            position = static_cast<std::size_t>(std::ranges::find(columns, after) - columns.begin()) + 1;
-            definition.remove_suffix(tokens[tokens.size() - 2].size());
-        }
-    }
-    Column(entry, definition);
-    PdmColumn* column = FindColumn(entry, name);
-    if (column && position) PdmMoveColumn(*column, *position);
-    return true;
 }
 
 // ALTER COLUMN ... SET DEFAULT, where the definition has defaults.
@@ -705,6 +638,7 @@ bool RevReadStatements(RevRun& run, std::span<const RevStatement> statements, in
     RevScriptReader reader(run);
     for (const RevStatement& statement : statements) {
         if (run.prompter.IsCancelled()) return false;
+        if (statement.followsUnended) reader.SayNotEnded(statement.line);
         reader.Read(statement.text, statement.line);
         run.lineNumber = statement.line;
         run.prompter.SetLineNumber(statement.line);

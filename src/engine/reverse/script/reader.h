@@ -57,6 +57,8 @@ public:
     explicit RevScriptReader(RevRun& run);
 
     void Read(std::string_view text, int32_t line);
+    // The statement before the one at this line has no end, and the two are read apart.
+    void SayNotEnded(int32_t line);
     // Joins the foreign keys, and gives primary-key columns their mandatory flag.
     void Finish();
 
@@ -94,8 +96,6 @@ private:
     void CreateStorage(DdlCursor rest, const Row& row);
     void CreateDatabase(DdlCursor rest, const Row& row);
     [[nodiscard]] bool AlterColumn(RevScriptTable& entry, std::string_view item);
-    // ALTER TABLE ... ADD COLUMN: false where the item adds no column.
-    [[nodiscard]] bool AddColumn(RevScriptTable& entry, std::string_view item);
     // The table and what waits for it leave the model; the entry stays, without its table.
     void Forget(RevScriptTable& entry);
     // A user type's name without the "T_" that the Sybase family's scripts may write before it.
@@ -112,8 +112,6 @@ private:
     void Report(const Text& text);
     // The statement builds nothing; it is counted by its first words and said once for each kind at the end.
     void PassOver() { passed_ = true; }
-    // A statement that runs into the next because its ";" is missing: the next is read on its own, and that is said.
-    void ReadFollowing(std::string_view text);
     // The text of a comment, as a label takes it: one longer than a label is said.
     std::string_view CheckedLabel(const RevScriptTable& entry, std::string_view object, std::string_view text);
     void CountPassedOver(std::string_view text);
@@ -167,6 +165,8 @@ private:
     void CheckKept(const RevScriptTable& entry, std::string_view condition);
     void Constraint(RevScriptTable& entry, DdlCursor& item, std::string name);
     void Column(RevScriptTable& entry, std::string_view item);
+    // ALTER TABLE ... ADD COLUMN: false where the item adds no column.
+    [[nodiscard]] bool AddColumn(RevScriptTable& entry, std::string_view item);
     void ForeignKeyTail(RevForeignKey key, DdlCursor& rest);
     // False, with the name that is not a column, when one of the list is not.
     [[nodiscard]] bool KeyColumns(RevScriptTable& entry, DdlCursor& rest, std::vector<PdmColumn*>& columns,

@@ -269,15 +269,59 @@ void RevScriptReader::Column(RevScriptTable& entry, std::string_view item) {
     }
 }
 
+// ADD [COLUMN] [IF NOT EXISTS] name type ..., which MariaDB may end with FIRST or AFTER another column.
+bool RevScriptReader::AddColumn(RevScriptTable& entry, std::string_view item) {
+    // Keys and indexes are told from columns before.
+    static constexpr std::string_view kNoColumn[] = {"partition", "period", "system", "fulltext", "spatial"};
+    DdlCursor rest = StrTrim(item);
+    const bool said = rest.TakeKeyword("column");
+    const bool ifMissing = rest.TakeWords("if not exists");
+    if (!said && !ifMissing && DdlIsOneOf(rest.PeekToken(), kNoColumn)) return false;
+    DdlCursor named = rest;
+    const std::string name = named.TakeName();
+    if (name.empty()) return false;
+    // The server refuses a second column of a name, and IF NOT EXISTS leaves the first.
+    if (FindColumn(entry, name)) return ifMissing;
+    // Where it goes is said last. Each token is kept as the text from it to the end.
+    std::vector<std::string_view> tokens;
+    for (DdlCursor scan = StrTrimLeft(rest); !scan.empty(); scan = StrTrimLeft(scan)) {
+        const std::string_view from = scan;
+        if (scan.TakeToken().empty()) break;
+        tokens.push_back(from);
+    }
+    const auto isWord = [&](std::size_t fromEnd, std::string_view word) {
+        return tokens.size() > fromEnd + 2 &&
+               StrEqualNoCase(DdlCursor(tokens[tokens.size() - 1 - fromEnd]).PeekToken(), word);
+    };
+    std::optional<std::size_t> position;
+    std::string_view definition = rest;
+    if (isWord(0, "first")) {
+        position = 0;
+        definition.remove_suffix(tokens.back().size());
+    } else if (isWord(1, "after")) {
+        DdlCursor afterName = tokens.back();
+        if (const PdmColumn* after = FindColumn(entry, afterName.TakeName())) {
+            const std::vector<PdmColumn*> columns = entry.table->Columns().Pointers();
+            position = static_cast<std::size_t>(std::ranges::find(columns, after) - columns.begin()) + 1;
+            definition.remove_suffix(tokens[tokens.size() - 2].size());
+        }
+    }
+    Column(entry, definition);
+    PdmColumn* column = FindColumn(entry, name);
+    if (column && position) PdmMoveColumn(*column, *position);
+    return true;
+}
+
 // A time with its zone is a type of its own. Where the definition knows PostgreSQL's short name, timestamp(3) with
 // time zone is timestamptz(3); elsewhere, as in Oracle's TIMESTAMP(6) WITH TIME ZONE, the words stay.
 void RevScriptReader::TakeZone(std::vector<std::string>& words, DdlCursor& rest) const {
-    if (words.empty()) return;
+    DdlCursor zoned = rest;
+    if (words.empty() || !zoned.TakeKeyword("with")) return;
     std::string& last = words.back();
     const std::size_t open = last.find('(');
-    const std::string base = last.substr(0, open);
+    const std::string_view base = std::string_view(last).substr(0, open);
     if (!StrEqualNoCase(base, "timestamp") && !StrEqualNoCase(base, "time")) return;
-    DdlCursor zoned = rest;
+    zoned = rest;
     if (TypMapFindPattern(definition_.physicalToConceptual, "timestamptz")) {
         if (!zoned.TakeWords("with time zone")) return;
         last = StrCat(base, "tz", open == std::string::npos ? std::string_view() : std::string_view(last).substr(open));

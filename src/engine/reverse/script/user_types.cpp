@@ -45,6 +45,7 @@ void RevScriptReader::CreateDomain(DdlCursor rest, const Row&) {
         words.push_back(std::move(word));
     }
     if (words.empty()) return PassOver();
+    TakeZone(words, rest);
     RevUserType& type = NewUserType(name);
     type.words = std::move(words);
     while (!StrTrim(rest).empty()) {

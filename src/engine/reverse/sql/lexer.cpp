@@ -4,6 +4,7 @@
 #include <cctype>
 
 #include "engine/core/strings.h"
+#include "engine/dbaccess/script_text.h"
 
 namespace qv {
 namespace {
@@ -22,6 +23,10 @@ char ClosingQuote(char open) {
 std::size_t TokenLength(std::string_view text) {
     if (text.empty()) return 0;
     std::size_t length = 0;
+    if (const std::size_t tag = ScxDollarTagLength(text)) {
+        const std::size_t close = text.find(text.substr(0, tag), tag);
+        return close == std::string_view::npos ? text.size() : close + tag;
+    }
     if (DdlIsQuote(text.front())) {
         // A dot joins the next part of a name to it, as in "dbo"."orders" or [dbo].[orders].
         length = DdlQuotedLength(text);

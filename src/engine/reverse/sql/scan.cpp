@@ -39,6 +39,7 @@ struct RevDialect {
     bool braceComments = false;
     bool bracketNames = false;
     std::string_view lineTerminator;
+    bool dollarQuotes = false;
 };
 
 constexpr RevDialect kDialects[] = {
@@ -47,6 +48,7 @@ constexpr RevDialect kDialects[] = {
     {"INFORMIX", kStrayLinesOfInformix, false, true},
     {"SYBASE", kStrayLines, false, false, true},
     {"SQL SERVER", kStrayLines, false, false, true},
+    {"POSTGRES", kStrayLines, false, false, false, {}, true},
 };
 
 ScxSyntax ReadingSyntax(const DbmDefinition& definition, std::string terminator, const RevSplitRules& rules) {
@@ -60,6 +62,7 @@ ScxSyntax ReadingSyntax(const DbmDefinition& definition, std::string terminator,
         syntax.braceComments = dialect.braceComments;
         syntax.bracketNames = dialect.bracketNames;
         syntax.lineTerminator = dialect.lineTerminator;
+        syntax.dollarQuotes = dialect.dollarQuotes;
         break;
     }
     return syntax;
@@ -115,34 +118,6 @@ bool EndsLine(std::string_view rest) {
     return TxtIsBlank(rest.substr(0, end));
 }
 
-// Pieces of one command that a ";" outside literals and parentheses separates, or a "/" that ends a line.
-void SplitAtSemicolons(const ScxCommand& command, std::vector<RevStatement>& statements) {
-    const std::string_view text = command.text;
-    std::size_t start = 0;
-    int32_t depth = 0;
-    const auto add = [&](std::size_t end) {
-        const std::string_view piece = text.substr(start, end - start);
-        if (!TxtIsBlank(piece)) {
-            const auto breaks = std::count(text.begin(), text.begin() + static_cast<std::ptrdiff_t>(start), '\n');
-            // A piece that starts a line of its own starts after that line's break.
-            const std::size_t lead = piece.size() - StrTrimLeft(piece).size();
-            const auto inLead = std::count(piece.begin(), piece.begin() + static_cast<std::ptrdiff_t>(lead), '\n');
-            const int32_t line = command.firstLine + static_cast<int32_t>(breaks + inLead) - 1;
-            const std::string_view trimmed = StrTrimLeft(piece);
-            statements.push_back({StrCat(kLineBreak, trimmed), std::max(line, command.firstLine)});
-        }
-        start = end + 1;
-    };
-    for (DdlCursor rest = text; !rest.empty();) {
-        const std::string_view token = rest.TakeToken();
-        if (token.empty()) break;
-        depth += token == "(" ? 1 : token == ")" && depth > 0 ? -1 : 0;
-        if (depth != 0) continue;
-        if (token == ";" || (token == "/" && EndsLine(rest))) add(static_cast<std::size_t>(token.data() - text.data()));
-    }
-    if (start < text.size()) add(text.size());
-}
-
 bool IsWordTerminator(std::string_view terminator) {
     return terminator.size() > 1 && std::isalpha(static_cast<unsigned char>(terminator.front()));
 }
@@ -171,6 +146,56 @@ int32_t DepthAfter(std::string_view line, int32_t depth) {
         if (token.empty()) return depth;
         depth += token == "(" ? 1 : token == ")" && depth > 0 ? -1 : 0;
     }
+}
+
+// Pieces of one command that a ";" outside literals and parentheses separates, or a "/" that ends a line. Where
+// statements end with ";", a line outside parentheses that begins a statement begins a piece of its own, marked as
+// following one without its end; after a BEGIN at the top, a body's own statements do not.
+void SplitAtSemicolons(const ScxCommand& command, const DbmDefinition& definition, const RevSplitRules& rules,
+                       bool cutsUnended, std::vector<RevStatement>& statements) {
+    const std::string_view text = command.text;
+    std::size_t start = 0;
+    int64_t breaksBeforeStart = 0;
+    int32_t depth = 0;
+    bool begun = false;    // The piece has a token.
+    bool mayCut = false;   // A line that begins a statement is cut off the piece.
+    bool unended = false;  // The piece follows one that has no end.
+    const auto add = [&](std::size_t end, std::size_t next) {
+        const std::string_view piece = text.substr(start, end - start);
+        if (!TxtIsBlank(piece)) {
+            // A piece that starts a line of its own starts after that line's break.
+            const std::size_t lead = piece.size() - StrTrimLeft(piece).size();
+            const auto inLead = std::count(piece.begin(), piece.begin() + static_cast<std::ptrdiff_t>(lead), '\n');
+            const int32_t line = command.firstLine + static_cast<int32_t>(breaksBeforeStart + inLead) - 1;
+            statements.push_back(
+                {StrCat(kLineBreak, StrTrimLeft(piece)), std::max(line, command.firstLine), false, unended});
+        }
+        breaksBeforeStart += std::count(text.begin() + static_cast<std::ptrdiff_t>(start),
+                                        text.begin() + static_cast<std::ptrdiff_t>(next), '\n');
+        start = next;
+        begun = unended = false;
+    };
+    std::size_t previousEnd = 0;
+    for (DdlCursor rest = text; !rest.empty();) {
+        const std::string_view token = rest.TakeToken();
+        if (token.empty()) break;
+        const std::size_t at = static_cast<std::size_t>(token.data() - text.data());
+        const bool startsLine = text.substr(previousEnd, at - previousEnd).find('\n') != std::string_view::npos;
+        previousEnd = at + token.size();
+        if (cutsUnended && depth == 0 && begun && mayCut && startsLine) {
+            const std::string_view line = text.substr(at);
+            if (StartsStatement(rules, line, definition) || BeginsOneOf(line, kBatchStatementWords)) {
+                add(text.rfind('\n', at), text.rfind('\n', at));
+                unended = true;
+            }
+        }
+        if (!begun) begun = mayCut = true;
+        if (depth == 0 && StrEqualNoCase(token, "begin")) mayCut = false;
+        depth += token == "(" ? 1 : token == ")" && depth > 0 ? -1 : 0;
+        if (depth != 0) continue;
+        if (token == ";" || (token == "/" && EndsLine(rest))) add(at, at + 1);
+    }
+    if (start < text.size()) add(text.size(), text.size());
 }
 
 // A batch holds statements that each begin a line, where no parenthesis is open; a routine's body is one statement.
@@ -278,9 +303,11 @@ RevScriptStatements RevSplitScript(std::string_view script, const DbmDefinition&
         if (command.isLineCommand) {
             statements.push_back({StrCat(kLineBreak, StrTrim(command.text)), command.lastLine, true});
         } else if (IsWordTerminator(terminator)) {
-            for (const ScxCommand& piece : SplitBatch(command, definition, rules)) SplitAtSemicolons(piece, statements);
+            for (const ScxCommand& piece : SplitBatch(command, definition, rules)) {
+                SplitAtSemicolons(piece, definition, rules, false, statements);
+            }
         } else {
-            SplitAtSemicolons(command, statements);
+            SplitAtSemicolons(command, definition, rules, definition.terminator == ';', statements);
         }
     }
     if (terminator.empty()) statements = JoinLines(std::move(statements), definition, rules);

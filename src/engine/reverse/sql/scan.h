@@ -17,6 +17,8 @@ struct RevStatement {
     int32_t line = 0;  // Where it begins.
     // A line that is a command of the database's client, or that holds no SQL: no reader takes it.
     bool isLineCommand = false;
+    // The statement before it has no end: this one begins a line where that one was still open, and is cut off it.
+    bool followsUnended = false;
 };
 
 struct RevScriptStatements {

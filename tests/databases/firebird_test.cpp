@@ -93,8 +93,15 @@ TEST_F(Firebird, TheTriggersRefuseWhatBreaksAReferenceEachWithItsOwnMessage) {
     Refused("delete from SHOP", "Children exist in SALE: cannot delete from SHOP.");
     Refused("delete from ITEM", "Children exist in SALE: cannot delete from ITEM.");
     Refused("insert into SALE values (2, 9, 1)", "The parent does not exist in SHOP: cannot insert into SALE.");
-    Refused("delete from ITEM", "Children exist in SALE: cannot delete from ITEM.");
+    Refused("update SALE set ITEM_ID = 9", "The parent does not exist in ITEM: cannot update SALE.");
     EXPECT_EQ(Run("delete from SALE;\ndelete from SHOP;\ncommit;\n"), "");
+
+    // Made again over themselves, which the client does in a transaction apart from their drops.
+    options.triggers.dropTrigger = true;
+    ASSERT_TRUE(TrgGenerateTriggers(model, prompter)) << LogText();
+    const std::string again = host.files.Get("triggers.sql").value();
+    ASSERT_EQ(Run(again, "^"), "") << again;
+    Refused("insert into SALE values (2, 9, 1)", "The parent does not exist in SHOP: cannot insert into SALE.");
 }
 
 constexpr std::string_view kTriggersOfShopAndSale =

@@ -71,6 +71,8 @@ TEST_F(Scripts, TheSampleOnATargetOfShortNamesGetsAName) {
     const JourneyWindow generation = Open(IDM_GENERATE_DATABASE, "Parameters for FoxPro");
     generation.Item(IDC_GEN_DIRECTORY).SetText(Path(""));
     generation.Ok();
+    FindDialog("Confirmation");
+    Screenshot("journey_short_names");
     AnswerBox("view the generated script", IDNO);
     const std::string messages = MessagesText();
     EXPECT_NE(messages.find("  Column \"PUBLISHER_NAME\" of table PUBLISHE has been renamed to :\r\n        PUBLISHER2"

@@ -53,9 +53,7 @@ struct CutKey {
 
 void ReportRenaming(const Text& message, std::initializer_list<std::string_view> oldValues, std::string_view newValue,
                     CutKey cut) {
-    MwnAppendText(Filled(message, oldValues));
-    MwnAppendText(StrCat(kNewValueIndent, newValue));
-    if (!cut.holder.empty()) MwnAppendText(Filled(text::kPdmCutKeyTaken, {cut.holder, cut.text}));
+    PdmReportRenaming(message, oldValues, newValue, cut.text, cut.holder);
 }
 
 // The keys that objects had before a pass gave them new ones.
@@ -175,6 +173,13 @@ void TruncateColumnKeys(const PdmTable& table, const DbmDefinition& definition, 
 }
 
 }  // namespace
+
+void PdmReportRenaming(const Text& message, std::initializer_list<std::string_view> oldValues,
+                       std::string_view newValue, std::string_view cut, std::string_view holder) {
+    MwnAppendText(Filled(message, oldValues));
+    MwnAppendText(StrCat(kNewValueIndent, newValue));
+    if (!holder.empty()) MwnAppendText(Filled(text::kPdmCutKeyTaken, {holder, cut}));
+}
 
 void PdmMakeTableCodesUnique(MdlModel& model, const DbmDefinition& definition, bool report) {
     MakeKeysUnique<PdmTable>(model, KeyKind(definition.useTableCode), definition.maxTableLength, text::kPdmTableRenamed,

@@ -3,7 +3,10 @@
 // Messages log.
 #pragma once
 
+#include <initializer_list>
 #include <string_view>
+
+#include "engine/core/text_id.h"
 
 #include "engine/dbms/definition.h"
 #include "engine/pdm/objects.h"
@@ -16,6 +19,11 @@ void PdmMakeReferenceCodesUnique(MdlModel& model, const DbmDefinition& definitio
 void PdmMakeIndexCodesUnique(MdlModel& model, const DbmDefinition& definition, bool report);
 // Only columns that had to be cut are made unique, within their table.
 void PdmTruncateColumnCodes(MdlModel& model, const DbmDefinition& definition, bool report);
+
+// The old values fill the "%s" of the message; the new value follows on a line of its own, and, where the key cut to
+// its limit was another's, a line that names the holder.
+void PdmReportRenaming(const Text& message, std::initializer_list<std::string_view> oldValues,
+                       std::string_view newValue, std::string_view cut = {}, std::string_view holder = {});
 
 // Puts the prefix before every table's code, then makes the codes unique.
 void PdmApplyTablePrefix(MdlModel& model, const DbmDefinition& definition, std::string_view prefix, bool report);

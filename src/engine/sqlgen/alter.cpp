@@ -116,16 +116,9 @@ public:
         const Flags<TrgUse> kinds = TrgKindsOf(run_.options.triggers);
         for (const PdmTable& table : tables_) {
             if (!triggersRemade_.contains(&table)) continue;
-            if (AltDropTriggers(table)) CommitDrops();
+            if (AltDropTriggers(table)) TrgCommitDrops(run_.out, run_.definition.commit);
             TrgWriteTableTriggers(run_.out, table, triggerNames_.at(&table), kinds);
         }
-    }
-
-    // A client that runs the drops and the makes in transactions of their own would have a make wait for the drop of
-    // the trigger of its name. Between block terminators, only a commit of one statement stands alone.
-    void CommitDrops() {
-        const std::string_view commit = run_.definition.commit;
-        if (!commit.empty() && TxtCountLines(commit) == 1) SqlWriteTemplateStatement(run_.out, commit);
     }
 
     // Each table that the script gives a temporary name, to keep its rows while its table is rebuilt.

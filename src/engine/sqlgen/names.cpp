@@ -2,7 +2,9 @@
 
 #include "engine/core/paths.h"
 #include "engine/pdm/check_expression.h"
+#include "engine/pdm/codes.h"
 #include "engine/sqlgen/table_parts.h"
+#include "engine/sqlgen/texts.h"
 
 namespace qv {
 namespace {
@@ -43,25 +45,40 @@ std::string SqlUniqueNames::Take(std::string_view name, std::size_t limit) {
 SqlConstraintNames SqlNameConstraints(const SqlTarget& target, const PdmModel& model) {
     SqlConstraintNames names;
     SqlUniqueNames taken;
-    const auto limit = static_cast<std::size_t>(std::max(target.definition.maxConstraintLength, 1));
-    const auto take = [&](std::string_view stem, std::string_view owner) {
-        return taken.Take(StrToLower(StrCat(stem, "_", owner)), limit);
+    // Each name given, with the name that it was cut from, for the Messages window where another's is cut to it too.
+    std::unordered_map<std::string, std::string> holders;
+    const DbmDefinition& definition = target.definition;
+    const auto limit = static_cast<std::size_t>(std::max(definition.maxConstraintLength, 1));
+    const auto take = [&](std::string_view stem, std::string_view owner, bool written) {
+        const std::string whole = StrToLower(StrCat(stem, "_", owner));
+        std::string name = taken.Take(whole, limit);
+        const std::string cut(StrTruncate(whole, limit));
+        if (name != cut && written) {
+            const auto holder = holders.find(cut);
+            PdmReportRenaming(text::kSqlConstraintRenamed, {whole}, name, cut,
+                              holder == holders.end() ? std::string_view() : holder->second);
+        }
+        holders.try_emplace(name, whole);
+        return name;
     };
-    const auto name = [&](const ObjHeader& object, std::string_view stem, std::string_view owner) {
-        names.ofKeys[&object] = take(stem, owner);
+    const bool keysNamed = definition.enableConstraintName;
+    const auto name = [&](const ObjHeader& object, std::string_view stem, std::string_view owner, bool written) {
+        names.ofKeys[&object] = take(stem, owner, written);
     };
     SqlTableParts parts;
     for (const PdmTable& table : MdlListOfClass<PdmTable>(model)) {
         SqlListTableParts(table, parts);
         const std::string_view tableName = SqlBareTableName(target, table);
-        name(table, "pk", tableName);
+        name(table, "pk", tableName, keysNamed);
         int32_t number = 0;
-        for (const PdmReference& key : parts.foreignKeys) name(key, "fk" + StrFromLong(++number), tableName);
+        for (const PdmReference& key : parts.foreignKeys)
+            name(key, "fk" + StrFromLong(++number), tableName, keysNamed || definition.enableForeignKeyName);
         number = 0;
-        for (const PdmAltKey& key : parts.altKeys) name(key, "ak" + StrFromLong(++number), tableName);
+        for (const PdmAltKey& key : parts.altKeys) name(key, "ak" + StrFromLong(++number), tableName, keysNamed);
         for (const PdmColumn& column : parts.columns) {
             if (!SqlHasCheck(target, column)) continue;
-            names.ofChecks[&column] = take(CheckStem(target.definition, tableName), SqlBareColumnName(target, column));
+            names.ofChecks[&column] =
+                take(CheckStem(definition, tableName), SqlBareColumnName(target, column), definition.enableCheck);
         }
     }
     return names;

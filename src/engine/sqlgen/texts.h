@@ -20,6 +20,9 @@ inline constexpr Text kSqlTitleView{3188, "  View : %VIEW%"};
 inline constexpr Text kSqlTitleTablespace{3189, "  Tablespace : %TABLESPACE%"};
 inline constexpr Text kSqlTitleStorage{3190, "  Storage : %STORAGE%"};
 
+// Followed by the new name and, where the name cut to its limit is another's, a line that names the other.
+inline constexpr Text kSqlConstraintRenamed{3921, "  Constraint \"%s\" has been renamed to :"};
+
 inline constexpr Text kAltGenerating{3154, "Generate alter orders for \"%@MODLNAME%\" ..."};
 inline constexpr Text kAltGeneratedInFile{3155, "Alter orders have been generated in the file \"%NAMESCRIPT%\"."};
 inline constexpr Text kAltGenerated{3156, "Alter orders have been successfully generated."};

@@ -18,6 +18,7 @@
 #include <ntsecapi.h>
 
 #include <algorithm>
+#include <array>
 #include <atomic>
 #include <cstddef>
 #include <cstdint>
@@ -52,6 +53,7 @@ struct Page {
     FreeBlock* freeBlocks;
     char* unused;  // Where the part never given out begins.
     std::uint16_t live;
+    std::uint16_t carved;  // Blocks given out from the unused part so far.
     std::uint8_t sizeClass;
     bool hasRoom;  // In its size's list of pages with room.
     Page* previous;
@@ -128,16 +130,23 @@ std::uintptr_t Encoded(const FreeBlock* next, const FreeBlock& slot) {
     return reinterpret_cast<std::uintptr_t>(next) ^ heap.secret ^ reinterpret_cast<std::uintptr_t>(&slot);
 }
 
-// The place of a block in its page, when the address is that of a block that the page has carved; else the number of
-// blocks that a page can hold at most.
-std::size_t PlaceOf(const Page& page, std::uintptr_t block) {
-    const auto start = reinterpret_cast<std::uintptr_t>(Start(page));
-    const std::size_t bytes = page.sizeClass * kGrain;
-    if (bytes == 0 || block < start || block >= reinterpret_cast<std::uintptr_t>(page.unused) ||
-        (block - start) % bytes != 0) {
-        return kMostBlocks;
+// For each size, 2^32 / size rounded up: a block's offset in its page, below 4 KB, times it, shifted down by 32, is
+// its place, without a division on the way of every allocation and free.
+constexpr auto kInverses = [] {
+    std::array<std::uint64_t, kClasses + 1> inverses{};
+    for (std::size_t sizeClass = 1; sizeClass <= kClasses; ++sizeClass) {
+        const std::uint64_t bytes = sizeClass * kGrain;
+        inverses[sizeClass] = ((std::uint64_t{1} << 32) + bytes - 1) / bytes;
     }
-    return (block - start) / bytes;
+    return inverses;
+}();
+
+// The place of the block at that offset in its page, when it is one that the page has carved; else the number of
+// blocks that a page can hold at most.
+std::size_t PlaceAt(const Page& page, std::size_t offset) {
+    const std::size_t place = static_cast<std::size_t>(offset * kInverses[page.sizeClass] >> 32);
+    if (place >= page.carved || place * page.sizeClass * kGrain != offset) return kMostBlocks;
+    return place;
 }
 
 bool IsGiven(const Page& page, std::size_t place) {
@@ -154,7 +163,8 @@ void MarkGiven(Page& page, std::size_t place, bool given) {
 FreeBlock* NextOf(const Page& page, const FreeBlock& block) {
     const std::uintptr_t next = block.next ^ heap.secret ^ reinterpret_cast<std::uintptr_t>(&block);
     if (next == 0) return nullptr;
-    const std::size_t place = PlaceOf(page, next);
+    const auto start = reinterpret_cast<std::uintptr_t>(Start(page));
+    const std::size_t place = next < start || next - start >= kPageBytes ? kMostBlocks : PlaceAt(page, next - start);
     if (place == kMostBlocks || IsGiven(page, place)) HeapDamaged();
     return reinterpret_cast<FreeBlock*>(next);
 }
@@ -217,11 +227,15 @@ void* AllocateSmall(std::size_t sizeClass) {
     if (block) {
         page->freeBlocks = NextOf(*page, *block);
         block->next = 0;
+        const std::size_t place =
+            PlaceAt(*page, static_cast<std::size_t>(reinterpret_cast<char*>(block) - Start(*page)));
+        if (place == kMostBlocks) HeapDamaged();
+        MarkGiven(*page, place, true);
     } else {
         block = reinterpret_cast<FreeBlock*>(page->unused);
         page->unused += bytes;
+        MarkGiven(*page, page->carved++, true);
     }
-    MarkGiven(*page, PlaceOf(*page, reinterpret_cast<std::uintptr_t>(block)), true);
     ++page->live;
     if (!page->freeBlocks && static_cast<std::size_t>(Start(*page) + kPageBytes - page->unused) < bytes) {
         RemoveWithRoom(*page);
@@ -233,7 +247,7 @@ void FreeSmall(void* block) {
     const Lock lock;
     const auto offset = static_cast<std::size_t>(static_cast<char*>(block) - Range());
     Page& page = heap.pages[offset / kPageBytes];
-    const std::size_t place = page.live == 0 ? kMostBlocks : PlaceOf(page, reinterpret_cast<std::uintptr_t>(block));
+    const std::size_t place = page.live == 0 ? kMostBlocks : PlaceAt(page, offset % kPageBytes);
     if (place == kMostBlocks || !IsGiven(page, place)) HeapDamaged();
     MarkGiven(page, place, false);
     if (--page.live == 0) {

@@ -81,6 +81,19 @@ TEST_F(CreationScript, EachFamilyWritesItsOwnForeignKey) {
     ExpectWrites({"references P (ID);"});
 }
 
+// Constraint names that would be one once cut get names of their own, and the Messages window says whose name each
+// would have had.
+TEST_F(CreationScript, ConstraintNamesThatAreOneOnceCutGetNamesOfTheirOwn) {
+    db.Table("ORDERS1").Key("ID");
+    db.Table("ORDERS2").Key("ID");
+    Target("EnableConstName = Yes\nMaxConstLen = 8");
+    ExpectWrites({"primary key (ID) constraint pk_order", "primary key (ID) constraint pk_orde2"});
+    EXPECT_TRUE(
+        LogContains("  Constraint \"pk_orders2\" has been renamed to :\n        pk_orde2\n        as "
+                    "\"pk_orders1\" is written \"pk_order\" too\n"))
+        << LogText();
+}
+
 // A name that the target reserves, or that is no plain identifier, is quoted wherever the script names it, in any
 // case; a target without SQL writes every name as it is.
 TEST_F(CreationScript, ReservedWordsAndNamesThatAreNotIdentifiersAreQuoted) {

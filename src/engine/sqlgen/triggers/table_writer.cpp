@@ -161,6 +161,10 @@ bool TrgTableHasTriggers(const SqlTarget& target, const PdmTable& table, const T
     return false;
 }
 
+void TrgCommitDrops(SqlScript& out, std::string_view commit) {
+    if (!commit.empty() && TxtCountLines(commit) == 1) SqlWriteTemplateStatement(out, commit);
+}
+
 void TrgWriteTableDrops(SqlScript& out, const PdmTable& table, const TrgTableNames& names) {
     const DbmDefinition& definition = out.target.definition;
     TrgSetTableVariables(definition, table);

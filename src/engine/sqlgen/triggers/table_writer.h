@@ -52,6 +52,10 @@ struct TrgDraft {
 bool TrgTableHasTriggers(const SqlTarget& target, const PdmTable& table, const TrgTableNames& names,
                          Flags<TrgUse> kinds);
 void TrgWriteTableDrops(SqlScript& out, const PdmTable& table, const TrgTableNames& names);
+// Between the drops and the makes of a trigger script: a client that runs them in transactions of their own would have
+// a make wait for the drop of the trigger of its name. Between block terminators, only a commit of one statement stands
+// alone, so a longer one is left out.
+void TrgCommitDrops(SqlScript& out, std::string_view commit);
 void TrgWriteTableTriggers(SqlScript& out, const PdmTable& table, const TrgTableNames& names, Flags<TrgUse> kinds,
                            const TrgDraft& draft = {});
 

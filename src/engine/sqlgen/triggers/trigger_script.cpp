@@ -39,7 +39,10 @@ void TrgWriteUserProcedures(SqlRun& run) {
 
 void WriteTable(SqlRun& run, const PdmTable& table, const TrgTableNames& names) {
     const SqlTriggerOptions& options = run.options.triggers;
-    if (options.dropTrigger) TrgWriteTableDrops(run.out, table, names);
+    if (options.dropTrigger) {
+        TrgWriteTableDrops(run.out, table, names);
+        if (options.createTrigger) TrgCommitDrops(run.out, run.definition.commit);
+    }
     if (options.createTrigger) TrgWriteTableTriggers(run.out, table, names, TrgKindsOf(options));
 }
 

@@ -116,7 +116,8 @@ void TakeKeyOrder(RevOdbcRun& run, RevTableEntry& entry) {
         if (!column) return;
         key.Append(*column);
     }
-    // SQLite's driver numbers a key's columns in the table's order; the index that it made for the key has its own.
+    // The drivers of SQLite and MariaDB number a key's columns in the table's order; the server's index of the key has
+    // the key's own.
     const std::vector<PdmColumn*> columns = key.Pointers();
     for (PdmIndex& index : entry.table->Indexes()) {
         const bool named = index.Name() == RevTableCode(run.run, entry.keyName) ||

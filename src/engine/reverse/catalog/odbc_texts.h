@@ -96,6 +96,11 @@ inline constexpr Text kRevOdbcComputedColumn{
 inline constexpr Text kRevOdbcKeyOrder{9278,
                                        "\tThe primary key of table '%TABLE%' is (%KEY%), which a model keeps in the "
                                        "order of the table's columns: (%KEPT%)"};
+// MariaDB's driver finds a name beyond ASCII only in UTF-8, into which the program cannot turn every character set.
+inline constexpr Text kRevOdbcKeysOutOfReach{
+    9279,
+    "\tThe primary key, indexes and references of table '%TABLE%' cannot be read: the driver finds no name beyond "
+    "ASCII in the character set %ENCODING%"};
 
 inline constexpr Text kRevSelectPrimaryKeys{9202, "Unable to select the Primary Keys."};
 inline constexpr Text kRevFetchPrimaryKeys{9203, "Unable to fetch the Primary Keys."};

@@ -1,5 +1,6 @@
-# Throw-away databases, reached through unixODBC as the data sources TestSQLite, TestPostgreSQL and TestMariaDB, and a
-# Firebird server, reached through its client.
+# Throw-away databases, reached through unixODBC as the data sources TestSQLite, TestPostgreSQL and TestMariaDB (and
+# Latin1MariaDB and Cp1250MariaDB, the same database in those character sets), and a Firebird server, reached through
+# its client.
 # The servers listen on loopback, on free ports, and let the user "tester" in with the password QV_DB_PASSWORD.
 # QV_DB_DIR holds their files, and a script <data source>.sh for each that runs standard input through its own client;
 # <data source>.dump.sh writes the creation script of the database with the server's own dump tool.
@@ -129,6 +130,14 @@ start_databases() {
         "env PGPASSWORD=$QV_DB_PASSWORD pg_dump --schema-only -h 127.0.0.1 -p $postgresql_port -U tester postgres"
     add_source TestMariaDB "mariadb --no-defaults -h 127.0.0.1 -P $mariadb_port -u tester -p$QV_DB_PASSWORD test" \
         'Driver=MariaDB Unicode' Server=127.0.0.1 "Port=$mariadb_port" Database=test
+    # The same database through data sources in other character sets than UTF-8: latin1, which older installations
+    # give, and one that is not the program's code page.
+    local charset
+    for charset in latin1 cp1250; do
+        add_source "${charset^}MariaDB" \
+            "mariadb --no-defaults -h 127.0.0.1 -P $mariadb_port -u tester -p$QV_DB_PASSWORD test" \
+            'Driver=MariaDB Unicode' Server=127.0.0.1 "Port=$mariadb_port" Database=test "CHARSET=$charset"
+    done
     add_dump TestMariaDB \
         "mariadb-dump --no-defaults -h 127.0.0.1 -P $mariadb_port -u tester -p$QV_DB_PASSWORD --no-data test"
 

@@ -93,6 +93,26 @@ bool ReadCatalogWith(RevOdbcRun& run, RevCatalogPrefetch& ahead) {
     return read;
 }
 
+// A run into a model of its own, on another connection.
+struct OtherRun {
+    OtherRun(const DbmDefinition& definition, OdbConnection& connection)
+        : run{definition, *model, prompter}, odbc{run, connection} {}
+
+    std::unique_ptr<PdmModel> model = PdmCreateModel();
+    RecordingRevPrompter prompter;
+    RevRun run;
+    RevOdbcRun odbc;
+};
+
+// The test's MariaDB through another of its data sources.
+OdbConnection ConnectToMariaDb(const std::string& source) {
+    OdbLogin login = TestLogin(Dbms::MariaDB);
+    login.source.name = source;
+    OdbConnection connection;
+    EXPECT_TRUE(OdbConnect(connection, login)) << connection.error.text;
+    return connection;
+}
+
 class ReverseOdbc : public HostTest, public testing::WithParamInterface<Dbms> {
 protected:
     ReverseOdbc() : definition(ShippedDefinition(ForDbms("SQLITE.DEF", "POSTGRES.DEF", "MARIADB.DEF"))) {}
@@ -519,28 +539,43 @@ TEST_P(ReverseOdbc, NamesBeyondAsciiComeInTheProgramsCodePage) {
                                             " int primary key, ", q, "r\u00E9f", q, " int);\ncreate index ", q,
                                             "\u00EFdx", q, " on ", q, "\u00DCn\u00EFcode", q, " (", q, "r\u00E9f", q,
                                             ");\ncreate table child (id int primary key, p int references ", q,
+                                            "\u00DCn\u00EFcode", q, " (", q, "Stra\u00DFe", q, "));\ncreate table ", q,
+                                            "k\u00EFnd", q, " (id int primary key, p int references ", q,
                                             "\u00DCn\u00EFcode", q, " (", q, "Stra\u00DFe", q, "));\n")),
                   "");
         ASSERT_TRUE(Reverse()) << prompter.log;
         // SQLite's key takes nulls unless it says otherwise; MariaDB makes an index for a foreign key.
         const std::string key = GetParam() == Dbms::SQLite ? "?pk" : "!pk";
-        EXPECT_EQ(RevDescribeModel(*model, {.types = false, .altKeys = false}),
-                  StrCat("child: id ", key,
-                         ", p ?fk\n\xDCn\xEF"
-                         "code: Stra\xDF"
-                         "e ",
-                         key,
-                         ", r\xE9"
-                         "f ?\n",
-                         GetParam() == Dbms::MariaDB ? "index child.p: p\n" : "",
-                         "index \xDCn\xEF"
-                         "code.\xEF"
-                         "dx: r\xE9"
-                         "f\nreference \xDCn\xEF"
-                         "code>child Stra\xDF"
-                         "e=p delete 1 update 1\n"))
+        constexpr RevDescription kWhat{.types = false, .altKeys = false};
+        const std::string described = RevDescribeModel(*model, kWhat);
+        const std::string table =
+            "\xDCn\xEF"
+            "code";  // In the program's code page.
+        const bool maria = GetParam() == Dbms::MariaDB;
+        EXPECT_EQ(described,
+                  StrCat("child: id ", key, ", p ?fk\nk\xEFnd: id ", key, ", p ?fk\n", table, ": Stra\xDF", "e ", key,
+                         ", r\xE9", "f ?\n", maria ? "index child.p: p\nindex k\xEFnd.p: p\n" : "", "index ", table,
+                         ".\xEF", "dx: r\xE9", "f\nreference ", table, ">child Stra\xDF",
+                         "e=p delete 1 update 1\nreference ", table, ">k\xEFnd Stra\xDF", "e=p delete 1 update 1\n"))
             << prompter.log;
         EXPECT_EQ(prompter.log.find("not in the program's code page"), std::string::npos) << prompter.log;
+        EXPECT_NE(prompter.log.find(StrCat("('k\xEFnd' -> '", table, "')")), std::string::npos) << prompter.log;
+        if (!maria) return;
+        // Through a data source in latin1 the names come in code page 1252, and the driver's calls for keys, indexes
+        // and references find a table beyond ASCII by its name in UTF-8 only: the same model and log, whether the
+        // calls are made ahead or by the run.
+        OdbConnection latin1 = ConnectToMariaDb("Latin1MariaDB");
+        for (const int sessions : {kRevFetchSessions, 0}) {
+            OtherRun again(definition, latin1);
+            EXPECT_TRUE(Reverse(again.odbc, [&] {
+                RevCatalogPrefetch ahead(again.odbc, RevCallsToFetchAhead(again.odbc), sessions);
+                return ReadCatalogWith(again.odbc, ahead);
+            })) << again.prompter.log;
+            EXPECT_EQ(RevDescribeModel(*again.model, kWhat), described) << sessions << again.prompter.log;
+            EXPECT_EQ(again.prompter.log, prompter.log) << sessions;
+            EXPECT_EQ(again.run.leftOut, 0) << sessions;
+        }
+        OdbDisconnect(latin1);
         return;
     }
     const std::string table =
@@ -553,6 +588,34 @@ TEST_P(ReverseOdbc, NamesBeyondAsciiComeInTheProgramsCodePage) {
               "\u00DCn\u00EF"
               "code");
     EXPECT_EQ(prompter.log.find("not in the program's code page"), std::string::npos) << prompter.log;
+}
+
+// In a character set that is not the program's code page, MariaDB's driver finds the keys, indexes and references of
+// no table whose name goes beyond ASCII: the log says so at the table, and the run does not end under "successfully".
+TEST_P(ReverseOdbc, KeysThatTheDriverCannotFindAreSaidAtTheirTable) {
+    if (GetParam() != Dbms::MariaDB) GTEST_SKIP() << "Only MariaDB's data sources have a character set.";
+    EXPECT_EQ(database.RunClient("create table `\u00DCber` (id int primary key);\n"
+                                 "create table plain (id int primary key, p int references `\u00DCber` (id));\n"),
+              "");
+    OdbConnection cp1250 = ConnectToMariaDb("Cp1250MariaDB");
+    OtherRun other(definition, cp1250);
+    ASSERT_TRUE(Reverse(other.odbc, [&] { return RevReadCatalog(other.odbc); })) << other.prompter.log;
+    // The reference of the table whose name is plain finds its parent.
+    EXPECT_EQ(RevDescribeModel(*other.model, {.types = false, .indexes = false}),
+              "plain: id !pk, p ?fk\n\xDC"
+              "ber: id !pk\nreference \xDC"
+              "ber>plain id=p delete 1 update 1\n")
+        << other.prompter.log;
+    EXPECT_TRUE(other.prompter.log.starts_with("The data source sends its names in the encoding cp1250"))
+        << other.prompter.log;
+    EXPECT_NE(other.prompter.log.find("\nTable '\xDC"
+                                      "ber'\n\tThe primary key, indexes and references of table '\xDC"
+                                      "ber' cannot be read: the driver finds no name beyond ASCII in the character "
+                                      "set cp1250\n"),
+              std::string::npos)
+        << other.prompter.log;
+    EXPECT_EQ(other.run.leftOut, 1);
+    OdbDisconnect(cp1250);
 }
 
 // A quote in a name is doubled where the definition's option query names it.

@@ -32,6 +32,14 @@ Verdict NamCheckNameAndCode(NameAndCode& draft) {
     return NamCheckCodeField(draft.code);
 }
 
+bool NamKeepsOwnName(const ObjHeader* object, const NameText& name) {
+    return object && name == object->Name() && !NamCheckName(name);
+}
+
+bool NamKeepsOwnCode(const ObjHeader* object, const NameText& code) {
+    return object && code == object->Code() && !NamCheckCode(code);
+}
+
 NameText NamNameFromCode(std::string_view code) {
     return NamFixName(StrToLower(code));
 }
@@ -54,7 +62,12 @@ Verdict ObjCheckCodeUnique(const ObjHeader& object, const NameText& code) {
 }
 
 Verdict ObjCheckNameAndCode(const ObjHeader& object, NameAndCode& draft) {
-    if (Verdict refusal = NamCheckNameAndCode(draft)) return refusal;
+    if (!NamKeepsOwnName(&object, draft.name)) {
+        if (Verdict refusal = NamCheckNameField(draft.name)) return refusal;
+    }
+    if (!NamKeepsOwnCode(&object, draft.code)) {
+        if (Verdict refusal = NamCheckCodeField(draft.code)) return refusal;
+    }
     if (Verdict refusal = ObjCheckNameUnique(object, draft.name)) return refusal;
     return ObjCheckCodeUnique(object, draft.code);
 }

@@ -44,6 +44,10 @@ struct NameAndCode {
 [[nodiscard]] Verdict NamCheckNameField(NameText& name);
 [[nodiscard]] Verdict NamCheckCodeField(NameText& code);
 [[nodiscard]] Verdict NamCheckNameAndCode(NameAndCode& draft);
+// A name or code that a database gave the object may break the naming rules: the object keeps it as long as it is not
+// changed.
+[[nodiscard]] bool NamKeepsOwnName(const ObjHeader* object, const NameText& name);
+[[nodiscard]] bool NamKeepsOwnCode(const ObjHeader* object, const NameText& code);
 NameText NamNameFromCode(std::string_view code);
 // Derives an empty name from the code, then an empty code from the name.
 void NamFillNameOrCode(NameAndCode& draft);
@@ -51,7 +55,7 @@ void NamFillNameOrCode(NameAndCode& draft);
 // Refuse a name or code that another object of the same class has in the model.
 [[nodiscard]] Verdict ObjCheckNameUnique(const ObjHeader& object, const NameText& name);
 [[nodiscard]] Verdict ObjCheckCodeUnique(const ObjHeader& object, const NameText& code);
-// The naming rules, then both of those.
+// The naming rules (but for a name or code that the object keeps), then both of those.
 [[nodiscard]] Verdict ObjCheckNameAndCode(const ObjHeader& object, NameAndCode& draft);
 
 void ObjSetNameAndCode(ObjHeader& object, const NameAndCode& draft);

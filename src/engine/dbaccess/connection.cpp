@@ -183,28 +183,38 @@ std::string AgreeOnPostgresEncoding(OdbConnection& connection) {
     return encoding.value_or("?");
 }
 
-// SQLite keeps every text in UTF-8, and MariaDB's driver sends the results in the character set of its data source,
-// which SET NAMES may not change.
-bool SendsUtf8(OdbConnection& connection) {
+// MariaDB's driver sends the results in the character set of its data source, which SET NAMES may not change. Empty
+// for another server, or where the session does not say.
+std::string MariaDbCharset(OdbConnection& connection) {
     const std::string& dbms = connection.session->server.dbmsName;
-    if (StrEqualNoCase(dbms, "SQLite")) return true;
-    if (!StrEqualNoCase(dbms, "MariaDB") && !StrEqualNoCase(dbms, "MySQL")) return false;
+    if (!StrEqualNoCase(dbms, "MariaDB") && !StrEqualNoCase(dbms, "MySQL")) return {};
     const OdbStatement shown = OdbExecDirect(connection, "select @@character_set_results");
     std::optional<std::string> results;
     if (shown && OdbFetch(shown) == OdbFetched::Row) results = OdbGetLongText(connection, shown, 1);
     connection.error = {};
-    return results && StrStartsWithNoCase(*results, "utf8");
+    return results.value_or("");
+}
+
+void TakeUtf8(OdbServerInfo& server) {
+    // Where the program's code page is one that the session can turn UTF-8 into, it does.
+    server.sendsUtf8 = OdbFromUtf8("", SysCodePage().number).has_value();
+    if (!server.sendsUtf8) server.otherEncoding = "UTF-8";
 }
 
 void AgreeOnEncoding(OdbConnection& connection) {
     OdbServerInfo& server = connection.session->server;
     if (StrEqualNoCase(server.dbmsName, "PostgreSQL")) {
         server.otherEncoding = AgreeOnPostgresEncoding(connection);
-    } else if (SendsUtf8(connection)) {
-        // Where the program's code page is one that the session can turn UTF-8 into, it does.
-        server.sendsUtf8 = OdbFromUtf8("", SysCodePage().number).has_value();
-        if (!server.sendsUtf8) server.otherEncoding = "UTF-8";
+        return;
     }
+    // SQLite keeps every text in UTF-8.
+    if (StrEqualNoCase(server.dbmsName, "SQLite")) return TakeUtf8(server);
+    const std::string charset = MariaDbCharset(connection);
+    if (charset.empty() || StrEqualNoCase(charset, "binary")) return;
+    if (StrStartsWithNoCase(charset, "utf8")) return TakeUtf8(server);
+    server.sessionCharset = charset;
+    // MariaDB's latin1 is code page 1252.
+    if (!StrEqualNoCase(charset, "latin1") || SysCodePage().number != 1252) server.otherEncoding = charset;
 }
 
 bool OpenSession(OdbConnection& connection, OdbWindow window) {
@@ -288,6 +298,28 @@ std::optional<std::string> OdbFromUtf8(std::string_view text, int32_t codePage) 
         if (!letter) return std::string(text);
         converted += Windows1252Of(letter->first);
         at += letter->second;
+    }
+    return converted;
+}
+
+std::optional<std::string> OdbToUtf8(std::string_view text, int32_t codePage) {
+    if (codePage != 1252) return std::nullopt;
+    std::string converted;
+    converted.reserve(text.size());
+    for (const char byte : text) {
+        const auto code = static_cast<unsigned char>(byte);
+        char32_t letter = code;
+        if (code >= 0x80 && code < 0xA0 && kWindows1252High[code - 0x80] != 0) letter = kWindows1252High[code - 0x80];
+        if (letter < 0x80) {
+            converted += static_cast<char>(letter);
+        } else if (letter < 0x800) {
+            converted += static_cast<char>(0xC0 | (letter >> 6));
+            converted += static_cast<char>(0x80 | (letter & 0x3F));
+        } else {
+            converted += static_cast<char>(0xE0 | (letter >> 12));
+            converted += static_cast<char>(0x80 | ((letter >> 6) & 0x3F));
+            converted += static_cast<char>(0x80 | (letter & 0x3F));
+        }
     }
     return converted;
 }

@@ -45,6 +45,10 @@ struct OdbServerInfo {
     std::string otherEncoding;
     // The server sends UTF-8, whatever the program's code page, and OdbFromServerText turns it into the code page.
     bool sendsUtf8 = false;
+    // The character set of MariaDB's session where it is not UTF-8, in which the server keeps its names (its latin1
+    // is code page 1252); empty otherwise. The driver's key, index and reference calls may then miss a table whose
+    // name goes beyond ASCII.
+    std::string sessionCharset;
 };
 
 struct OdbError {
@@ -79,6 +83,9 @@ OdbHandle OdbGetEnvironment();
 std::string OdbFromServerText(const OdbConnection& connection, std::string_view text);
 // The program's code page from UTF-8, for the code pages that this knows (1252); none for another code page.
 std::optional<std::string> OdbFromUtf8(std::string_view text, int32_t codePage);
+// UTF-8 from a code page that this knows (1252, which is also MariaDB's latin1); none for another code page. The
+// five bytes that 1252 leaves free stand for the control characters of their numbers, as MariaDB takes them.
+std::optional<std::string> OdbToUtf8(std::string_view text, int32_t codePage);
 bool OdbDisconnect(OdbConnection& connection);
 // False once the server or the network has ended the session; connecting again then makes a new one.
 bool OdbIsConnected(const OdbConnection& connection);

@@ -108,7 +108,8 @@ bool ColumnSetDialog::HasValidSet() {
 }
 
 PdmColumn* ColumnSetDialog::TypedColumn(const TblRecord* skipped) {
-    if (!Accepts(CheckTypedTexts())) return nullptr;
+    // A column from a database may have a code that the naming rules would change: typed as it is, it is taken.
+    if (!table_.FindColumn(typed_.code) && !Accepts(CheckTypedTexts())) return nullptr;
     PdmColumn* column = table_.FindColumn(typed_.code);
     if (column && !LbxCodeUsedInTable(members_.table, kMemberCode, skipped, typed_.code)) return column;
     ClsSetCodeVar(column ? *spec_.memberClass : PdmColumn::kClass, typed_.code);

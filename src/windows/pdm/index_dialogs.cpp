@@ -211,7 +211,8 @@ private:
 
     LbxRowFault CheckNameAndCode(TblRecord& row) override {
         for (const int column : {kCode, kTable}) {
-            if (const LbxRowFault fault = LbxGridCheckNameCode(Grid(), row, column, -1)) return fault;
+            const ObjHeader* own = column == kCode ? SubjectOf(row) : TableOf(row);
+            if (const LbxRowFault fault = LbxGridCheckNameCode(Grid(), row, column, -1, own)) return fault;
         }
         if (!PdmDefinitionOf(Model()).nonUniqueIndexName && !LbxCheckRowCodeUnique(row, kCode, PdmIndex::kClass))
             return kCode;

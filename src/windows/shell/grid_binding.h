@@ -117,8 +117,10 @@ bool LbxGridResort(LbxGrid& grid);
 
 // Derives the current cell, when it is one of the two, from the other.
 void LbxGridFillNameOrCode(LbxGrid& grid, int codeColumn, int nameColumn);
-// Fills an empty one from the other, and stores both as the naming rules want them.
-LbxRowFault LbxGridCheckNameCode(LbxGrid& grid, TblRecord& row, int codeColumn, int nameColumn);
+// Fills an empty one from the other, and stores both as the naming rules want them; a name or code of the row's object
+// that the rules refuse stays as it is while it is not changed.
+LbxRowFault LbxGridCheckNameCode(LbxGrid& grid, TblRecord& row, int codeColumn, int nameColumn,
+                                 const ObjHeader* object = nullptr);
 // False after telling the user of a duplicate. With a sub-model, the user is asked about one in the root model.
 [[nodiscard]] bool LbxCheckRowNameUnique(const TblRecord& row, int column, const ObjClassDesc& desc,
                                          const MdlModel* model = nullptr);

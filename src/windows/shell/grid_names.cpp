@@ -39,13 +39,16 @@ void LbxGridFillNameOrCode(LbxGrid& grid, int codeColumn, int nameColumn) {
     LbxGridEnableEdit(grid);
 }
 
-LbxRowFault LbxGridCheckNameCode(LbxGrid& grid, TblRecord& row, int codeColumn, int nameColumn) {
+LbxRowFault LbxGridCheckNameCode(LbxGrid& grid, TblRecord& row, int codeColumn, int nameColumn,
+                                 const ObjHeader* object) {
     NameAndCode typed;
     typed.name = StrSqueezeBlanks(TblGetText(row, nameColumn));
     typed.code = StrSqueezeBlanks(TblGetText(row, codeColumn));
     NamFillNameOrCode(typed);
-    if (!StoreChecked(grid, row, codeColumn, typed.code, NamCheckCodeField)) return codeColumn;
-    if (!StoreChecked(grid, row, nameColumn, typed.name, NamCheckNameField)) return nameColumn;
+    if (!NamKeepsOwnCode(object, typed.code) && !StoreChecked(grid, row, codeColumn, typed.code, NamCheckCodeField))
+        return codeColumn;
+    if (!NamKeepsOwnName(object, typed.name) && !StoreChecked(grid, row, nameColumn, typed.name, NamCheckNameField))
+        return nameColumn;
     return kRowIsValid;
 }
 

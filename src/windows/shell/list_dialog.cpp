@@ -168,7 +168,7 @@ LbxRowFault ListDialog::Refuse(const Text& message, int columnOrControl) {
 LbxRowFault ListDialog::CheckNameAndCode(TblRecord& row) {
     const int name = ColumnOf(ListRole::Name);
     const int code = ColumnOf(ListRole::Code);
-    if (const LbxRowFault fault = LbxGridCheckNameCode(grid_, row, code, name)) return fault;
+    if (const LbxRowFault fault = LbxGridCheckNameCode(grid_, row, code, name, SubjectOf(row))) return fault;
     if (!spec_.objectClass) return kRowIsValid;
     if (name >= 0 && spec_.uniqueNames && !LbxCheckRowNameUnique(row, name, *spec_.objectClass, SubModel()))
         return name;

@@ -80,7 +80,7 @@ private:
 
     // The one column is the object's name as well as its code, and so may not repeat another's name.
     LbxRowFault CheckNameAndCode(TblRecord& row) override {
-        if (const LbxRowFault fault = LbxGridCheckNameCode(Grid(), row, kCode, -1)) return fault;
+        if (const LbxRowFault fault = LbxGridCheckNameCode(Grid(), row, kCode, -1, SubjectOf(row))) return fault;
         return LbxCheckRowNameUnique(row, kCode, *spec_.list.objectClass, nullptr) ? kRowIsValid : kCode;
     }
 

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/core/strings.h"
+
 namespace qv {
 namespace {
 
@@ -33,6 +35,28 @@ TEST(OdbFromUtf8, TakesWhatCodePage1252HasAndLeavesWhatIsNoUtf8) {
     };
     for (const Case& test : cases) EXPECT_EQ(OdbFromUtf8(test.utf8, 1252), test.ansi) << test.utf8;
     EXPECT_FALSE(OdbFromUtf8("x", 1250).has_value());
+}
+
+// Every byte of code page 1252 has its letter in UTF-8, which comes back to that byte; the five bytes that the code
+// page leaves free stand for the control characters of their numbers, which it lacks.
+TEST(OdbToUtf8, GivesEveryByteOfCodePage1252ItsLetter) {
+    EXPECT_EQ(OdbToUtf8("\xDCn\xEF"
+                        "code \x80 \x9C",
+                        1252),
+              "\xC3\x9Cn\xC3\xAF"
+              "code \xE2\x82\xAC \xC5\x93");
+    constexpr std::string_view kFree = "\x81\x8D\x8F\x90\x9D";
+    for (int code = 1; code < 256; ++code) {
+        const std::string byte(1, static_cast<char>(code));
+        const std::optional<std::string> utf8 = OdbToUtf8(byte, 1252);
+        ASSERT_TRUE(utf8.has_value());
+        if (kFree.find(byte) != std::string_view::npos) {
+            EXPECT_EQ(*utf8, StrCat("\xC2", byte)) << code;
+        } else {
+            EXPECT_EQ(OdbFromUtf8(*utf8, 1252), byte) << code;
+        }
+    }
+    EXPECT_FALSE(OdbToUtf8("x", 1250).has_value());
 }
 
 }  // namespace

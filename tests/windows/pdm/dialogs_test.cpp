@@ -149,6 +149,44 @@ TEST_F(PdmDialogTest, AnIndexTakesColumnsInOrderAndACodeOfItsOwn) {
     EXPECT_FALSE(index->IndexColumns().First()->ascending);
 }
 
+// A database's own names, such as reply-to, are codes that the naming rules would not give.
+TEST_F(PdmDialogTest, ACodeFromADatabaseStaysWhileItIsNotChanged) {
+    db.Table("Order Details").Column("reply-to", "varchar(128)").Column("DAY", "date");
+    PdmTable& lines = Table("Order Details");
+    OnDialog([&](DialogDriver& table) {
+        table.SetText(IDC_TABLE_LABEL, "Lines");
+        table.Click(IDOK);
+    });
+    EXPECT_TRUE(PdmOpenTableDialog(nullptr, Root(), lines));
+    EXPECT_EQ(TakeBoxes(), BoxIds{});
+    EXPECT_EQ(StrCat(lines.Code(), ": ", lines.label), "Order Details: Lines");
+
+    OnDialog([&](DialogDriver& list) {
+        list.Click(IDC_COLUMNS_MANDATORY);
+        list.TypeInCell(IDC_COLUMNS_GRID, kCode, 1, "day-of");
+        list.Click(IDOK);
+        EXPECT_EQ(TakeBoxes(), BoxIds{20513});
+        list.TypeInCell(IDC_COLUMNS_GRID, kCode, 1, "DAY");
+        list.Click(IDOK);
+    });
+    EXPECT_TRUE(PdmOpenColumnListDialog(nullptr, lines));
+    EXPECT_EQ(TakeBoxes(), BoxIds{});
+    EXPECT_TRUE(db.Column("Order Details", "reply-to").mandatory);
+
+    OnDialog([&](DialogDriver& indexes) {
+        indexes.Click(IDC_NEW);
+        indexes.Type("BY_REPLY");
+        indexes.SetText(IDC_INDEX_COLUMN_CODE, "reply-to");
+        indexes.Click(IDC_INDEX_COLUMN_CREATE);
+        indexes.Click(IDOK);
+    });
+    EXPECT_TRUE(PdmOpenIndexDialog(nullptr, lines));
+    EXPECT_EQ(TakeBoxes(), BoxIds{});
+    const PdmIndex* index = lines.FindIndex("BY_REPLY");
+    ASSERT_TRUE(index);
+    EXPECT_EQ(PdmCodesOf(index->Columns()), "reply-to");
+}
+
 TEST_F(PdmDialogTest, DefineInTheListOfIndexesStoresANewRowFirst) {
     OnDialog([&](DialogDriver& list) {
         list.Click(IDC_NEW);

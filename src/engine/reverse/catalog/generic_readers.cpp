@@ -92,6 +92,31 @@ std::optional<RevRows> FetchedAhead(RevOdbcRun& run, const RevTableEntry& entry,
     return rows;
 }
 
+std::optional<RevRows> CallOnce(RevOdbcRun& run, const OdbTableFilter& table, RevCatalogCall call,
+                                const RevReader& reader) {
+    const OdbStatement statement = RevMakeCatalogCall(run.connection, table, call);
+    if (!statement) {
+        std::ignore = RevReportSqlError(run, reader.select);
+        return std::nullopt;
+    }
+    if (call != RevCatalogCall::Statistics) RevProgressStep(run);
+    return RevFetchRows(run, statement, reader, RevWidthOf(call));
+}
+
+// The rows of a per-table call that the run makes itself, asked for again where the driver may have missed the table
+// by its name; none when the call could not be made, which has been reported.
+std::optional<RevRows> CalledRows(RevOdbcRun& run, const RevTableEntry& entry, RevCatalogCall call,
+                                  const RevReader& reader) {
+    const OdbTableFilter table{.qualifier = entry.qualifier, .owner = entry.owner, .table = entry.name};
+    std::optional<RevRows> rows = CallOnce(run, table, call, reader);
+    if (rows && rows->complete && rows->rows.empty() && !RevIsStopped(run)) {
+        if (std::optional<OdbTableFilter> again = RevAskAgainInUtf8(run.connection, table)) {
+            rows = CallOnce(run, *again, call, reader);
+        }
+    }
+    return rows;
+}
+
 void TakePrimaryKey(RevTableEntry& entry, const RevRows& rows) {
     std::vector<std::pair<int16_t, std::string>> key;
     for (const RevRow& row : rows.rows) {
@@ -502,17 +527,18 @@ void BuildReference(RevOdbcRun& run, RevTableEntry& child, const ForeignKey& key
     const ForeignKeyRow& first = key.front();
     RevTableEntry* parent = EntryOfRow(run, first.parentQualifier, first.parentOwner, first.parentTable);
     if (!parent) return;
-    VarSet("PKTAB", StrTruncate(first.parentTable, kMaxNameLength));
-    VarSet("FKTAB", StrTruncate(child.name, kMaxNameLength));
+    // The log names the tables as the model does, in the program's code page.
+    VarSet("PKTAB", parent->table->Name().view());
+    VarSet("FKTAB", child.table->Name().view());
+    const std::string name = RevModelText(run, first.name);
     const ColumnPairs pairs = KeyColumns(*parent, child, key);
     if (pairs.empty()) {
-        VarSet("REFR", first.name);
+        VarSet("REFR", name);
         RevLogLoss(run.run, text::kRevOdbcReferenceWithoutColumns);
         return;
     }
     PdmReference& reference = PdmCreateReference(*parent->table, *child.table);
     ++run.counters.references;
-    const std::string name = RevModelText(run, first.name);
     if (!name.empty()) {
         const std::string_view cut = StrTruncate(name, kMaxNameLength);
         ObjSetName(reference, cut);
@@ -521,7 +547,7 @@ void BuildReference(RevOdbcRun& run, RevTableEntry& child, const ForeignKey& key
                    }));
     }
     // SQLite's driver names no key: the log names the reference by the code that the model gave it.
-    VarSet("REFR", first.name.empty() ? reference.Code().view() : std::string_view(first.name));
+    VarSet("REFR", name.empty() ? reference.Code().view() : std::string_view(name));
     RevLog(run.run, text::kRevOdbcReference);
     reference.updateRule = RevUpdateRule(first.updateRule, first.updateNull);
     reference.deleteRule = RevDeleteRule(first.deleteRule, first.deleteNull);
@@ -545,11 +571,8 @@ bool RevReadTableForeignKeys(RevOdbcRun& run, RevTableEntry& entry) {
     std::optional<RevRows> rows = FetchedAhead(run, entry, RevCatalogCall::ForeignKeys);
     if (!rows) {
         if (RevIsStopped(run)) return false;
-        const OdbStatement keys =
-            OdbForeignKeys(run.connection, {.qualifier = entry.qualifier, .owner = entry.owner, .table = entry.name});
-        if (!keys) return RevReportSqlError(run, kForeignKeysReader.select) && false;
-        RevProgressStep(run);
-        rows = RevFetchRows(run, keys, kForeignKeysReader, RevWidthOf(RevCatalogCall::ForeignKeys));
+        rows = CalledRows(run, entry, RevCatalogCall::ForeignKeys, kForeignKeysReader);
+        if (!rows) return false;
     }
     if (!rows->complete) return false;
     // The name is the twelfth column from ODBC 2 on; later versions add columns after it.
@@ -588,17 +611,29 @@ bool RevReadReferences(RevOdbcRun& run) {
 
 namespace {
 
+// A table whose keys the catalog calls cannot find is said once, at the table.
+void SayKeysOutOfReach(RevOdbcRun& run, const RevTableEntry& entry) {
+    const RevOdbcOptions& options = run.options;
+    if (!(options.primaryKeys || options.indexes || options.foreignKeys)) return;
+    if (!RevKeysOutOfReach(run.connection, entry.name)) return;
+    VarSet("TABLE", entry.table->Name().view());
+    VarSet("ENCODING", run.connection.server.sessionCharset);
+    RevLogLoss(run.run, text::kRevOdbcKeysOutOfReach);
+}
+
 bool ReadTableParts(RevOdbcRun& run, RevTableEntry& entry) {
-    const OdbTableFilter filter{.qualifier = entry.qualifier, .owner = entry.owner, .table = entry.name};
     const bool oracle = run.family == RevFamily::Oracle;
     if (oracle) std::ignore = RevOraReadColumns(run, entry);
+    if (!oracle) SayKeysOutOfReach(run, entry);
     if (RevIsStopped(run)) return false;
     if (run.options.primaryKeys) {
         if (std::optional<RevRows> keys = FetchedAhead(run, entry, RevCatalogCall::PrimaryKeys)) {
             TakePrimaryKey(entry, *keys);
-        } else if (!RevIsStopped(run)) {
-            std::ignore = RevReadPrimaryKey(
-                run, entry, oracle ? RevOraSelectPrimaryKey(run, entry) : OdbPrimaryKeys(run.connection, filter));
+        } else if (oracle && !RevIsStopped(run)) {
+            std::ignore = RevReadPrimaryKey(run, entry, RevOraSelectPrimaryKey(run, entry));
+        } else if (!RevIsStopped(run) &&
+                   (keys = CalledRows(run, entry, RevCatalogCall::PrimaryKeys, kPrimaryKeyReader))) {
+            TakePrimaryKey(entry, *keys);
         }
         if (RevIsStopped(run)) return false;
     }
@@ -611,9 +646,11 @@ bool ReadTableParts(RevOdbcRun& run, RevTableEntry& entry) {
     if (run.options.indexes) {
         if (std::optional<RevRows> statistics = FetchedAhead(run, entry, RevCatalogCall::Statistics)) {
             std::ignore = TakeIndexes(run, entry, *statistics);
-        } else if (!RevIsStopped(run)) {
-            std::ignore = RevReadIndexes(
-                run, entry, oracle ? RevOraSelectIndexes(run, entry) : OdbStatistics(run.connection, filter));
+        } else if (oracle && !RevIsStopped(run)) {
+            std::ignore = RevReadIndexes(run, entry, RevOraSelectIndexes(run, entry));
+        } else if (!RevIsStopped(run) &&
+                   (statistics = CalledRows(run, entry, RevCatalogCall::Statistics, kIndexesReader))) {
+            std::ignore = TakeIndexes(run, entry, *statistics);
         }
     }
     TakeKeyOrder(run, entry);

@@ -93,6 +93,11 @@ inline constexpr Text kRevOdbcOnUpdate{
     9276, "\tColumn '%COLUMN%' takes %CLAUSE% on each update, which a model does not keep"};
 inline constexpr Text kRevOdbcComputedColumn{
     9277, "\tColumn '%COLUMN%' is computed (%CLAUSE%), which a model does not keep: a script makes it a plain column"};
+// MariaDB's driver finds a name beyond ASCII only in UTF-8, into which the program cannot turn every character set.
+inline constexpr Text kRevOdbcKeysOutOfReach{
+    9279,
+    "\tThe primary key, indexes and references of table '%TABLE%' cannot be read: the driver finds no name beyond "
+    "ASCII in the character set %ENCODING%"};
 
 inline constexpr Text kRevSelectPrimaryKeys{9202, "Unable to select the Primary Keys."};
 inline constexpr Text kRevFetchPrimaryKeys{9203, "Unable to fetch the Primary Keys."};

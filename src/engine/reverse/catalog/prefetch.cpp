@@ -18,15 +18,6 @@ constexpr std::size_t kCellCapacity = 128;
 // Between two looks at the progress and Cancel while a table's rows are awaited.
 constexpr std::chrono::milliseconds kWaitStep{50};
 
-OdbStatement MakeCall(OdbConnection& connection, const OdbTableFilter& table, RevCatalogCall call) {
-    switch (call) {
-        case RevCatalogCall::PrimaryKeys: return OdbPrimaryKeys(connection, table);
-        case RevCatalogCall::Statistics: return OdbStatistics(connection, table);
-        case RevCatalogCall::ForeignKeys: break;
-    }
-    return OdbForeignKeys(connection, table);
-}
-
 // Bound texts for the first columns of a result.
 class RowBuffer {
 public:
@@ -79,10 +70,12 @@ std::string FailureOf(const std::exception_ptr& failure, const OdbConnection& se
     }
 }
 
-}  // namespace
+bool GoesBeyondAscii(std::string_view name) {
+    return std::ranges::any_of(name, [](char letter) { return static_cast<unsigned char>(letter) >= 0x80; });
+}
 
-std::optional<RevRows> RevFetchAhead(OdbConnection& session, const OdbTableFilter& table, RevCatalogCall call) {
-    const OdbStatement statement = MakeCall(session, table, call);
+std::optional<RevRows> FetchAll(OdbConnection& session, const OdbTableFilter& table, RevCatalogCall call) {
+    const OdbStatement statement = RevMakeCatalogCall(session, table, call);
     if (!statement) return std::nullopt;
     const RowBuffer buffer(statement, RevWidthOf(call));
     if (!buffer.Bind(statement)) return std::nullopt;
@@ -94,6 +87,40 @@ std::optional<RevRows> RevFetchAhead(OdbConnection& session, const OdbTableFilte
             case OdbFetched::Failed: return std::nullopt;
         }
     }
+}
+
+}  // namespace
+
+OdbStatement RevMakeCatalogCall(OdbConnection& session, const OdbTableFilter& table, RevCatalogCall call) {
+    switch (call) {
+        case RevCatalogCall::PrimaryKeys: return OdbPrimaryKeys(session, table);
+        case RevCatalogCall::Statistics: return OdbStatistics(session, table);
+        case RevCatalogCall::ForeignKeys: break;
+    }
+    return OdbForeignKeys(session, table);
+}
+
+std::optional<OdbTableFilter> RevAskAgainInUtf8(const OdbConnection& session, const OdbTableFilter& table) {
+    const std::string& charset = session.server.sessionCharset;
+    if (!StrEqualNoCase(charset, "latin1") || !GoesBeyondAscii(table.table)) return std::nullopt;
+    std::optional<std::string> name = OdbToUtf8(table.table, 1252);
+    if (!name) return std::nullopt;
+    return OdbTableFilter{.qualifier = table.qualifier, .owner = table.owner, .table = std::move(*name)};
+}
+
+bool RevKeysOutOfReach(const OdbConnection& session, std::string_view table) {
+    return !session.server.sessionCharset.empty() && GoesBeyondAscii(table) &&
+           !RevAskAgainInUtf8(session, {.table = std::string(table)});
+}
+
+std::optional<RevRows> RevFetchAhead(OdbConnection& session, const OdbTableFilter& table, RevCatalogCall call) {
+    std::optional<RevRows> rows = FetchAll(session, table, call);
+    if (rows && rows->rows.empty()) {
+        if (std::optional<OdbTableFilter> again = RevAskAgainInUtf8(session, table)) {
+            return FetchAll(session, *again, call);
+        }
+    }
+    return rows;
 }
 
 int RevWidthOf(RevCatalogCall call) {

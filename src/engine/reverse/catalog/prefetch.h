@@ -66,6 +66,15 @@ std::optional<RevRows> RevFetchAhead(OdbConnection& session, const OdbTableFilte
 inline constexpr std::size_t kRevCatalogCalls = 3;
 // The columns that the readers take of each: up to the key's name, the index column's order, the key's name.
 int RevWidthOf(RevCatalogCall call);
+OdbStatement RevMakeCatalogCall(OdbConnection& session, const OdbTableFilter& table, RevCatalogCall call);
+
+// MariaDB's driver finds a table in these calls by the bytes of its name as the server keeps them, in UTF-8, whatever
+// the session's character set: in latin1, a name beyond ASCII finds no row. The table to ask for again, by its name in
+// UTF-8, where a call found no row for that reason; none where asking again would find nothing more.
+std::optional<OdbTableFilter> RevAskAgainInUtf8(const OdbConnection& session, const OdbTableFilter& table);
+// Whether these calls can find no row for the table, whose name goes beyond ASCII in a character set that the program
+// cannot turn into UTF-8.
+bool RevKeysOutOfReach(const OdbConnection& session, std::string_view table);
 
 class RevCatalogPrefetch {
 public:

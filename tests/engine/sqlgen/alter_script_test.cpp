@@ -159,6 +159,9 @@ TEST_F(AlterScript, ChangedKeysRebuildTheirTablesAndTheViewsOverThemComeBack) {
     db.Table("A").Key("ID", "int").Column("X", "int").Mandatory().UniqueIndex("A_PK", {"ID"});
     db.Table("B").Key("ID", "int").Column("Y", "int").Mandatory().UniqueIndex("B_PK", {"ID"});
     db.Table("C").Key("ID", "int");
+    // The same key in another order is another key.
+    db.Table("D").Key("P", "int").Key("Q", "int").UniqueIndex("D_PK", {"P", "Q"});
+    db.Table("D")->FindIndex("D_PK")->primary = true;
     db.View("V", "select ID from A", {"A"});
     db.View("W", "select ID from B", {"B"});
     db.View("U", "select ID from C", {"C"});
@@ -166,10 +169,14 @@ TEST_F(AlterScript, ChangedKeysRebuildTheirTablesAndTheViewsOverThemComeBack) {
     db.Column("A", "ID").primary = false;
     db.Column("A", "X").primary = true;
     db.Table("B").AltKey("AK_Y", {"Y"});
+    ObjDelete(*db.Table("D")->FindIndex("D_PK"));
+    db.Table("D").UniqueIndex("D_PK", {"Q", "P"});
+    db.Table("D")->FindIndex("D_PK")->primary = true;
     const std::string script = Alteration();
-    for (const char* statements : {"drop view W;\ndrop view V;\n", "primary key (X)\n);\n", "unique (Y)\n);\n",
-                                   "create view V as\nselect ID\nfrom A;\n"
-                                   "create view W as\nselect ID\nfrom B;\n"}) {
+    for (const char* statements :
+         {"drop view W;\ndrop view V;\n", "primary key (X)\n);\n", "unique (Y)\n);\n", "primary key (Q, P)\n);\n",
+          "create view V as\nselect ID\nfrom A;\n"
+          "create view W as\nselect ID\nfrom B;\n"}) {
         EXPECT_PRED_FORMAT2(IsSubstring, statements, script);
     }
     EXPECT_PRED_FORMAT2(IsNotSubstring, "view U", script);

@@ -4,6 +4,7 @@
 #include <thread>
 
 #include "engine/core/messages.h"
+#include "engine/core/scope.h"
 #include "engine/core/settings.h"
 #include "engine/core/strings.h"
 #include "engine/pdm/model.h"
@@ -590,6 +591,40 @@ TEST_P(ReverseOdbc, KeysThatTheDriverCannotFindAreSaidAtTheirTable) {
         << other.prompter.log;
     EXPECT_EQ(other.run.leftOut, 1);
     OdbDisconnect(cp1250);
+}
+
+// The driver finds a database by its name's bytes too: one beyond ASCII keeps its tables' columns and keys through
+// latin1, and through another character set the log says what is lost.
+TEST_P(ReverseOdbc, ADatabaseNamedBeyondAsciiKeepsItsTablesInLatin1) {
+    if (GetParam() != Dbms::MariaDB) GTEST_SKIP() << "Only MariaDB's data sources have a character set.";
+    const auto drop = [&] { return database.RunClient("drop database if exists `t\u00EBst`;\n"); };
+    EXPECT_EQ(drop(), "");
+    const ScopeExit dropped([&] { EXPECT_EQ(drop(), ""); });
+    EXPECT_EQ(database.RunClient("create database `t\u00EBst`;\ncreate table `t\u00EBst`.t (id int primary key);\n"),
+              "");
+    const auto read = [&](const std::string& source) {
+        OdbConnection connection = ConnectToMariaDb(source);
+        OtherRun other(definition, connection);
+        EXPECT_TRUE(RevLoadTableList(other.odbc, false));
+        std::vector<RevTableEntry*> chosen;
+        for (RevTableEntry& entry : other.odbc.entries) {
+            if (entry.qualifier == "t\xEBst") chosen.push_back(&entry);
+        }
+        EXPECT_EQ(chosen.size(), 1U);
+        other.odbc.Select(chosen);
+        EXPECT_TRUE(RevReadCatalog(other.odbc)) << other.prompter.log;
+        OdbDisconnect(connection);
+        return std::pair{RevDescribeModel(*other.model, {.types = false}), other.prompter.log};
+    };
+    const auto [latin1, latin1Log] = read("Latin1MariaDB");
+    EXPECT_EQ(latin1, "t: id !pk\nindex t.PRIMARY unique: id\n") << latin1Log;
+    const auto [cp1250, cp1250Log] = read("Cp1250MariaDB");
+    EXPECT_EQ(cp1250, "t:\n") << cp1250Log;
+    EXPECT_NE(cp1250Log.find("\nTable 't'\n\tThe columns, primary key, indexes and references of table 't' cannot be "
+                             "read: the driver finds no database whose name goes beyond ASCII in the character set "
+                             "cp1250\n"),
+              std::string::npos)
+        << cp1250Log;
 }
 
 // A quote in a name is doubled where the definition's option query names it.

@@ -302,66 +302,78 @@ void RevMapColumnType(RevOdbcRun& run, PdmColumn& column, std::string_view typeN
     }
 }
 
+namespace {
+
+// The columns of the selected tables of one qualifier and owner, asked for by `asked`; `rows` counts the rows that
+// came. False when the reader ended early.
+bool ReadOwnerColumns(RevOdbcRun& run, const OdbTableFilter& owner, const OdbTableFilter& asked, int& rows) {
+    const OdbStatement columns = OdbColumns(run.connection, asked);
+    if (!columns) {
+        std::ignore = RevReportSqlError(run, kColumnsReader.select);
+        return false;
+    }
+    TextColumns names(5);
+    OdbText remarks(kRemarksColumn);
+    // A driver of ODBC 3 gives each column's default; one of ODBC 2 has no such column.
+    const bool defaults = OdbNumResultCols(columns) >= kDefaultColumn && RevReadsDriverDefaults(run);
+    OdbText defaultValue(kRemarksColumn);
+    OdbLong size, bufferLength;
+    OdbShort sqlType, scale, nullable;
+    std::vector<OdbText>& texts = names.texts;
+    if (!RevBindColumns(run, columns, kColumnsReader,
+                        {{1, texts[0]},
+                         {2, texts[1]},
+                         {3, texts[2]},
+                         {4, texts[3]},
+                         {5, sqlType},
+                         {6, texts[4]},
+                         {7, size},
+                         {8, bufferLength},
+                         {9, scale},
+                         {11, nullable},
+                         {12, remarks}}) ||
+        (defaults && !RevBindColumns(run, columns, kColumnsReader, {{kDefaultColumn, defaultValue}}))) {
+        return false;
+    }
+    return RevEachRow(run, columns, kColumnsReader, [&] {
+        if (names[3].empty()) return false;
+        ++rows;
+        // The table's name is a pattern: a_b also gives the columns of axb.
+        RevTableEntry* entry = EntryOfRow(run, names[0], names[1], names[2]);
+        if (!entry || entry->owner != owner.owner || entry->qualifier != owner.qualifier) return true;
+        PdmColumn& column = *RevAddColumn(run, *entry, names[3]);
+        column.label = RevRemarksLabel(run.run, RevModelText(run, remarks.View()), entry->name, names[3]);
+        const int32_t length = size.ValueOrZero() != 0 ? size.ValueOrZero() : bufferLength.ValueOrZero();
+        RevMapColumnType(run, column, names[4], length, scale.ValueOrZero(), sqlType.ValueOrZero());
+        column.mandatory = !nullable.IsNull() && nullable.value == 0;
+        if (defaults) RevTakeCatalogDefault(run.run, column, entry->name, RevModelText(run, defaultValue.View()));
+        return true;
+    });
+}
+
+}  // namespace
+
 bool RevReadColumns(RevOdbcRun& run) {
     if (!OdbSupportsColumns(run.connection)) return true;
-    std::vector<std::pair<std::string, std::string>> owners;
+    std::vector<OdbTableFilter> owners;
     for (const RevTableEntry* entry : run.selected) {
-        const std::pair<std::string, std::string> owner{entry->qualifier, entry->owner};
-        if (std::ranges::find(owners, owner) == owners.end()) owners.push_back(owner);
+        OdbTableFilter owner{.qualifier = entry->qualifier, .owner = entry->owner};
+        const auto same = [&](const OdbTableFilter& other) {
+            return other.qualifier == owner.qualifier && other.owner == owner.owner;
+        };
+        if (std::ranges::none_of(owners, same)) owners.push_back(std::move(owner));
     }
     bool complete = true;
-    for (const auto& [qualifier, owner] : owners) {
-        const OdbStatement columns = OdbColumns(run.connection, {.qualifier = qualifier, .owner = owner});
-        if (!columns) {
-            std::ignore = RevReportSqlError(run, kColumnsReader.select);
-            complete = false;
-            if (RevIsStopped(run)) return false;
-            continue;
+    for (const OdbTableFilter& owner : owners) {
+        int rows = 0;
+        bool read = ReadOwnerColumns(run, owner, owner, rows);
+        // MariaDB's driver finds a database too by its name in UTF-8.
+        if (read && rows == 0 && !RevIsStopped(run)) {
+            if (std::optional<OdbTableFilter> again = RevAskAgainInUtf8(run.connection, owner)) {
+                read = ReadOwnerColumns(run, owner, *again, rows);
+            }
         }
-        TextColumns names(5);
-        OdbText remarks(kRemarksColumn);
-        // A driver of ODBC 3 gives each column's default; one of ODBC 2 has no such column.
-        const bool defaults = OdbNumResultCols(columns) >= kDefaultColumn && RevReadsDriverDefaults(run);
-        OdbText defaultValue(kRemarksColumn);
-        OdbLong size, bufferLength;
-        OdbShort sqlType, scale, nullable;
-        std::vector<OdbText>& texts = names.texts;
-        if (!RevBindColumns(run, columns, kColumnsReader,
-                            {{1, texts[0]},
-                             {2, texts[1]},
-                             {3, texts[2]},
-                             {4, texts[3]},
-                             {5, sqlType},
-                             {6, texts[4]},
-                             {7, size},
-                             {8, bufferLength},
-                             {9, scale},
-                             {11, nullable},
-                             {12, remarks}}) ||
-            (defaults && !RevBindColumns(run, columns, kColumnsReader, {{kDefaultColumn, defaultValue}}))) {
-            complete = false;
-            if (RevIsStopped(run)) return false;
-            continue;
-        }
-        complete =
-            RevEachRow(
-                run, columns, kColumnsReader,
-                [&] {
-                    if (names[3].empty()) return false;
-                    // The table's name is a pattern: a_b also gives the columns of axb.
-                    RevTableEntry* entry = EntryOfRow(run, names[0], names[1], names[2]);
-                    if (!entry || entry->owner != owner || entry->qualifier != qualifier) return true;
-                    PdmColumn& column = *RevAddColumn(run, *entry, names[3]);
-                    column.label = RevRemarksLabel(run.run, RevModelText(run, remarks.View()), entry->name, names[3]);
-                    const int32_t length = size.ValueOrZero() != 0 ? size.ValueOrZero() : bufferLength.ValueOrZero();
-                    RevMapColumnType(run, column, names[4], length, scale.ValueOrZero(), sqlType.ValueOrZero());
-                    column.mandatory = !nullable.IsNull() && nullable.value == 0;
-                    if (defaults) {
-                        RevTakeCatalogDefault(run.run, column, entry->name, RevModelText(run, defaultValue.View()));
-                    }
-                    return true;
-                }) &&
-            complete;
+        complete = read && complete;
         if (RevIsStopped(run)) return false;
     }
     return complete;
@@ -620,14 +632,17 @@ bool RevReadReferences(RevOdbcRun& run) {
 
 namespace {
 
-// A table whose keys the catalog calls cannot find is said once, at the table.
+// A table whose parts the catalog calls cannot find is said once, at the table: its keys, and its columns too where
+// its database's name is what they cannot find.
 void SayKeysOutOfReach(RevOdbcRun& run, const RevTableEntry& entry) {
     const RevOdbcOptions& options = run.options;
-    if (!(options.primaryKeys || options.indexes || options.foreignKeys)) return;
-    if (!RevKeysOutOfReach(run.connection, entry.name)) return;
+    const OdbTableFilter owner{.qualifier = entry.qualifier, .owner = entry.owner};
+    const bool columns = RevKeysOutOfReach(run.connection, owner);
+    if (!columns && !(options.primaryKeys || options.indexes || options.foreignKeys)) return;
+    if (!columns && !RevKeysOutOfReach(run.connection, {owner.qualifier, owner.owner, entry.name})) return;
     VarSet("TABLE", entry.table->Name().view());
     VarSet("ENCODING", run.connection.server.sessionCharset);
-    RevLogLoss(run.run, text::kRevOdbcKeysOutOfReach);
+    RevLogLoss(run.run, columns ? text::kRevOdbcTableOutOfReach : text::kRevOdbcKeysOutOfReach);
 }
 
 bool ReadTableParts(RevOdbcRun& run, RevTableEntry& entry) {

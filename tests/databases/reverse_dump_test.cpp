@@ -45,7 +45,10 @@ const DumpedSchema kDumpedSchemas[] = {
       "create table dictionary (user_id integer, language char(2) not null, \"reply-to\" varchar(128))",
       "create unique index dictionary_user on dictionary (user_id, language)",
       "create table users (user_id integer primary key, username varchar(64) not null default '', pad char(1) "
-      "default ' ', total integer default (1+2), added text default (datetime('now')), body blob sub_type text)"},
+      "default ' ', total integer default (1+2), added text default (datetime('now')), body blob sub_type text)",
+      // A key in another order than its table's columns, and a reference to it.
+      "create table pair (a integer not null, b integer not null, note text, primary key (b, a))",
+      "create table pair_use (x integer, y integer, foreign key (x, y) references pair (b, a))"},
      // The tables that the server keeps for itself, which no script makes, are not compared.
      {"select m.name, p.cid, p.name, p.type, p.\"notnull\", p.dflt_value, p.pk from sqlite_master m join "
       "pragma_table_info(m.name) p where m.type = 'table' and m.name not like 'sqlite%' order by 1, 2",
@@ -92,7 +95,10 @@ const DumpedSchema kDumpedSchemas[] = {
       "released year)",
       "create table users (user_id integer primary key, username varchar(64) not null default '', pad char(1) "
       "default ' ', total integer default (1+2), day date default ('now'::text)::date, stamp timestamp default "
-      "(now() at time zone 'UTC'))"},
+      "(now() at time zone 'UTC'))",
+      // A key in another order than its table's columns, and a reference to it that names no columns.
+      "create table pair (a integer not null, b integer not null, note text, primary key (b, a))",
+      "create table pair_use (x integer, y integer, foreign key (x, y) references pair)"},
      // A generated script gives each table and column without a comment its name as one.
      {"select conrelid::regclass::text, pg_get_constraintdef(oid) from pg_constraint where contype = 'c' order by 1, 2",
       "select c.relname, obj_description(c.oid, 'pg_class') from pg_class c join pg_namespace n on n.oid = "
@@ -180,7 +186,10 @@ const DumpedSchema kDumpedSchemas[] = {
       "film_id))",
       "create table users (user_id int unsigned not null primary key, age smallint unsigned default 7, balance "
       "decimal(10,2) unsigned not null default 0, username varchar(64) not null default '', pad char(1) default ' ', "
-      "total int default (1+2), gender enum ('M','F') not null default 'F')"},
+      "total int default (1+2), gender enum ('M','F') not null default 'F')",
+      // A key in another order than its table's columns, and a reference to it.
+      "create table pair (a int not null, b int not null, note text, primary key (b, a))",
+      "create table pair_use (x int, y int, foreign key (x, y) references pair (b, a))"},
      // Tables in the case of their names, columns without it, as the server tells them apart. A generated script
      // gives each table without a comment its name as one; the definition writes none on columns.
      {"select table_name, lower(check_clause) from information_schema.check_constraints where constraint_schema = "

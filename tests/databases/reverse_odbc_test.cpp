@@ -357,6 +357,32 @@ TEST_P(ReverseOdbc, AUniqueIndexOverANullableColumnIsNoKey) {
         << prompter.log;
 }
 
+// A composite key in another order than its table's columns comes back in its order, in the server's own index of
+// it; where the indexes are not read, in an index of the model's. The drivers of SQLite and MariaDB number a key's
+// columns in the table's order, and only the server's index of the key says the key's own.
+TEST_P(ReverseOdbc, ACompositeKeyKeepsItsOrder) {
+    Accept("create table pair (a int not null, b int not null, note varchar(9), primary key (b, a))");
+    const auto keys = [](const PdmModel& read) {
+        const PdmTable& pair = *MdlListOfClass<PdmTable>(read).First();
+        std::string text = StrCat("(", PdmCodesOf(pair.PrimaryKey()), ")");
+        for (const PdmIndex& index : pair.Indexes()) {
+            text += StrCat(" ", index.Code(), index.primary ? " key" : "", " (", PdmCodesOf(index.Columns()), ")");
+        }
+        return text;
+    };
+    ASSERT_TRUE(Reverse()) << prompter.log;
+    EXPECT_EQ(keys(*model), ForDbms("(b a) sqlite_autoindex_pair_1 key (b a)", "(b a) pair_pkey key (b a)",
+                                    "(b a) PRIMARY key (b a)"))
+        << prompter.log;
+    std::unique_ptr<PdmModel> keysOnly = PdmCreateModel();
+    RecordingRevPrompter keysOnlyLog;
+    RevRun keysOnlyRun{definition, *keysOnly, keysOnlyLog};
+    RevOdbcRun keysOnlyOdbc{keysOnlyRun, database.connection};
+    keysOnlyOdbc.options.indexes = false;
+    ASSERT_TRUE(Reverse(keysOnlyOdbc, [&] { return RevReadCatalog(keysOnlyOdbc); })) << keysOnlyLog.log;
+    EXPECT_EQ(keys(*keysOnly), ForDbms("(a b)", "(b a) pair_PK key (b a)", "(a b)")) << keysOnlyLog.log;
+}
+
 // A run that left something out says so in its last line, and not that it succeeded.
 TEST_P(ReverseOdbc, ARunThatLeftSomethingOutSaysSoInItsLastLine) {
     if (GetParam() == Dbms::SQLite) GTEST_SKIP() << "its driver names the columns of every index it lists";

@@ -176,11 +176,6 @@ const LiveSchema kLiveSchemas[] = {
       {"film|CREATE INDEX ON public.film USING gin (fulltext)", "",
        "Index 'film_words' of table 'film' is a gin index, which a model does not keep: it is left out"},
       {"", "", "PARTITION BY of table 'measurement' is left out"},
-      // Without the server's index of the key, which would come back as a second unique index in the key's order.
-      {"pair|p|PRIMARY KEY (b, a)", "pair|p|PRIMARY KEY (a, b)",
-       "The primary key of table 'pair' is (b, a), which a model keeps in the order of the table's columns: (a, b)"},
-      {"pair|CREATE UNIQUE INDEX ON public.pair USING btree (b, a)",
-       "pair|CREATE UNIQUE INDEX ON public.pair USING btree (a, b)", ""},
       {"", "", "PARTITION OF of table 'measurement_2024' is left out"},
       // Types of the server that its driver does not list, and which come back alike.
       {"", "", "The data source lists no type 'tsvector'"},
@@ -260,8 +255,6 @@ const LiveSchema kLiveSchemas[] = {
       {"store\t3\tchanged\ttimestamp\tNO\ton update current_timestamp()\tcurrent_timestamp()",
        "store\t3\tchanged\ttimestamp\tNO\t\tcurrent_timestamp()",
        "Column 'store.changed' takes current_timestamp() on each update, which a model does not keep"},
-      {"pair\t0\tBTREE\tb,a", "pair\t0\tBTREE\ta,b",
-       "The primary key of table 'pair' is (b, a), which a model keeps in the order of the table's columns: (a, b)"},
       // Read whole, however long the type is.
       {"store\t4\tmood\tenum('cheerful and bright','calm and quiet','busy and loud','closed for the season','open "
        "around the clock','under new management','moving elsewhere before the spring')\tYES\t\tNULL",
@@ -293,12 +286,7 @@ const LiveSchema kLiveSchemas[] = {
       "order by 1, 4",
       "select name from sqlite_master where type = 'view' order by 1"},
      {},
-     {{"", "", "Reference 'REF_"},
-      {"", "", "The data source lists no type 'BLOB'"},
-      {"pair|0|a|INTEGER|1|2|", "pair|0|a|INTEGER|1|1|",
-       "The primary key of table 'pair' is (b, a), which a model keeps in the order of the table's columns: (a, b)"},
-      {"pair|1|b|INTEGER|1|1|", "pair|1|b|INTEGER|1|2|", ""},
-      {"pair|1|pk|b,a", "pair|1|pk|a,b", ""}},
+     {{"", "", "Reference 'REF_"}, {"", "", "The data source lists no type 'BLOB'"}},
      {"insert into account (account_id) values (1)"},
      "select account_id, username, '[' || flag || ']', total from account order by 1"},
 };

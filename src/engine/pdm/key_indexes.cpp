@@ -12,9 +12,13 @@ namespace qv {
 namespace {
 
 // The table's code is cut so that the suffix fits.
+std::string KeyIndexCode(const PdmTable& table, std::string_view suffix) {
+    return StrCat(StrTruncate(table.Code(), kMaxNameLength - suffix.size()), suffix);
+}
+
 PdmIndex& CreateKeyIndex(PdmTable& table, std::string_view suffix, const ObjList<PdmColumn>& columns) {
     PdmIndex& index = PdmCreateIndex(table);
-    PdmSetIndexCode(index, StrCat(StrTruncate(table.Code(), kMaxNameLength - suffix.size()), suffix));
+    PdmSetIndexCode(index, KeyIndexCode(table, suffix));
     index.sourceCode = index.Code();
     for (PdmColumn& column : columns) PdmCreateIndexColumn(index, column);
     return index;
@@ -67,8 +71,15 @@ void ComputeKeyFlags(PdmIndex& index, const TableKeys& keys) {
 
 }  // namespace
 
+std::string PdmPrimaryKeyIndexCode(const PdmTable& table) {
+    return KeyIndexCode(table, "_PK");
+}
+
 PdmIndex* PdmCreatePrimaryKeyIndex(PdmTable& table) {
-    const ObjList<PdmColumn> key = table.PrimaryKey();
+    return PdmCreatePrimaryKeyIndex(table, table.PrimaryKey());
+}
+
+PdmIndex* PdmCreatePrimaryKeyIndex(PdmTable& table, const ObjList<PdmColumn>& key) {
     if (key.empty()) return nullptr;
     PdmIndex& index = CreateKeyIndex(table, "_PK", key);
     index.primary = index.unique = true;
@@ -94,11 +105,19 @@ void PdmGenerateKeyIndexes(MdlModel& model, int32_t threshold) {
     }
 }
 
+// A key's order lives in its index: it is taken before the index goes.
 void PdmRebuildIndexes(MdlModel& model) {
+    std::vector<std::pair<PdmTable*, ObjList<PdmColumn>>> keys;
+    for (PdmTable& table : MdlListObjectsOfClass<PdmTable>(model)) {
+        if (table.generate) keys.emplace_back(&table, table.PrimaryKey());
+    }
     for (PdmIndex& index : MdlListObjectsOfClass<PdmIndex>(model)) {
         if (index.primary || index.foreign) ObjDelete(index);
     }
-    PdmGenerateKeyIndexes(model, 0);
+    for (auto& [table, key] : keys) {
+        PdmCreatePrimaryKeyIndex(*table, key);
+        PdmCreateForeignKeyIndexes(*table, 0);
+    }
     MwnClear();
     PdmMakeIndexCodesUnique(model, PdmDefinitionOf(model), true);
 }

@@ -1,5 +1,7 @@
 #include "engine/pdm/objects.h"
 
+#include <algorithm>
+
 #include "engine/pdm/model.h"
 #include "engine/pdm/references.h"
 #include "engine/pdm/table_triggers.h"
@@ -74,8 +76,20 @@ ObjList<PdmColumn> PdmTable::Columns() const {
     return ObjDependants<PdmColumn>(*this);
 }
 
+// One walk of the dependants finds both the key's columns and the indexes that may give its order.
 ObjList<PdmColumn> PdmTable::PrimaryKey() const {
-    return DependantsWhere<PdmColumn>(*this, [](const PdmColumn& column) { return column.primary; });
+    ObjList<PdmColumn> key;
+    ObjList<PdmIndex> keyIndexes;
+    for (const ObjLink* link : AllDependants()) {
+        if (!ObjIsVisible(link)) continue;
+        if (const auto* column = ObjCast<PdmColumn>(link)) {
+            if (column->primary) key.Append(*column);
+        } else if (const auto* index = ObjCast<PdmIndex>(link); index && index->primary) {
+            keyIndexes.Append(*index);
+        }
+    }
+    PdmOrderKeyByIndex(key, keyIndexes);
+    return key;
 }
 
 ObjList<PdmIndex> PdmTable::Indexes() const {
@@ -159,6 +173,19 @@ ObjList<PdmIndexColumn> PdmIndex::IndexColumns() const {
 
 ObjList<PdmColumn> PdmIndex::Columns() const {
     return ColumnsOf(IndexColumns());
+}
+
+void PdmOrderKeyByIndex(ObjList<PdmColumn>& key, const ObjList<PdmIndex>& indexes) {
+    if (indexes.empty() || key.Count() < 2) return;
+    const std::vector<PdmColumn*> columns = key.Pointers();
+    for (const PdmIndex& index : indexes) {
+        if (!index.primary) continue;
+        const std::vector<PdmColumn*> ordered = index.Columns().Pointers();
+        if (!std::ranges::is_permutation(ordered, columns)) continue;
+        key.Clear();
+        for (const PdmColumn* column : ordered) key.Append(*column);
+        return;
+    }
 }
 
 void PdmIndex::OnDelete() {

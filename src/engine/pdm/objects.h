@@ -70,7 +70,9 @@ public:
                                          .inSubModels = true};
 
     ObjList<PdmColumn> Columns() const;
-    ObjList<PdmColumn> PrimaryKey() const;  // In column order.
+    // The columns flagged as its key, in the order of its primary-key index: the first index flagged primary whose
+    // columns are exactly these, in any order. In column order where no index is such.
+    ObjList<PdmColumn> PrimaryKey() const;
     ObjList<PdmIndex> Indexes() const;
     ObjList<PdmAltKey> AltKeys() const;
 
@@ -263,6 +265,10 @@ public:
     PdmAltKey* AltKey() const { return End1<PdmAltKey>(); }
     PdmColumn* Column() const { return End2<PdmColumn>(); }
 };
+
+// A key listed in column order takes the order of the first of the indexes that is flagged primary and has exactly
+// its columns; it stays as it is where none has. A key of one column has one order.
+void PdmOrderKeyByIndex(ObjList<PdmColumn>& key, const ObjList<PdmIndex>& indexes);
 
 class PdmProcedure : public ObjHeader {
 public:

@@ -9,6 +9,7 @@ void SqlListTableParts(const PdmTable& table, SqlTableParts& parts) {
     parts.indexes.Clear();
     parts.altKeys.Clear();
     parts.foreignKeys.Clear();
+    ObjList<PdmIndex> keyIndexes;
     for (const ObjLink* link : table.AllDependants()) {
         if (link->IsDeleted()) continue;
         const ObjClassDesc& type = link->Class();
@@ -17,7 +18,9 @@ void SqlListTableParts(const PdmTable& table, SqlTableParts& parts) {
             parts.columns.Append(column);
             if (column.primary) parts.primaryKey.Append(column);
         } else if (&type == &PdmIndex::kClass) {
-            parts.indexes.Append(static_cast<const PdmIndex&>(*link));
+            const auto& index = static_cast<const PdmIndex&>(*link);
+            parts.indexes.Append(index);
+            if (index.primary) keyIndexes.Append(index);
         } else if (&type == &PdmAltKey::kClass) {
             parts.altKeys.Append(static_cast<const PdmAltKey&>(*link));
         } else if (&type == &PdmReference::kClass) {
@@ -25,6 +28,7 @@ void SqlListTableParts(const PdmTable& table, SqlTableParts& parts) {
             if (reference.Child() == &table) parts.foreignKeys.Append(reference);
         }
     }
+    PdmOrderKeyByIndex(parts.primaryKey, keyIndexes);
 }
 
 }  // namespace qv

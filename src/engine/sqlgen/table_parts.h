@@ -9,7 +9,7 @@ namespace qv {
 struct SqlTableParts {
     const PdmTable* table = nullptr;
     ObjList<PdmColumn> columns;
-    ObjList<PdmColumn> primaryKey;  // In column order.
+    ObjList<PdmColumn> primaryKey;  // In the order that PdmTable::PrimaryKey() gives.
     ObjList<PdmIndex> indexes;
     ObjList<PdmAltKey> altKeys;
     ObjList<PdmReference> foreignKeys;  // The references of which it is the child.

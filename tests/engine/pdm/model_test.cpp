@@ -390,6 +390,42 @@ TEST_F(PhysicalModel, AnIndexIsTheKeysOnlyOverTheWholeKeyInItsOrder) {
     EXPECT_FALSE(db.Table("T")->FindIndex("T_AC")->foreign);
 }
 
+// A composite key keeps the order of its primary-key index, which is the first index flagged primary over exactly its
+// columns: through the flags, a rebuild of the indexes, a migration into a child and the file.
+TEST_F(PhysicalModel, AKeyKeepsTheOrderOfItsIndex) {
+    db.Table("PAIR").Key("A").Key("B").Column("X").UniqueIndex("PART", {"B"}).UniqueIndex("TURNED", {"B", "A"});
+    PdmTable& pair = db.Table("PAIR");
+    PdmIndex& part = *pair.FindIndex("PART");
+    PdmIndex& turned = *pair.FindIndex("TURNED");
+    // Without an index flagged primary, and a unique one in another order stays an index of its own.
+    EXPECT_EQ(PdmCodesOf(pair.PrimaryKey()), "A B");
+    PdmRecomputeIndexKeyFlags(model);
+    EXPECT_FALSE(turned.primary);
+    part.primary = turned.primary = true;
+    EXPECT_EQ(PdmCodesOf(pair.PrimaryKey()), "B A");
+    PdmRecomputeIndexKeyFlags(model);
+    EXPECT_TRUE(turned.primary && !part.primary);
+    db.Table("KEYED").Key("K");
+    db.Table("PLAIN").Key("C").Key("D").Index("PLAIN_BY_DC", {"D", "C"});
+    PdmGenerateKeyIndexes(model, 0);
+    EXPECT_EQ(PdmCodesOf(db.Table("PLAIN")->FindIndex("PLAIN_PK")->Columns()), "C D");
+
+    PdmRebuildIndexes(model);
+    EXPECT_EQ(PdmCodesOf(pair.Indexes()), "PART PAIR_PK");
+    EXPECT_EQ(PdmCodesOf(pair.FindIndex("PAIR_PK")->Columns()), "B A");
+    EXPECT_EQ(PdmCodesOf(pair.PrimaryKey()), "B A");
+    EXPECT_EQ(PdmCodesOf(db.Table("PLAIN")->FindIndex("PLAIN_PK")->Columns()), "C D");
+    db.Table("CHILD").Key("N");
+    db.Reference("PAIR", "CHILD");
+    EXPECT_EQ(db.Describe("CHILD"), "N<pk> B<fk> A<fk>");
+
+    ASSERT_TRUE(PdmSaveFile(document));
+    PdmDesk other;
+    ASSERT_TRUE(PdmLoadFile(other.document, kPath));
+    EXPECT_EQ(PdmCodesOf(other.db.Table("PAIR")->PrimaryKey()), "B A");
+    EXPECT_EQ(PdmCodesOf(other.db.Table("PLAIN")->PrimaryKey()), "C D");
+}
+
 TEST_F(PhysicalModel, TheJournalReplaysDeletionsOfGeneratedObjectsOnly) {
     PdmReference& reference = Shop();
     ObjSetName(db.Table("ORDERS"), "Orders, open");

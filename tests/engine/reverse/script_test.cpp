@@ -1082,6 +1082,62 @@ TEST_F(ScriptReading, AViewThatJoinsItsTablesIsTiedToEach) {
               "view ALBUM_NAMES: tables ALBUM ARTIST\nview NAMED: tables ARTIST ALBUM GENRE\n");
 }
 
+// A composite key listed in another order than its table's columns keeps it in the table's primary-key index: the
+// script's unique index over it in that order, or one of its constraint's name or the model's. A key in column order
+// makes nothing new, and a unique index in another order than the key's stays an index of its own.
+TEST_F(ScriptReading, KeepsTheOrderOfACompositeKey) {
+    const auto keys = [&] {
+        std::string text;
+        for (const PdmTable& table : MdlListOfClass<PdmTable>(*model)) {
+            text += StrCat(table.Code(), " (", PdmCodesOf(table.PrimaryKey()), ")");
+            for (const PdmIndex& index : table.Indexes()) {
+                text += StrCat(" ", index.Code(),
+                               index.primary  ? " key"
+                               : index.unique ? " unique"
+                                              : "",
+                               " (", PdmCodesOf(index.Columns()), ")");
+            }
+            text += "; ";
+        }
+        for (const PdmReference& reference : MdlListOfClass<PdmReference>(*model)) text += PdmDescribe(reference);
+        return text;
+    };
+    const struct {
+        const char* definition;
+        const char* script;
+        const char* expected;
+    } cases[] = {
+        {"POSTGRES.DEF", "create table pair (a int, b int, primary key (b, a));", "PAIR (B A) PAIR_PK key (B A); "},
+        {"MARIADB.DEF", "create table pair (a int, b int, constraint pk_pair primary key (b, a)) engine=InnoDB;",
+         "pair (B A) PK_PAIR key (B A); "},
+        // As the server's dump tool writes it.
+        {"POSTGRES.DEF",
+         "CREATE TABLE public.pair (a integer NOT NULL, b integer NOT NULL);\n"
+         "ALTER TABLE ONLY public.pair ADD CONSTRAINT pair_pkey PRIMARY KEY (b, a);",
+         "PAIR (B A) PAIR_PKEY key (B A); "},
+        // The index made before the key, or after it, is the key's.
+        {"ORACLE7.DEF",
+         "CREATE TABLE PAIR (A NUMBER NOT NULL, B NUMBER NOT NULL);\n"
+         "CREATE UNIQUE INDEX PK_PAIR ON PAIR (B, A);\n"
+         "ALTER TABLE PAIR ADD CONSTRAINT PK_PAIR PRIMARY KEY (B, A) USING INDEX PK_PAIR;",
+         "PAIR (B A) PK_PAIR key (B A); "},
+        {"SQLITE.DEF", "create table pair (a int, b int, primary key (b, a)); create unique index ba on pair (b, a);",
+         "PAIR (B A) BA key (B A); "},
+        {"SQLITE.DEF", "create table pair (a int, b int, primary key (a, b)); create unique index ba on pair (b, a);",
+         "PAIR (A B) BA unique (B A); "},
+        {"SQLITE.DEF", "create table pair (a int, b int, primary key (a, b));", "PAIR (A B); "},
+        // A reference that names no columns takes the key in its order.
+        {"SQLITE.DEF",
+         "create table pair (a int, b int, primary key (b, a));\n"
+         "create table c (x int, y int, foreign key (x, y) references pair);",
+         "PAIR (B A) PAIR_PK key (B A); C (); PAIR>C B=X A=Y"},
+    };
+    for (const auto& [definition, script, expected] : cases) {
+        ASSERT_NE(Read(definition, script), "<refused>") << script;
+        EXPECT_EQ(keys(), expected) << script;
+    }
+}
+
 TEST_F(ScriptReading, LogsEachTableAndIndexWithItsLine) {
     (void)Read("SQLITE.DEF", "\n-- two\ncreate table t (a int);\n\ncreate index i on t (a); create table t (b int);");
     EXPECT_EQ(prompter.log,

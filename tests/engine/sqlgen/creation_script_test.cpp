@@ -81,6 +81,24 @@ TEST_F(CreationScript, EachFamilyWritesItsOwnForeignKey) {
     ExpectWrites({"references P (ID);"});
 }
 
+// A composite key is written in the order of its primary-key index, wherever a script lists it.
+TEST_F(CreationScript, AKeyIsWrittenInTheOrderOfItsIndex) {
+    db.Table("PAIR").Key("A").Key("B").UniqueIndex("PAIR_PK", {"B", "A"});
+    PdmIndex& index = *db.Table("PAIR")->FindIndex("PAIR_PK");
+    index.primary = true;
+    const std::pair<const char*, std::vector<std::string_view>> cases[] = {
+        {"", {"B integer not null, primary key (B, A) );", "create unique index PAIR_PK on PAIR (B, A);"}},
+        {"PkInTable = No", {"alter table PAIR add primary key (B, A);"}},
+        {"DbmsAlias = SYBASE\nUseBlockTerm = Yes\nBlockTerminator = go", {"execute sp_primarykey PAIR, B, A go"}},
+        {"DbmsAlias = ORACLE V7", {"create cluster C_PAIR ( B integer , A integer );", "cluster C_PAIR (B, A);"}},
+    };
+    for (const auto& [lines, expected] : cases) {
+        Target(lines);
+        index.cluster = std::string_view(lines).starts_with("DbmsAlias = ORACLE");
+        ExpectWrites(expected);
+    }
+}
+
 // Constraint names that would be one once cut get names of their own, and the Messages window says whose name each
 // would have had.
 TEST_F(CreationScript, ConstraintNamesThatAreOneOnceCutGetNamesOfTheirOwn) {

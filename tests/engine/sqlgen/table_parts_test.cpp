@@ -48,6 +48,12 @@ TEST_F(TableParts, AreTheTablesOwnLists) {
     EXPECT_EQ(Listed(parts), Expected(emp));
     SqlListTableParts(dept, parts);
     EXPECT_EQ(Listed(parts), Expected(dept));
+    // A composite key in the order of its primary-key index.
+    PdmTable& pair = db.Table("PAIR").Key("A").Key("B").UniqueIndex("PAIR_PK", {"B", "A"});
+    pair.FindIndex("PAIR_PK")->primary = true;
+    ASSERT_EQ(Expected(pair), "A B | B A | PAIR_PK |  | ");
+    SqlListTableParts(pair, parts);
+    EXPECT_EQ(Listed(parts), Expected(pair));
 }
 
 TEST_F(TableParts, AreListedAgainForAnotherTable) {

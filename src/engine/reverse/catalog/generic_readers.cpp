@@ -6,6 +6,7 @@
 #include "engine/core/strings.h"
 #include "engine/core/variables.h"
 #include "engine/dbms/options.h"
+#include "engine/pdm/key_indexes.h"
 #include "engine/pdm/model.h"
 #include "engine/reverse/catalog/odbc_texts.h"
 #include "engine/reverse/catalog/prefetch.h"
@@ -130,38 +131,28 @@ void TakePrimaryKey(RevTableEntry& entry, const RevRows& rows) {
     for (auto& [sequence, column] : key) entry.keyColumns.push_back(std::move(column));
 }
 
-// A model keeps a composite key in the order of its table's columns, a server in its own. Where they differ, the index
-// that the server made for the key in its order would come back as a second unique index over the key: it goes, and
-// the log says in what order the key is kept.
+// A composite key's order is that of the table's primary-key index. The server's own index of the key has the key's
+// order and becomes that index; where the server made none, the model makes one in the order of the key's rows.
 void TakeKeyOrder(RevOdbcRun& run, RevTableEntry& entry) {
     if (entry.keyColumns.size() < 2) return;
-    std::vector<PdmColumn*> key;
-    for (const std::string& name : entry.keyColumns) key.push_back(FindColumn(entry, name));
-    if (std::ranges::find(key, nullptr) != key.end()) return;
-    // SQLite's driver numbers a key's columns in the table's order; the index that it made for the key has its own.
-    PdmIndex* own = nullptr;
+    ObjList<PdmColumn> key;
+    for (const std::string& name : entry.keyColumns) {
+        PdmColumn* column = FindColumn(entry, name);
+        if (!column) return;
+        key.Append(*column);
+    }
+    // The drivers of SQLite and MariaDB number a key's columns in the table's order; the server's index of the key has
+    // the key's own.
+    const std::vector<PdmColumn*> columns = key.Pointers();
     for (PdmIndex& index : entry.table->Indexes()) {
         const bool named = index.Name() == RevTableCode(run.run, entry.keyName) ||
                            StrStartsWithNoCase(index.Name(), "sqlite_autoindex_");
-        const std::vector<PdmColumn*> columns = index.Columns().Pointers();
-        if (index.unique && named && std::ranges::is_permutation(columns, key)) {
-            own = &index;
-            key = columns;
-            break;
+        if (index.unique && named && std::ranges::is_permutation(index.Columns().Pointers(), columns)) {
+            index.primary = true;
+            return;
         }
     }
-    const std::vector<PdmColumn*> kept = entry.table->PrimaryKey().Pointers();
-    if (key == kept) return;
-    if (own) ObjDelete(*own);
-    const auto names = [](const std::vector<PdmColumn*>& columns) {
-        std::string text;
-        for (const PdmColumn* column : columns) text.append(text.empty() ? "" : ", ").append(column->Name());
-        return text;
-    };
-    VarSet("TABLE", entry.table->Name());
-    VarSet("KEY", names(key));
-    VarSet("KEPT", names(kept));
-    RevLogLoss(run.run, text::kRevOdbcKeyOrder);
+    if (columns != entry.table->PrimaryKey().Pointers()) PdmCreatePrimaryKeyIndex(*entry.table, key);
 }
 
 struct TypSizes {

@@ -93,9 +93,6 @@ inline constexpr Text kRevOdbcOnUpdate{
     9276, "\tColumn '%COLUMN%' takes %CLAUSE% on each update, which a model does not keep"};
 inline constexpr Text kRevOdbcComputedColumn{
     9277, "\tColumn '%COLUMN%' is computed (%CLAUSE%), which a model does not keep: a script makes it a plain column"};
-inline constexpr Text kRevOdbcKeyOrder{9278,
-                                       "\tThe primary key of table '%TABLE%' is (%KEY%), which a model keeps in the "
-                                       "order of the table's columns: (%KEPT%)"};
 // MariaDB's driver finds a name beyond ASCII only in UTF-8, into which the program cannot turn every character set.
 inline constexpr Text kRevOdbcKeysOutOfReach{
     9279,

@@ -1,11 +1,13 @@
 #include "engine/reverse/script/reader.h"
 
+#include <algorithm>
 #include <optional>
 
 #include "engine/core/messages.h"
 #include "engine/core/naming.h"
 #include "engine/dbms/options.h"
 #include "engine/dbms/type_pattern.h"
+#include "engine/pdm/key_indexes.h"
 #include "engine/pdm/view_tables.h"
 #include "engine/query/query.h"
 #include "engine/reverse/script/statements.h"
@@ -520,7 +522,30 @@ void RevScriptReader::Join(const RevForeignKey& key) {
     }
 }
 
+// A key in another order than its table's columns keeps that order in the table's primary-key index: the script's
+// unique index over its columns in that order, or else one under the constraint's name. Before the joins, which take
+// a parent's key in its order where a reference names no columns.
+void RevScriptReader::KeepKeyOrder(RevScriptTable& entry) {
+    const std::vector<PdmColumn*> order = entry.keyOrder.Pointers();
+    if (order.size() < 2) return;
+    const std::vector<PdmColumn*> key = entry.table->PrimaryKey().Pointers();
+    if (order == key || !std::ranges::is_permutation(order, key)) return;
+    for (PdmIndex& index : entry.table->Indexes()) {
+        if (!index.unique || index.Columns().Pointers() != order) continue;
+        index.primary = true;
+        return;
+    }
+    line_ = entry.keyLine;
+    const std::string name = entry.keyName.empty() ? PdmPrimaryKeyIndexCode(*entry.table) : entry.keyName;
+    PdmIndex& index = NewIndex(entry, name, true, false);
+    index.primary = true;
+    IndexOn(entry, index, order);
+}
+
 void RevScriptReader::Finish() {
+    for (RevScriptTable& entry : entries_) {
+        if (entry.table) KeepKeyOrder(entry);
+    }
     for (const RevForeignKey& key : foreignKeys_) Join(key);
     ReportUnusedUserTypes();
     ReportPassedOver();

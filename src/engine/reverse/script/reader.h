@@ -22,6 +22,10 @@ struct RevScriptTable {
     PdmTable* table = nullptr;  // Null once the script drops it again.
     std::unordered_map<std::string, PdmColumn*, StrTextHash, StrTextEqual> columns;
     std::unordered_set<std::string> columnCodes;
+    // The primary key as the script lists it, with its constraint's name and line.
+    ObjList<PdmColumn> keyOrder;
+    std::string keyName;
+    int32_t keyLine = 0;
 };
 
 enum class RevKeyParent { AsListed, PrimaryKey };
@@ -59,7 +63,8 @@ public:
     void Read(std::string_view text, int32_t line);
     // The statement before the one at this line has no end, and the two are read apart.
     void SayNotEnded(int32_t line);
-    // Joins the foreign keys, and gives primary-key columns their mandatory flag.
+    // Gives a key listed in another order than its table's columns its index, joins the foreign keys, and gives
+    // primary-key columns their mandatory flag.
     void Finish();
 
     struct Row;
@@ -102,6 +107,7 @@ private:
     static std::string StripTypePrefix(std::string_view name);
     PdmDomain* FindDomain(std::string_view typeName);
     void Join(const RevForeignKey& key);
+    void KeepKeyOrder(RevScriptTable& entry);
     // A code not taken yet among `taken`; a clash gets a number at its end, logged.
     std::string FreeCode(std::unordered_set<std::string>& taken, std::string_view name);
     std::string FreeCode(std::unordered_set<std::string>& taken, std::string_view name, std::string code);

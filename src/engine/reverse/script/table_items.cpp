@@ -128,7 +128,13 @@ void RevScriptReader::Constraint(RevScriptTable& entry, DdlCursor& rest, std::st
     if (rest.TakeWords("primary key")) {
         if (!rest.TakeWords("clustered")) (void)rest.TakeWords("nonclustered");
         if (!tied(text::kRevKeyLeftOut)) return;
-        for (PdmColumn* column : columns) column->primary = true;
+        entry.keyOrder.Clear();
+        for (PdmColumn* column : columns) {
+            column->primary = true;
+            entry.keyOrder.Append(*column);
+        }
+        entry.keyName = std::move(name);
+        entry.keyLine = line_;
     } else if (rest.TakeWords("foreign key")) {
         if (!rest.PeekToken().starts_with('(')) (void)rest.TakeName();
         RevForeignKey key{.child = &entry, .name = std::move(name), .line = line_};

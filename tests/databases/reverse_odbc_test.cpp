@@ -359,7 +359,7 @@ TEST_P(ReverseOdbc, AUniqueIndexOverANullableColumnIsNoKey) {
 
 // A composite key in another order than its table's columns comes back in its order, in the server's own index of
 // it; where the indexes are not read, in an index of the model's. The drivers of SQLite and MariaDB number a key's
-// columns in the table's order, and only the server's index of the key says the key's own.
+// columns in the table's order, and only the server's index of the key says the key's own: it is asked all the same.
 TEST_P(ReverseOdbc, ACompositeKeyKeepsItsOrder) {
     Accept("create table pair (a int not null, b int not null, note varchar(9), primary key (b, a))");
     const auto keys = [](const PdmModel& read) {
@@ -380,7 +380,7 @@ TEST_P(ReverseOdbc, ACompositeKeyKeepsItsOrder) {
     RevOdbcRun keysOnlyOdbc{keysOnlyRun, database.connection};
     keysOnlyOdbc.options.indexes = false;
     ASSERT_TRUE(Reverse(keysOnlyOdbc, [&] { return RevReadCatalog(keysOnlyOdbc); })) << keysOnlyLog.log;
-    EXPECT_EQ(keys(*keysOnly), ForDbms("(a b)", "(b a) pair_PK key (b a)", "(a b)")) << keysOnlyLog.log;
+    EXPECT_EQ(keys(*keysOnly), "(b a) pair_PK key (b a)") << keysOnlyLog.log;
 }
 
 // A run that left something out says so in its last line, and not that it succeeded.

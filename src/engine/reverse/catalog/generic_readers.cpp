@@ -155,6 +155,31 @@ void TakeKeyOrder(RevOdbcRun& run, RevTableEntry& entry) {
     if (columns != entry.table->PrimaryKey().Pointers()) PdmCreatePrimaryKeyIndex(*entry.table, key);
 }
 
+// The drivers of SQLite and MariaDB number a composite key's columns in the table's order. Where the indexes are not
+// read, the server's index of the key is asked for the key's own order all the same.
+void TakeKeyOrderOfItsIndex(RevOdbcRun& run, RevTableEntry& entry) {
+    if (entry.keyColumns.size() < 2 || run.family != RevFamily::Generic) return;
+    const std::optional<RevRows> rows = CalledRows(run, entry, RevCatalogCall::Statistics, kIndexesReader);
+    if (!rows) return;
+    std::vector<std::string> order;
+    std::string_view ofIndex;
+    const auto take = [&] {
+        if (std::ranges::is_permutation(order, entry.keyColumns)) entry.keyColumns = order;
+    };
+    for (const RevRow& row : rows->rows) {
+        const std::string_view name = row.Text(6);
+        const bool own = name == entry.keyName || StrStartsWithNoCase(name, "sqlite_autoindex_");
+        if (!own || row.IsNull(4) || row.Short(4) != 0 || row.Text(3) != entry.name) continue;
+        if (name != ofIndex) {
+            take();
+            order.clear();
+            ofIndex = name;
+        }
+        order.emplace_back(row.Text(9));
+    }
+    take();
+}
+
 struct TypSizes {
     int64_t length = 0;
     int32_t scale = 0;
@@ -667,6 +692,8 @@ bool ReadTableParts(RevOdbcRun& run, RevTableEntry& entry) {
                    (statistics = CalledRows(run, entry, RevCatalogCall::Statistics, kIndexesReader))) {
             std::ignore = TakeIndexes(run, entry, *statistics);
         }
+    } else if (run.options.primaryKeys && !RevIsStopped(run)) {
+        TakeKeyOrderOfItsIndex(run, entry);
     }
     TakeKeyOrder(run, entry);
     return !RevIsStopped(run);

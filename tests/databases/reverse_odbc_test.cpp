@@ -619,6 +619,23 @@ TEST_P(ReverseOdbc, KeysThatTheDriverCannotFindAreSaidAtTheirTable) {
     OdbDisconnect(cp1250);
 }
 
+// Latin1 holds no Greek letter: the server gives each as a question mark, by which the driver finds nothing.
+TEST_P(ReverseOdbc, ANameThatTheCharacterSetCannotHoldIsSaidAtItsTable) {
+    if (GetParam() != Dbms::MariaDB) GTEST_SKIP() << "Only MariaDB's data sources have a character set.";
+    EXPECT_EQ(database.RunClient("create table `\u0394elta` (id int primary key, n int, key by_n (n));\n"), "");
+    OdbConnection latin1 = ConnectToMariaDb("Latin1MariaDB");
+    OtherRun other(definition, latin1);
+    ASSERT_TRUE(Reverse(other.odbc, [&] { return RevReadCatalog(other.odbc); })) << other.prompter.log;
+    EXPECT_EQ(RevDescribeModel(*other.model, {.types = false, .indexes = false}), "?elta: id !, n ?\n")
+        << other.prompter.log;
+    EXPECT_NE(other.prompter.log.find("\tThe name of table '?elta' has letters that the character set latin1 cannot "
+                                      "hold: its primary key, indexes and references cannot be read\n"),
+              std::string::npos)
+        << other.prompter.log;
+    EXPECT_EQ(other.run.leftOut, 1);
+    OdbDisconnect(latin1);
+}
+
 // The driver finds a database by its name's bytes too: one beyond ASCII keeps its tables' columns and keys through
 // latin1, and through another character set the log says what is lost.
 TEST_P(ReverseOdbc, ADatabaseNamedBeyondAsciiKeepsItsTablesInLatin1) {

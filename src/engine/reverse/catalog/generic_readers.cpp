@@ -655,10 +655,17 @@ void SayKeysOutOfReach(RevOdbcRun& run, const RevTableEntry& entry) {
     const OdbTableFilter owner{.qualifier = entry.qualifier, .owner = entry.owner};
     const bool columns = RevKeysOutOfReach(run.connection, owner);
     if (!columns && !(options.primaryKeys || options.indexes || options.foreignKeys)) return;
-    if (!columns && !RevKeysOutOfReach(run.connection, {owner.qualifier, owner.owner, entry.name})) return;
+    const std::string& charset = run.connection.server.sessionCharset;
+    const Text* said = columns ? &text::kRevOdbcTableOutOfReach : nullptr;
+    if (!said && RevKeysOutOfReach(run.connection, {owner.qualifier, owner.owner, entry.name})) {
+        said = &text::kRevOdbcKeysOutOfReach;
+    } else if (!said && !charset.empty() && entry.name.find('?') != std::string::npos) {
+        said = &text::kRevOdbcNameOutOfReach;
+    }
+    if (!said) return;
     VarSet("TABLE", entry.table->Name().view());
-    VarSet("ENCODING", run.connection.server.sessionCharset);
-    RevLogLoss(run.run, columns ? text::kRevOdbcTableOutOfReach : text::kRevOdbcKeysOutOfReach);
+    VarSet("ENCODING", charset);
+    RevLogLoss(run.run, *said);
 }
 
 bool ReadTableParts(RevOdbcRun& run, RevTableEntry& entry) {

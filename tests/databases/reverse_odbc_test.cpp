@@ -4,6 +4,7 @@
 #include <thread>
 
 #include "engine/core/messages.h"
+#include "engine/core/scope.h"
 #include "engine/core/settings.h"
 #include "engine/core/strings.h"
 #include "engine/pdm/model.h"
@@ -358,7 +359,7 @@ TEST_P(ReverseOdbc, AUniqueIndexOverANullableColumnIsNoKey) {
 
 // A composite key in another order than its table's columns comes back in its order, in the server's own index of
 // it; where the indexes are not read, in an index of the model's. The drivers of SQLite and MariaDB number a key's
-// columns in the table's order, and only the server's index of the key says the key's own.
+// columns in the table's order, and only the server's index of the key says the key's own: it is asked all the same.
 TEST_P(ReverseOdbc, ACompositeKeyKeepsItsOrder) {
     Accept("create table pair (a int not null, b int not null, note varchar(9), primary key (b, a))");
     const auto keys = [](const PdmModel& read) {
@@ -379,7 +380,7 @@ TEST_P(ReverseOdbc, ACompositeKeyKeepsItsOrder) {
     RevOdbcRun keysOnlyOdbc{keysOnlyRun, database.connection};
     keysOnlyOdbc.options.indexes = false;
     ASSERT_TRUE(Reverse(keysOnlyOdbc, [&] { return RevReadCatalog(keysOnlyOdbc); })) << keysOnlyLog.log;
-    EXPECT_EQ(keys(*keysOnly), ForDbms("(a b)", "(b a) pair_PK key (b a)", "(a b)")) << keysOnlyLog.log;
+    EXPECT_EQ(keys(*keysOnly), "(b a) pair_PK key (b a)") << keysOnlyLog.log;
 }
 
 // A run that left something out says so in its last line, and not that it succeeded.
@@ -616,6 +617,57 @@ TEST_P(ReverseOdbc, KeysThatTheDriverCannotFindAreSaidAtTheirTable) {
         << other.prompter.log;
     EXPECT_EQ(other.run.leftOut, 1);
     OdbDisconnect(cp1250);
+}
+
+// Latin1 holds no Greek letter: the server gives each as a question mark, by which the driver finds nothing.
+TEST_P(ReverseOdbc, ANameThatTheCharacterSetCannotHoldIsSaidAtItsTable) {
+    if (GetParam() != Dbms::MariaDB) GTEST_SKIP() << "Only MariaDB's data sources have a character set.";
+    EXPECT_EQ(database.RunClient("create table `\u0394elta` (id int primary key, n int, key by_n (n));\n"), "");
+    OdbConnection latin1 = ConnectToMariaDb("Latin1MariaDB");
+    OtherRun other(definition, latin1);
+    ASSERT_TRUE(Reverse(other.odbc, [&] { return RevReadCatalog(other.odbc); })) << other.prompter.log;
+    EXPECT_EQ(RevDescribeModel(*other.model, {.types = false, .indexes = false}), "?elta: id !, n ?\n")
+        << other.prompter.log;
+    EXPECT_NE(other.prompter.log.find("\tThe name of table '?elta' has letters that the character set latin1 cannot "
+                                      "hold: its primary key, indexes and references cannot be read\n"),
+              std::string::npos)
+        << other.prompter.log;
+    EXPECT_EQ(other.run.leftOut, 1);
+    OdbDisconnect(latin1);
+}
+
+// The driver finds a database by its name's bytes too: one beyond ASCII keeps its tables' columns and keys through
+// latin1, and through another character set the log says what is lost.
+TEST_P(ReverseOdbc, ADatabaseNamedBeyondAsciiKeepsItsTablesInLatin1) {
+    if (GetParam() != Dbms::MariaDB) GTEST_SKIP() << "Only MariaDB's data sources have a character set.";
+    const auto drop = [&] { return database.RunClient("drop database if exists `t\u00EBst`;\n"); };
+    EXPECT_EQ(drop(), "");
+    const ScopeExit dropped([&] { EXPECT_EQ(drop(), ""); });
+    EXPECT_EQ(database.RunClient("create database `t\u00EBst`;\ncreate table `t\u00EBst`.t (id int primary key);\n"),
+              "");
+    const auto read = [&](const std::string& source) {
+        OdbConnection connection = ConnectToMariaDb(source);
+        OtherRun other(definition, connection);
+        EXPECT_TRUE(RevLoadTableList(other.odbc, false));
+        std::vector<RevTableEntry*> chosen;
+        for (RevTableEntry& entry : other.odbc.entries) {
+            if (entry.qualifier == "t\xEBst") chosen.push_back(&entry);
+        }
+        EXPECT_EQ(chosen.size(), 1U);
+        other.odbc.Select(chosen);
+        EXPECT_TRUE(RevReadCatalog(other.odbc)) << other.prompter.log;
+        OdbDisconnect(connection);
+        return std::pair{RevDescribeModel(*other.model, {.types = false}), other.prompter.log};
+    };
+    const auto [latin1, latin1Log] = read("Latin1MariaDB");
+    EXPECT_EQ(latin1, "t: id !pk\nindex t.PRIMARY unique: id\n") << latin1Log;
+    const auto [cp1250, cp1250Log] = read("Cp1250MariaDB");
+    EXPECT_EQ(cp1250, "t:\n") << cp1250Log;
+    EXPECT_NE(cp1250Log.find("\nTable 't'\n\tThe columns, primary key, indexes and references of table 't' cannot be "
+                             "read: the driver finds no database whose name goes beyond ASCII in the character set "
+                             "cp1250\n"),
+              std::string::npos)
+        << cp1250Log;
 }
 
 // A quote in a name is doubled where the definition's option query names it.

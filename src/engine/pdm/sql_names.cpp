@@ -166,7 +166,10 @@ bool SqlIsExpressionDefault(const DbmDefinition& definition, std::string_view va
 
 std::string SqlDefaultText(const DbmDefinition& definition, std::string_view value) {
     if (value.empty()) return {};
-    return SqlIsExpressionDefault(definition, value) ? std::string(value) : SqlQuoteValue(definition, value);
+    if (!SqlIsExpressionDefault(definition, value)) return SqlQuoteValue(definition, value);
+    // SQLite takes a call as a default only in parentheses: datetime('now') is written (datetime('now')).
+    if (definition.dbmsAlias == "SQLITE" && IsCall(value)) return StrCat("(", value, ")");
+    return std::string(value);
 }
 
 }  // namespace qv

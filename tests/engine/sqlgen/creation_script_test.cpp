@@ -285,6 +285,15 @@ TEST_F(CreationScript, ADefaultThatIsSqlIsWrittenAsItIs) {
     ExpectWrites({unreserved.begin(), unreserved.end()});
 }
 
+// SQLite refuses a call as a default unless it is in parentheses; other expressions it takes as they are.
+TEST_F(CreationScript, SqliteGetsACallAsADefaultInParentheses) {
+    db.Table("P").Column("ADDED", "char(9)").Default("datetime('now')").Column("SEEN", "char(9)").Default("now");
+    db.Table("P").Column("TOTAL", "integer").Default("(1+2)");
+    Target("DbmsAlias = SQLITE\nReservedDefault=now");
+    ExpectWrites(
+        {"ADDED char(9) default (datetime('now')),", "SEEN char(9) default now,", "TOTAL integer default (1+2)"});
+}
+
 TEST_F(CreationScript, EachTableCanHaveAFileOfItsOwn) {
     db.Table("CUSTOMER_A").Key("ID");
     db.Table("CUSTOMER_B").Key("ID");

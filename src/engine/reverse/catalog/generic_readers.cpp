@@ -155,6 +155,31 @@ void TakeKeyOrder(RevOdbcRun& run, RevTableEntry& entry) {
     if (columns != entry.table->PrimaryKey().Pointers()) PdmCreatePrimaryKeyIndex(*entry.table, key);
 }
 
+// The drivers of SQLite and MariaDB number a composite key's columns in the table's order. Where the indexes are not
+// read, the server's index of the key is asked for the key's own order all the same.
+void TakeKeyOrderOfItsIndex(RevOdbcRun& run, RevTableEntry& entry) {
+    if (entry.keyColumns.size() < 2 || run.family != RevFamily::Generic) return;
+    const std::optional<RevRows> rows = CalledRows(run, entry, RevCatalogCall::Statistics, kIndexesReader);
+    if (!rows) return;
+    std::vector<std::string> order;
+    std::string_view ofIndex;
+    const auto take = [&] {
+        if (std::ranges::is_permutation(order, entry.keyColumns)) entry.keyColumns = order;
+    };
+    for (const RevRow& row : rows->rows) {
+        const std::string_view name = row.Text(6);
+        const bool own = name == entry.keyName || StrStartsWithNoCase(name, "sqlite_autoindex_");
+        if (!own || row.IsNull(4) || row.Short(4) != 0 || row.Text(3) != entry.name) continue;
+        if (name != ofIndex) {
+            take();
+            order.clear();
+            ofIndex = name;
+        }
+        order.emplace_back(row.Text(9));
+    }
+    take();
+}
+
 struct TypSizes {
     int64_t length = 0;
     int32_t scale = 0;
@@ -293,66 +318,78 @@ void RevMapColumnType(RevOdbcRun& run, PdmColumn& column, std::string_view typeN
     }
 }
 
+namespace {
+
+// The columns of the selected tables of one qualifier and owner, asked for by `asked`; `rows` counts the rows that
+// came. False when the reader ended early.
+bool ReadOwnerColumns(RevOdbcRun& run, const OdbTableFilter& owner, const OdbTableFilter& asked, int& rows) {
+    const OdbStatement columns = OdbColumns(run.connection, asked);
+    if (!columns) {
+        std::ignore = RevReportSqlError(run, kColumnsReader.select);
+        return false;
+    }
+    TextColumns names(5);
+    OdbText remarks(kRemarksColumn);
+    // A driver of ODBC 3 gives each column's default; one of ODBC 2 has no such column.
+    const bool defaults = OdbNumResultCols(columns) >= kDefaultColumn && RevReadsDriverDefaults(run);
+    OdbText defaultValue(kRemarksColumn);
+    OdbLong size, bufferLength;
+    OdbShort sqlType, scale, nullable;
+    std::vector<OdbText>& texts = names.texts;
+    if (!RevBindColumns(run, columns, kColumnsReader,
+                        {{1, texts[0]},
+                         {2, texts[1]},
+                         {3, texts[2]},
+                         {4, texts[3]},
+                         {5, sqlType},
+                         {6, texts[4]},
+                         {7, size},
+                         {8, bufferLength},
+                         {9, scale},
+                         {11, nullable},
+                         {12, remarks}}) ||
+        (defaults && !RevBindColumns(run, columns, kColumnsReader, {{kDefaultColumn, defaultValue}}))) {
+        return false;
+    }
+    return RevEachRow(run, columns, kColumnsReader, [&] {
+        if (names[3].empty()) return false;
+        ++rows;
+        // The table's name is a pattern: a_b also gives the columns of axb.
+        RevTableEntry* entry = EntryOfRow(run, names[0], names[1], names[2]);
+        if (!entry || entry->owner != owner.owner || entry->qualifier != owner.qualifier) return true;
+        PdmColumn& column = *RevAddColumn(run, *entry, names[3]);
+        column.label = RevRemarksLabel(run.run, RevModelText(run, remarks.View()), entry->name, names[3]);
+        const int32_t length = size.ValueOrZero() != 0 ? size.ValueOrZero() : bufferLength.ValueOrZero();
+        RevMapColumnType(run, column, names[4], length, scale.ValueOrZero(), sqlType.ValueOrZero());
+        column.mandatory = !nullable.IsNull() && nullable.value == 0;
+        if (defaults) RevTakeCatalogDefault(run.run, column, entry->name, RevModelText(run, defaultValue.View()));
+        return true;
+    });
+}
+
+}  // namespace
+
 bool RevReadColumns(RevOdbcRun& run) {
     if (!OdbSupportsColumns(run.connection)) return true;
-    std::vector<std::pair<std::string, std::string>> owners;
+    std::vector<OdbTableFilter> owners;
     for (const RevTableEntry* entry : run.selected) {
-        const std::pair<std::string, std::string> owner{entry->qualifier, entry->owner};
-        if (std::ranges::find(owners, owner) == owners.end()) owners.push_back(owner);
+        OdbTableFilter owner{.qualifier = entry->qualifier, .owner = entry->owner};
+        const auto same = [&](const OdbTableFilter& other) {
+            return other.qualifier == owner.qualifier && other.owner == owner.owner;
+        };
+        if (std::ranges::none_of(owners, same)) owners.push_back(std::move(owner));
     }
     bool complete = true;
-    for (const auto& [qualifier, owner] : owners) {
-        const OdbStatement columns = OdbColumns(run.connection, {.qualifier = qualifier, .owner = owner});
-        if (!columns) {
-            std::ignore = RevReportSqlError(run, kColumnsReader.select);
-            complete = false;
-            if (RevIsStopped(run)) return false;
-            continue;
+    for (const OdbTableFilter& owner : owners) {
+        int rows = 0;
+        bool read = ReadOwnerColumns(run, owner, owner, rows);
+        // MariaDB's driver finds a database too by its name in UTF-8.
+        if (read && rows == 0 && !RevIsStopped(run)) {
+            if (std::optional<OdbTableFilter> again = RevAskAgainInUtf8(run.connection, owner)) {
+                read = ReadOwnerColumns(run, owner, *again, rows);
+            }
         }
-        TextColumns names(5);
-        OdbText remarks(kRemarksColumn);
-        // A driver of ODBC 3 gives each column's default; one of ODBC 2 has no such column.
-        const bool defaults = OdbNumResultCols(columns) >= kDefaultColumn && RevReadsDriverDefaults(run);
-        OdbText defaultValue(kRemarksColumn);
-        OdbLong size, bufferLength;
-        OdbShort sqlType, scale, nullable;
-        std::vector<OdbText>& texts = names.texts;
-        if (!RevBindColumns(run, columns, kColumnsReader,
-                            {{1, texts[0]},
-                             {2, texts[1]},
-                             {3, texts[2]},
-                             {4, texts[3]},
-                             {5, sqlType},
-                             {6, texts[4]},
-                             {7, size},
-                             {8, bufferLength},
-                             {9, scale},
-                             {11, nullable},
-                             {12, remarks}}) ||
-            (defaults && !RevBindColumns(run, columns, kColumnsReader, {{kDefaultColumn, defaultValue}}))) {
-            complete = false;
-            if (RevIsStopped(run)) return false;
-            continue;
-        }
-        complete =
-            RevEachRow(
-                run, columns, kColumnsReader,
-                [&] {
-                    if (names[3].empty()) return false;
-                    // The table's name is a pattern: a_b also gives the columns of axb.
-                    RevTableEntry* entry = EntryOfRow(run, names[0], names[1], names[2]);
-                    if (!entry || entry->owner != owner || entry->qualifier != qualifier) return true;
-                    PdmColumn& column = *RevAddColumn(run, *entry, names[3]);
-                    column.label = RevRemarksLabel(run.run, RevModelText(run, remarks.View()), entry->name, names[3]);
-                    const int32_t length = size.ValueOrZero() != 0 ? size.ValueOrZero() : bufferLength.ValueOrZero();
-                    RevMapColumnType(run, column, names[4], length, scale.ValueOrZero(), sqlType.ValueOrZero());
-                    column.mandatory = !nullable.IsNull() && nullable.value == 0;
-                    if (defaults) {
-                        RevTakeCatalogDefault(run.run, column, entry->name, RevModelText(run, defaultValue.View()));
-                    }
-                    return true;
-                }) &&
-            complete;
+        complete = read && complete;
         if (RevIsStopped(run)) return false;
     }
     return complete;
@@ -611,14 +648,24 @@ bool RevReadReferences(RevOdbcRun& run) {
 
 namespace {
 
-// A table whose keys the catalog calls cannot find is said once, at the table.
+// A table whose parts the catalog calls cannot find is said once, at the table: its keys, and its columns too where
+// its database's name is what they cannot find.
 void SayKeysOutOfReach(RevOdbcRun& run, const RevTableEntry& entry) {
     const RevOdbcOptions& options = run.options;
-    if (!(options.primaryKeys || options.indexes || options.foreignKeys)) return;
-    if (!RevKeysOutOfReach(run.connection, entry.name)) return;
+    const OdbTableFilter owner{.qualifier = entry.qualifier, .owner = entry.owner};
+    const bool columns = RevKeysOutOfReach(run.connection, owner);
+    if (!columns && !(options.primaryKeys || options.indexes || options.foreignKeys)) return;
+    const std::string& charset = run.connection.server.sessionCharset;
+    const Text* said = columns ? &text::kRevOdbcTableOutOfReach : nullptr;
+    if (!said && RevKeysOutOfReach(run.connection, {owner.qualifier, owner.owner, entry.name})) {
+        said = &text::kRevOdbcKeysOutOfReach;
+    } else if (!said && !charset.empty() && entry.name.find('?') != std::string::npos) {
+        said = &text::kRevOdbcNameOutOfReach;
+    }
+    if (!said) return;
     VarSet("TABLE", entry.table->Name().view());
-    VarSet("ENCODING", run.connection.server.sessionCharset);
-    RevLogLoss(run.run, text::kRevOdbcKeysOutOfReach);
+    VarSet("ENCODING", charset);
+    RevLogLoss(run.run, *said);
 }
 
 bool ReadTableParts(RevOdbcRun& run, RevTableEntry& entry) {
@@ -652,6 +699,8 @@ bool ReadTableParts(RevOdbcRun& run, RevTableEntry& entry) {
                    (statistics = CalledRows(run, entry, RevCatalogCall::Statistics, kIndexesReader))) {
             std::ignore = TakeIndexes(run, entry, *statistics);
         }
+    } else if (run.options.primaryKeys && !RevIsStopped(run)) {
+        TakeKeyOrderOfItsIndex(run, entry);
     }
     TakeKeyOrder(run, entry);
     return !RevIsStopped(run);

@@ -98,6 +98,16 @@ inline constexpr Text kRevOdbcKeysOutOfReach{
     9279,
     "\tThe primary key, indexes and references of table '%TABLE%' cannot be read: the driver finds no name beyond "
     "ASCII in the character set %ENCODING%"};
+inline constexpr Text kRevOdbcTableOutOfReach{
+    9280,
+    "\tThe columns, primary key, indexes and references of table '%TABLE%' cannot be read: the driver finds no "
+    "database whose name goes beyond ASCII in the character set %ENCODING%"};
+
+// A session in another character set than UTF-8 gives each letter that its set cannot hold as a question mark.
+inline constexpr Text kRevOdbcNameOutOfReach{9281,
+                                             "\tThe name of table '%TABLE%' has letters that the character set "
+                                             "%ENCODING% cannot hold: its primary key, indexes and references cannot "
+                                             "be read"};
 
 inline constexpr Text kRevSelectPrimaryKeys{9202, "Unable to select the Primary Keys."};
 inline constexpr Text kRevFetchPrimaryKeys{9203, "Unable to fetch the Primary Keys."};

@@ -70,8 +70,9 @@ std::string FailureOf(const std::exception_ptr& failure, const OdbConnection& se
     }
 }
 
-bool GoesBeyondAscii(std::string_view name) {
-    return std::ranges::any_of(name, [](char letter) { return static_cast<unsigned char>(letter) >= 0x80; });
+bool GoesBeyondAscii(const OdbTableFilter& table) {
+    return std::ranges::any_of(table.qualifier + table.owner + table.table,
+                               [](char letter) { return static_cast<unsigned char>(letter) >= 0x80; });
 }
 
 std::optional<RevRows> FetchAll(OdbConnection& session, const OdbTableFilter& table, RevCatalogCall call) {
@@ -101,16 +102,16 @@ OdbStatement RevMakeCatalogCall(OdbConnection& session, const OdbTableFilter& ta
 }
 
 std::optional<OdbTableFilter> RevAskAgainInUtf8(const OdbConnection& session, const OdbTableFilter& table) {
-    const std::string& charset = session.server.sessionCharset;
-    if (!StrEqualNoCase(charset, "latin1") || !GoesBeyondAscii(table.table)) return std::nullopt;
+    if (!StrEqualNoCase(session.server.sessionCharset, "latin1") || !GoesBeyondAscii(table)) return std::nullopt;
+    std::optional<std::string> qualifier = OdbToUtf8(table.qualifier, 1252);
+    std::optional<std::string> owner = OdbToUtf8(table.owner, 1252);
     std::optional<std::string> name = OdbToUtf8(table.table, 1252);
-    if (!name) return std::nullopt;
-    return OdbTableFilter{.qualifier = table.qualifier, .owner = table.owner, .table = std::move(*name)};
+    if (!qualifier || !owner || !name) return std::nullopt;
+    return OdbTableFilter{.qualifier = std::move(*qualifier), .owner = std::move(*owner), .table = std::move(*name)};
 }
 
-bool RevKeysOutOfReach(const OdbConnection& session, std::string_view table) {
-    return !session.server.sessionCharset.empty() && GoesBeyondAscii(table) &&
-           !RevAskAgainInUtf8(session, {.table = std::string(table)});
+bool RevKeysOutOfReach(const OdbConnection& session, const OdbTableFilter& table) {
+    return !session.server.sessionCharset.empty() && GoesBeyondAscii(table) && !RevAskAgainInUtf8(session, table);
 }
 
 std::optional<RevRows> RevFetchAhead(OdbConnection& session, const OdbTableFilter& table, RevCatalogCall call) {

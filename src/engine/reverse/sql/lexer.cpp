@@ -4,7 +4,6 @@
 #include <cctype>
 
 #include "engine/core/strings.h"
-#include "engine/dbaccess/script_text.h"
 
 namespace qv {
 namespace {
@@ -20,16 +19,12 @@ char ClosingQuote(char open) {
     return open == '[' ? ']' : open;
 }
 
-std::size_t TokenLength(std::string_view text) {
+std::size_t TokenLength(const DbmDialect& dialect, std::string_view text) {
     if (text.empty()) return 0;
     std::size_t length = 0;
-    if (const std::size_t tag = ScxDollarTagLength(text)) {
-        const std::size_t close = text.find(text.substr(0, tag), tag);
-        return close == std::string_view::npos ? text.size() : close + tag;
-    }
-    if (DdlIsQuote(text.front())) {
+    if (const std::size_t quoted = DdlQuotedLength(dialect, text)) {
         // A dot joins the next part of a name to it, as in "dbo"."orders" or [dbo].[orders].
-        length = DdlQuotedLength(text);
+        length = quoted;
         if (length == text.size() || text[length] != '.') return length;
     }
     if (IsIn(kSymbols, text.front())) return 1;
@@ -41,12 +36,36 @@ std::size_t TokenLength(std::string_view text) {
         const char c = text[length];
         if (IsIn(kBlanks, c) || IsIn(kSymbols, c) || IsIn(kOperators, c)) break;
         // A quote inside a word starts a quoted part of it, as in owner."table".
-        length += DdlIsQuote(c) ? DdlQuotedLength(text.substr(length)) : 1;
+        const std::size_t quoted = DdlQuotedLength(dialect, text.substr(length), length == 0 ? '\0' : text[length - 1]);
+        length += quoted != 0 ? quoted : 1;
     }
     return length;
 }
 
+// The marks round a q-quoted or dollar-quoted text, which hold no doubled quote.
+std::optional<std::string_view> InsideMarks(std::string_view token) {
+    if (const std::size_t tag = DbmDollarTagLength(token)) {
+        if (token.size() >= 2 * tag && token.ends_with(token.substr(0, tag))) {
+            return token.substr(tag, token.size() - 2 * tag);
+        }
+        return std::nullopt;
+    }
+    const std::size_t prefix = token.size() > 1 && (token[0] | 0x20) == 'n' ? 1 : 0;
+    if (token.size() < prefix + 5 || (token[prefix] | 0x20) != 'q' || token[prefix + 1] != '\'') return std::nullopt;
+    DbmOpen open;
+    const DbmDialect& oracle = DbmDialectOfAlias("ORACLE");
+    if (DbmOpens(oracle, token, '\0', open) != prefix + 3 || !token.ends_with(open.close)) return std::nullopt;
+    return token.substr(prefix + 3, token.size() - prefix - 3 - open.close.size());
+}
+
 }  // namespace
+
+std::size_t DdlQuotedLength(const DbmDialect& dialect, std::string_view text, char before) {
+    DbmOpen open;
+    const std::size_t opener = DbmOpens(dialect, text, before, open);
+    if (opener == 0 || open.span == DbmSpan::Comment) return 0;
+    return opener + DbmCloses(text.substr(opener), open);
+}
 
 std::size_t DdlQuotedLength(std::string_view text) {
     if (text.empty()) return 0;
@@ -76,13 +95,13 @@ bool DdlCursor::TakeKeyword(std::string_view keyword) {
     if (keyword.empty() || !StrStartsWithNoCase(text, keyword)) return false;
     if (DdlIsWordChar(keyword.back()) && text.size() > keyword.size() && DdlIsWordChar(text[keyword.size()]))
         return false;
-    *this = text.substr(keyword.size());
+    Become(text.substr(keyword.size()));
     return true;
 }
 
 std::string_view DdlCursor::TakeToken() {
-    *this = StrTrimLeft(*this);
-    const std::string_view token = substr(0, TokenLength(*this));
+    Become(StrTrimLeft(*this));
+    const std::string_view token = substr(0, TokenLength(*dialect_, *this));
     remove_prefix(token.size());
     return token;
 }
@@ -99,6 +118,7 @@ bool DdlCursor::TakeSymbol(std::string_view symbol) {
 }
 
 std::string DdlUnquote(std::string_view token) {
+    if (const std::optional<std::string_view> inside = InsideMarks(token)) return std::string(*inside);
     if (token.empty() || !DdlIsQuote(token.front())) return std::string(token);
     const char close = ClosingQuote(token.front());
     std::string_view inner = token.substr(1);
@@ -176,11 +196,11 @@ std::optional<std::string_view> DdlCursor::TakeGroup() {
         if (token.empty()) break;
         depth += token == "(" ? 1 : token == ")" ? -1 : 0;
         if (depth == 0) {
-            *this = text;
+            Become(text);
             return inner.substr(0, static_cast<std::size_t>(token.data() - inner.data()));
         }
     }
-    *this = {};
+    Become({});
     return inner;
 }
 

@@ -873,6 +873,48 @@ TEST_F(ScriptReading, ReadsEachStatementWithoutItsEndOnItsOwn) {
     }
 }
 
+// Each dialect's quotes and comments are its server's: a mark inside a quoted name or a literal of its own opens
+// nothing, and what the dialect does not have opens nothing either.
+TEST_F(ScriptReading, ReadsQuotesAndCommentsAsEachServerDoes) {
+    const RevDescription shape{.types = true, .checks = true, .rules = false, .indexes = false, .views = false};
+    const struct {
+        const char* definition;
+        const char* script;
+        const char* model;
+        const char* log;
+    } cases[] = {
+        // A name with "#" or "'" in back quotes, as mysqldump writes it.
+        {"MARIADB.DEF",
+         "CREATE TABLE `orders` (\n  `Order#` int(11) NOT NULL,\n  `customer` varchar(30) DEFAULT NULL,\n"
+         "  PRIMARY KEY (`Order#`)\n) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4;\n"
+         "CREATE TABLE `o'clock` (\n  `at` time DEFAULT NULL\n);\nCREATE TABLE `later` (\n  `x` int(11)\n);\n",
+         "later: X int(11) ?\no'clock: AT time ?\norders: Order# int(11) !pk, CUSTOMER varchar(30) ?\n",
+         "Line 1, Table 'orders'\nLine 6, Table 'o'clock'\nLine 9, Table 'later'\n"},
+        // A backslash takes the quote into MariaDB's literal.
+        {"MARIADB.DEF", "CREATE TABLE a (x varchar(9) DEFAULT 'it\\'s;');\nCREATE TABLE b (y int);\n",
+         "a: X varchar(9) ? =it's;\nb: Y int ?\n", "Line 1, Table 'a'\nLine 2, Table 'b'\n"},
+        // Oracle's q-quoted texts, whatever quotes they hold, and with each of its marks.
+        {"ORACLE7.DEF",
+         "CREATE TABLE t1 (a NUMBER);\nCOMMENT ON TABLE t1 IS q'[it's the first]';\nCREATE TABLE t2 (b NUMBER);\n"
+         "COMMENT ON TABLE t2 IS Q'{it's; the second}';\nCREATE TABLE t3 (c NUMBER);\n"
+         "COMMENT ON TABLE t3 IS q'!'!';\n",
+         "T1: A number ? 'it's the first'\nT2: B number ? 'it's; the second'\nT3: C number ? '''\n",
+         "Line 1, Table 't1'\nLine 3, Table 't2'\nLine 5, Table 't3'\n"},
+        // PostgreSQL nests its block comments; SQLite does not.
+        {"POSTGRES.DEF", "/* a /* b */ create table no (x int); */\ncreate table t (a int);\n", "T: A int ?\n",
+         "Line 2, Table 't'\n"},
+        {"SQLITE.DEF", "/* a /* b */ create table t (a int);\n", "T: A int ?\n", "Line 1, Table 't'\n"},
+        // SQLite's brackets and back quotes.
+        {"SQLITE.DEF", "create table [a;b] (x int);\ncreate table `c'd` (y int);\n", "a;b: X int ?\nc'd: Y int ?\n",
+         "Line 1, Table 'a;b'\nLine 2, Table 'c'd'\n"},
+    };
+    for (const auto& [definition, script, expected, log] : cases) {
+        prompter.log.clear();
+        EXPECT_EQ(Read(definition, script, {}, shape), expected) << script;
+        EXPECT_EQ(prompter.log, log) << script;
+    }
+}
+
 // PostgreSQL's bodies between $$ or $tag$ are one statement whatever they hold: the dump's functions are passed over
 // once each, and no word of their bodies counts as a statement. A dollar inside a word or a literal opens nothing.
 TEST_F(ScriptReading, ReadsADollarQuotedBodyAsOneStatement) {

@@ -8,6 +8,8 @@
 namespace qv {
 namespace {
 
+thread_local const DbmDialect* readingDialect = nullptr;
+
 constexpr std::string_view kSymbols = ",()+;}";
 constexpr std::string_view kOperators = "<>=!";
 
@@ -60,6 +62,16 @@ std::optional<std::string_view> InsideMarks(std::string_view token) {
 
 }  // namespace
 
+DdlDialectScope::DdlDialectScope(const DbmDialect& dialect) : previous_(std::exchange(readingDialect, &dialect)) {}
+
+DdlDialectScope::~DdlDialectScope() {
+    readingDialect = previous_;
+}
+
+const DbmDialect& DdlReadingDialect() {
+    return readingDialect ? *readingDialect : DbmAnyDialect();
+}
+
 std::size_t DdlQuotedLength(const DbmDialect& dialect, std::string_view text, char before) {
     DbmOpen open;
     const std::size_t opener = DbmOpens(dialect, text, before, open);
@@ -69,16 +81,8 @@ std::size_t DdlQuotedLength(const DbmDialect& dialect, std::string_view text, ch
 
 std::size_t DdlQuotedLength(std::string_view text) {
     if (text.empty()) return 0;
-    const char close = ClosingQuote(text.front());
-    for (std::size_t at = 1; at < text.size(); ++at) {
-        if (text[at] != close) continue;
-        if (at + 1 < text.size() && text[at + 1] == close && close != ']') {
-            ++at;
-            continue;
-        }
-        return at + 1;
-    }
-    return text.size();
+    // A mark that opens nothing in the reading dialect is a character of its own.
+    return std::max<std::size_t>(DdlQuotedLength(DdlReadingDialect(), text), 1);
 }
 
 bool DdlIsQuote(char c) {
@@ -121,13 +125,18 @@ std::string DdlUnquote(std::string_view token) {
     if (const std::optional<std::string_view> inside = InsideMarks(token)) return std::string(*inside);
     if (token.empty() || !DdlIsQuote(token.front())) return std::string(token);
     const char close = ClosingQuote(token.front());
+    // Where the server takes backslashes, one takes a quote or a backslash into the text.
+    const bool escapes = DdlReadingDialect().backslashEscapes && (close == '\'' || close == '"');
     std::string_view inner = token.substr(1);
     if (!inner.empty() && inner.back() == close) inner.remove_suffix(1);
     std::string text;
     text.reserve(inner.size());
     for (std::size_t at = 0; at < inner.size(); ++at) {
+        const bool escaped =
+            escapes && inner[at] == '\\' && at + 1 < inner.size() && (inner[at + 1] == close || inner[at + 1] == '\\');
+        if (escaped) ++at;
         text += inner[at];
-        if (inner[at] == close && close != ']' && at + 1 < inner.size() && inner[at + 1] == close) ++at;
+        if (!escaped && inner[at] == close && close != ']' && at + 1 < inner.size() && inner[at + 1] == close) ++at;
     }
     return text;
 }

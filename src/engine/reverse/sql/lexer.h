@@ -15,6 +15,20 @@
 
 namespace qv {
 
+// The dialect in which a cursor made from bare text reads, for as long as this lives: a script is cut and its
+// statements read in the dialect of its definition. Outside one, every dialect's quotes are read.
+class DdlDialectScope {
+public:
+    explicit DdlDialectScope(const DbmDialect& dialect);
+    ~DdlDialectScope();
+    DdlDialectScope(const DdlDialectScope&) = delete;
+    DdlDialectScope& operator=(const DdlDialectScope&) = delete;
+
+private:
+    const DbmDialect* previous_;
+};
+const DbmDialect& DdlReadingDialect();
+
 // The rest of a statement's text, read from its front. It is the text itself, so that what is not a token (a length,
 // a search) reads it as any text; each taker takes off what it names when it is there, and leaves the rest as it was
 // when it is not.
@@ -24,7 +38,7 @@ public:
     // A text is where a cursor starts.
     DdlCursor(std::string_view text) : std::string_view(text) {}    // NOLINT(google-explicit-constructor)
     DdlCursor(const std::string& text) : std::string_view(text) {}  // NOLINT(google-explicit-constructor)
-    // Text of a known dialect; without one, every dialect's quotes are read.
+    // Text of a known dialect; without one, the reading dialect's.
     DdlCursor(std::string_view text, const DbmDialect& dialect) : std::string_view(text), dialect_(&dialect) {}
 
     [[nodiscard]] const DbmDialect& Dialect() const { return *dialect_; }
@@ -61,7 +75,7 @@ private:
     // The rest of the text becomes `text`, in the same dialect.
     void Become(std::string_view text) { static_cast<std::string_view&>(*this) = text; }
 
-    const DbmDialect* dialect_ = &DbmAnyDialect();
+    const DbmDialect* dialect_ = &DdlReadingDialect();
 };
 
 bool DdlIsQuote(char c);

@@ -286,6 +286,7 @@ int32_t RevLineAt(const RevStatement& statement, std::size_t offset) {
 RevScriptStatements RevSplitScript(std::string_view script, const DbmDefinition& definition,
                                    const RevSplitRules& rules) {
     if (const int32_t line = LineOfNul(script)) return {{}, line};
+    const DdlDialectScope dialect(rules.notation == RevNotation::Sql ? DbmDialectOf(definition) : DbmAnyDialect());
     std::string text = CutSequenceColumns(script, definition);
     if (definition.dbmsAlias == "MARIADB") text = WithVersionedCommentsOpen(std::move(text));
     const std::string terminator = SqlGetExecTerminator(definition);

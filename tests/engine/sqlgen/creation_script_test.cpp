@@ -320,6 +320,29 @@ TEST_F(CreationScript, EachTableCanHaveAFileOfItsOwn) {
     EXPECT_TRUE(FileText(files[0]).starts_with("start customer.tab;"));
 }
 
+// A line break or a carriage return in a code would end the comment that names it, and the rest would run.
+TEST_F(CreationScript, ATitleLineHoldsItsWholeCodeWhateverCharactersItHas) {
+    ObjSetCode(model, "SHOP\rdrop table P;\x01 model end");
+    db.Table("Q\rdrop table P;\t table end").Key("ID").Index("I\ndrop table P;\x1f index end", {"ID"});
+    db.View("V\r\ndrop table P; view end", "select P.ID from P", {"P"});
+    Target("Remark = -- %REMARK%\nEnableIndex = Yes\nEnableView = Yes\nDbmsAlias = POSTGRES");
+    options.addTitles = options.createView = true;
+    options.useNames = false;
+    EXPECT_TRUE(SqlGenerateDatabase(model, prompter)) << LogText();
+    const std::string script = FileText("shop.sql");
+    std::vector<std::string_view> titles;
+    for (const std::string_view line : StrSplit(script, "\r\n")) {
+        if (line.starts_with("--") && line.find("drop") != std::string_view::npos) titles.push_back(line);
+    }
+    ASSERT_EQ(titles.size(), 4U) << script;
+    for (const char* end : {"model end", "table end", "index end", "view end"}) {
+        EXPECT_TRUE(std::ranges::any_of(
+            titles, [&](std::string_view title) { return title.find(end) != std::string_view::npos; }))
+            << end << " is not on its title line in\n"
+            << script;
+    }
+}
+
 // L's key is also its reference's: it is a key index, never a reference's.
 TEST_F(CreationScript, EachKindOfIndexHasItsOwnOptionAndEachColumnItsOrder) {
     db.Table("L").Key("ID");

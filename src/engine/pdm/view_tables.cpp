@@ -35,20 +35,6 @@ std::string_view WithoutParentheses(std::string_view word) {
     return word;
 }
 
-// The tables that a FROM item names: the one it is, or, where it joins tables (a x join b y on ...), the first and
-// the one after each JOIN.
-std::vector<QryFromItem> TablesOf(const QryFromItem& item) {
-    const std::string text = StrCat(item.table, " ", item.alias);
-    const std::vector<std::string_view> words = StrSplit(text, " \t\r\n");
-    const auto isJoin = [](std::string_view word) { return StrEqualNoCase(word, "join"); };
-    if (words.empty() || std::ranges::none_of(words, isJoin)) return {item};
-    std::vector<QryFromItem> tables{{.table = std::string(WithoutParentheses(words.front()))}};
-    for (std::size_t at = 1; at + 1 < words.size(); ++at) {
-        if (isJoin(words[at])) tables.push_back({.table = std::string(WithoutParentheses(words[at + 1]))});
-    }
-    return tables;
-}
-
 void Touch(PdmView& view) {
     ObjMarkModified(view);
     ObjRedrawSymbols(view);
@@ -56,9 +42,29 @@ void Touch(PdmView& view) {
 
 }  // namespace
 
+std::vector<QryFromItem> PdmVwTablesOf(const QryFromItem& item) {
+    const std::string text = StrCat(item.table, " ", item.alias);
+    const std::vector<std::string_view> words = StrSplit(text, " \t\r\n");
+    const auto isJoin = [](std::string_view word) { return StrEqualNoCase(word, "join"); };
+    if (words.empty() || std::ranges::none_of(words, isJoin)) return {item};
+    std::vector<QryFromItem> tables;
+    // A subquery names no table of its own here.
+    const auto add = [&tables](std::string_view word) {
+        const std::string_view name = WithoutParentheses(word);
+        if (!name.empty() && !StrEqualNoCase(name, "select") && !StrEqualNoCase(name, "lateral")) {
+            tables.push_back({.table = std::string(name)});
+        }
+    };
+    add(words.front());
+    for (std::size_t at = 1; at + 1 < words.size(); ++at) {
+        if (isJoin(words[at])) add(words[at + 1]);
+    }
+    return tables;
+}
+
 bool PdmVwSyncTableList(const QryStream& query, const MdlModel& model, ObjList<>& objects) {
     std::vector<QryFromItem> tables;
-    for (const QryFromItem& item : query.fromItems) std::ranges::move(TablesOf(item), std::back_inserter(tables));
+    for (const QryFromItem& item : query.fromItems) std::ranges::move(PdmVwTablesOf(item), std::back_inserter(tables));
     std::unordered_set<std::string> named;
     for (const QryFromItem& item : tables) named.insert(TablePart(item));
     bool changed = objects.RemoveIf([&](const ObjHeader& object) {

@@ -2,10 +2,15 @@
 #pragma once
 
 #include <string_view>
+#include <vector>
 
 #include "engine/pdm/document.h"
 
 namespace qv {
+
+// The tables that a FROM item names: the one it is, or, where it joins tables (a x join b y on ...), the first and
+// the one after each JOIN, with or without the parentheses that servers put around joins.
+std::vector<QryFromItem> PdmVwTablesOf(const QryFromItem& item);
 
 // Makes the list follow the FROM items; a table that joins it brings its references to the listed ones. Both are true
 // when the list changed.

@@ -128,6 +128,22 @@ TEST_P(Alteration, AViewOverAModelViewStopsItToo) {
     ExpectAllKept();
 }
 
+// Views over a rebuilt table, and the views over them, which the model ties to no table, go the outermost first and
+// come back each after the views that it reads, whatever the order of the model.
+TEST_P(Alteration, ViewsOverViewsOfARebuiltTableGoAndComeBackInTheirOrder) {
+    db.View("ZZ", "select ID, QTY from P", {"P"});
+    db.View("MM", "select ID from AA");
+    db.View("AA", "select ID, QTY from ZZ");
+    for (const char* view : {"ZZ as select ID, QTY from P", "AA as select ID, QTY from ZZ", "MM as select ID from AA"})
+        Accept(StrCat("create view ", view));
+    Archive();
+    db.Column("P", "QTY").dataType = "bigint";
+    Alter();
+    EXPECT_EQ(database.Query("select ID from MM order by ID"), "1;2");
+    EXPECT_EQ(database.Query("select QTY from AA order by ID"), "5;6");
+    ExpectAllKept();
+}
+
 // A parent that the model replaces has none of the rows that its children's rows refer to: the script stops before
 // the children's rows come back under their key, and says where they are.
 TEST_P(Alteration, AParentMadeAnewUnderRowsOfItsChildrenStopsTheScript) {

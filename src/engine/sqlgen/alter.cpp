@@ -7,6 +7,7 @@
 #include "engine/pdm/check.h"
 #include "engine/pdm/file.h"
 #include "engine/pdm/target.h"
+#include "engine/pdm/view_tables.h"
 #include "engine/sqlgen/alter_plan.h"
 #include "engine/sqlgen/constraint_writers.h"
 #include "engine/sqlgen/default_writers.h"
@@ -461,24 +462,37 @@ private:
         });
     }
 
-    // Views are matched by code. Those that the changes touch, in either model, are dropped before the tables change
-    // and created again from the model at the end.
+    // Views are matched by code. Those that the changes touch, in either model, and the views that read them, are
+    // dropped before the tables change, the outermost first, and created again from the model at the end, each after
+    // the views that it reads.
     void PlanViews() {
         if (run_.definition.createView.empty() || run_.definition.dropView.empty()) return;
         for (const Change& change : changes_) changedTables_.insert({change.current, change.archived});
         for (const PdmTable& table : MdlListOfClass<PdmTable>(archive_)) archiveTables_.insert(&table);
         NameSet codes;
-        for (const PdmModel* model : {&archive_, &run_.model}) {
-            for (const PdmView& view : MdlListOfClass<PdmView>(*model)) {
-                if (UsesChangedTable(view)) codes.insert(view.Code().str());
+        std::vector<const PdmView*> archived = PdmVwInReadingOrder(MdlListOfClass<PdmView>(archive_));
+        std::vector<const PdmView*> current = PdmVwInReadingOrder(MdlListOfClass<PdmView>(run_.model));
+        // Until no more join: a view of one model may read one that only the other model has a reason to drop.
+        std::size_t before = 0;
+        do {
+            before = codes.size();
+            for (const std::vector<const PdmView*>* views : {&archived, &current}) {
+                for (const PdmView* view : *views) {
+                    if (UsesChangedTable(*view) || ReadsAny(*view, codes)) codes.insert(view->Code().str());
+                }
             }
+        } while (codes.size() != before);
+        for (const PdmView* view : archived) {
+            if (codes.contains(view->Code().view()) && view->generate) droppedViews_.push_back(view);
         }
-        for (const PdmView& view : MdlListOfClass<PdmView>(archive_)) {
-            if (codes.contains(view.Code().view()) && view.generate) droppedViews_.push_back(&view);
+        for (const PdmView* view : current) {
+            if (codes.contains(view->Code().view()) && view->generate) createdViews_.push_back(view);
         }
-        for (const PdmView& view : MdlListOfClass<PdmView>(run_.model)) {
-            if (codes.contains(view.Code().view()) && view.generate) createdViews_.push_back(&view);
-        }
+    }
+
+    static bool ReadsAny(const PdmView& view, const NameSet& codes) {
+        return std::ranges::any_of(PdmVwNamesRead(view.query),
+                                   [&](const std::string& name) { return codes.contains(name); });
     }
 
     void AltDropViews() {

@@ -146,6 +146,20 @@ TEST_F(CreationScript, ParentsAreCreatedFirstAndDroppedLast) {
                   "create table C", "create view V as select", "alter table"});
 }
 
+// As a catalog lists them, by name or age: a server refuses a view over one that it does not have yet, and the drop of
+// one that another still reads. Each way of naming a view reads it: FROM, JOIN, a subquery, a qualified, quoted name.
+TEST_F(CreationScript, ViewsAreMadeAfterTheViewsThatTheyReadAndDroppedBeforeThem) {
+    db.View("SUB", "select NUM from C where NUM in (select NUM from MM)", {"C"});
+    db.View("ZZ", "select NUM from C", {"C"});
+    db.View("MM", "select a.NUM from C join AA a on a.NUM = C.NUM", {"C"});
+    db.View("AA", "select `shop`.`zz`.`NUM` AS `NUM` from `shop`.`zz`");
+    db.View("OWN", "select NUM from OWN");
+    Target("");
+    options.dropView = options.createView = true;
+    ExpectWrites({"drop view OWN; drop view SUB; drop view MM; drop view AA; drop view ZZ;", "create view ZZ as",
+                  "create view AA as", "create view MM as", "create view SUB as", "create view OWN as"});
+}
+
 TEST_F(CreationScript, ConstraintNamesStayApartWhateverIsSelected) {
     db.Table("LONG_NAME_A").Key("ID");
     PdmTable& second = db.Table("LONG_NAME_B").Key("ID");

@@ -36,28 +36,39 @@ std::string_view WithoutParentheses(std::string_view word) {
     return word;
 }
 
-// The tables that a FROM item names: the one it is, or, where it joins tables (a x join b y on ...), the first and
-// the one after each JOIN.
-std::vector<QryFromItem> TablesOf(const QryFromItem& item) {
+void Touch(PdmView& view) {
+    ObjMarkModified(view);
+    ObjRedrawSymbols(view);
+}
+
+}  // namespace
+
+std::vector<QryFromItem> PdmVwTablesOf(const QryFromItem& item) {
     const std::string text = StrCat(item.table, " ", item.alias);
     const std::vector<std::string_view> words = StrSplit(text, " \t\r\n");
     const auto isJoin = [](std::string_view word) { return StrEqualNoCase(word, "join"); };
     if (words.empty() || std::ranges::none_of(words, isJoin)) return {item};
-    std::vector<QryFromItem> tables{{.table = std::string(WithoutParentheses(words.front()))}};
+    std::vector<QryFromItem> tables;
+    // A subquery names no table of its own here.
+    const auto add = [&tables](std::string_view word) {
+        const std::string_view name = WithoutParentheses(word);
+        if (!name.empty() && !StrEqualNoCase(name, "select") && !StrEqualNoCase(name, "lateral")) {
+            tables.push_back({.table = std::string(name)});
+        }
+    };
+    add(words.front());
     for (std::size_t at = 1; at + 1 < words.size(); ++at) {
-        if (isJoin(words[at])) tables.push_back({.table = std::string(WithoutParentheses(words[at + 1]))});
+        if (isJoin(words[at])) add(words[at + 1]);
     }
     return tables;
 }
-
-}  // namespace
 
 // Its FROM items, and the word after each FROM or JOIN of its whole text, which finds those of subqueries, unions and
 // a query kept whole.
 std::vector<std::string> PdmVwNamesRead(const QryStream& query) {
     std::vector<std::string> names;
     for (const QryFromItem& item : query.fromItems) {
-        for (const QryFromItem& table : TablesOf(item)) names.push_back(TablePart(table));
+        for (const QryFromItem& table : PdmVwTablesOf(item)) names.push_back(TablePart(table));
     }
     const std::string text = QryBuildSelectText(query);
     const std::vector<std::string_view> words = StrSplit(text, " \t\r\n,()");
@@ -68,18 +79,9 @@ std::vector<std::string> PdmVwNamesRead(const QryStream& query) {
     return names;
 }
 
-namespace {
-
-void Touch(PdmView& view) {
-    ObjMarkModified(view);
-    ObjRedrawSymbols(view);
-}
-
-}  // namespace
-
 bool PdmVwSyncTableList(const QryStream& query, const MdlModel& model, ObjList<>& objects) {
     std::vector<QryFromItem> tables;
-    for (const QryFromItem& item : query.fromItems) std::ranges::move(TablesOf(item), std::back_inserter(tables));
+    for (const QryFromItem& item : query.fromItems) std::ranges::move(PdmVwTablesOf(item), std::back_inserter(tables));
     std::unordered_set<std::string> named;
     for (const QryFromItem& item : tables) named.insert(TablePart(item));
     bool changed = objects.RemoveIf([&](const ObjHeader& object) {

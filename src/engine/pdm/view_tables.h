@@ -9,6 +9,10 @@
 
 namespace qv {
 
+// The tables that a FROM item names: the one it is, or, where it joins tables (a x join b y on ...), the first and
+// the one after each JOIN, with or without the parentheses that servers put around joins.
+std::vector<QryFromItem> PdmVwTablesOf(const QryFromItem& item);
+
 // Makes the list follow the FROM items; a table that joins it brings its references to the listed ones. Both are true
 // when the list changed.
 bool PdmVwSyncTableList(const QryStream& query, const MdlModel& model, ObjList<>& objects);

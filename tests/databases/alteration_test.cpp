@@ -1,4 +1,5 @@
 // After an alteration script, every row, key and index that the change does not remove is still there.
+#include "engine/sqlgen/triggers/trigger_script.h"
 #include "generated_database.h"
 
 namespace qv {
@@ -128,6 +129,22 @@ TEST_P(Alteration, AViewOverAModelViewStopsItToo) {
     ExpectAllKept();
 }
 
+// Views over a rebuilt table, and the views over them, which the model ties to no table, go the outermost first and
+// come back each after the views that it reads, whatever the order of the model.
+TEST_P(Alteration, ViewsOverViewsOfARebuiltTableGoAndComeBackInTheirOrder) {
+    db.View("ZZ", "select ID, QTY from P", {"P"});
+    db.View("MM", "select ID from AA");
+    db.View("AA", "select ID, QTY from ZZ");
+    for (const char* view : {"ZZ as select ID, QTY from P", "AA as select ID, QTY from ZZ", "MM as select ID from AA"})
+        Accept(StrCat("create view ", view));
+    Archive();
+    db.Column("P", "QTY").dataType = "bigint";
+    Alter();
+    EXPECT_EQ(database.Query("select ID from MM order by ID"), "1;2");
+    EXPECT_EQ(database.Query("select QTY from AA order by ID"), "5;6");
+    ExpectAllKept();
+}
+
 // A parent that the model replaces has none of the rows that its children's rows refer to: the script stops before
 // the children's rows come back under their key, and says where they are.
 TEST_P(Alteration, AParentMadeAnewUnderRowsOfItsChildrenStopsTheScript) {
@@ -173,6 +190,28 @@ TEST_P(Alteration, TablesComeGoAndAreRenamed) {
     EXPECT_EQ(database.Query("select conname from pg_constraint where conrelid in ('owner'::regclass, 'c'::regclass, "
                              "'y'::regclass) order by 1"),
               "fk1_c;fk1_y;pk_c;pk_owner;pk_y");
+}
+
+// A renamed table and its neighbours get back the triggers that the database had, and no others.
+TEST_P(Alteration, ARenamedTableGetsBackOnlyTheTriggersThatTheDatabaseHad) {
+    const std::string triggers = ForDbms("select name from sqlite_master where type = 'trigger' order by 1",
+                                         "select tgname from pg_trigger where not tgisinternal order by 1",
+                                         "select trigger_name from information_schema.triggers where "
+                                         "trigger_schema = database() order by 1");
+    PdmNamed<PdmTable>(db.Table("P"), "OWNER");
+    Alter();
+    EXPECT_EQ(database.Query(triggers), "");
+    ExpectAllKept("OWNER");
+
+    options.triggers.scriptName = "triggers.sql";
+    options.triggers.dropTrigger = true;
+    ASSERT_TRUE(TrgGenerateTriggers(model, prompter)) << LogText();
+    const std::string made = database.Query(triggers);
+    ASSERT_NE(made, "");
+    Archive();
+    PdmNamed<PdmTable>(db.Table("OWNER"), "P");
+    Alter();
+    EXPECT_EQ(database.Query(triggers), StrReplaceAll(StrReplaceAll(made, "OWNER", "P"), "owner", "p"));
 }
 
 TEST_P(Alteration, TwoTablesSwapTheirNamesAndOneIsThenRebuilt) {

@@ -90,6 +90,8 @@ const DumpedSchema kDumpedSchemas[] = {
       "f.language_id",
       "create table dictionary (user_id integer, language char(2) not null, \"reply-to\" varchar(128))",
       "create unique index dictionary_user on dictionary (user_id, language)",
+      // The dump qualifies the view's table by its schema, and its columns by the table's alias.
+      "create view dictionary_users as select d.user_id, d.language from dictionary d",
       // Types of the script's own, which a model holds in the columns that have them.
       "create type mpaa_rating as enum ('G', 'PG', 'PG-13')",
       "create domain year as integer constraint year_check check (value >= 1901 and value <= 2155)",
@@ -117,7 +119,8 @@ const DumpedSchema kDumpedSchemas[] = {
       "'public'::regnamespace and contype in ('p', 'f', 'u') order by conrelid::regclass::text, 2, 3",
       "select tablename, regexp_replace(indexdef, 'INDEX \\S+ ON', 'INDEX ON') from pg_indexes where schemaname = "
       "'public' order by 1, 2",
-      "select viewname from pg_views where schemaname = 'public' order by 1", "select count(*) from film_language"},
+      "select viewname from pg_views where schemaname = 'public' order by 1", "select count(*) from film_language",
+      "select count(*) from dictionary_users"},
      // A model's rule of restricting is the server's default, NO ACTION, which refuses the same deletes where the
      // key's checks are not deferred, and a model's never are.
      {{"film|f|FOREIGN KEY (language_id) REFERENCES language(language_id) ON UPDATE CASCADE ON DELETE RESTRICT",

@@ -4,9 +4,11 @@
 #include "engine/core/paths.h"
 #include "engine/dbaccess/foreign_key_checks.h"
 #include "engine/dbaccess/statement.h"
+#include "engine/dbaccess/trigger_names.h"
 #include "engine/pdm/check.h"
 #include "engine/pdm/file.h"
 #include "engine/pdm/target.h"
+#include "engine/pdm/view_tables.h"
 #include "engine/sqlgen/alter_plan.h"
 #include "engine/sqlgen/constraint_writers.h"
 #include "engine/sqlgen/default_writers.h"
@@ -113,11 +115,11 @@ public:
     void WriteTriggers() {
         const ScopedValue blocks(run_.definition.useBlockTerminator, !run_.definition.blockTerminator.empty());
         SqlWriteScriptTitle(run_.out);
-        const Flags<TrgUse> kinds = TrgKindsOf(run_.options.triggers);
         for (const PdmTable& table : tables_) {
-            if (!triggersRemade_.contains(&table)) continue;
+            const auto remade = triggersRemade_.find(&table);
+            if (remade == triggersRemade_.end()) continue;
             if (AltDropTriggers(table)) TrgCommitDrops(run_.out, run_.definition.commit);
-            TrgWriteTableTriggers(run_.out, table, triggerNames_.at(&table), kinds);
+            TrgWriteTableTriggers(run_.out, table, triggerNames_.at(&table), remade->second);
         }
     }
 
@@ -461,24 +463,37 @@ private:
         });
     }
 
-    // Views are matched by code. Those that the changes touch, in either model, are dropped before the tables change
-    // and created again from the model at the end.
+    // Views are matched by code. Those that the changes touch, in either model, and the views that read them, are
+    // dropped before the tables change, the outermost first, and created again from the model at the end, each after
+    // the views that it reads.
     void PlanViews() {
         if (run_.definition.createView.empty() || run_.definition.dropView.empty()) return;
         for (const Change& change : changes_) changedTables_.insert({change.current, change.archived});
         for (const PdmTable& table : MdlListOfClass<PdmTable>(archive_)) archiveTables_.insert(&table);
         NameSet codes;
-        for (const PdmModel* model : {&archive_, &run_.model}) {
-            for (const PdmView& view : MdlListOfClass<PdmView>(*model)) {
-                if (UsesChangedTable(view)) codes.insert(view.Code().str());
+        std::vector<const PdmView*> archived = PdmVwInReadingOrder(MdlListOfClass<PdmView>(archive_));
+        std::vector<const PdmView*> current = PdmVwInReadingOrder(MdlListOfClass<PdmView>(run_.model));
+        // Until no more join: a view of one model may read one that only the other model has a reason to drop.
+        std::size_t before = 0;
+        do {
+            before = codes.size();
+            for (const std::vector<const PdmView*>* views : {&archived, &current}) {
+                for (const PdmView* view : *views) {
+                    if (UsesChangedTable(*view) || ReadsAny(*view, codes)) codes.insert(view->Code().str());
+                }
             }
+        } while (codes.size() != before);
+        for (const PdmView* view : archived) {
+            if (codes.contains(view->Code().view()) && view->generate) droppedViews_.push_back(view);
         }
-        for (const PdmView& view : MdlListOfClass<PdmView>(archive_)) {
-            if (codes.contains(view.Code().view()) && view.generate) droppedViews_.push_back(&view);
+        for (const PdmView* view : current) {
+            if (codes.contains(view->Code().view()) && view->generate) createdViews_.push_back(view);
         }
-        for (const PdmView& view : MdlListOfClass<PdmView>(run_.model)) {
-            if (codes.contains(view.Code().view()) && view.generate) createdViews_.push_back(&view);
-        }
+    }
+
+    static bool ReadsAny(const PdmView& view, const NameSet& codes) {
+        return std::ranges::any_of(PdmVwNamesRead(view.query),
+                                   [&](const std::string& name) { return codes.contains(name); });
     }
 
     void AltDropViews() {
@@ -500,13 +515,15 @@ private:
     // its old name, as do the tables whose triggers name it. Where the model gives them triggers, they are dropped
     // under their archived names, those of a table that changes just before, so that none fires on the copy and no
     // procedure stays behind, and all are made again from the model after the script, as Generate Triggers makes them.
+    // A run on a database that can say which triggers it holds makes again only those of its kinds that it had: the
+    // model's templates give triggers to tables that never had them.
     void PlanTriggers() {
         if (!run_.definition.enableTrigger) return;
         const Flags<TrgUse> kinds = TrgKindsOf(run_.options.triggers);
         triggerNames_ = TrgNameObjects(run_.definition, run_.model);
         const auto remake = [&](const PdmTable& table) {
             if (matches_.Other(table) && TrgTableHasTriggers(run_.target, table, triggerNames_[&table], kinds))
-                triggersRemade_.insert(&table);
+                triggersRemade_.try_emplace(&table, kinds);
         };
         // Some servers keep a trigger tied to each table that it names, and refuse to drop one while they do.
         const bool neighbours = !run_.definition.altDropTable.empty();
@@ -519,7 +536,30 @@ private:
                 remake(*reference.Child());
             }
         }
-        if (!triggersRemade_.empty()) archivedTriggerNames_ = TrgNameObjects(run_.definition, archive_);
+        if (triggersRemade_.empty()) return;
+        archivedTriggerNames_ = TrgNameObjects(run_.definition, archive_);
+        KeepTriggersThatTheDatabaseHas();
+    }
+
+    // Of each event, the trigger and its procedure, where the database has either under its archived name.
+    void KeepTriggersThatTheDatabaseHas() {
+        if (!run_.options.executeDirectly) return;
+        const std::optional<std::vector<std::string>> names = OdbReadTriggerNames(OdbGetModelConnection(run_.model));
+        if (!names) return;
+        const NameSet present(names->begin(), names->end());
+        const std::span<const TrgTableKind> tableKinds = TrgTableKinds();
+        for (auto entry = triggersRemade_.begin(); entry != triggersRemade_.end();) {
+            const TrgTableNames& archived = archivedTriggerNames_.at(matches_.Other(*entry->first));
+            Flags<TrgUse> had;
+            for (std::size_t index = 0; index + 1 < tableKinds.size(); index += 2) {
+                if (present.contains(archived[index]) || present.contains(archived[index + 1]))
+                    had.Set({tableKinds[index].use, tableKinds[index + 1].use});
+            }
+            entry->second = entry->second & had;
+            const bool any =
+                TrgTableHasTriggers(run_.target, *entry->first, triggerNames_[entry->first], entry->second);
+            entry = any ? std::next(entry) : triggersRemade_.erase(entry);
+        }
     }
 
     // Whether it wrote the drops: once for each table.
@@ -558,7 +598,7 @@ private:
     std::unordered_set<const PdmTable*> archiveTables_;
     std::vector<const PdmView*> droppedViews_;
     std::vector<const PdmView*> createdViews_;
-    std::unordered_set<const PdmTable*> triggersRemade_;
+    std::unordered_map<const PdmTable*, Flags<TrgUse>> triggersRemade_;  // With the kinds that each gets back.
     std::unordered_set<const PdmTable*> triggersDropped_;
     TrgObjectNames triggerNames_;
     TrgObjectNames archivedTriggerNames_;

@@ -1,5 +1,6 @@
 #include "engine/dbms/sql_dialect.h"
 
+#include "engine/core/strings.h"
 #include "engine/dbms/definition.h"
 
 namespace qv {
@@ -8,6 +9,7 @@ namespace {
 constexpr std::string_view kLineComment = "--";
 constexpr std::string_view kBlockOpen = "/*";
 constexpr std::string_view kBlockClose = "*/";
+constexpr std::string_view kNoBackslashEscapes = "NO_BACKSLASH_ESCAPES";
 
 bool IsAsciiAlnum(unsigned char c) {
     return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9');
@@ -103,6 +105,7 @@ std::size_t ClosesQuoted(std::string_view text, DbmOpen& open) {
 
 constexpr DbmDialect kPostgres = DbmMakeDialect({.dollarQuotes = true, .nestedComments = true});
 constexpr DbmDialect kMariaDb = DbmMakeDialect({.backslashEscapes = true, .backtickNames = true, .hashComments = true});
+constexpr DbmDialect kMariaDbStandard = DbmMakeDialect({.backtickNames = true, .hashComments = true});
 constexpr DbmDialect kSqlite = DbmMakeDialect({.backtickNames = true, .bracketNames = true});
 constexpr DbmDialect kSqlServer =
     DbmMakeDialect({.bracketNames = true, .bracketsDouble = true, .nestedComments = true});
@@ -122,6 +125,12 @@ constexpr AliasDialect kAliases[] = {
     {"SYBASE", kBrackets},   {"ACCESS", kBrackets}, {"ORACLE", kOracle}, {"INFORMIX", kInformix},
 };
 
+// MariaDB takes a backslash as an escape unless the session says otherwise, as the shipped definition's scripts do
+// before their first literal, and dumps of a server in that mode too.
+bool SetsStandardStrings(std::string_view text) {
+    return StrFindNoCase(text, kNoBackslashEscapes) != std::string_view::npos;
+}
+
 }  // namespace
 
 const DbmDialect& DbmDialectOfAlias(std::string_view alias) {
@@ -132,7 +141,14 @@ const DbmDialect& DbmDialectOfAlias(std::string_view alias) {
 }
 
 const DbmDialect& DbmDialectOf(const DbmDefinition& definition) {
-    return DbmDialectOfAlias(definition.dbmsAlias);
+    const DbmDialect& dialect = DbmDialectOfAlias(definition.dbmsAlias);
+    const bool standard = SetsStandardStrings(definition.header) || SetsStandardStrings(definition.tableHeader);
+    return &dialect == &kMariaDb && standard ? kMariaDbStandard : dialect;
+}
+
+const DbmDialect& DbmDialectOfScript(const DbmDefinition& definition, std::string_view script) {
+    const DbmDialect& dialect = DbmDialectOfAlias(definition.dbmsAlias);
+    return &dialect == &kMariaDb && SetsStandardStrings(script) ? kMariaDbStandard : dialect;
 }
 
 const DbmDialect& DbmAnyDialect() {

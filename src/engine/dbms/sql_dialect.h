@@ -46,8 +46,11 @@ constexpr DbmDialect DbmMakeDialect(DbmDialect dialect) {
     mark("qQnN", dialect.qQuotes);
     return dialect;
 }
-// The dialect of a definition, by the start of its DBMSALIAS. Others have only '...', "..." and the two comments.
+// The dialect of the scripts written for a definition, by the start of its DBMSALIAS and the mode that its scripts
+// set. Others have only '...', "..." and the two comments.
 const DbmDialect& DbmDialectOf(const DbmDefinition& definition);
+// The dialect in which a script of the definition's server is read, in the mode that the script itself sets.
+const DbmDialect& DbmDialectOfScript(const DbmDefinition& definition, std::string_view script);
 const DbmDialect& DbmDialectOfAlias(std::string_view alias);
 // Every dialect's quotes at once, but none's comments: for text whose target is not known, or whose comments are gone.
 const DbmDialect& DbmAnyDialect();

@@ -923,6 +923,12 @@ TEST_F(ScriptReading, ReadsQuotesAndCommentsAsEachServerDoes) {
         // A backslash takes the quote into MariaDB's literal.
         {"MARIADB.DEF", "CREATE TABLE a (x varchar(9) DEFAULT 'it\\'s;');\nCREATE TABLE b (y int);\n",
          "a: X varchar(9) ? =it's;\nb: Y int ?\n", "Line 1, Table 'a'\nLine 2, Table 'b'\n"},
+        // Not where the script sets the standard mode, as the program's own scripts do.
+        {"MARIADB.DEF",
+         "set sql_mode = concat(@@sql_mode, ',NO_BACKSLASH_ESCAPES');\n"
+         "CREATE TABLE a (x varchar(9) DEFAULT 'a\\');\nCREATE TABLE b (y int);\n",
+         "a: X varchar(9) ? =a\\\nb: Y int ?\n",
+         "Line 2, Table 'a'\nLine 3, Table 'b'\nLine 1, 1 statement(s) beginning 'SET' passed over.\n"},
         // Oracle's q-quoted texts, whatever quotes they hold, and with each of its marks.
         {"ORACLE7.DEF",
          "CREATE TABLE t1 (a NUMBER);\nCOMMENT ON TABLE t1 IS q'[it's the first]';\nCREATE TABLE t2 (b NUMBER);\n"

@@ -29,13 +29,13 @@ bool Writes(std::string_view script, std::string_view text) {
 class DefaultAsSql : public HostTest {
 protected:
     // The script for tables A and T, T's column C1 with this default.
-    std::string Script(std::string_view definition, std::string_view value) {
+    std::string Script(std::string_view definition, std::string_view value, std::string_view lines = {}) {
         PdmBuilder db;
         PdmModel& model = db.Model();
         PdmNamed(model, "SHOP");
         db.Table("A").Key("ID");
         db.Table("T").Key("ID").Column("C1", "varchar(40)").Default(value);
-        model.definition = ShippedDefinition(definition);
+        model.definition = ShippedDefinition(definition, lines);
         model.genOptions = SqlInitGenOptions(model.definition);
         model.genOptions.scriptDirectory = "C:\\WORK";
         model.genOptions.scriptName = "shop.sql";
@@ -64,6 +64,7 @@ TEST_F(DefaultAsSql, IsWrittenBareOnlyWhereTheServerReadsOneExpression) {
         const char* definition;
         const char* value;
         const char* written;
+        const char* lines = "";
     } cases[] = {
         // What each server quotes in its own way, which would close the clause early.
         {"POSTGRES.DEF", "($$'$$));drop table a;--')", "'($$''$$));drop table a;--'')'"},
@@ -72,8 +73,11 @@ TEST_F(DefaultAsSql, IsWrittenBareOnlyWhereTheServerReadsOneExpression) {
         {"SQLITE.DEF", "(0 collate[']));select')", "'(0 collate['']));select'')'"},
         {"SQLITE.DEF", "(';drop table a;--')", "(';drop table a;--')"},
         {"MARIADB.DEF", "(`'`));drop table a;--')", "'(`''`));drop table a;--'')'"},
-        {"MARIADB.DEF", "('\\')", "'(''\\\\'')'"},
-        {"MARIADB.DEF", "(\"\\\"\" || ';')", "'(\"\\\\\"\" || '';'')'"},
+        // The shipped scripts set the standard mode, in which a backslash is a character like any other; where a
+        // definition's do not, the server's escape is doubled in a literal.
+        {"MARIADB.DEF", "('\\')", "'(''\\'')'"},
+        {"MARIADB.DEF", "(\"\\\"\" || ';')", "'(\"\\\"\" || '';'')'"},
+        {"MARIADB.DEF", "('\\')", "'(''\\\\'')'", "Header = set names utf8;\nTableHeader = set names utf8;"},
         {"ORACLE7.DEF", "(q'[']';drop table a;--')", "'(q''['']'';drop table a;--'')'"},
         {"ORACLE7.DEF", "(q'[it's]')", "(q'[it's]')"},
         {"SQLSERV.DEF", "([a]])", "'([a]])'"},
@@ -96,10 +100,10 @@ TEST_F(DefaultAsSql, IsWrittenBareOnlyWhereTheServerReadsOneExpression) {
         {"POSTGRES.DEF", "($$a;b$$)", "($$a;b$$)"},
         {"MARIADB.DEF", "(`x` + 1)", "(`x` + 1)"},
     };
-    for (const auto& [definition, value, written] : cases) {
-        const std::string script = Script(definition, value);
+    for (const auto& [definition, value, written, lines] : cases) {
+        const std::string script = Script(definition, value, lines);
         EXPECT_TRUE(Writes(script, written)) << definition << " " << value << "\n" << script;
-        EXPECT_EQ(Commands(script), Commands(Script(definition, "0"))) << definition << " " << value;
+        EXPECT_EQ(Commands(script), Commands(Script(definition, "0", lines))) << definition << " " << value;
     }
 }
 
@@ -109,18 +113,28 @@ TEST_F(DefaultAsSql, NoTextOfADefaultAddsOrEndsAStatement) {
         "(", ")", "'", "\"", "`",  "[",  "]", "$$", "$t$", "q'[", "]'",           "E'", "\\", "--",   "/*", "*/", "#",
         "{", "}", ";", "/",  "go", "\n", " ", "x",  "0",   "f(",  "drop table a", "''", "N'", "nq'<", ">'", "'!", "!'",
     };
-    constexpr std::string_view kDefinitions[] = {"POSTGRES.DEF", "MARIADB.DEF",  "SQLITE.DEF",  "SQLSERV.DEF",
-                                                 "SYBASE.DEF",   "SYSTEM10.DEF", "ORACLE7.DEF", "INTRBASE.DEF",
-                                                 "INFORMIX.DEF", "WATCOM5.DEF"};
+    // MariaDB twice: in the standard mode that its shipped scripts set, and in the server's own.
+    constexpr std::pair<std::string_view, std::string_view> kDefinitions[] = {
+        {"POSTGRES.DEF", ""},
+        {"MARIADB.DEF", ""},
+        {"MARIADB.DEF", "Header = set names utf8;\nTableHeader = set names utf8;"},
+        {"SQLITE.DEF", ""},
+        {"SQLSERV.DEF", ""},
+        {"SYBASE.DEF", ""},
+        {"SYSTEM10.DEF", ""},
+        {"ORACLE7.DEF", ""},
+        {"INTRBASE.DEF", ""},
+        {"INFORMIX.DEF", ""},
+        {"WATCOM5.DEF", ""}};
     std::mt19937 random(43);
-    for (const std::string_view definition : kDefinitions) {
-        const std::vector<std::string> expected = Commands(Script(definition, "0"));
+    for (const auto& [definition, lines] : kDefinitions) {
+        const std::vector<std::string> expected = Commands(Script(definition, "0", lines));
         for (int round = 0; round < 150; ++round) {
             std::string value = round % 2 == 0 ? "(" : "f(";
             const int pieces = static_cast<int>(random() % 7);
             for (int piece = 0; piece < pieces; ++piece) value += kPieces[random() % std::size(kPieces)];
             value += ")";
-            ASSERT_EQ(Commands(Script(definition, value)), expected) << definition << " " << value;
+            ASSERT_EQ(Commands(Script(definition, value, lines)), expected) << definition << " " << value;
         }
     }
 }

@@ -664,7 +664,6 @@ bool RevStartsStatement(std::string_view text, const DbmDefinition& definition) 
 }
 
 bool RevReadStatements(RevRun& run, std::span<const RevStatement> statements, int32_t lineCount) {
-    const DdlDialectScope dialect(DbmDialectOf(run.definition));
     RevScriptReader reader(run);
     for (const RevStatement& statement : statements) {
         if (run.prompter.IsCancelled()) return false;

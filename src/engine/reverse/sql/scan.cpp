@@ -52,7 +52,7 @@ constexpr RevDialect kDialects[] = {
 ScxSyntax ReadingSyntax(const DbmDefinition& definition, std::string terminator, const RevSplitRules& rules) {
     ScxSyntax syntax{definition.remark, std::move(terminator), true};
     if (rules.notation == RevNotation::Native) return syntax;
-    syntax.dialect = &DbmDialectOf(definition);
+    syntax.dialect = &DdlReadingDialect();
     syntax.lineCommands = kStrayLines;
     for (const RevDialect& dialect : kDialects) {
         if (!std::string_view(definition.dbmsAlias).starts_with(dialect.alias)) continue;
@@ -80,7 +80,7 @@ std::string CutSequenceColumns(std::string_view script, const DbmDefinition& def
 // MariaDB runs what a comment opened with "/*!" and a version holds, and its dumps write views and settings so; such a
 // comment is read as its text. Other comments and literals are left as they are.
 std::string WithVersionedCommentsOpen(std::string text) {
-    const DbmDialect& dialect = DbmDialectOfAlias("MARIADB");
+    const DbmDialect& dialect = DdlReadingDialect();
     bool open = false;
     for (std::size_t at = 0; at < text.size();) {
         const std::string_view rest = std::string_view(text).substr(at);
@@ -286,7 +286,8 @@ int32_t RevLineAt(const RevStatement& statement, std::size_t offset) {
 RevScriptStatements RevSplitScript(std::string_view script, const DbmDefinition& definition,
                                    const RevSplitRules& rules) {
     if (const int32_t line = LineOfNul(script)) return {{}, line};
-    const DdlDialectScope dialect(rules.notation == RevNotation::Sql ? DbmDialectOf(definition) : DbmAnyDialect());
+    const bool sql = rules.notation == RevNotation::Sql;
+    const DdlDialectScope dialect(sql ? DbmDialectOfScript(definition, script) : DbmAnyDialect());
     std::string text = CutSequenceColumns(script, definition);
     if (definition.dbmsAlias == "MARIADB") text = WithVersionedCommentsOpen(std::move(text));
     const std::string terminator = SqlGetExecTerminator(definition);

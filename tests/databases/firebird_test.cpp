@@ -72,6 +72,19 @@ protected:
         EXPECT_NE(printed.find(message), std::string::npos) << statement << "\n" << printed;
     }
 
+    // The tables with their foreign keys, triggers and rows: two shops, each with a sale of one item.
+    void MakeShopsWithTriggers() {
+        options.foreignKey = true;
+        ASSERT_TRUE(SqlGenerateDatabase(model, prompter)) << LogText();
+        ASSERT_EQ(Run(host.files.Get("create.sql").value()), "");
+        ASSERT_TRUE(TrgGenerateTriggers(model, prompter)) << LogText();
+        ASSERT_EQ(Run(host.files.Get("triggers.sql").value(), "^"), "");
+        ASSERT_EQ(
+            Run("insert into SHOP values (1);\ninsert into SHOP values (2);\ninsert into ITEM values (1, 'pen');\n"
+                "insert into SALE values (1, 1, 1);\ninsert into SALE values (2, 2, 1);\ncommit;\n"),
+            "");
+    }
+
     ScriptedScxPrompter prompter;
     PdmDesk desk;
     PdmBuilder& db = desk.db;
@@ -111,14 +124,7 @@ constexpr std::string_view kTriggersOfShopAndSale =
 // A parent that the script rebuilds keeps its rows and its children's, and the triggers that guard them come back:
 // the children's foreign keys and triggers, which the server ties to the parent, go before it and come back after it.
 TEST_F(Firebird, AnAlterationRebuildsAParentWithChildrenAndMakesItsTriggersAgain) {
-    options.foreignKey = true;
-    ASSERT_TRUE(SqlGenerateDatabase(model, prompter)) << LogText();
-    ASSERT_EQ(Run(host.files.Get("create.sql").value()), "");
-    ASSERT_TRUE(TrgGenerateTriggers(model, prompter)) << LogText();
-    ASSERT_EQ(Run(host.files.Get("triggers.sql").value(), "^"), "");
-    ASSERT_EQ(Run("insert into SHOP values (1);\ninsert into SHOP values (2);\ninsert into ITEM values (1, 'pen');\n"
-                  "insert into SALE values (1, 1, 1);\ninsert into SALE values (2, 2, 1);\ncommit;\n"),
-              "");
+    ASSERT_NO_FATAL_FAILURE(MakeShopsWithTriggers());
     const std::string triggersBefore = Rows(kTriggersOfShopAndSale);
     ASSERT_NE(triggersBefore.find("TU_SHOP"), std::string::npos) << triggersBefore;
     ASSERT_NE(triggersBefore.find("TI_SALE"), std::string::npos) << triggersBefore;
@@ -159,6 +165,28 @@ TEST_F(Firebird, AnAlterationRebuildsAParentWithChildrenAndMakesItsTriggersAgain
     Refused("delete from ITEM", "Children exist in SALE: cannot delete from ITEM.");
     EXPECT_NE(Rows("select 'rows:' || count(*) || ',' || min(QTY) from SALE").find("rows:1,1"), std::string::npos)
         << printed_;
+}
+
+// A parent that the model replaces has none of the rows that its children's rows refer to: the script stops at its
+// first statement, before a table, a key, a trigger or a view goes.
+TEST_F(Firebird, AnAlterationStopsBeforeItChangesAnythingWhereRowsWouldLoseTheirParent) {
+    ASSERT_NO_FATAL_FAILURE(MakeShopsWithTriggers());
+    const std::string triggersBefore = Rows(kTriggersOfShopAndSale);
+    options.archivePath = "FIRM.APM";
+    ASSERT_TRUE(PdmArchiveModel(desk.document, options.archivePath));
+    options.alterScriptName = "alter.sql";
+    ObjDelete(static_cast<PdmTable&>(db.Table("SHOP")));
+    db.Table("STORE").Key("SHOP_ID");
+    db.Reference("STORE", "SALE", {"SHOP_ID"});
+    const std::optional<SqlScriptFiles> files = AltGenerateAlterScript(model, prompter);
+    ASSERT_TRUE(files) << LogText();
+    const std::string alteration = host.files.Get(files->at(0)).value();
+    EXPECT_NE(Run(alteration).find("rows of SALE refer to no parent"), std::string::npos) << printed_ << alteration;
+    EXPECT_EQ(Rows(kTriggersOfShopAndSale), triggersBefore);
+    EXPECT_NE(Rows("select 'rows:' || count(*) from SHOP").find("rows:2"), std::string::npos) << printed_;
+    EXPECT_NE(Rows("select 'rows:' || count(*) from SALE").find("rows:2"), std::string::npos) << printed_;
+    Refused("select * from STORE", "Table unknown");
+    Refused("insert into SALE values (3, 9, 1)", "violation of FOREIGN KEY constraint \"FK1_SALE\"");
 }
 
 }  // namespace

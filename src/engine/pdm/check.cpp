@@ -9,6 +9,7 @@
 #include "engine/pdm/key_indexes.h"
 #include "engine/pdm/model.h"
 #include "engine/pdm/view_query.h"
+#include "engine/pdm/view_tables.h"
 
 namespace qv {
 namespace {
@@ -125,14 +126,17 @@ public:
         const auto plain = [](const QryFromItem& item) {
             return IsPlainName(item.table) && (item.alias.empty() || IsPlainName(item.alias));
         };
-        // A join, or a query of another kind, is the server's to judge.
-        if (QryIsKeptWhole(query) || !std::ranges::all_of(query.fromItems, plain)) return;
+        if (QryIsKeptWhole(query)) return;
+        // Each table that a FROM item names, also where it joins tables (as a server gives back every join).
         for (const QryFromItem& item : query.fromItems) {
-            const std::string_view name = QrySplitLastName(item.table);
-            if (tables_.contains(name) || views_.contains(name)) continue;
-            VarSet("TABLE", item.table);
-            return report.Error(text::kPdmViewLacksTable, view);
+            for (const QryFromItem& table : PdmVwTablesOf(item)) {
+                if (!plain(table) || Knows(table.table)) continue;
+                VarSet("TABLE", table.table);
+                return report.Error(text::kPdmViewLacksTable, view);
+            }
         }
+        // The columns of a join, or of a query of another kind, are the server's to judge.
+        if (!std::ranges::all_of(query.fromItems, plain)) return;
         for (const QrySelectItem& item : query.selectItems) {
             if (ReadsOutsideItsTables(view, item.expression)) {
                 VarSet("COLUMN", item.expression);
@@ -142,6 +146,11 @@ public:
     }
 
 private:
+    bool Knows(std::string_view table) const {
+        const std::string_view name = QrySplitLastName(table);
+        return tables_.contains(name) || views_.contains(name);
+    }
+
     bool ReadsOutsideItsTables(const PdmView& view, std::string_view expression) const {
         const std::string_view qualifier = QrySplitQualifiedName(expression).qualifier;
         if (qualifier.empty() || !IsPlainName(expression) || NamesAView(view.query, qualifier, views_)) return false;

@@ -16,6 +16,10 @@ inline constexpr Text kRevKeyLeftOut{
 inline constexpr Text kRevDefaultLeftOut{3174,
                                          "Line %LINENO%, the default of column '%COLUMN%' of Table '%TABLE%' is left "
                                          "out: it is longer than the %LENGTH% characters that a default may have."};
+inline constexpr Text kRevSequenceDefaultLeftOut{
+    3285,
+    "Line %LINENO%, the default of column '%COLUMN%' of Table '%TABLE%' is left out: it draws from the sequence "
+    "'%SEQUENCE%', which the model does not hold."};
 inline constexpr Text kRevNotEnded{3175,
                                    "Line %LINENO%: the statement before this line has no end; the line is read as a "
                                    "statement of its own."};

@@ -116,6 +116,12 @@ bool WantsTitles(const SqlScript& out) {
     return out.target.options.addTitles && !out.target.definition.remark.empty();
 }
 
+void BlankControlCharacters(std::string& line) {
+    for (char& c : line) {
+        if (static_cast<unsigned char>(c) < 0x20) c = ' ';
+    }
+}
+
 }  // namespace
 
 void SqlWriteText(SqlScript& out, std::string_view text) {
@@ -240,8 +246,15 @@ std::string SqlSqueezeOutsideQuotes(std::string_view text) {
     return squeezed;
 }
 
+std::string SqlCommentLineText(std::string_view text) {
+    std::string line(text);
+    BlankControlCharacters(line);
+    return line;
+}
+
 void SqlWriteComment(SqlScript& out, std::string_view text) {
     out.line.assign(StrTruncate(text, kCommentWidth)).resize(kCommentWidth, ' ');
+    BlankControlCharacters(out.line);
     VarSet("REMARK", out.line);
     const ScopedValue asItIs(out.convertCase, false);
     SqlWriteExpandedLine(out, out.target.definition.remark);

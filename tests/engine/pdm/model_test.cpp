@@ -247,22 +247,30 @@ TEST_F(PhysicalModel, TheCheckFindsAViewThatLostItsTable) {
     db.View("ALL", "select t.* from T t", {"T"});
     db.View("ON_VIEW", "select GOOD.ID, g.ID from GOOD, GOOD g");
     db.View("JOINED", "select a.ID, b.ID from T a join T b on a.ID = b.ID", {"T"});
+    // As a dump qualifies tables by their owner, and as a server gives a join back, with a subquery joined.
+    db.View("OWNED", "select u.ID, u.* from public.T u", {"T"});
+    db.View("SERVER_JOIN", "SELECT a.id, b.id FROM (public.t a JOIN t b ON ((a.id = b.id)))", {"T"});
+    db.View("SUBQUERY", "select a.ID from T a join (select ID from T) s on a.ID = s.ID", {"T"});
     EXPECT_TRUE(PdmCheckModel(model)) << LogText();
     EXPECT_TRUE(LogContains("Checking Views ... ")) << LogText();
     db.View("GONE", "select GONE_T.ID from GONE_T", {});
     db.View("UNLISTED", "select T.ID from T", {});
     db.View("NO_COLUMN", "select T.ID, T.NOPE from T", {"T"});
     db.View("STARS", "select X.* from T", {"T"});
+    db.View("JOIN_GONE", "select a.ID from T a left join GONE_J g on a.ID = g.ID", {"T"});
+    db.View("SERVER_JOIN_GONE", "SELECT a.id FROM ((t a JOIN t b ON ((a.id = b.id))) JOIN gone_k k ON ((a.id = k.id)))",
+            {"T"});
     EXPECT_FALSE(PdmCheckModel(model));
     for (const std::string_view line :
          {"Error  \t: View \"GONE\" reads the table \"GONE_T\", which the model does not have.",
           "Error  \t: View \"UNLISTED\" reads the column \"T.ID\", which no table of its list has.",
           "Error  \t: View \"NO_COLUMN\" reads the column \"T.NOPE\"", "\"STARS\" reads the column \"X.*\"",
-          "there are 4 error(s)"}) {
+          "\"JOIN_GONE\" reads the table \"GONE_J\"", "\"SERVER_JOIN_GONE\" reads the table \"gone_k\"",
+          "there are 6 error(s)"}) {
         EXPECT_TRUE(LogContains(line)) << line << "\n" << LogText();
     }
     EXPECT_FALSE(LogContains("GOOD\" reads") || LogContains("ALL\" reads") || LogContains("ON_VIEW\" reads") ||
-                 LogContains("JOINED\" reads"))
+                 LogContains("JOINED\" reads") || LogContains("OWNED\" reads") || LogContains("SUBQUERY\" reads"))
         << LogText();
 }
 

@@ -157,6 +157,25 @@ TEST_F(ScriptReading, ReadsStatementsAsTheirDialectsWriteThem) {
          "exec sp_primarykey orders, id\ngo\nsp_primarykey customer, id\ngo\n"
          "sp_foreignkey orders, customer, id\ngo\n",
          "CUSTOMER: ID !pk\nORDERS: ID !pkfk, QTY ?\nreference CUSTOMER>ORDERS ID=ID delete 1 update 1\n"},
+        // What is added only where it is missing is added to a new model: IF [NOT] EXISTS is no part of a name.
+        {"POSTGRES.DEF",
+         "create table if not exists p (id int primary key);\ncreate table c (id int, p int);\n"
+         "alter table if exists only c add constraint if not exists fk_c foreign key (p) references p (id);\n"
+         "alter table c add constraint if not exists c_pkey primary key (id);\n"
+         "create index concurrently if not exists c_p on only c (p);\n"
+         "create unique index concurrently c_both on c (id, p);",
+         "C: ID !pk, P ?fk\nP: ID !pk\nindex C.C_BOTH unique: ID, P\nindex C.C_P: P\n"
+         "reference P>C ID=P delete 1 update 1\n"},
+        {"SQLITE.DEF", "create table t (a int);\ncreate view if not exists v as select a from t;",
+         "T: A ?\nview V: tables T\n"},
+        // MariaDB names each unique key as an index; only one without a name is an alternate key.
+        {"MARIADB.DEF",
+         "create table wordmatch (id int not null primary key, post_id int, word_id int not null, title_match "
+         "tinyint(1), unique unq_mtch (word_id, post_id, title_match), key word_id (word_id), constraint uq_post "
+         "unique (post_id, id), unique (title_match, id));",
+         "wordmatch: ID !pk, POST_ID ?, WORD_ID !, TITLE_MATCH ?\nindex wordmatch.UNQ_MTCH unique: WORD_ID, POST_ID, "
+         "TITLE_MATCH\nindex wordmatch.UQ_POST unique: POST_ID, ID\nindex wordmatch.WORD_ID: WORD_ID\n"
+         "key wordmatch: TITLE_MATCH, ID\n"},
         // Sequence numbers of DB2 are not part of the line; elsewhere they are.
         // PARADOX has one statement and no parentheses; a star marks the key.
         {"PARADOX.DEF", "CREATE \"ITEM\"\n\"NUM\" : \"N(6,2)*\" ,\n\"DAY\" : \"D\"\nCREATE \"TAG\"\n\"T\" : \"A9\"\n",
@@ -581,7 +600,8 @@ TEST_F(ScriptReading, ReadsDumpsWholeOrSaysWhatItLeft) {
         int32_t passed;
         int32_t left;
     } cases[] = {
-        // An expression default stays one; a default longer than the model keeps is left out and said.
+        // An expression default stays one; a default longer than the model keeps, or one that draws from a
+        // sequence, which the model does not hold, is left out and said.
         {"POSTGRES.DEF",
          "SET statement_timeout = 0;\nSET client_encoding = 'UTF8';\n"
          "SELECT pg_catalog.set_config('search_path', '', false);\n"
@@ -592,9 +612,9 @@ TEST_F(ScriptReading, ReadsDumpsWholeOrSaysWhatItLeft) {
          "ALTER TABLE ONLY public.t ALTER COLUMN code SET DEFAULT nextval('public.t_code_seq'::regclass);\n"
          "ALTER TABLE ONLY public.t ALTER COLUMN day SET DEFAULT CURRENT_DATE;\n"
          "ALTER TABLE public.t OWNER TO postgres;\n",
-         "T: ID integer ! =nextval('t_id_seq'::regclass), CODE integer !, STATUS character varying(10) ! =active, "
-         "NOTE text ?, DAY date ? =CURRENT_DATE\n",
-         5, 2},
+         "T: ID integer !, CODE integer !, STATUS character varying(10) ! =active, NOTE text ?, DAY date ? "
+         "=CURRENT_DATE\n",
+         5, 3},
         // A column's own NOT NULL stays, whatever the references that use it.
         {"POSTGRES.DEF",
          "CREATE TABLE public.line (\n    order_id integer NOT NULL,\n    item integer NOT NULL,\n"
@@ -741,12 +761,22 @@ TEST_F(ScriptReading, DefaultsAndTypesComeBackWhole) {
          "a text DEFAULT 'null'::text, b text DEFAULT 'current_date', c text DEFAULT '(none)', d integer DEFAULT "
          "((-1)), e text DEFAULT 'O''Brien'",
          "T: A text ? ='null', B text ? ='current_date', C text ? ='(none)', D integer ? =-1, E text ? =O'Brien"},
+        // A number in quotes stays a text, which a boolean takes where it refuses the number.
+        {"POSTGRES.DEF",
+         "sup_native boolean DEFAULT '0' NOT NULL, n integer DEFAULT '5', x numeric(4,2) DEFAULT '0.00'::text, z "
+         "integer DEFAULT 0, y text DEFAULT '-1'::text, w integer DEFAULT '-1'::integer",
+         "T: SUP_NATIVE boolean ! ='0', N integer ? ='5', X numeric(4,2) ? ='0.00', Z integer ? =0, Y text ? ='-1', W "
+         "integer ? =-1"},
+        {"MARIADB.DEF", "`sup_native` tinyint(1) NOT NULL DEFAULT '0', `z` int(11) DEFAULT 0",
+         "t: SUP_NATIVE tinyint(1) ! ='0', Z int(11) ? =0"},
+        {"SQLITE.DEF", "sup_native boolean NOT NULL DEFAULT '0', z integer DEFAULT (0)",
+         "T: SUP_NATIVE boolean ! ='0', Z integer ? =0"},
         // Expressions stay whole.
         {"POSTGRES.DEF",
          "a date DEFAULT ('now'::text)::date, b integer DEFAULT (1+2), c integer DEFAULT 1 + 2 NOT NULL, d timestamp "
-         "DEFAULT now() AT TIME ZONE 'UTC', e integer DEFAULT nextval('s'::regclass)",
+         "DEFAULT now() AT TIME ZONE 'UTC', e integer DEFAULT setval('s', 1)",
          "T: A date ? =(('now'::text)::date), B integer ? =(1+2), C integer ! =(1 + 2), D timestamp ? =(now() AT "
-         "TIME ZONE 'UTC'), E integer ? =nextval('s'::regclass)"},
+         "TIME ZONE 'UTC'), E integer ? =setval('s', 1)"},
         {"MARIADB.DEF", "`b` int(11) DEFAULT (1 + 2), `c` datetime NOT NULL DEFAULT current_timestamp()",
          "t: B int(11) ? =(1 + 2), C datetime ! =current_timestamp()"},
         {"SQLITE.DEF", "b integer DEFAULT (1+2), c text DEFAULT (datetime('now'))",

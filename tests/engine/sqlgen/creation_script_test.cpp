@@ -146,6 +146,20 @@ TEST_F(CreationScript, ParentsAreCreatedFirstAndDroppedLast) {
                   "create table C", "create view V as select", "alter table"});
 }
 
+// As a catalog lists them, by name or age: a server refuses a view over one that it does not have yet, and the drop of
+// one that another still reads. Each way of naming a view reads it: FROM, JOIN, a subquery, a qualified, quoted name.
+TEST_F(CreationScript, ViewsAreMadeAfterTheViewsThatTheyReadAndDroppedBeforeThem) {
+    db.View("SUB", "select NUM from C where NUM in (select NUM from MM)", {"C"});
+    db.View("ZZ", "select NUM from C", {"C"});
+    db.View("MM", "select a.NUM from C join AA a on a.NUM = C.NUM", {"C"});
+    db.View("AA", "select `shop`.`zz`.`NUM` AS `NUM` from `shop`.`zz`");
+    db.View("OWN", "select NUM from OWN");
+    Target("");
+    options.dropView = options.createView = true;
+    ExpectWrites({"drop view OWN; drop view SUB; drop view MM; drop view AA; drop view ZZ;", "create view ZZ as",
+                  "create view AA as", "create view MM as", "create view SUB as", "create view OWN as"});
+}
+
 TEST_F(CreationScript, ConstraintNamesStayApartWhateverIsSelected) {
     db.Table("LONG_NAME_A").Key("ID");
     PdmTable& second = db.Table("LONG_NAME_B").Key("ID");
@@ -304,6 +318,29 @@ TEST_F(CreationScript, EachTableCanHaveAFileOfItsOwn) {
     EXPECT_TRUE(FileText(files[1]).starts_with("create table CUSTOMER_A"));
     EXPECT_TRUE(FileText(files[2]).starts_with("create table CUSTOMER_B"));
     EXPECT_TRUE(FileText(files[0]).starts_with("start customer.tab;"));
+}
+
+// A line break or a carriage return in a code would end the comment that names it, and the rest would run.
+TEST_F(CreationScript, ATitleLineHoldsItsWholeCodeWhateverCharactersItHas) {
+    ObjSetCode(model, "SHOP\rdrop table P;\x01 model end");
+    db.Table("Q\rdrop table P;\t table end").Key("ID").Index("I\ndrop table P;\x1f index end", {"ID"});
+    db.View("V\r\ndrop table P; view end", "select P.ID from P", {"P"});
+    Target("Remark = -- %REMARK%\nEnableIndex = Yes\nEnableView = Yes\nDbmsAlias = POSTGRES");
+    options.addTitles = options.createView = true;
+    options.useNames = false;
+    EXPECT_TRUE(SqlGenerateDatabase(model, prompter)) << LogText();
+    const std::string script = FileText("shop.sql");
+    std::vector<std::string_view> titles;
+    for (const std::string_view line : StrSplit(script, "\r\n")) {
+        if (line.starts_with("--") && line.find("drop") != std::string_view::npos) titles.push_back(line);
+    }
+    ASSERT_EQ(titles.size(), 4U) << script;
+    for (const char* end : {"model end", "table end", "index end", "view end"}) {
+        EXPECT_TRUE(std::ranges::any_of(
+            titles, [&](std::string_view title) { return title.find(end) != std::string_view::npos; }))
+            << end << " is not on its title line in\n"
+            << script;
+    }
 }
 
 // L's key is also its reference's: it is a key index, never a reference's.

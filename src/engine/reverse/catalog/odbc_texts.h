@@ -34,6 +34,9 @@ inline constexpr Text kRevOdbcLabelCut{
 inline constexpr Text kRevOdbcDefaultLeftOut{9266,
                                              "\tThe default of column '%COLUMN%' is left out: it is longer than the "
                                              "%LENGTH% characters that a default may have"};
+inline constexpr Text kRevOdbcSequenceDefaultLeftOut{9290,
+                                                     "\tThe default of column '%COLUMN%' is left out: it draws from "
+                                                     "the sequence '%SEQUENCE%', which the model does not hold"};
 inline constexpr Text kRevOdbcViewAsTable{9267,
                                           "\t'%TABLE%' is a view, whose query the data source does not give: the "
                                           "model holds it as a table"};

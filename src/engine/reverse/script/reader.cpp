@@ -268,6 +268,7 @@ void RevScriptReader::CreateTable(DdlCursor rest, const Row&) {
 }
 
 void RevScriptReader::AlterTable(DdlCursor rest, const Row&) {
+    (void)rest.TakeWords("if exists");
     (void)rest.TakeKeyword("only");
     const auto [owner, name] = rest.TakeOwnedName();
     RevScriptTable* entry = FindTable(name, owner);
@@ -345,6 +346,8 @@ bool RevScriptReader::AlterColumn(RevScriptTable& entry, std::string_view item) 
 }
 
 void RevScriptReader::CreateIndex(DdlCursor rest, const Row& row) {
+    // PostgreSQL builds it without locking the table, which changes nothing in what it is.
+    (void)rest.TakeKeyword("concurrently");
     (void)rest.TakeWords("if not exists");
     std::string name;
     if (!StrEqualNoCase(rest.PeekToken(), "on")) name = rest.TakeName();
@@ -382,6 +385,7 @@ void RevScriptReader::LeaveOutIndex(const RevScriptTable& entry, std::string_vie
 }
 
 void RevScriptReader::CreateView(DdlCursor rest, const Row&) {
+    (void)rest.TakeWords("if not exists");
     const std::string name = rest.TakeName();
     if (name.empty()) return PassOver();
     (void)rest.TakeGroup();  // The names of its columns.

@@ -62,6 +62,8 @@ void RevScriptReader::TableItem(RevScriptTable& entry, std::string_view item) {
             for (const std::string_view added : DdlSplitList(rest.TakeGroup().value_or(""))) TableItem(entry, added);
             return;
         }
+        // H2 and PostgreSQL's migrations add a constraint only where it is missing, which a new model always is.
+        (void)rest.TakeWords("if not exists");
         const std::string_view next = rest.PeekToken();
         if (!DdlIsOneOf(next, std::array<std::string_view, 4>{"primary", "foreign", "unique", "check"})) {
             name = rest.TakeName();
@@ -143,9 +145,12 @@ void RevScriptReader::Constraint(RevScriptTable& entry, DdlCursor& rest, std::st
         for (const std::string_view item : DdlSplitList(*list)) key.columns.push_back(DdlLastPart(StrTrim(item)));
         if (rest.TakeKeyword("references")) ForeignKeyTail(std::move(key), rest);
     } else if (rest.TakeKeyword("unique")) {
-        // "unique (a)" is an alternate key; MariaDB's "unique key u (a)" is an index.
-        const bool index = rest.TakeKeyword("key") || rest.TakeKeyword("index");
+        // "unique (a)" is an alternate key; MariaDB's "unique key u (a)" is an index. So is its "unique u (a)" and
+        // any unique constraint that it names: a script made from the model writes an alternate key without a name,
+        // which MariaDB then gives the name of its first column, and an index of that name no longer can be made.
+        bool index = rest.TakeKeyword("key") || rest.TakeKeyword("index");
         if (rest.PeekToken() != "(") name = rest.TakeName();
+        index = index || (definition_.dbmsAlias == "MARIADB" && !name.empty());
         if (!tied(index ? text::kRevIndexLeftOut : text::kRevKeyLeftOut)) return;
         if (index) {
             IndexOn(entry, NewIndex(entry, name, true, false), columns);
@@ -353,6 +358,13 @@ std::string RevScriptReader::ShortType(const RevScriptTable& entry, std::string_
 void RevScriptReader::TakeDefault(RevScriptTable& entry, PdmColumn& column, DdlCursor& rest,
                                   std::string_view endingWord) {
     const std::string value = DdlDefaultForModel(definition_, DdlTakeDefaultText(rest, endingWord));
+    if (const std::string sequence = DdlSequenceOfDefault(value); !sequence.empty()) {
+        VarSet("COLUMN", column.Name());
+        VarSet("TABLE", entry.table->Name());
+        VarSet("SEQUENCE", sequence);
+        LeaveOut(text::kRevSequenceDefaultLeftOut);
+        return;
+    }
     constexpr std::size_t kLongest = decltype(CheckParameters::defaultValue)::kCapacity;
     if (value.size() > kLongest) {
         VarSet("COLUMN", column.Name());

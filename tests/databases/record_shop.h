@@ -73,9 +73,9 @@ inline constexpr std::string_view kRecordShopRows[] = {
     "insert into invoice_line values (1, 2, 2, 1.29, 1)",
 };
 
-inline constexpr std::string_view kRecordShopTables[] = {
-    "artist", "record", "genre", "media", "song", "playlist", "playlist_song", "employee", "customer", "invoice",
-    "invoice_line"};
+inline constexpr std::string_view kRecordShopTables[] = {"artist",   "record",   "genre",         "media",
+                                                         "song",     "playlist", "playlist_song", "employee",
+                                                         "customer", "invoice",  "invoice_line"};
 
 // The lines of a script that begin a statement that changes a database, in lower case.
 inline std::string ChangingLines(std::string_view script) {

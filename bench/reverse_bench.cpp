@@ -71,6 +71,6 @@ void Run(Bench& bench, int size) {
 int main() {
     qv::Bench bench;
     qv::BenchStartProgram(bench);
-    bench.Run("tables", {500, 5'000}, [&](int size) { qv::Run(bench, size); });
+    bench.Run("tables", {5'000, 20'000}, [&](int size) { qv::Run(bench, size); });
     return bench.Finish();
 }

@@ -951,6 +951,27 @@ TEST_F(ScriptReading, ReadsQuotesAndCommentsAsEachServerDoes) {
     }
 }
 
+// A transaction's BEGIN alone on its line, as a dump writes it, is a statement of its own also where no statement
+// has its end; the BEGIN of a routine's body stays in the routine.
+TEST_F(ScriptReading, ATransactionsBeginIsAStatementOfItsOwn) {
+    const RevDescription shape{.types = false, .checks = false, .indexes = false, .views = false};
+    for (const char* begin : {"BEGIN", "BEGIN TRANSACTION", "begin work", "BEGIN IMMEDIATE", "BEGIN DEFERRED TRANSACTION"}) {
+        const std::string script = StrCat(begin,
+                                          "\nCREATE TABLE a (x int)\nCREATE TABLE b (x int)\nCREATE TABLE c (x int)\n"
+                                          "CREATE TABLE d (x int)\nCREATE TABLE e (x int)\nCOMMIT\n");
+        EXPECT_EQ(Read("SQLITE.DEF", script, {}, shape), "A: X ?\nB: X ?\nC: X ?\nD: X ?\nE: X ?\n") << begin;
+        EXPECT_EQ(leftOut, 0) << begin;
+    }
+    prompter.log.clear();
+    EXPECT_EQ(Read("SQLITE.DEF",
+                   "CREATE TABLE a (x int)\nCREATE TRIGGER t AFTER INSERT ON a\nBEGIN\n  DELETE FROM a\n"
+                   "  CREATE TABLE inner_t (y int)\nEND",
+                   {}, shape),
+              "A: X ?\n");
+    EXPECT_PRED_FORMAT2(testing::IsSubstring, "1 statement(s) beginning 'CREATE TRIGGER' passed over", prompter.log);
+    EXPECT_EQ(passedOver, 1);
+}
+
 // PostgreSQL's bodies between $$ or $tag$ are one statement whatever they hold: the dump's functions are passed over
 // once each, and no word of their bodies counts as a statement. A dollar inside a word or a literal opens nothing.
 TEST_F(ScriptReading, ReadsADollarQuotedBodyAsOneStatement) {

@@ -53,6 +53,7 @@ ScxSyntax ReadingSyntax(const DbmDefinition& definition, std::string terminator,
     ScxSyntax syntax{definition.remark, std::move(terminator), true};
     if (rules.notation == RevNotation::Native) return syntax;
     syntax.dialect = &DdlReadingDialect();
+    syntax.hashNotes = !syntax.dialect->hashComments;
     syntax.lineCommands = kStrayLines;
     for (const RevDialect& dialect : kDialects) {
         if (!std::string_view(definition.dbmsAlias).starts_with(dialect.alias)) continue;
@@ -334,7 +335,7 @@ RevScriptStatements RevSplitScript(std::string_view script, const DbmDefinition&
         const std::size_t open = RevFindUnclosedParenthesis(last->text);
         if (open != std::string_view::npos) return {{}, RevLineAt(*last, open)};
     }
-    return {std::move(statements), 0};
+    return {std::move(statements), 0, scan.firstNoteLine};
 }
 
 }  // namespace qv

@@ -45,6 +45,12 @@ bool IsSqlQuote(char c) {
 
 }  // namespace
 
+bool SqlHasBothCases(std::string_view name) {
+    const auto upper = [](char c) { return c >= 'A' && c <= 'Z'; };
+    const auto lower = [](char c) { return c >= 'a' && c <= 'z'; };
+    return std::ranges::any_of(name, upper) && std::ranges::any_of(name, lower);
+}
+
 std::string_view SqlBareTableName(const SqlTarget& target, const ObjHeader& tableOrView) {
     return CodeOrName(tableOrView, target.definition.useTableCode, target.definition.maxTableLength);
 }
@@ -59,8 +65,12 @@ std::string_view SqlBareUserTypeName(const SqlTarget& target, const PdmDomain& d
 
 std::string SqlWrittenName(const SqlTarget& target, std::string_view bareName) {
     const auto& [definition, options] = target;
-    const bool quoted = definition.addQuote || (definition.sqlSupport && !IsPlainIdentifier(definition, bareName));
+    // Its case is the name itself there, which the case chosen for the script's names leaves alone.
+    const bool ownCase = definition.foldsUnquotedNames && SqlHasBothCases(bareName);
+    const bool quoted =
+        ownCase || definition.addQuote || (definition.sqlSupport && !IsPlainIdentifier(definition, bareName));
     std::string name = quoted ? StrQuote(bareName, '"') : std::string(bareName);
+    if (ownCase) return name;
     if (options.lowercase) return StrToLower(name);
     return options.uppercase ? StrToUpper(name) : name;
 }

@@ -145,25 +145,27 @@ TEST_P(Alteration, ViewsOverViewsOfARebuiltTableGoAndComeBackInTheirOrder) {
     ExpectAllKept();
 }
 
-// A parent that the model replaces has none of the rows that its children's rows refer to: the script stops before
-// the children's rows come back under their key, and says where they are.
-TEST_P(Alteration, AParentMadeAnewUnderRowsOfItsChildrenStopsTheScript) {
+// A parent that the model replaces has none of the rows that its children's rows refer to. The rows are counted before
+// anything runs, by the script itself for a client that runs it and by the program, and nothing changes.
+TEST_P(Alteration, AParentMadeAnewUnderRowsOfItsChildrenStopsTheScriptBeforeItChangesAnything) {
     ObjDelete(static_cast<PdmTable&>(db.Table("P")));
     db.Table("Q").Key("ID");
     db.Reference("Q", "C", {"ID"});
-    Answer(MsgAnswer::Yes);  // P goes with its rows.
-    EXPECT_FALSE(AltGenerateAlterScript(model, prompter)) << FileText("alter.sql");
-    if (GetParam() != Dbms::PostgreSQL)
-        EXPECT_NE(LogText().find("rows of C refer to no parent"), std::string::npos) << LogText();
-    if (GetParam() == Dbms::MariaDB) {
-        EXPECT_EQ(TakeBoxes().back(), 3158);
-        EXPECT_NE(LastBoxText().find("kept in tmp_C."), std::string::npos) << LastBoxText();
-        EXPECT_EQ(database.Query("select NUM, ID from tmp_C order by NUM"), "10,1;20,2");
-        EXPECT_EQ(database.Query("select count(*) from C"), "0");
-        return;
-    }
-    EXPECT_EQ(TakeBoxes().back(), 3159);
+    options.executeDirectly = false;
+    ASSERT_TRUE(AltGenerateAlterScript(model, prompter)) << LogText();
+    const std::string printed = database.RunClient(FileText("alter.sql"));
+    EXPECT_NE(printed.find("rows of C refer to no parent"), std::string::npos) << printed << FileText("alter.sql");
     Refuse("select * from Q");
+    Refuse("select * from tmp_C");
+
+    options.executeDirectly = true;
+    EXPECT_FALSE(AltGenerateAlterScript(model, prompter)) << FileText("alter.sql");
+    EXPECT_TRUE(LogContains("Error  \t: 2 row(s) of C would refer to no row of Q once the script had run."))
+        << LogText();
+    EXPECT_EQ(TakeBoxes().back(), 3938);
+    EXPECT_EQ(prompter.questions, 0);
+    Refuse("select * from Q");
+    Refuse("select * from tmp_C");
     ExpectAllKept();
 }
 
@@ -253,6 +255,36 @@ TEST_P(Alteration, ARebuiltOrRenamedTableCountsOnPastItsRows) {
     Alter();
     Accept("insert into R (QTY) values (0)");
     EXPECT_EQ(database.Query("select count(*), max(ID) from R"), "992,992");
+}
+
+// A foreign key lists its columns in the order of its parent's key, where the server looks for an index that begins
+// with them: so does a new database, and after a key has changed its order, the alteration declares its children's
+// foreign keys again, so that the server takes their rows.
+TEST_P(Alteration, AKeyInAnotherOrderTakesTheForeignKeysOfItsChildrenAlong) {
+    const auto keyIn = [&](PdmCodes order) {
+        if (PdmIndex* key = db.Table("K")->FindIndex("K_PK")) ObjDelete(*key);
+        db.Table("K").UniqueIndex("K_PK", order);
+        db.Table("K")->FindIndex("K_PK")->primary = true;
+    };
+    db.Table("K").Key("A").Key("B");
+    keyIn({"A", "B"});
+    db.Table("KC").Key("N");
+    db.Reference("K", "KC");
+    Alter();
+    Accept("insert into K values (1, 2)");
+    Accept("insert into KC (N, A, B) values (5, 1, 2)");
+    Archive();
+    keyIn({"B", "A"});
+    Alter();
+    Accept("insert into K values (3, 4)");
+    Accept("insert into KC (N, A, B) values (6, 3, 4)");
+    Refuse("insert into KC (N, A, B) values (7, 4, 3)");
+    EXPECT_EQ(database.Query("select N, A, B from KC order by N"), "5,1,2;6,3,4");
+
+    ASSERT_NO_FATAL_FAILURE(CreateDirectly());
+    Accept("insert into K values (1, 2)");
+    Accept("insert into KC (N, A, B) values (5, 1, 2)");
+    Refuse("insert into KC (N, A, B) values (7, 2, 1)");
 }
 
 TEST_P(Alteration, IndexesComeAndGo) {

@@ -3,6 +3,7 @@
 #include <map>
 #include <span>
 
+#include "engine/core/host.h"
 #include "engine/core/strings.h"
 #include "engine/core/variables.h"
 #include "engine/dbms/options.h"
@@ -668,8 +669,20 @@ void SayKeysOutOfReach(RevOdbcRun& run, const RevTableEntry& entry) {
     RevLogLoss(run.run, *said);
 }
 
+// A driver that sends UTF-8 gives each letter that the program's code page lacks as a question mark, so the table's
+// name in the model is not the database's, and two such tables may come to differ by a number alone.
+void SayNameChanged(RevOdbcRun& run, const RevTableEntry& entry) {
+    if (!run.connection.server.sendsUtf8) return;
+    const std::string letters = OdbLettersBeyondCodePage(entry.name, SysCodePage().number);
+    if (letters.empty()) return;
+    VarSet("TABLE", entry.table->Name().view());
+    VarSet("LETTERS", letters);
+    RevLogLoss(run.run, text::kRevOdbcNameBeyondCodePage);
+}
+
 bool ReadTableParts(RevOdbcRun& run, RevTableEntry& entry) {
     const bool oracle = run.family == RevFamily::Oracle;
+    SayNameChanged(run, entry);
     if (oracle) std::ignore = RevOraReadColumns(run, entry);
     if (!oracle) SayKeysOutOfReach(run, entry);
     if (RevIsStopped(run)) return false;

@@ -112,6 +112,17 @@ inline constexpr Text kRevOdbcNameOutOfReach{9281,
                                              "%ENCODING% cannot hold: its primary key, indexes and references cannot "
                                              "be read"};
 
+// Through a driver that sends UTF-8, each letter that the program's code page lacks becomes a question mark.
+inline constexpr Text kRevOdbcNameBeyondCodePage{9295,
+                                                 "\tThe name of table '%TABLE%' was changed: the program's code page "
+                                                 "cannot hold its letters %LETTERS%, which became question marks"};
+
+// A domain's check that names letters beyond the program's code page.
+inline constexpr Text kRevOdbcDomainCheckBeyondCodePage{
+    9296,
+    "\tThe check of type '%TYPE%' of column '%COLUMN%' has letters that the program's code page cannot hold, "
+    "%LETTERS%: it is left out"};
+
 inline constexpr Text kRevSelectPrimaryKeys{9202, "Unable to select the Primary Keys."};
 inline constexpr Text kRevFetchPrimaryKeys{9203, "Unable to fetch the Primary Keys."};
 inline constexpr Text kRevSelectForeignKeys{9204, "Unable to select the Foreign Keys."};

@@ -93,6 +93,9 @@ inline constexpr Text kRevColumnNameNotKept{3263,
 inline constexpr Text kRevTableNameNotKept{3264,
                                            "Line %LINENO%, the name of Table '%TABLE%' is left out of the scripts that "
                                            "the model writes: they name the table %CODE%."};
+inline constexpr Text kRevHashNotes{3268,
+                                    "Line %LINENO%: a \"#\" after a blank and the rest of its line are read as a "
+                                    "note, here and wherever the script has one, as scripts for MariaDB mean them."};
 inline constexpr Text kRevIndexNameNotKept{3271,
                                            "Line %LINENO%, the name of Index '%INDEX%' of Table '%TABLE%' is left out "
                                            "of the scripts that the model writes: they name the index %CODE%."};

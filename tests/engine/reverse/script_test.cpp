@@ -1031,6 +1031,54 @@ TEST_F(ScriptReading, ReadsQuotesAndCommentsAsEachServerDoes) {
     }
 }
 
+// A transaction's BEGIN alone on its line, as a dump writes it, is a statement of its own also where no statement
+// has its end; the BEGIN of a routine's body stays in the routine.
+TEST_F(ScriptReading, ATransactionsBeginIsAStatementOfItsOwn) {
+    const RevDescription shape{.types = false, .checks = false, .indexes = false, .views = false};
+    for (const char* begin :
+         {"BEGIN", "BEGIN TRANSACTION", "begin work", "BEGIN IMMEDIATE", "BEGIN DEFERRED TRANSACTION"}) {
+        const std::string script = StrCat(begin,
+                                          "\nCREATE TABLE a (x int)\nCREATE TABLE b (x int)\nCREATE TABLE c (x int)\n"
+                                          "CREATE TABLE d (x int)\nCREATE TABLE e (x int)\nCOMMIT\n");
+        EXPECT_EQ(Read("SQLITE.DEF", script, {}, shape), "A: X ?\nB: X ?\nC: X ?\nD: X ?\nE: X ?\n") << begin;
+        EXPECT_EQ(leftOut, 0) << begin;
+    }
+    prompter.log.clear();
+    EXPECT_EQ(Read("SQLITE.DEF",
+                   "CREATE TABLE a (x int)\nCREATE TRIGGER t AFTER INSERT ON a\nBEGIN\n  DELETE FROM a\n"
+                   "  CREATE TABLE inner_t (y int)\nEND",
+                   {}, shape),
+              "A: X ?\n");
+    EXPECT_PRED_FORMAT2(testing::IsSubstring, "1 statement(s) beginning 'CREATE TRIGGER' passed over", prompter.log);
+    EXPECT_EQ(passedOver, 1);
+}
+
+// Where the server has no "#" comment, a "#" after a blank is read as the note that its writer meant, and said once;
+// a "#" inside a name stays in it.
+TEST_F(ScriptReading, ReadsANoteAfterAHashAndSaysSo) {
+    const RevDescription shape{.types = true, .checks = false, .indexes = false, .views = false};
+    const std::string_view script =
+        "create table t (\n  a int,   # a note\n  b int\n);\n"
+        "create table u (\n# first\n  c int, #second\n  d int\n);\n";
+    const std::string_view said =
+        "Line 2: a \"#\" after a blank and the rest of its line are read as a note, here and wherever the script has "
+        "one, as scripts for MariaDB mean them.\n";
+    for (const char* definition : {"SQLITE.DEF", "POSTGRES.DEF", "ORACLE7.DEF", "INTRBASE.DEF"}) {
+        prompter.log.clear();
+        const std::string read = Read(definition, script, {}, shape);
+        EXPECT_EQ(StrReplaceAll(StrReplaceAll(read, "integer", "int"), "INTEGER", "int"),
+                  "T: A int ?, B int ?\nU: C int ?, D int ?\n")
+            << definition;
+        EXPECT_EQ(Occurrences(prompter.log, "read as a note"), 1) << definition;
+        EXPECT_PRED_FORMAT2(testing::IsSubstring, std::string(said), prompter.log) << definition;
+        EXPECT_EQ(leftOut + passedOver, 0) << definition << prompter.log;
+    }
+    prompter.log.clear();
+    EXPECT_EQ(Read("ORACLE7.DEF", "create table t (order# number, b#c number);\n", {}, shape),
+              "T: order# number ?, b#c number ?\n");
+    EXPECT_EQ(prompter.log, "Line 1, Table 't'\n");
+}
+
 // PostgreSQL's bodies between $$ or $tag$ are one statement whatever they hold: the dump's functions are passed over
 // once each, and no word of their bodies counts as a statement. A dollar inside a word or a literal opens nothing.
 TEST_F(ScriptReading, ReadsADollarQuotedBodyAsOneStatement) {

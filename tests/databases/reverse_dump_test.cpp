@@ -49,7 +49,11 @@ const DumpedSchema kDumpedSchemas[] = {
       "sup_native boolean not null default '0', code varchar(5) default '0')",
       // A key in another order than its table's columns, and a reference to it.
       "create table pair (a integer not null, b integer not null, note text, primary key (b, a))",
-      "create table pair_use (x integer, y integer, foreign key (x, y) references pair (b, a))"},
+      "create table pair_use (x integer, y integer, foreign key (x, y) references pair (b, a))",
+      // An index whose name, cut to a code, is its table's.
+      "create table guacamole_connection_parameter (connection_id integer not null, parameter_name varchar(128) not "
+      "null, primary key (connection_id, parameter_name))",
+      "create index guacamole_connection_parameter_connection_id on guacamole_connection_parameter (connection_id)"},
      // The tables that the server keeps for itself, which no script makes, are not compared.
      {"select m.name, p.cid, p.name, p.type, p.\"notnull\", p.dflt_value, p.pk from sqlite_master m join "
       "pragma_table_info(m.name) p where m.type = 'table' and m.name not like 'sqlite%' order by 1, 2",
@@ -62,9 +66,13 @@ const DumpedSchema kDumpedSchemas[] = {
       "select name from sqlite_master where type = 'view' order by 1", "select count(*) from album_names"},
      // An integer primary key holds no null, whether it says so or not.
      {{"artist|0|artist_id|integer|0||1", "artist|0|artist_id|integer|1||1", ""},
-      {"users|0|user_id|integer|0||1", "users|0|user_id|integer|1||1", ""}},
+      {"users|0|user_id|integer|0||1", "users|0|user_id|integer|1||1", ""},
+      {"", "",
+       "the name of Index 'guacamole_connection_parameter_connection_id' of Table "
+       "'guacamole_connection_parameter' is left out"}},
      true,
      {"insert into users (user_id) values (1)", "insert into users (user_id, body) values (2, 5)",
+      "insert into guacamole_connection_parameter values (1, 'hostname')",
       // Rows without a value where a unique index is, as many as wanted; a column of a name that is no identifier.
       "insert into dictionary (language) values ('en')", "insert into dictionary (language) values ('en')",
       "insert into dictionary (language, \"reply-to\") values ('de', 'a@b.c')"},
@@ -102,7 +110,14 @@ const DumpedSchema kDumpedSchemas[] = {
       "(now() at time zone 'UTC'), sup_native boolean not null default '0', code varchar(5) default '0')",
       // A key in another order than its table's columns, and a reference to it that names no columns.
       "create table pair (a integer not null, b integer not null, note text, primary key (b, a))",
-      "create table pair_use (x integer, y integer, foreign key (x, y) references pair)"},
+      "create table pair_use (x integer, y integer, foreign key (x, y) references pair)",
+      // An index whose name, cut to a code, is its table's; names quoted with capitals as ORMs write them, and a view
+      // over them.
+      "create table guacamole_connection_parameter (connection_id integer not null, parameter_name varchar(128) not "
+      "null, primary key (connection_id, parameter_name))",
+      "create index guacamole_connection_parameter_connection_id on guacamole_connection_parameter (connection_id)",
+      "create table \"Kunde\" (\"KundeId\" integer primary key, \"createdAt\" timestamp, \"Name\" text)",
+      "create view \"KundenListe\" as select \"Name\" from \"Kunde\""},
      // A generated script gives each table and column without a comment its name as one.
      {"select conrelid::regclass::text, pg_get_constraintdef(oid) from pg_constraint where contype = 'c' order by 1, 2",
       "select c.relname, obj_description(c.oid, 'pg_class') from pg_class c join pg_namespace n on n.oid = "
@@ -146,9 +161,14 @@ const DumpedSchema kDumpedSchemas[] = {
        "the domain public.year of Column 'released' of Table 'release' is left out"},
       // The dump spells the zone's literal with its type, which makes the default too long for a model.
       {"users|6|stamp|timestamp without time zone|f|(now() AT TIME ZONE 'UTC'::text)",
-       "users|6|stamp|timestamp without time zone|f|", "the default of column 'stamp' of Table 'users' is left out"}},
+       "users|6|stamp|timestamp without time zone|f|", "the default of column 'stamp' of Table 'users' is left out"},
+      {"", "",
+       "the name of Index 'guacamole_connection_parameter_connection_id' of Table "
+       "'guacamole_connection_parameter' is left out"}},
      false,
      {"insert into users (user_id) values (1)", "insert into users (user_id, pad) values (2, 'x')",
+      "insert into guacamole_connection_parameter values (1, 'hostname')",
+      "insert into \"Kunde\" (\"KundeId\", \"Name\") values (1, 'Anna')",
       "insert into dictionary (language) values ('en')", "insert into dictionary (language) values ('en')",
       "insert into dictionary (language, \"reply-to\") values ('de', 'a@b.c')",
       // The values of the enumeration and the domain, as the columns take them now.

@@ -76,6 +76,16 @@ inline constexpr Text kRevColumnNameNotKept{3263,
 inline constexpr Text kRevTableNameNotKept{3264,
                                            "Line %LINENO%, the name of Table '%TABLE%' is left out of the scripts that "
                                            "the model writes: they name the table %CODE%."};
+inline constexpr Text kRevIndexNameNotKept{3271,
+                                           "Line %LINENO%, the name of Index '%INDEX%' of Table '%TABLE%' is left out "
+                                           "of the scripts that the model writes: they name the index %CODE%."};
+inline constexpr Text kRevIndexMethodLeftOut{
+    3272, "Line %LINENO%, Index '%INDEX%' of Table '%TABLE%' is left out: the model holds no %KIND% index."};
+inline constexpr Text kRevIndexColumnClauseLeftOut{3273,
+                                                   "Line %LINENO%, %CLAUSE% of Column '%COLUMN%' in Index '%INDEX%' of "
+                                                   "Table '%TABLE%' is left out: the model holds no such clause."};
+inline constexpr Text kRevLikeTableLeftOut{
+    3274, "Line %LINENO%, LIKE %NAME% of Table '%TABLE%' is left out: the script has no such table."};
 inline constexpr Text kRevScriptTableDropped{3199, "Line %LINENO%, Table '%TABLE%' is dropped by the script again."};
 
 }  // namespace qv::text

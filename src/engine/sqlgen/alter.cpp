@@ -711,7 +711,7 @@ void ReportRowsSetAside(const SqlRun& run, const AlterScript& script) {
     if (script.triggerFile.empty()) return true;
     DbmDefinition blocks = run.definition;
     blocks.useBlockTerminator = true;
-    const ScxSyntax syntax{run.definition.remark, SqlGetExecTerminator(blocks)};
+    const ScxSyntax syntax = ScxSyntaxOf(run.definition, SqlGetExecTerminator(blocks));
     return ScxRunScriptFile(OdbGetModelConnection(run.model), script.triggerFile, syntax, prompter, ScxLog::On,
                             ScxOnError::Stop);
 }

@@ -274,6 +274,35 @@ TEST_F(PhysicalModel, TheCheckFindsAViewThatLostItsTable) {
         << LogText();
 }
 
+// Where indexes, tables and views share their names, an index of a table's or view's name is one that the database
+// refuses; where they do not, it is none, and a quoted name of both cases is another than its capitals.
+TEST_F(PhysicalModel, TheCheckFindsAnIndexNamedAsATableWhereTheyShareNames) {
+    const struct {
+        const char* definition;
+        int32_t errors;
+    } cases[] = {{"POSTGRES.DEF", 2}, {"SQLITE.DEF", 3}, {"ORACLE7.DEF", 2}, {"MARIADB.DEF", 0}};
+    for (const auto& [definition, errors] : cases) {
+        SCOPED_TRACE(definition);
+        for (PdmTable& table : MdlListOfClass<PdmTable>(model)) ObjDelete(table);
+        for (PdmView& view : MdlListOfClass<PdmView>(model)) ObjDelete(view);
+        PdmSetDbmsDefinition(model, ShippedDefinition(definition));
+        db.Table("GUACAMOLE_CONNECTION_PARAMETER").Key("ID").Index("GUACAMOLE_CONNECTION_PARAMETER", {"ID"});
+        db.Table("T").Key("ID").Index("t_list", {"ID"}).Index("ORDER", {"ID"}).Index("T_ID", {"ID"});
+        db.Table("Order").Key("ID");
+        db.View("T_LIST", "select T.ID from T", {"T"});
+        EXPECT_EQ(PdmCheckModel(model), errors == 0) << LogText();
+        if (errors == 0) continue;
+        for (const std::string_view line :
+             {"Error  \t: Index \"GUACAMOLE_CONNECTION_PARAMETER\" of Table \"GUACAMOLE_CONNECTION_PARAMETER\" has the "
+              "name of the table \"GUACAMOLE_CONNECTION_PARAMETER\", which the database cannot hold beside it.",
+              "Error  \t: Index \"t_list\" of Table \"T\" has the name of the view \"T_LIST\""}) {
+            EXPECT_TRUE(LogContains(line)) << line << "\n" << LogText();
+        }
+        EXPECT_TRUE(LogContains(StrCat("there are ", StrFromLong(errors), " error(s)"))) << LogText();
+        EXPECT_EQ(LogContains("Index \"ORDER\" of Table \"T\" has the name"), errors == 3) << LogText();
+    }
+}
+
 // A deleted column or index is no longer the table's.
 TEST_F(PhysicalModel, TheCheckWarnsOfTablesWithoutAKeyOrAnIndex) {
     db.Table("WHOLE").Key("ID").Index("WHOLE_ID", {"ID"});

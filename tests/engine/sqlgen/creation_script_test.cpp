@@ -256,6 +256,27 @@ TEST_F(CreationScript, TemplatesDefineVariablesAndCaseSparesLiterals) {
     ExpectWrites({"set user shop_owner; create table p", "city char(5) default 'Paris'"});
 }
 
+// A code of both cases, as a database of an ORM gives it, is written quoted, in its case, where the server folds the
+// names written bare; elsewhere, and for a code of one case, the script's case is chosen as before.
+TEST_F(CreationScript, ACodeOfBothCasesKeepsItWhereTheServerFoldsNames) {
+    db.Table("Order").Key("Id").Column("createdAt");
+    const struct {
+        const char* lines;
+        const char* written;
+    } cases[] = {
+        {"FoldsNames = Yes",
+         "CREATE TABLE \"Order\" ( \"Id\" INTEGER NOT NULL, \"createdAt\" INTEGER , PRIMARY KEY "
+         "(\"Id\") ); CREATE TABLE P ( ID INTEGER NOT NULL"},
+        {"FoldsNames = No", "CREATE TABLE ORDER ( ID INTEGER NOT NULL, CREATEDAT INTEGER , PRIMARY KEY (ID) );"},
+    };
+    for (const auto& [lines, written] : cases) {
+        SCOPED_TRACE(lines);
+        Target(lines);
+        options.uppercase = true;
+        ExpectWrites({written});
+    }
+}
+
 // Where the target has defaults that the server works out, a call and an expression in parentheses are SQL and
 // written as they are; any other value is quoted. SQL that would end its statement, open a comment or leave a
 // literal open is never written bare: it is a text like any other.

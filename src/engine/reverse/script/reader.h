@@ -3,6 +3,7 @@
 #pragma once
 
 #include <deque>
+#include <functional>
 #include <optional>
 #include <span>
 #include <string>
@@ -56,6 +57,9 @@ struct RevUserType {
     std::string statement;  // The first words, by which it is said as passed over when no column takes it.
 };
 
+// Whether the last part of a name as written is quoted, as in public."Order".
+bool RevNameIsQuoted(std::string_view token);
+
 class RevScriptReader {
 public:
     explicit RevScriptReader(RevRun& run);
@@ -76,11 +80,12 @@ public:
     // A line that builds nothing, counted by its first words as a statement passed over.
     void PassOverLine(std::string_view text) { CountPassedOver(text); }
     // A table is known by its name, and also by owner.name where the script gives its owner.
-    RevScriptTable& NewTable(std::string_view name, std::string_view owner = {});
+    // A quoted name may keep its case as its code.
+    RevScriptTable& NewTable(std::string_view name, std::string_view owner = {}, bool quoted = false);
     // The table of that owner when there is one; else the first of that name.
     RevScriptTable* FindTable(std::string_view name, std::string_view owner = {});
     // Its type as written, with length and precision from it. Named in lower case.
-    PdmColumn& NewColumn(RevScriptTable& entry, std::string_view name, std::string_view type);
+    PdmColumn& NewColumn(RevScriptTable& entry, std::string_view name, std::string_view type, bool quoted = false);
     PdmColumn* FindColumn(RevScriptTable& entry, std::string_view name);
     // Without a name, one is made from the table's code.
     PdmIndex& NewIndex(RevScriptTable& entry, std::string_view name, bool unique, bool cluster);
@@ -94,6 +99,7 @@ private:
     void AlterTable(DdlCursor rest, const Row& row);
     void DropTable(DdlCursor rest, const Row& row);
     void CreateIndex(DdlCursor rest, const Row& row);
+    static bool IndexColumnOrder(DdlCursor& text, bool descending, const std::function<void(std::string)>& lost);
     void CreateView(DdlCursor rest, const Row& row);
     void CommentOnTable(DdlCursor rest, const Row& row);
     void CommentOnColumn(DdlCursor rest, const Row& row);
@@ -111,10 +117,11 @@ private:
     // A code not taken yet among `taken`; a clash gets a number at its end, logged.
     std::string FreeCode(std::unordered_set<std::string>& taken, std::string_view name);
     std::string FreeCode(std::unordered_set<std::string>& taken, std::string_view name, std::string code);
+    void TakeRelationName(std::string_view code);
     // The code of a table or a view: in the case written where the server tells them apart by it.
     std::string TableCode(std::string_view name) const;
     // The code that stands for a name in the scripts that the model writes: the derived one, or the name itself.
-    std::string NameAsCode(std::string_view name, std::string derived) const;
+    std::string NameAsCode(std::string_view name, std::string derived, bool quoted) const;
     void Report(const Text& text);
     // The statement builds nothing; it is counted by its first words and said once for each kind at the end.
     void PassOver() { passed_ = true; }
@@ -161,6 +168,16 @@ private:
     bool NamesIndexColumns(DdlCursor rest) const;
     // A child of PARTITION OF or INHERITS begins with the columns of its parent.
     void InheritColumns(RevScriptTable& entry, DdlCursor& rest);
+    // What LIKE takes of its parent besides the columns.
+    struct LikeParts {
+        bool defaults = false;
+        bool checks = false;
+        bool indexes = false;
+        bool comments = false;
+    };
+    void LikeTable(RevScriptTable& entry, DdlCursor& rest, bool whole);
+    void LikeColumn(RevScriptTable& entry, const PdmColumn& column, const LikeParts& parts);
+    void LikeIndexes(RevScriptTable& entry, const RevScriptTable& parent);
     void InheritParents(RevScriptTable& entry, DdlCursor& rest);
     std::string ShortType(const RevScriptTable& entry, std::string_view column, std::string_view type);
     void TakeZone(std::vector<std::string>& words, DdlCursor& rest) const;

@@ -17,6 +17,7 @@
 #include "engine/reverse/new_model.h"
 #include "engine/reverse/script/native_readers.h"
 #include "engine/reverse/script/statements.h"
+#include "engine/reverse/sql/lexer.h"
 #include "engine/reverse/sql/scan.h"
 #include "engine/reverse/texts.h"
 
@@ -46,6 +47,8 @@ bool RevReadScriptText(RevRun& run, std::string_view script) {
     if (run.definition.utf8Text) converted = OdbFromUtf8(converted, SysCodePage().number).value_or(converted);
     const bool native = RevIsNativeNotation(run.definition);
     const RevSplitRules rules{native ? RevNotation::Native : RevNotation::Sql, RevStartsStatement};
+    // The statements are read in the dialect in which the script was cut.
+    const DdlDialectScope dialect(native ? DbmAnyDialect() : DbmDialectOfScript(run.definition, converted));
     const RevScriptStatements scan = RevSplitScript(converted, run.definition, rules);
     if (scan.refusedLine != 0) {
         Refuse(run, scan.refusedLine);

@@ -7,6 +7,7 @@
 #include "engine/core/strings.h"
 #include "engine/dbaccess/script_text.h"
 #include "engine/dbms/definition.h"
+#include "engine/dbms/sql_dialect.h"
 #include "engine/reverse/sql/lexer.h"
 #include "engine/sqlgen/script_writer.h"
 
@@ -31,38 +32,32 @@ constexpr std::string_view kStrayLinesOfMariaDb[] = {"{"};
 // Informix's schema tool begins its script with a line that names itself.
 constexpr std::string_view kStrayLinesOfInformix[] = {"#", "dbschema"};
 
-// What a dialect's scripts hold that its definition does not say, by the start of its DBMSALIAS.
+// What a dialect's scripts hold that its definition does not say, by the start of its DBMSALIAS. Its quotes and
+// comments are the dialect's own (engine/dbms/sql_dialect).
 struct RevDialect {
     std::string_view alias;
     std::span<const std::string_view> lines;
-    bool hashComments = false;
-    bool braceComments = false;
-    bool bracketNames = false;
     std::string_view lineTerminator;
-    bool dollarQuotes = false;
 };
 
 constexpr RevDialect kDialects[] = {
-    {"ORACLE", kOracleClientCommands, false, false, false, "/"},
-    {"MARIADB", kStrayLinesOfMariaDb, true},
-    {"INFORMIX", kStrayLinesOfInformix, false, true},
-    {"SYBASE", kStrayLines, false, false, true},
-    {"SQL SERVER", kStrayLines, false, false, true},
-    {"POSTGRES", kStrayLines, false, false, false, {}, true},
+    {"ORACLE", kOracleClientCommands, "/"},
+    {"MARIADB", kStrayLinesOfMariaDb},
+    {"INFORMIX", kStrayLinesOfInformix},
+    {"SYBASE", kStrayLines},
+    {"SQL SERVER", kStrayLines},
+    {"POSTGRES", kStrayLines},
 };
 
 ScxSyntax ReadingSyntax(const DbmDefinition& definition, std::string terminator, const RevSplitRules& rules) {
     ScxSyntax syntax{definition.remark, std::move(terminator), true};
     if (rules.notation == RevNotation::Native) return syntax;
+    syntax.dialect = &DdlReadingDialect();
     syntax.lineCommands = kStrayLines;
     for (const RevDialect& dialect : kDialects) {
         if (!std::string_view(definition.dbmsAlias).starts_with(dialect.alias)) continue;
         syntax.lineCommands = dialect.lines;
-        syntax.hashComments = dialect.hashComments;
-        syntax.braceComments = dialect.braceComments;
-        syntax.bracketNames = dialect.bracketNames;
         syntax.lineTerminator = dialect.lineTerminator;
-        syntax.dollarQuotes = dialect.dollarQuotes;
         break;
     }
     return syntax;
@@ -85,29 +80,27 @@ std::string CutSequenceColumns(std::string_view script, const DbmDefinition& def
 // MariaDB runs what a comment opened with "/*!" and a version holds, and its dumps write views and settings so; such a
 // comment is read as its text. Other comments and literals are left as they are.
 std::string WithVersionedCommentsOpen(std::string text) {
+    const DbmDialect& dialect = DdlReadingDialect();
     bool open = false;
-    for (std::size_t at = 0; at < text.size(); ++at) {
+    for (std::size_t at = 0; at < text.size();) {
         const std::string_view rest = std::string_view(text).substr(at);
-        const auto skipTo = [&](std::string_view end, std::size_t from) {
-            const std::size_t found = text.find(end, at + from);
-            at = found == std::string::npos ? text.size() : found + end.size() - 1;
-        };
         if (rest.starts_with("/*!")) {
             std::size_t end = at + 3;
             while (end < text.size() && text[end] >= '0' && text[end] <= '9') ++end;
             std::fill(text.begin() + static_cast<std::ptrdiff_t>(at), text.begin() + static_cast<std::ptrdiff_t>(end),
                       ' ');
-            at = end - 1;
+            at = end;
             open = true;
         } else if (open && rest.starts_with("*/")) {
             text[at] = text[at + 1] = ' ';
+            at += 2;
             open = false;
-        } else if (rest.starts_with("/*")) {
-            skipTo("*/", 2);
-        } else if (rest.starts_with("--") || rest.front() == '#') {
-            skipTo("\n", 0);
-        } else if (rest.front() == '\'' || rest.front() == '"' || rest.front() == '`') {
-            skipTo(rest.substr(0, 1), 1);
+        } else {
+            const char before = at == 0 ? '\0' : text[at - 1];
+            // Within the versioned text, code stops where the comment closes.
+            const std::string_view code = open ? rest.substr(0, rest.find("*/")) : rest;
+            const std::size_t quoted = DbmSpanLength(dialect, rest, before);
+            at += quoted != 0 ? quoted : std::max<std::size_t>(DbmCodeLength(dialect, code, before), 1);
         }
     }
     return text;
@@ -293,6 +286,8 @@ int32_t RevLineAt(const RevStatement& statement, std::size_t offset) {
 RevScriptStatements RevSplitScript(std::string_view script, const DbmDefinition& definition,
                                    const RevSplitRules& rules) {
     if (const int32_t line = LineOfNul(script)) return {{}, line};
+    const bool sql = rules.notation == RevNotation::Sql;
+    const DdlDialectScope dialect(sql ? DbmDialectOfScript(definition, script) : DbmAnyDialect());
     std::string text = CutSequenceColumns(script, definition);
     if (definition.dbmsAlias == "MARIADB") text = WithVersionedCommentsOpen(std::move(text));
     const std::string terminator = SqlGetExecTerminator(definition);

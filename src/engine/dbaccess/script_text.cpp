@@ -32,6 +32,7 @@ public:
           lineTerminator_(syntax.lineTerminator),
           lineCommands_(syntax.lineCommands),
           keepsLines_(syntax.removeComments),
+          hashNotes_(syntax.hashNotes),
           dialect_(syntax.dialect ? *syntax.dialect : DbmPlainDialect()) {}
 
     // Adds the line to the command. True when the line ends it.
@@ -58,6 +59,7 @@ public:
     }
 
     int32_t OpenedLine() const { return InCode() ? 0 : openedLine_; }
+    int32_t FirstNoteLine() const { return firstNoteLine_; }
 
     std::string TakeCommand() {
         if (!TxtIsBlank(kept_)) command_.append(kLineBreak).append(std::exchange(kept_, {}));
@@ -126,6 +128,10 @@ private:
         if (opener != 0 && open.span == DbmSpan::Comment && open.close.empty()) {
             return keepsLines_ ? Keep(" ") + rest.size() - 1 : Keep(rest);
         }
+        if (hashNotes_ && rest.front() == '#' && (kept_.empty() || IsBlank(kept_.back()))) {
+            if (firstNoteLine_ == 0) firstNoteLine_ = lineNumber_;
+            return Keep(" ") + rest.size() - 1;
+        }
         if (opener != 0) {
             const bool comment = open.span == DbmSpan::Comment;
             open_ = std::move(open);
@@ -137,6 +143,8 @@ private:
             hasCode_ = true;
             return Keep(rest.substr(0, opener));
         }
+        // A note's "#" opens nothing in the dialect, so its run ends there too.
+        if (hashNotes_) limit = std::min(limit, rest.find('#'));
         const std::size_t run = std::max<std::size_t>(std::min(DbmCodeLength(dialect_, rest, before), limit), 1);
         const std::string_view code = rest.substr(0, run);
         hasCode_ = hasCode_ || !TxtIsBlank(code);  // An end-of-file mark is none.
@@ -160,11 +168,13 @@ private:
     std::string lineTerminator_;
     std::span<const std::string_view> lineCommands_;
     bool keepsLines_ = false;
+    bool hashNotes_ = false;
     const DbmDialect& dialect_;
     DbmOpen open_;  // The literal, name or comment that an earlier line left open.
     bool isLineCommand_ = false;
     int32_t lineNumber_ = 0;
     int32_t openedLine_ = 0;  // Where the open literal or comment began.
+    int32_t firstNoteLine_ = 0;
     bool hasCode_ = false;
     std::string kept_;  // Of the present line.
     std::string command_;
@@ -211,7 +221,7 @@ ScxScan ScxScanScript(std::string_view script, const ScxSyntax& syntax) {
     }
     const int32_t unclosedLine = scanner.OpenedLine();
     endCommand();
-    return {std::move(commands), unclosedLine};
+    return {std::move(commands), unclosedLine, scanner.FirstNoteLine()};
 }
 
 ScxSyntax ScxSyntaxOf(const DbmDefinition& definition, std::string terminator) {

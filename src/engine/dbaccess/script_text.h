@@ -24,6 +24,9 @@ struct ScxSyntax {
 
     // Where literals, quoted names and comments open and close; '...', "...", "--" and "/* */" when none is given.
     const DbmDialect* dialect = nullptr;
+    // For reading, where the dialect has no "#" comment: a "#" that begins a line or follows a blank, outside
+    // literals and names, is a note to the end of its line, as schemas written for MariaDB hold them.
+    bool hashNotes = false;
     // Alone on its line, ends a command as the terminator does, like the "/" after a block.
     std::string lineTerminator;
     // Where a command begins, a line whose first word is one of these is a command of its own, taken as it stands,
@@ -45,6 +48,7 @@ struct ScxScan {
     std::vector<ScxCommand> commands;
     // The line where a literal or a block comment began that the script never closes; 0 when all were closed.
     int32_t unclosedLine = 0;
+    int32_t firstNoteLine = 0;  // Of a "#" note, where they are read; 0 when there is none.
 };
 ScxScan ScxScanScript(std::string_view script, const ScxSyntax& syntax);
 

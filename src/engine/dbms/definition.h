@@ -81,6 +81,7 @@ struct DbmDefinition {
     bool fkInTable = false;
     bool fkAutoIndex = false;
     bool enableReferenceRules = false;  // Update and delete rules are written only where the file asks for them.
+    bool enableDeferral = false;        // A reference's check may be put off to the end of the transaction.
     bool enableUniqueConstraint = false;
     bool enableDefault = false;
     bool defaultAtEnd = true;

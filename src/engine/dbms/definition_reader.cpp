@@ -170,6 +170,7 @@ constexpr KeywordRow kKeywords[] = {
     Keyword<ReadYesNo, &Def::fkInTable>("FkInTable"),
     Keyword<ReadYesNo, &Def::fkAutoIndex>("FkAutoIndex"),
     Keyword<ReadYesNo, &Def::enableReferenceRules>("EnableRefrIntr"),
+    Keyword<ReadYesNo, &Def::enableDeferral>("EnableDeferral"),
     Keyword<ReadYesNo, &Def::enableUniqueConstraint>("EnableUniqConst"),
     Keyword<ReadYesNo, &Def::enableDefault>("EnableDefault"),
     Keyword<ReadYesNo, &Def::defaultAtEnd>("DefaultAtEnd"),

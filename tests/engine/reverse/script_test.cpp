@@ -591,6 +591,77 @@ TEST_F(ScriptReading, NamedDefaultsAndRulesBindToColumnsAndTypes) {
               "MONEY numeric(12,2) 12,2 =0");
 }
 
+// A reference keeps when its key is checked where its server can put the check off; what of its clauses a model does
+// not keep is said, each at its line.
+TEST_F(ScriptReading, AReferenceKeepsWhenItIsCheckedOrSaysWhatItLeaves) {
+    const RevDescription shape{.types = false, .checks = false, .indexes = false};
+    const struct {
+        const char* definition;
+        const char* script;
+        const char* expected;
+        const char* logged;  // What the log says of references.
+    } cases[] = {
+        {"POSTGRES.DEF",
+         "CREATE TABLE public.p (id integer PRIMARY KEY);\n"
+         "CREATE TABLE public.c (a integer REFERENCES p DEFERRABLE INITIALLY DEFERRED, b integer REFERENCES p (id) "
+         "DEFERRABLE, d integer REFERENCES p NOT DEFERRABLE, e integer, f integer, g integer REFERENCES p INITIALLY "
+         "DEFERRED ON DELETE CASCADE);\n"
+         "ALTER TABLE ONLY public.c\n    ADD CONSTRAINT c_e_fkey FOREIGN KEY (e) REFERENCES public.p(id) ON UPDATE "
+         "RESTRICT ON DELETE RESTRICT NOT VALID;\n"
+         "ALTER TABLE ONLY public.c\n    ADD CONSTRAINT c_f_fkey FOREIGN KEY (f) REFERENCES public.p(id) ON UPDATE SET "
+         "NULL ON DELETE SET DEFAULT DEFERRABLE INITIALLY IMMEDIATE;\n",
+         "C: A ?fk, B ?fk, D ?fk, E ?fk, F ?fk, G ?fk\nP: ID !pk\n"
+         "reference P>C ID=A delete 1 update 1 deferred\nreference P>C ID=B delete 1 update 1 deferrable\n"
+         "reference P>C ID=D delete 1 update 1\nreference P>C ID=E delete 1 update 1\n"
+         "reference P>C ID=F delete 1 update 1 deferrable\nreference P>C ID=G delete 2 update 1 deferred\n",
+         "Line 3, ON UPDATE RESTRICT of Reference 'c_e_fkey' of Table 'c' is left out: the model's rule of restricting "
+         "is written as none, which the server checks at the end of each statement (NO ACTION), not at each row.\n"
+         "Line 3, ON DELETE RESTRICT of Reference 'c_e_fkey' of Table 'c' is left out: the model's rule of restricting "
+         "is written as none, which the server checks at the end of each statement (NO ACTION), not at each row.\n"
+         "Line 3, NOT VALID of Reference 'c_e_fkey' of Table 'c' is left out: the model holds no such clause.\n"
+         "Line 5, ON UPDATE SET NULL of Reference 'c_f_fkey' of Table 'c' is left out: the model holds no such "
+         "clause.\n"
+         "Line 5, ON DELETE SET DEFAULT of Reference 'c_f_fkey' of Table 'c' is left out: the model holds no such "
+         "clause.\n"},
+        // SQLite tells RESTRICT from NO ACTION too, and defers a key as PostgreSQL does.
+        {"SQLITE.DEF",
+         "CREATE TABLE p (id integer PRIMARY KEY);\nCREATE TABLE c (a integer REFERENCES p (id) ON DELETE RESTRICT "
+         "DEFERRABLE INITIALLY DEFERRED, b integer REFERENCES p ON DELETE NO ACTION);\n",
+         "C: A ?fk, B ?fk\nP: ID !pk\nreference P>C ID=A delete 1 update 1 deferred\n"
+         "reference P>C ID=B delete 1 update 1\n",
+         "Line 2, ON DELETE RESTRICT of Reference 'FK_C_P' of Table 'c' is left out: the model's rule of restricting "
+         "is written as none, which the server checks at the end of each statement (NO ACTION), not at each row.\n"},
+        // MariaDB checks RESTRICT as it checks a key without a rule.
+        {"MARIADB.DEF",
+         "CREATE TABLE `p` (`id` int NOT NULL, PRIMARY KEY (`id`));\nCREATE TABLE `c` (`a` int, CONSTRAINT `fk_a` "
+         "FOREIGN KEY (`a`) REFERENCES `p` (`id`) ON DELETE RESTRICT ON UPDATE RESTRICT);\n",
+         "c: A ?fk\np: ID !pk\nreference p>c ID=A delete 1 update 1\n", ""},
+        // Oracle's tools write the state of a constraint after its rule.
+        {"ORACLE7.DEF",
+         "CREATE TABLE \"P\" (\"ID\" NUMBER NOT NULL, CONSTRAINT \"P_PK\" PRIMARY KEY (\"ID\") ENABLE);\n"
+         "CREATE TABLE \"C\" (\"A\" NUMBER, CONSTRAINT \"FK_A\" FOREIGN KEY (\"A\") REFERENCES \"P\" (\"ID\") ON "
+         "DELETE CASCADE DEFERRABLE INITIALLY DEFERRED ENABLE);\n",
+         "C: A ?fk\nP: ID !pk\nreference P>C ID=A delete 2 update 1 deferred\n", ""},
+        // Where the definition writes no deferral, the model keeps it for another, and says so.
+        {"ANSI2.DEF",
+         "create table p (id integer not null primary key);\n"
+         "create table c (a integer, foreign key (a) references p (id) deferrable initially deferred);\n",
+         "C: A ?fk\nP: ID !pk\nreference P>C ID=A delete 1 update 1 deferred\n",
+         "Line 2, DEFERRABLE INITIALLY DEFERRED of Reference 'FK_C_P' of Table 'c' is left out of the scripts: the "
+         "definition writes no such clause, and the model keeps it for another.\n"},
+    };
+    for (const auto& [definition, script, expected, logged] : cases) {
+        prompter.log.clear();
+        EXPECT_EQ(Read(definition, script, {}, shape), expected) << script;
+        std::string lines;
+        for (const std::string_view line : TxtLines(prompter.log)) {
+            if (line.find(" of Reference '") != std::string_view::npos) lines.append(line) += '\n';
+        }
+        EXPECT_EQ(lines, logged) << script;
+        EXPECT_EQ(leftOut, Occurrences(logged, "\n")) << prompter.log;
+    }
+}
+
 // Each row is a script cut down from what a server's own dump tool writes, and what the model and the log make of it.
 TEST_F(ScriptReading, ReadsDumpsWholeOrSaysWhatItLeft) {
     const struct {
@@ -615,6 +686,15 @@ TEST_F(ScriptReading, ReadsDumpsWholeOrSaysWhatItLeft) {
          "T: ID integer !, CODE integer !, STATUS character varying(10) ! =active, NOTE text ?, DAY date ? "
          "=CURRENT_DATE\n",
          5, 3},
+        // SQLite lets a key column without NOT NULL hold NULL, but for a row's integer key and a table without
+        // rowids: the model's key holds none, which is said.
+        {"SQLITE.DEF",
+         "CREATE TABLE t (a text PRIMARY KEY, b int);\nCREATE TABLE u (id INTEGER PRIMARY KEY);\n"
+         "CREATE TABLE v (a text PRIMARY KEY) WITHOUT ROWID;\nCREATE TABLE w (a int, b int, PRIMARY KEY (a, b));\n"
+         "CREATE TABLE x (id int PRIMARY KEY);\nCREATE TABLE y (a text NOT NULL PRIMARY KEY);\n",
+         "T: A text !pk, B int ?\nU: ID integer !pk\nV: A text !pk\nW: A int !pk, B int !pk\nX: ID int !pk\n"
+         "Y: A text !pk\n",
+         0, 4},
         // A column's own NOT NULL stays, whatever the references that use it.
         {"POSTGRES.DEF",
          "CREATE TABLE public.line (\n    order_id integer NOT NULL,\n    item integer NOT NULL,\n"
@@ -949,6 +1029,54 @@ TEST_F(ScriptReading, ReadsQuotesAndCommentsAsEachServerDoes) {
         EXPECT_EQ(Read(definition, script, {}, shape), expected) << script;
         EXPECT_EQ(prompter.log, log) << script;
     }
+}
+
+// A transaction's BEGIN alone on its line, as a dump writes it, is a statement of its own also where no statement
+// has its end; the BEGIN of a routine's body stays in the routine.
+TEST_F(ScriptReading, ATransactionsBeginIsAStatementOfItsOwn) {
+    const RevDescription shape{.types = false, .checks = false, .indexes = false, .views = false};
+    for (const char* begin :
+         {"BEGIN", "BEGIN TRANSACTION", "begin work", "BEGIN IMMEDIATE", "BEGIN DEFERRED TRANSACTION"}) {
+        const std::string script = StrCat(begin,
+                                          "\nCREATE TABLE a (x int)\nCREATE TABLE b (x int)\nCREATE TABLE c (x int)\n"
+                                          "CREATE TABLE d (x int)\nCREATE TABLE e (x int)\nCOMMIT\n");
+        EXPECT_EQ(Read("SQLITE.DEF", script, {}, shape), "A: X ?\nB: X ?\nC: X ?\nD: X ?\nE: X ?\n") << begin;
+        EXPECT_EQ(leftOut, 0) << begin;
+    }
+    prompter.log.clear();
+    EXPECT_EQ(Read("SQLITE.DEF",
+                   "CREATE TABLE a (x int)\nCREATE TRIGGER t AFTER INSERT ON a\nBEGIN\n  DELETE FROM a\n"
+                   "  CREATE TABLE inner_t (y int)\nEND",
+                   {}, shape),
+              "A: X ?\n");
+    EXPECT_PRED_FORMAT2(testing::IsSubstring, "1 statement(s) beginning 'CREATE TRIGGER' passed over", prompter.log);
+    EXPECT_EQ(passedOver, 1);
+}
+
+// Where the server has no "#" comment, a "#" after a blank is read as the note that its writer meant, and said once;
+// a "#" inside a name stays in it.
+TEST_F(ScriptReading, ReadsANoteAfterAHashAndSaysSo) {
+    const RevDescription shape{.types = true, .checks = false, .indexes = false, .views = false};
+    const std::string_view script =
+        "create table t (\n  a int,   # a note\n  b int\n);\n"
+        "create table u (\n# first\n  c int, #second\n  d int\n);\n";
+    const std::string_view said =
+        "Line 2: a \"#\" after a blank and the rest of its line are read as a note, here and wherever the script has "
+        "one, as scripts for MariaDB mean them.\n";
+    for (const char* definition : {"SQLITE.DEF", "POSTGRES.DEF", "ORACLE7.DEF", "INTRBASE.DEF"}) {
+        prompter.log.clear();
+        const std::string read = Read(definition, script, {}, shape);
+        EXPECT_EQ(StrReplaceAll(StrReplaceAll(read, "integer", "int"), "INTEGER", "int"),
+                  "T: A int ?, B int ?\nU: C int ?, D int ?\n")
+            << definition;
+        EXPECT_EQ(Occurrences(prompter.log, "read as a note"), 1) << definition;
+        EXPECT_PRED_FORMAT2(testing::IsSubstring, std::string(said), prompter.log) << definition;
+        EXPECT_EQ(leftOut + passedOver, 0) << definition << prompter.log;
+    }
+    prompter.log.clear();
+    EXPECT_EQ(Read("ORACLE7.DEF", "create table t (order# number, b#c number);\n", {}, shape),
+              "T: order# number ?, b#c number ?\n");
+    EXPECT_EQ(prompter.log, "Line 1, Table 't'\n");
 }
 
 // PostgreSQL's bodies between $$ or $tag$ are one statement whatever they hold: the dump's functions are passed over
@@ -1428,8 +1556,8 @@ protected:
     ScriptRun() {
         desk.UseSqlite();
         host.files.Put("C:\\scripts\\crebas.sql",
-                       "create table a (id int primary key, b int references b (id));\n"
-                       "create table b (id int primary key);\n");
+                       "create table a (id integer primary key, b int references b (id));\n"
+                       "create table b (id integer primary key);\n");
     }
 
     bool Run(std::string_view path = "C:\\scripts\\crebas.sql") {
@@ -1477,7 +1605,7 @@ TEST_F(ScriptRun, KeepsEachColumnsOwnNotNull) {
 
 // What a script holds beside its tables is said once for each kind, and the end claims no success over it.
 TEST_F(ScriptRun, SaysWhatItPassedOverAndClaimsNoSuccessOverIt) {
-    std::string script = "create table a (id int primary key);\n";
+    std::string script = "create table a (id integer primary key);\n";
     constexpr int32_t kInserts = 15'000;
     for (int32_t row = 0; row < kInserts; ++row) script += StrCat("insert into a values (", StrFromLong(row), ");\n");
     script += "grant select on a to public;\ncreate index ix on a (nothing);\n";

@@ -55,6 +55,10 @@ bool RevReadScriptText(RevRun& run, std::string_view script) {
     if (native ? !RevReadNativeScript(run, converted) : !RevReadStatements(run, scan.statements, lineCount)) {
         return false;
     }
+    if (scan.noteLine != 0) {
+        VarSet("LINENO", scan.noteLine);
+        run.prompter.Log(ResLoadExpandedString(text::kRevHashNotes));
+    }
     RevPromoteUniqueIndexes(run.model);
     PdmRecomputeIndexKeyFlags(run.model);
     return true;

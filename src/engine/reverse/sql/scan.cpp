@@ -53,6 +53,7 @@ ScxSyntax ReadingSyntax(const DbmDefinition& definition, std::string terminator,
     ScxSyntax syntax{definition.remark, std::move(terminator), true};
     if (rules.notation == RevNotation::Native) return syntax;
     syntax.dialect = &DdlReadingDialect();
+    syntax.hashNotes = !syntax.dialect->hashComments;
     syntax.lineCommands = kStrayLines;
     for (const RevDialect& dialect : kDialects) {
         if (!std::string_view(definition.dbmsAlias).starts_with(dialect.alias)) continue;
@@ -141,9 +142,24 @@ int32_t DepthAfter(std::string_view line, int32_t depth) {
     }
 }
 
+// A transaction's BEGIN, alone on its line: BEGIN, BEGIN TRANSACTION, BEGIN WORK, SQLite's BEGIN IMMEDIATE and the
+// like.
+bool IsTransactionBegin(std::string_view text) {
+    DdlCursor line = text.substr(0, text.find('\n'));
+    if (!line.TakeKeyword("begin")) return false;
+    for (const std::string_view mode : {"immediate", "deferred", "exclusive"}) {
+        if (line.TakeKeyword(mode)) break;
+    }
+    for (const std::string_view word : {"transaction", "tran", "work"}) {
+        if (line.TakeKeyword(word)) break;
+    }
+    return TxtIsBlank(line);
+}
+
 // Pieces of one command that a ";" outside literals and parentheses separates, or a "/" that ends a line. Where
 // statements end with ";", a line outside parentheses that begins a statement begins a piece of its own, marked as
-// following one without its end; after a BEGIN at the top, a body's own statements do not.
+// following one without its end; after a BEGIN at the top, a body's own statements do not. A transaction's BEGIN
+// alone on its line is a piece of its own.
 void SplitAtSemicolons(const ScxCommand& command, const DbmDefinition& definition, const RevSplitRules& rules,
                        bool cutsUnended, std::vector<RevStatement>& statements) {
     const std::string_view text = command.text;
@@ -181,6 +197,14 @@ void SplitAtSemicolons(const ScxCommand& command, const DbmDefinition& definitio
                 add(text.rfind('\n', at), text.rfind('\n', at));
                 unended = true;
             }
+        }
+        if (cutsUnended && !begun && depth == 0 && IsTransactionBegin(text.substr(at))) {
+            const std::size_t lineEnd = std::min(text.find('\n', at), text.size());
+            add(lineEnd, lineEnd);
+            unended = true;
+            rest = DdlCursor(text.substr(lineEnd));
+            previousEnd = lineEnd;
+            continue;
         }
         if (!begun) begun = mayCut = true;
         if (depth == 0 && StrEqualNoCase(token, "begin")) mayCut = false;
@@ -311,7 +335,7 @@ RevScriptStatements RevSplitScript(std::string_view script, const DbmDefinition&
         const std::size_t open = RevFindUnclosedParenthesis(last->text);
         if (open != std::string_view::npos) return {{}, RevLineAt(*last, open)};
     }
-    return {std::move(statements), 0};
+    return {std::move(statements), 0, scan.firstNoteLine};
 }
 
 }  // namespace qv

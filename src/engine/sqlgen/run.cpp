@@ -9,14 +9,22 @@
 namespace qv {
 namespace {
 
-// A script that runs at once goes to the driver whole and as it is, so it is one file in the ANSI character set.
+// A script that runs at once goes to the driver whole and as it is, so it is one file.
 void SqlPrepareDirectRun(SqlRun& run) {
-    if (run.options.executeDirectly) run.options.oneFileOnly = run.options.ansiCharacters = true;
+    if (run.options.executeDirectly) {
+        run.options.oneFileOnly = true;
+        SqlPrepareDirectEncoding(run);
+    }
     if (!run.definition.useTableCode || !run.definition.useColumnCode) run.definition.addQuote = true;
     run.sourceTypes = TypLoadOdbcTypeList(run.model);
 }
 
 }  // namespace
+
+void SqlPrepareDirectEncoding(SqlRun& run) {
+    run.options.ansiCharacters = true;
+    if (!OdbGetModelConnection(run.model).server.sendsUtf8) run.definition.utf8Text = false;
+}
 
 SqlRun::SqlRun(MdlModel& generated, DbmDefinition runDefinition, SqlGenOptions runOptions)
     : scope(generated),
@@ -51,6 +59,7 @@ bool SqlWriteFile(SqlRun& run, std::string_view path, FilOpenMode mode, const st
         file->Seek(file->Size());
         if (mode == FilOpenMode::Create) file->ForgetWrittenText();
         std::swap(run.out.stream, *file);
+        const ScopedValue utf8(run.out.utf8, run.definition.utf8Text);
         write();
         std::swap(run.out.stream, *file);
     }

@@ -1,7 +1,9 @@
 #include "engine/sqlgen/run.h"
 
 #include "engine/core/files.h"
+#include "engine/core/host.h"
 #include "engine/core/messages.h"
+#include "engine/dbaccess/connection.h"
 #include "engine/dbms/catalog.h"
 #include "engine/sqlgen/source_types.h"
 #include "engine/sqlgen/texts.h"
@@ -59,7 +61,9 @@ bool SqlWriteFile(SqlRun& run, std::string_view path, FilOpenMode mode, const st
         file->Seek(file->Size());
         if (mode == FilOpenMode::Create) file->ForgetWrittenText();
         std::swap(run.out.stream, *file);
-        const ScopedValue utf8(run.out.utf8, run.definition.utf8Text);
+        // A code page that has no table here leaves the text as it is.
+        const bool utf8 = run.definition.utf8Text && OdbToUtf8("", SysCodePage().number);
+        const ScopedValue inUtf8(run.out.utf8, utf8);
         write();
         std::swap(run.out.stream, *file);
     }

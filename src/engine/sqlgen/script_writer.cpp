@@ -143,7 +143,6 @@ void SqlWriteText(SqlScript& out, std::string_view text) {
     }
     if (options.noAccent) text = converted = StrStripAccents(text);
     if (out.utf8) {
-        // A code page that has no table here leaves the text as it is.
         const auto beyondAscii = [](char c) { return static_cast<unsigned char>(c) >= 0x80; };
         std::optional<std::string> utf8;
         if (std::ranges::any_of(text, beyondAscii)) utf8 = OdbToUtf8(text, SysCodePage().number);
@@ -300,7 +299,7 @@ void SqlWriteScriptTitle(SqlScript& out) {
         SqlWriteSeparator(out);
         SqlWriteEmptyLine(out);
     }
-    if (definition.setCharset.empty() || options.executeDirectly) return;
+    if (definition.setCharset.empty() || !out.utf8 || options.executeDirectly) return;
     SqlWriteTemplateStatement(out, definition.setCharset);
     SqlWriteEmptyLine(out);
 }

@@ -64,7 +64,7 @@ void SqlWriteComment(SqlScript& out, std::string_view text);
 void SqlWriteSeparator(SqlScript& out);
 // These two write nothing unless titles are asked for and the target has comments.
 void SqlWriteTitle(SqlScript& out, const Text& title);
-// The start of every script: its title, and the statement that says its character set, except in a script that the
+// The start of every script: its title, and the statement that says that it is in UTF-8, except in a script that the
 // program runs itself, on a session whose character set it agreed on when it connected.
 void SqlWriteScriptTitle(SqlScript& out);
 

@@ -33,9 +33,9 @@ using Reader = RevScriptReader;
 
 }  // namespace
 
-// "Order" or public."Order": a name whose last part is quoted.
-bool RevNameIsQuoted(std::string_view token) {
-    return !token.empty() && (token.back() == '"' || token.back() == '`' || token.back() == ']');
+bool RevNameIsQuoted(std::string_view before, std::string_view after) {
+    const std::string_view taken = StrTrimRight(before.substr(0, before.size() - after.size()));
+    return !taken.empty() && (taken.back() == '"' || taken.back() == '`' || taken.back() == ']');
 }
 
 RevScriptReader::RevScriptReader(RevRun& run)
@@ -237,8 +237,9 @@ void RevScriptReader::Read(std::string_view text, int32_t line) {
 
 void RevScriptReader::CreateTable(DdlCursor rest, const Row&) {
     (void)rest.TakeWords("if not exists");
-    const bool quoted = RevNameIsQuoted(rest.PeekToken());
+    const std::string_view before = rest;
     const auto [owner, name] = rest.TakeOwnedName();
+    const bool quoted = RevNameIsQuoted(before, rest);
     if (name.empty()) return PassOver();
     // SQLite makes the tables of these names for itself, and refuses them in a script: its dump lists them all the
     // same.
@@ -459,8 +460,9 @@ void RevScriptReader::LeaveOutIndex(const RevScriptTable& entry, std::string_vie
 
 void RevScriptReader::CreateView(DdlCursor rest, const Row&) {
     (void)rest.TakeWords("if not exists");
-    const bool quoted = RevNameIsQuoted(rest.PeekToken());
+    const std::string_view before = rest;
     const std::string name = rest.TakeName();
+    const bool quoted = RevNameIsQuoted(before, rest);
     if (name.empty()) return PassOver();
     (void)rest.TakeGroup();  // The names of its columns.
     if (!rest.TakeKeyword("as")) return PassOver();

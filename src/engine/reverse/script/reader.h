@@ -63,8 +63,8 @@ struct RevUserType {
     std::string statement;  // The first words, by which it is said as passed over when no column takes it.
 };
 
-// Whether the last part of a name as written is quoted, as in public."Order".
-bool RevNameIsQuoted(std::string_view token);
+// Whether the name that a cursor `before` gave, leaving `after`, was quoted in its last part, as public."Order" is.
+bool RevNameIsQuoted(std::string_view before, std::string_view after);
 
 class RevScriptReader {
 public:

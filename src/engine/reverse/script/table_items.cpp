@@ -283,8 +283,9 @@ PdmColumn* RevScriptReader::DefaultedColumn(RevScriptTable& entry, DdlCursor& re
 
 void RevScriptReader::Column(RevScriptTable& entry, std::string_view item) {
     DdlCursor rest = item;
-    const bool quoted = RevNameIsQuoted(rest.PeekToken());
+    const std::string_view before = rest;
     const std::string name = rest.TakeName();
+    const bool quoted = RevNameIsQuoted(before, rest);
     if (name.empty()) return;
     if (paradox_) (void)rest.TakeSymbol(":");
     std::vector<std::string> words;

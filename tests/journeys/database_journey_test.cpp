@@ -4,6 +4,7 @@
 #include "support/test_database.h"
 #include "windows/dbaccess/database_ids.h"
 #include "windows/diagram/text_dialog_ids.h"
+#include "windows/pdm/dialog_ids.h"
 #include "windows/pdm/editor_ids.h"
 #include "windows/shell/list_ids.h"
 #include "windows/support/journey.h"
@@ -73,6 +74,13 @@ protected:
 
 TEST_F(DatabaseJourney, ScriptsQueriesAWrongPasswordAndALostServer) {
     Start(CopyIn("data/samples/BOOKSHOP.PDM"));
+    // Its scripts run on a server of its target only.
+    Menu(IDM_CHANGE_TARGET);
+    AnswerBox("change the target database", IDYES);
+    const JourneyWindow choice = FindDialog("Choose the Target Database");
+    choice.Item(IDC_TARGET_DBMS).Choose("PostgreSQL");
+    choice.Ok();
+    AnswerBox("has been changed");
     Menu("Interface|Connect");
     const JourneyWindow first = Connect(login_.password);
     Screenshot("journey_connect");
@@ -139,7 +147,9 @@ TEST_F(DatabaseJourney, ScriptsQueriesAWrongPasswordAndALostServer) {
     EXPECT_EQ(FindDialog("Query Results").Grid().Cell(0, 0), "0");
     FindDialog("Query Results").Ok();
     queries.Cancel();
-    Exit();
+    Menu("File|Exit");
+    AnswerBox("save", IDNO);
+    EXPECT_EQ(WaitForExit(), 0U);
 }
 
 }  // namespace

@@ -4,7 +4,6 @@
 #include "support/test_database.h"
 #include "windows/dbaccess/database_ids.h"
 #include "windows/diagram/text_dialog_ids.h"
-#include "windows/pdm/dialog_ids.h"
 #include "windows/pdm/editor_ids.h"
 #include "windows/shell/list_ids.h"
 #include "windows/support/journey.h"
@@ -74,13 +73,7 @@ protected:
 
 TEST_F(DatabaseJourney, ScriptsQueriesAWrongPasswordAndALostServer) {
     Start(CopyIn("data/samples/BOOKSHOP.PDM"));
-    // Its scripts run on a server of its target only.
-    Menu(IDM_CHANGE_TARGET);
-    AnswerBox("change the target database", IDYES);
-    const JourneyWindow choice = FindDialog("Choose the Target Database");
-    choice.Item(IDC_TARGET_DBMS).Choose("PostgreSQL");
-    choice.Ok();
-    AnswerBox("has been changed");
+    ChangeTarget("PostgreSQL");  // Its scripts run on a server of its target only.
     Menu("Interface|Connect");
     const JourneyWindow first = Connect(login_.password);
     Screenshot("journey_connect");

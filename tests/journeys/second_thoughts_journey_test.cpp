@@ -52,15 +52,6 @@ protected:
         alteration.Press(IDC_ALT_EXECUTE);
     }
 
-    void ChangeTarget(std::string_view dbms) const {
-        Menu(IDM_CHANGE_TARGET);
-        AnswerBox("change the target database", IDYES);
-        const JourneyWindow choice = FindDialog("Choose the Target Database");
-        choice.Item(IDC_TARGET_DBMS).Choose(dbms);
-        choice.Ok();
-        AnswerBox("has been changed");
-    }
-
     void RenameModel(std::string_view name) const {
         const JourneyWindow model = Open(IDM_MODEL_DEFINITION, "Model Definition");
         model.Item(IDC_PDM_MODEL_NAME).SetText(name);

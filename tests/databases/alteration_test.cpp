@@ -1,4 +1,5 @@
 // After an alteration script, every row, key and index that the change does not remove is still there.
+#include "engine/sqlgen/triggers/trigger_script.h"
 #include "generated_database.h"
 
 namespace qv {
@@ -141,25 +142,43 @@ TEST_P(Alteration, AViewOverAModelViewStopsItToo) {
     ExpectAllKept();
 }
 
-// A parent that the model replaces has none of the rows that its children's rows refer to: the script stops before
-// the children's rows come back under their key, and says where they are.
-TEST_P(Alteration, AParentMadeAnewUnderRowsOfItsChildrenStopsTheScript) {
+// Views over a rebuilt table, and the views over them, which the model ties to no table, go the outermost first and
+// come back each after the views that it reads, whatever the order of the model.
+TEST_P(Alteration, ViewsOverViewsOfARebuiltTableGoAndComeBackInTheirOrder) {
+    db.View("ZZ", "select ID, QTY from P", {"P"});
+    db.View("MM", "select ID from AA");
+    db.View("AA", "select ID, QTY from ZZ");
+    for (const char* view : {"ZZ as select ID, QTY from P", "AA as select ID, QTY from ZZ", "MM as select ID from AA"})
+        Accept(StrCat("create view ", view));
+    Archive();
+    db.Column("P", "QTY").dataType = "bigint";
+    Alter();
+    EXPECT_EQ(database.Query("select ID from MM order by ID"), "1;2");
+    EXPECT_EQ(database.Query("select QTY from AA order by ID"), "5;6");
+    ExpectAllKept();
+}
+
+// A parent that the model replaces has none of the rows that its children's rows refer to. The rows are counted before
+// anything runs, by the script itself for a client that runs it and by the program, and nothing changes.
+TEST_P(Alteration, AParentMadeAnewUnderRowsOfItsChildrenStopsTheScriptBeforeItChangesAnything) {
     ObjDelete(static_cast<PdmTable&>(db.Table("P")));
     db.Table("Q").Key("ID");
     db.Reference("Q", "C", {"ID"});
-    Answer(MsgAnswer::Yes);  // P goes with its rows.
-    EXPECT_FALSE(AltGenerateAlterScript(model, prompter)) << FileText("alter.sql");
-    if (GetParam() != Dbms::PostgreSQL)
-        EXPECT_NE(LogText().find("rows of C refer to no parent"), std::string::npos) << LogText();
-    if (GetParam() == Dbms::MariaDB) {
-        EXPECT_EQ(TakeBoxes().back(), 3158);
-        EXPECT_NE(LastBoxText().find("kept in tmp_C."), std::string::npos) << LastBoxText();
-        EXPECT_EQ(database.Query("select NUM, ID from tmp_C order by NUM"), "10,1;20,2");
-        EXPECT_EQ(database.Query("select count(*) from C"), "0");
-        return;
-    }
-    EXPECT_EQ(TakeBoxes().back(), 3159);
+    options.executeDirectly = false;
+    ASSERT_TRUE(AltGenerateAlterScript(model, prompter)) << LogText();
+    const std::string printed = database.RunClient(FileText("alter.sql"));
+    EXPECT_NE(printed.find("rows of C refer to no parent"), std::string::npos) << printed << FileText("alter.sql");
     Refuse("select * from Q");
+    Refuse("select * from tmp_C");
+
+    options.executeDirectly = true;
+    EXPECT_FALSE(AltGenerateAlterScript(model, prompter)) << FileText("alter.sql");
+    EXPECT_TRUE(LogContains("Error  \t: 2 row(s) of C would refer to no row of Q once the script had run."))
+        << LogText();
+    EXPECT_EQ(TakeBoxes().back(), 3938);
+    EXPECT_EQ(prompter.questions, 0);
+    Refuse("select * from Q");
+    Refuse("select * from tmp_C");
     ExpectAllKept();
 }
 
@@ -186,6 +205,28 @@ TEST_P(Alteration, TablesComeGoAndAreRenamed) {
     EXPECT_EQ(database.Query("select conname from pg_constraint where conrelid in ('owner'::regclass, 'c'::regclass, "
                              "'y'::regclass) order by 1"),
               "fk1_c;fk1_y;pk_c;pk_owner;pk_y");
+}
+
+// A renamed table and its neighbours get back the triggers that the database had, and no others.
+TEST_P(Alteration, ARenamedTableGetsBackOnlyTheTriggersThatTheDatabaseHad) {
+    const std::string triggers = ForDbms("select name from sqlite_master where type = 'trigger' order by 1",
+                                         "select tgname from pg_trigger where not tgisinternal order by 1",
+                                         "select trigger_name from information_schema.triggers where "
+                                         "trigger_schema = database() order by 1");
+    PdmNamed<PdmTable>(db.Table("P"), "OWNER");
+    Alter();
+    EXPECT_EQ(database.Query(triggers), "");
+    ExpectAllKept("OWNER");
+
+    options.triggers.scriptName = "triggers.sql";
+    options.triggers.dropTrigger = true;
+    ASSERT_TRUE(TrgGenerateTriggers(model, prompter)) << LogText();
+    const std::string made = database.Query(triggers);
+    ASSERT_NE(made, "");
+    Archive();
+    PdmNamed<PdmTable>(db.Table("OWNER"), "P");
+    Alter();
+    EXPECT_EQ(database.Query(triggers), StrReplaceAll(StrReplaceAll(made, "OWNER", "P"), "owner", "p"));
 }
 
 TEST_P(Alteration, TwoTablesSwapTheirNamesAndOneIsThenRebuilt) {
@@ -227,6 +268,36 @@ TEST_P(Alteration, ARebuiltOrRenamedTableCountsOnPastItsRows) {
     Alter();
     Accept("insert into R (QTY) values (0)");
     EXPECT_EQ(database.Query("select count(*), max(ID) from R"), "992,992");
+}
+
+// A foreign key lists its columns in the order of its parent's key, where the server looks for an index that begins
+// with them: so does a new database, and after a key has changed its order, the alteration declares its children's
+// foreign keys again, so that the server takes their rows.
+TEST_P(Alteration, AKeyInAnotherOrderTakesTheForeignKeysOfItsChildrenAlong) {
+    const auto keyIn = [&](PdmCodes order) {
+        if (PdmIndex* key = db.Table("K")->FindIndex("K_PK")) ObjDelete(*key);
+        db.Table("K").UniqueIndex("K_PK", order);
+        db.Table("K")->FindIndex("K_PK")->primary = true;
+    };
+    db.Table("K").Key("A").Key("B");
+    keyIn({"A", "B"});
+    db.Table("KC").Key("N");
+    db.Reference("K", "KC");
+    Alter();
+    Accept("insert into K values (1, 2)");
+    Accept("insert into KC (N, A, B) values (5, 1, 2)");
+    Archive();
+    keyIn({"B", "A"});
+    Alter();
+    Accept("insert into K values (3, 4)");
+    Accept("insert into KC (N, A, B) values (6, 3, 4)");
+    Refuse("insert into KC (N, A, B) values (7, 4, 3)");
+    EXPECT_EQ(database.Query("select N, A, B from KC order by N"), "5,1,2;6,3,4");
+
+    ASSERT_NO_FATAL_FAILURE(CreateDirectly());
+    Accept("insert into K values (1, 2)");
+    Accept("insert into KC (N, A, B) values (5, 1, 2)");
+    Refuse("insert into KC (N, A, B) values (7, 2, 1)");
 }
 
 TEST_P(Alteration, IndexesComeAndGo) {

@@ -30,6 +30,10 @@ protected:
         db.View("STAFF", "select EMP.ID, DEPT.TITLE from EMP, DEPT where EMP.SITE = DEPT.SITE and EMP.NUM = DEPT.NUM",
                 {"EMP", "DEPT"});
         db.View("SITES", "select distinct EMP.SITE, count(*) HEADS from EMP group by EMP.SITE", {"EMP"});
+        // In the order of a catalog: AA reads ZZ, and MM reads AA.
+        db.View("ZZ", "select EMP.ID from EMP", {"EMP"});
+        db.View("MM", "select ID from AA");
+        db.View("AA", "select ID from ZZ");
     }
 
     void LoadFirm() {
@@ -47,6 +51,7 @@ protected:
         EXPECT_EQ(database.Query("select * from MAILED"), "1");
         EXPECT_EQ(database.Query("select * from STAFF order by ID"), "1,Sales;2,Stores");
         EXPECT_EQ(database.Query("select * from SITES"), "1,2");
+        EXPECT_EQ(database.Query("select * from MM order by ID"), "1;2");
         for (const char* refused : {
                  "insert into DEPT values (1, 1, 'Same key', null)", "insert into DEPT values (2, 1, 'Sales', null)",
                  "insert into DEPT values (2, 1, null, null)", "insert into DEPT values (2, 1, 'No head', 9)",

@@ -45,14 +45,23 @@ const DumpedSchema kDumpedSchemas[] = {
       "create table dictionary (user_id integer, language char(2) not null, \"reply-to\" varchar(128))",
       "create unique index dictionary_user on dictionary (user_id, language)",
       "create table users (user_id integer primary key, username varchar(64) not null default '', pad char(1) "
-      "default ' ', total integer default (1+2), added text default (datetime('now')), body blob sub_type text)",
+      "default ' ', total integer default (1+2), added text default (datetime('now')), body blob sub_type text, "
+      "sup_native boolean not null default '0', code varchar(5) default '0')",
       // A key in another order than its table's columns, and a reference to it.
       "create table pair (a integer not null, b integer not null, note text, primary key (b, a))",
-      "create table pair_use (x integer, y integer, foreign key (x, y) references pair (b, a))"},
+      "create table pair_use (x integer, y integer, foreign key (x, y) references pair (b, a))",
+      // A reference whose check waits for the end of the transaction.
+      "create table later (id integer primary key, artist_id integer references artist (artist_id) deferrable "
+      "initially deferred)",
+      // An index whose name, cut to a code, is its table's.
+      "create table guacamole_connection_parameter (connection_id integer not null, parameter_name varchar(128) not "
+      "null, primary key (connection_id, parameter_name))",
+      "create index guacamole_connection_parameter_connection_id on guacamole_connection_parameter (connection_id)"},
      // The tables that the server keeps for itself, which no script makes, are not compared.
      {"select m.name, p.cid, p.name, p.type, p.\"notnull\", p.dflt_value, p.pk from sqlite_master m join "
       "pragma_table_info(m.name) p where m.type = 'table' and m.name not like 'sqlite%' order by 1, 2",
-      "select name from sqlite_master where sql like '%check (times >= 0)%' or sql like '%without rowid%' order by 1",
+      "select name from sqlite_master where sql like '%check (times >= 0)%' or sql like '%without rowid%' or sql like "
+      "'%deferrable initially deferred%' order by 1",
       "select m.name, f.\"from\", f.\"table\", f.\"to\", f.on_update, f.on_delete from sqlite_master m join "
       "pragma_foreign_key_list(m.name) f where m.type = 'table' order by 1, 2",
       "select m.name, i.\"unique\", i.origin, group_concat(c.name) from sqlite_master m join "
@@ -61,13 +70,19 @@ const DumpedSchema kDumpedSchemas[] = {
       "select name from sqlite_master where type = 'view' order by 1", "select count(*) from album_names"},
      // An integer primary key holds no null, whether it says so or not.
      {{"artist|0|artist_id|integer|0||1", "artist|0|artist_id|integer|1||1", ""},
-      {"users|0|user_id|integer|0||1", "users|0|user_id|integer|1||1", ""}},
+      {"users|0|user_id|integer|0||1", "users|0|user_id|integer|1||1", ""},
+      {"later|0|id|integer|0||1", "later|0|id|integer|1||1", ""},
+      {"", "",
+       "the name of Index 'guacamole_connection_parameter_connection_id' of Table "
+       "'guacamole_connection_parameter' is left out"}},
      true,
      {"insert into users (user_id) values (1)", "insert into users (user_id, body) values (2, 5)",
+      "insert into guacamole_connection_parameter values (1, 'hostname')",
       // Rows without a value where a unique index is, as many as wanted; a column of a name that is no identifier.
       "insert into dictionary (language) values ('en')", "insert into dictionary (language) values ('en')",
       "insert into dictionary (language, \"reply-to\") values ('de', 'a@b.c')"},
-     "select user_id, quote(username), quote(pad), total, added is not null, typeof(body) from users order by 1"},
+     "select user_id, quote(username), quote(pad), total, added is not null, typeof(body), quote(sup_native), "
+     "quote(code) from users order by 1"},
     {Dbms::PostgreSQL,
      {"create table language (language_id integer primary key, name char(20) not null default 'English')",
       "create table film (film_id serial primary key, title varchar(255) not null, rental_rate numeric(4,2) not "
@@ -88,6 +103,8 @@ const DumpedSchema kDumpedSchemas[] = {
       "f.language_id",
       "create table dictionary (user_id integer, language char(2) not null, \"reply-to\" varchar(128))",
       "create unique index dictionary_user on dictionary (user_id, language)",
+      // The dump qualifies the view's table by its schema, and its columns by the table's alias.
+      "create view dictionary_users as select d.user_id, d.language from dictionary d",
       // Types of the script's own, which a model holds in the columns that have them.
       "create type mpaa_rating as enum ('G', 'PG', 'PG-13')",
       "create domain year as integer constraint year_check check (value >= 1901 and value <= 2155)",
@@ -95,10 +112,20 @@ const DumpedSchema kDumpedSchemas[] = {
       "released year)",
       "create table users (user_id integer primary key, username varchar(64) not null default '', pad char(1) "
       "default ' ', total integer default (1+2), day date default ('now'::text)::date, stamp timestamp default "
-      "(now() at time zone 'UTC'))",
+      "(now() at time zone 'UTC'), sup_native boolean not null default '0', code varchar(5) default '0')",
       // A key in another order than its table's columns, and a reference to it that names no columns.
       "create table pair (a integer not null, b integer not null, note text, primary key (b, a))",
-      "create table pair_use (x integer, y integer, foreign key (x, y) references pair)"},
+      "create table pair_use (x integer, y integer, foreign key (x, y) references pair)",
+      // References whose checks wait for the end of the transaction, or may be made to.
+      "create table later (id integer primary key, language_id integer references language deferrable initially "
+      "deferred, film_id integer references film deferrable)",
+      // An index whose name, cut to a code, is its table's; names quoted with capitals as ORMs write them, and a view
+      // over them.
+      "create table guacamole_connection_parameter (connection_id integer not null, parameter_name varchar(128) not "
+      "null, primary key (connection_id, parameter_name))",
+      "create index guacamole_connection_parameter_connection_id on guacamole_connection_parameter (connection_id)",
+      "create table \"Kunde\" (\"KundeId\" integer primary key, \"createdAt\" timestamp, \"Name\" text)",
+      "create view \"KundenListe\" as select \"Name\" from \"Kunde\""},
      // A generated script gives each table and column without a comment its name as one.
      {"select conrelid::regclass::text, pg_get_constraintdef(oid) from pg_constraint where contype = 'c' order by 1, 2",
       "select c.relname, obj_description(c.oid, 'pg_class') from pg_class c join pg_namespace n on n.oid = "
@@ -115,11 +142,13 @@ const DumpedSchema kDumpedSchemas[] = {
       "'public'::regnamespace and contype in ('p', 'f', 'u') order by conrelid::regclass::text, 2, 3",
       "select tablename, regexp_replace(indexdef, 'INDEX \\S+ ON', 'INDEX ON') from pg_indexes where schemaname = "
       "'public' order by 1, 2",
-      "select viewname from pg_views where schemaname = 'public' order by 1", "select count(*) from film_language"},
-     // A model's rule of restricting is the server's default, NO ACTION, which refuses the same deletes where the
-     // key's checks are not deferred, and a model's never are.
+      "select viewname from pg_views where schemaname = 'public' order by 1", "select count(*) from film_language",
+      "select count(*) from dictionary_users"},
+     // A model's rule of restricting is written as none, NO ACTION, which PostgreSQL checks at the end of the
+     // statement, not at each row, and puts off with the transaction where the key is deferred.
      {{"film|f|FOREIGN KEY (language_id) REFERENCES language(language_id) ON UPDATE CASCADE ON DELETE RESTRICT",
-       "film|f|FOREIGN KEY (language_id) REFERENCES language(language_id) ON UPDATE CASCADE", ""},
+       "film|f|FOREIGN KEY (language_id) REFERENCES language(language_id) ON UPDATE CASCADE",
+       "ON DELETE RESTRICT of Reference 'film_language_id_fkey' of Table 'film' is left out"},
       // The sequence of a serial column is passed over, and the default that calls it left out.
       {"film|1|film_id|integer|t|nextval('film_film_id_seq'::regclass)", "film|1|film_id|integer|t|",
        "the default of column 'film_id' of Table 'film' is left out"},
@@ -141,9 +170,14 @@ const DumpedSchema kDumpedSchemas[] = {
        "the domain public.year of Column 'released' of Table 'release' is left out"},
       // The dump spells the zone's literal with its type, which makes the default too long for a model.
       {"users|6|stamp|timestamp without time zone|f|(now() AT TIME ZONE 'UTC'::text)",
-       "users|6|stamp|timestamp without time zone|f|", "the default of column 'stamp' of Table 'users' is left out"}},
+       "users|6|stamp|timestamp without time zone|f|", "the default of column 'stamp' of Table 'users' is left out"},
+      {"", "",
+       "the name of Index 'guacamole_connection_parameter_connection_id' of Table "
+       "'guacamole_connection_parameter' is left out"}},
      false,
      {"insert into users (user_id) values (1)", "insert into users (user_id, pad) values (2, 'x')",
+      "insert into guacamole_connection_parameter values (1, 'hostname')",
+      "insert into \"Kunde\" (\"KundeId\", \"Name\") values (1, 'Anna')",
       "insert into dictionary (language) values ('en')", "insert into dictionary (language) values ('en')",
       "insert into dictionary (language, \"reply-to\") values ('de', 'a@b.c')",
       // The values of the enumeration and the domain, as the columns take them now.
@@ -151,7 +185,8 @@ const DumpedSchema kDumpedSchemas[] = {
       "insert into film (film_id, title, language_id) values (7, 'Seven', 1)",
       "insert into release (film_id, rating, released) values (7, 'PG-13', 2001)",
       "insert into release (film_id) values (7)"},
-     "select user_id, quote_literal(username), quote_literal(pad), total, day = current_date from users order by 1"},
+     "select user_id, quote_literal(username), quote_literal(pad), total, day = current_date, sup_native, code from "
+     "users order by 1"},
     {Dbms::MariaDB,
      {"create table language (language_id tinyint unsigned not null primary key, name char(20) not null default "
       "'English')",
@@ -186,10 +221,14 @@ const DumpedSchema kDumpedSchemas[] = {
       "film_id))",
       "create table users (user_id int unsigned not null primary key, age smallint unsigned default 7, balance "
       "decimal(10,2) unsigned not null default 0, username varchar(64) not null default '', pad char(1) default ' ', "
-      "total int default (1+2), gender enum ('M','F') not null default 'F')",
+      "total int default (1+2), gender enum ('M','F') not null default 'F', sup_native tinyint(1) not null default "
+      "'0', code varchar(5) default '0')",
       // A key in another order than its table's columns, and a reference to it.
       "create table pair (a int not null, b int not null, note text, primary key (b, a))",
-      "create table pair_use (x int, y int, foreign key (x, y) references pair (b, a))"},
+      "create table pair_use (x int, y int, foreign key (x, y) references pair (b, a))",
+      // A unique key of a name of its own beside an index named after its first column.
+      "create table wordmatch (id int not null primary key, post_id int, word_id int not null, unique unq_mtch "
+      "(word_id, post_id), key word_id (word_id))"},
      // Tables in the case of their names, columns without it, as the server tells them apart. A generated script
      // gives each table without a comment its name as one; the definition writes none on columns.
      {"select table_name, lower(check_clause) from information_schema.check_constraints where constraint_schema = "
@@ -227,7 +266,8 @@ const DumpedSchema kDumpedSchemas[] = {
      {"insert into users (user_id) values (1)", "insert into users (user_id, age, gender) values (2, 65535, 'M')",
       "insert into dictionary (language) values ('en')", "insert into dictionary (language) values ('en')",
       "insert into dictionary (language, `reply-to`) values ('de', 'a@b.c')"},
-     "select user_id, age, balance, quote(username), quote(pad), total, gender from users order by 1"},
+     "select user_id, age, balance, quote(username), quote(pad), total, gender, sup_native, quote(code) from users "
+     "order by 1"},
 };
 
 // Install scripts as the projects that ship them write them: types in capitals and in several words, a list after a
@@ -236,39 +276,58 @@ const DumpedSchema kInstallScripts[] = {
     {Dbms::SQLite,
      {"CREATE TABLE users (\n  user_id INTEGER PRIMARY KEY,\n  username VARCHAR(64) NOT NULL DEFAULT '',\n"
       "  pad CHAR(1) DEFAULT ' ',\n  total INTEGER DEFAULT (1+2),\n  added TEXT DEFAULT (datetime('now')),\n"
-      "  body BLOB SUB_TYPE TEXT\n)"},
+      "  body BLOB SUB_TYPE TEXT,\n  sup_native BOOLEAN NOT NULL DEFAULT '0'\n)"},
      {"select m.name, p.cid, p.name, p.type, p.\"notnull\", p.dflt_value, p.pk from sqlite_master m join "
       "pragma_table_info(m.name) p where m.type = 'table' order by 1, 2"},
      {{"users|0|user_id|integer|0||1", "users|0|user_id|integer|1||1", ""}},
      true,
      {"insert into users (user_id) values (1)", "insert into users (user_id, body) values (2, 5)"},
-     "select user_id, quote(username), quote(pad), total, added is not null, typeof(body) from users order by 1"},
+     "select user_id, quote(username), quote(pad), total, added is not null, typeof(body), quote(sup_native) from "
+     "users order by 1"},
     {Dbms::PostgreSQL,
      {"CREATE TABLE users (\n  user_id INTEGER PRIMARY KEY,\n  username VARCHAR(64) NOT NULL DEFAULT '',\n"
       "  pad CHAR(1) DEFAULT ' ',\n  total INTEGER DEFAULT (1+2),\n  day DATE DEFAULT ('now'::text)::date,\n"
       "  stamp TIMESTAMP DEFAULT (current_timestamp AT TIME ZONE 'UTC'),\n"
-      "  local TIMESTAMP DEFAULT (now() AT TIME ZONE 'UTC')\n)"},
+      "  local TIMESTAMP DEFAULT (now() AT TIME ZONE 'UTC'),\n  sup_native BOOLEAN DEFAULT '0' NOT NULL\n)",
+      // A model holds no sequence: the default that draws from one is left out, and the script made again loads.
+      "CREATE SEQUENCE attachments_id_seq",
+      "CREATE TABLE attachments (\n  id INTEGER DEFAULT nextval('attachments_id_seq') NOT NULL,\n"
+      "  name VARCHAR(20),\n  PRIMARY KEY (id)\n)"},
      {"select c.relname, a.attnum, a.attname, format_type(a.atttypid, a.atttypmod), a.attnotnull, "
       "pg_get_expr(d.adbin, d.adrelid) from pg_attribute a join pg_class c on c.oid = a.attrelid join pg_namespace "
       "n on n.oid = c.relnamespace left join pg_attrdef d on d.adrelid = a.attrelid and d.adnum = a.attnum where "
       "n.nspname = 'public' and c.relkind = 'r' and a.attnum > 0 and not a.attisdropped order by 1, 2"},
      {{"users|6|stamp|timestamp without time zone|f|(CURRENT_TIMESTAMP AT TIME ZONE 'UTC'::text)",
-       "users|6|stamp|timestamp without time zone|f|", "the default of column 'stamp' of Table 'users' is left out"}},
+       "users|6|stamp|timestamp without time zone|f|", "the default of column 'stamp' of Table 'users' is left out"},
+      {"attachments|1|id|integer|t|nextval('attachments_id_seq'::regclass)", "attachments|1|id|integer|t|",
+       "the default of column 'id' of Table 'attachments' is left out: it draws from the sequence "
+       "'attachments_id_seq'"}},
      false,
-     {"insert into users (user_id) values (1)", "insert into users (user_id, pad) values (2, 'x')"},
-     "select user_id, quote_literal(username), quote_literal(pad), total, day = current_date, local is not null "
-     "from users order by 1"},
+     {"insert into users (user_id) values (1)", "insert into users (user_id, pad) values (2, 'x')",
+      "insert into attachments (id, name) values (1, 'a')"},
+     "select user_id, quote_literal(username), quote_literal(pad), total, day = current_date, local is not null, "
+     "sup_native from users order by 1"},
     {Dbms::MariaDB,
      {"CREATE TABLE users (\n  user_id INT UNSIGNED NOT NULL,\n  age SMALLINT UNSIGNED DEFAULT 7,\n"
       "  balance DECIMAL(10,2) UNSIGNED NOT NULL DEFAULT 0,\n  username VARCHAR(64) NOT NULL DEFAULT '',\n"
       "  pad CHAR(1) DEFAULT ' ',\n  total INT DEFAULT (1+2),\n  gender ENUM ('M','F') NOT NULL DEFAULT 'F',\n"
-      "  PRIMARY KEY (user_id)\n) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4"},
+      "  sup_native TINYINT(1) NOT NULL DEFAULT '0',\n  code VARCHAR(5) DEFAULT '0',\n"
+      "  PRIMARY KEY (user_id)\n) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4",
+      // A unique key of a name of its own beside an index named after its first column.
+      "CREATE TABLE wordmatch (\n  id INT NOT NULL,\n  post_id INT UNSIGNED DEFAULT NULL,\n"
+      "  word_id INT UNSIGNED NOT NULL DEFAULT '0',\n  PRIMARY KEY (id),\n  UNIQUE unq_mtch (word_id, post_id),\n"
+      "  KEY word_id (word_id)\n) ENGINE=InnoDB"},
      {"select table_name, ordinal_position, lower(column_name), column_type, is_nullable, column_default, extra from "
-      "information_schema.columns where table_schema = 'test' order by 1, 2"},
+      "information_schema.columns where table_schema = 'test' order by 1, 2",
+      "select table_name, non_unique, index_type, lower(group_concat(column_name order by seq_in_index)) from "
+      "information_schema.statistics where table_schema = 'test' group by table_name, index_name, non_unique, "
+      "index_type order by 1, 4, 2, 3"},
      {},
      false,
-     {"insert into users (user_id) values (1)", "insert into users (user_id, age, gender) values (2, 65535, 'M')"},
-     "select user_id, age, balance, quote(username), quote(pad), total, gender from users order by 1"},
+     {"insert into users (user_id) values (1)", "insert into users (user_id, age, gender) values (2, 65535, 'M')",
+      "insert into wordmatch (id, word_id) values (1, 5)", "insert into wordmatch (id, word_id) values (2, 5)"},
+     "select user_id, age, balance, quote(username), quote(pad), total, gender, sup_native, quote(code) from users "
+     "order by 1"},
 };
 
 class ReverseDump : public GeneratedDatabase {
@@ -344,6 +403,8 @@ TEST_P(ReverseDump, TheGeneratedScriptOfAReversedDumpBuildsItAgain) {
 // A project's own install script, as its users write it, read in place of the server's dump.
 TEST_P(ReverseDump, TheGeneratedScriptOfAReversedInstallScriptBuildsItAgain) {
     schema_ = &Of(kInstallScripts);
+    // Tables without references: the offer to make them is declined.
+    if (GetParam() != Dbms::SQLite) Answer(MsgAnswer::No);
     std::string script;
     for (const std::string_view statement : Schema().statements) {
         Accept(statement);
@@ -351,6 +412,38 @@ TEST_P(ReverseDump, TheGeneratedScriptOfAReversedInstallScriptBuildsItAgain) {
     }
     const std::string before = Catalog(database);
     ReadBuildAndCompare(before, InsertRows(database), script);
+}
+
+// A transaction that adds a child before its parent commits where the reference's check waits for the commit: on the
+// database that an install script made, and on the one made again from the model read from that script.
+class ReverseDeferral : public ReverseDump {};
+
+INSTANTIATE_TEST_SUITE_P(, ReverseDeferral, testing::Values(Dbms::SQLite, Dbms::PostgreSQL),
+                         [](auto info) { return DbmsName(info.param); });
+
+TEST_P(ReverseDeferral, AChildComesBeforeItsParentWhereTheCheckWaitsForTheCommit) {
+    const std::string_view script =
+        "CREATE TABLE parent (id INTEGER PRIMARY KEY);\n"
+        "CREATE TABLE child (id INTEGER PRIMARY KEY, parent_id INTEGER NOT NULL REFERENCES parent (id) DEFERRABLE "
+        "INITIALLY DEFERRED);\n";
+    const std::string transaction = StrCat(GetParam() == Dbms::SQLite ? "PRAGMA foreign_keys = ON;\n" : "",
+                                           "BEGIN;\nINSERT INTO child VALUES (1, 7);\nINSERT INTO parent VALUES (7);\n"
+                                           "COMMIT;\n");
+    ASSERT_EQ(database.RunClient(script), "");
+    ASSERT_EQ(database.RunClient(transaction), "");
+
+    model.definitionFile = ForDbms("SQLITE.DEF", "POSTGRES.DEF", "MARIADB.DEF");
+    host.files.Put("C:\\WORK\\install.sql", script);
+    RecordingRevPrompter log;
+    ScriptedMergePrompter merge;
+    ASSERT_TRUE(RevReverseScriptFile(desk.document, "C:\\WORK\\install.sql", log, merge)) << log.log;
+    options.primaryKey = options.foreignKey = true;
+    ASSERT_TRUE(SqlGenerateDatabase(model, prompter)) << LogText();
+    const std::string created = host.files.Get("create.sql").value();
+    TestDatabase fresh(GetParam());
+    EXPECT_EQ(fresh.RunClient(created), "") << created;
+    EXPECT_EQ(fresh.RunClient(transaction), "") << created;
+    EXPECT_EQ(fresh.ClientRows("select count(*) from child"), "1");
 }
 
 }  // namespace

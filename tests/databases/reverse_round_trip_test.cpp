@@ -147,14 +147,24 @@ const LiveSchema kLiveSchemas[] = {
       "create unique index film_title on film (title, release_year desc)",
       "create table \"Order\" (\"user\" integer primary key, \"first name\" text, film_id integer references film)",
       "create index film_words on film using gin (fulltext)",
-      // Defaults that are the empty or the blank text, and expressions that a script must write bare.
+      // Defaults that are the empty or the blank text, a number in quotes, and expressions that a script must write
+      // bare; one that draws from a sequence, which a model does not hold.
+      "create sequence ticket_seq",
       "create table account (account_id integer primary key, username varchar(64) not null default '', flag char(1) "
-      "not null default ' ', opened date default ('now'::text)::date, total integer default (1+2))",
+      "not null default ' ', opened date default ('now'::text)::date, total integer default (1+2), sup_native "
+      "boolean not null default '0', code varchar(5) default '0', ticket integer default nextval('ticket_seq'))",
       "create table pair (a integer not null, b integer not null, note text, primary key (b, a))",
       "create table measurement (logdate date not null, peak int) partition by range (logdate)",
       "create table measurement_2024 partition of measurement for values from ('2024-01-01') to ('2025-01-01')",
       "create view film_titles as select f.title, l.name from film f join language l on l.language_id = "
-      "f.language_id where f.rental_rate > 1"},
+      "f.language_id where f.rental_rate > 1",
+      // An index whose name, cut to a code, is its table's; names quoted with capitals as ORMs write them, and a view
+      // over them.
+      "create table guacamole_connection_parameter (connection_id integer not null, parameter_name varchar(128) not "
+      "null, primary key (connection_id, parameter_name))",
+      "create index guacamole_connection_parameter_connection_id on guacamole_connection_parameter (connection_id)",
+      "create table \"Kunde\" (\"KundeId\" integer primary key, \"createdAt\" timestamp, \"Name\" text)",
+      "create view \"KundenListe\" as select \"Name\" from \"Kunde\""},
      {"select c.relname, a.attnum, a.attname, format_type(a.atttypid, a.atttypmod), a.attnotnull, "
       "pg_get_expr(d.adbin, d.adrelid) from pg_attribute a join pg_class c on c.oid = a.attrelid join pg_namespace n "
       "on n.oid = c.relnamespace left join pg_attrdef d on d.adrelid = a.attrelid and d.adnum = a.attnum where "
@@ -166,7 +176,10 @@ const LiveSchema kLiveSchemas[] = {
       "select viewname from pg_views where schemaname = 'public' order by 1"},
      {},
      {{"film|17|seq_no|integer|t|nextval('film_seq_no_seq'::regclass)", "film|17|seq_no|integer|t|",
-       "The default of column 'film.seq_no' is left out: it is longer than the 30 characters that a default may have"},
+       "The default of column 'film.seq_no' is left out: it draws from the sequence 'film_seq_no_seq', which the "
+       "model does not hold"},
+      {"account|8|ticket|integer|f|nextval('ticket_seq'::regclass)", "account|8|ticket|integer|f|",
+       "The default of column 'account.ticket' is left out: it draws from the sequence 'ticket_seq'"},
       {"film|3|release_year|year|f|", "film|3|release_year|integer|f|",
        "The type 'year' of column 'film.release_year' is a domain that a script of the model does not create: the "
        "column is kept as integer with its check"},
@@ -185,9 +198,15 @@ const LiveSchema kLiveSchemas[] = {
        "Index 'film_title_lower' of table 'film' is on expressions, not columns: it is left out"},
       {"film|CREATE INDEX ON public.film USING btree (rating) WHERE (rating IS NOT NULL)",
        "film|CREATE INDEX ON public.film USING btree (rating)",
-       "Index 'film_rated' of table 'film' has a condition, which a model does not keep"}},
-     {"insert into account (account_id) values (1)"},
-     "select account_id, username, '[' || flag || ']', opened = current_date, total from account order by 1"},
+       "Index 'film_rated' of table 'film' has a condition, which a model does not keep"},
+      {"", "",
+       "The name of Index 'guacamole_connection_parameter_connection_id' of table "
+       "'guacamole_connection_parameter' is longer than a code"}},
+     {"insert into account (account_id, ticket) values (1, 1)",
+      "insert into guacamole_connection_parameter values (1, 'host')",
+      "insert into \"Kunde\" (\"KundeId\", \"Name\") values (1, 'Anna')"},
+     "select account_id, username, '[' || flag || ']', opened = current_date, total, sup_native, code from account "
+     "order by 1"},
     {Dbms::MariaDB,
      {"create table category (category_id tinyint unsigned not null auto_increment primary key, name varchar(25) not "
       "null default 'none', last_update timestamp not null default current_timestamp, shown tinyint default 1)",
@@ -215,7 +234,11 @@ const LiveSchema kLiveSchemas[] = {
       "elsewhere before the spring'))",
       "create table pair (a int not null, b int not null, note text, primary key (b, a))",
       "create table account (account_id int primary key, username varchar(64) not null default '', flag char(1) not "
-      "null default ' ', total int default (1+2))",
+      "null default ' ', total int default (1+2), sup_native tinyint(1) not null default '0', code varchar(5) "
+      "default '0')",
+      // A unique key of a name of its own beside an index named after its first column.
+      "create table wordmatch (id int not null primary key, post_id int, word_id int not null, unique unq_mtch "
+      "(word_id, post_id), key word_id (word_id))",
       // The server's own index of a key, a unique index on a key's column, and an index that begins with one.
       "create table inventory (inventory_id int primary key, store_id int not null, film_id smallint unsigned not "
       "null, shelf int, key idx_store_id_film_id (store_id, film_id), unique key uq_shelf (shelf), foreign key "
@@ -260,8 +283,10 @@ const LiveSchema kLiveSchemas[] = {
        "around the clock','under new management','moving elsewhere before the spring')\tYES\t\tNULL",
        "store\t4\tmood\tvarchar(34)\tYES\t\tNULL", "it is kept as VARCHAR(34)"}},
      {"insert into customer (customer_id) values (1)",
-      "insert into customer (customer_id, age, balance, gender) values (2, 65535, 99999999.99, 'M')"},
-     "select customer_id, age, balance, gender from customer order by 1"},
+      "insert into customer (customer_id, age, balance, gender) values (2, 65535, 99999999.99, 'M')",
+      "insert into account (account_id) values (3)"},
+     "select customer_id, age, balance, gender from customer union all select account_id, sup_native, code, "
+     "username from account order by 1"},
     {Dbms::SQLite,
      {"create table artist (artist_id integer primary key, name nvarchar(120) default 'unknown', picture blob, added "
       "datetime default current_timestamp, rank integer default 0)",
@@ -273,7 +298,8 @@ const LiveSchema kLiveSchemas[] = {
       "album)",
       "create table pair (a integer not null, b integer not null, note text, primary key (b, a))",
       "create table account (account_id integer primary key, username varchar(64) not null default '', flag char(1) "
-      "not null default ' ', total integer default (1+2))",
+      "not null default ' ', total integer default (1+2), sup_native boolean not null default '0', code varchar(5) "
+      "default '0')",
       "create view album_titles as select a.title, r.name from album a join artist r on r.artist_id = a.artist_id"},
      {"select m.name, p.cid, p.name, p.type, p.\"notnull\", p.pk, p.dflt_value from sqlite_master m join "
       "pragma_table_info(m.name) p where m.type = 'table' order by 1, 2",
@@ -288,7 +314,8 @@ const LiveSchema kLiveSchemas[] = {
      {},
      {{"", "", "Reference 'REF_"}, {"", "", "The data source lists no type 'BLOB'"}},
      {"insert into account (account_id) values (1)"},
-     "select account_id, username, '[' || flag || ']', total from account order by 1"},
+     "select account_id, username, '[' || flag || ']', total, quote(sup_native), quote(code) from account order by "
+     "1"},
 };
 
 class ReverseLiveSchema : public GeneratedDatabase {

@@ -138,11 +138,13 @@ bool ReadRelationships(ErxImportContext& context) {
     }
     section->Rewind();
     for (ErxRow row; section->Next(row);) {
-        CdmEntity* child = EntityOf(context, row.Number(col::kChildEntity));
+        if (IsCategory(row.Text(col::kChildType))) continue;
+        auto* child = ObjCast<CdmEntity>(ErxNamedEntity(context, *section, row.Number(col::kChildEntity)));
         if (IsCategory(row.Text(col::kParentType))) {
             const ErxSubtypeEntry* subtype = ErxFindSubtype(context, row.Number(col::kParentEntity));
             if (subtype && child) MakeInheritanceLink(context, row, *subtype, *child);
-        } else if (CdmEntity* parent = EntityOf(context, row.Number(col::kParentEntity)); parent && child) {
+        } else if (auto* parent = ObjCast<CdmEntity>(ErxNamedEntity(context, *section, row.Number(col::kParentEntity)));
+                   parent && child) {
             MakeRelationship(context, row, *parent, *child);
         }
     }
@@ -208,6 +210,7 @@ bool ReadAttributes(ErxImportContext& context) {
     for (ErxRow row; section->Next(row);) {
         ErxEntityEntry* entry = context.entities.Find(row.Number(col::kEntityId));
         auto* entity = entry ? ObjCast<CdmEntity>(entry->object) : nullptr;
+        if (!entry) ErxNamedEntity(context, *section, row.Number(col::kEntityId));
         if (!entity || !ErxIs(row.Text(col::kRelationshipType), kw::kRtOa)) continue;
         ErxAttributeEntry attribute{.attributeId = row.Number(col::kAttributeId),
                                     .relationshipId = row.Number(col::kRelationshipId),

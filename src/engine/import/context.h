@@ -200,6 +200,9 @@ struct ErxImportContext {
 };
 
 ObjHeader* ErxEntityObject(const ErxImportContext& context, int32_t entityId);
+// The object of an entity that a row of the section names; null, said at the row's line, when the file has no such
+// entity.
+ObjHeader* ErxNamedEntity(const ErxImportContext& context, const ErxSection& section, int32_t entityId);
 ErxSubtypeEntry* ErxFindSubtype(ErxImportContext& context, int32_t subtypeId);
 ErxDisplayEntry* ErxFindDisplay(ErxImportContext& context, int32_t subjectId, int32_t displayId);
 

@@ -53,12 +53,12 @@ bool ReadValidationRules(ErxImportContext& context) {
     return true;
 }
 
-PdmTable* ParentOf(ErxImportContext& context, const ErxRow& row) {
+PdmTable* ParentOf(ErxImportContext& context, const ErxSection& section, const ErxRow& row) {
     if (ErxIsAnyOf(row.Text(col::kParentType), {kw::kStCs, kw::kStIs})) {
         const ErxSubtypeEntry* group = ErxFindSubtype(context, row.Number(col::kParentEntity));
         return group ? ObjCast<PdmTable>(group->supertype) : nullptr;
     }
-    return ErxTableOf(context, row.Number(col::kParentEntity));
+    return ObjCast<PdmTable>(ErxNamedEntity(context, section, row.Number(col::kParentEntity)));
 }
 
 void MakeReference(ErxImportContext& context, const ErxRow& row, PdmTable& parent, PdmTable& child) {
@@ -93,8 +93,9 @@ bool ReadRelationships(ErxImportContext& context) {
     }
     section->Rewind();
     for (ErxRow row; section->Next(row);) {
-        PdmTable* parent = ParentOf(context, row);
-        PdmTable* child = ErxTableOf(context, row.Number(col::kChildEntity));
+        if (ErxIsAnyOf(row.Text(col::kChildType), {kw::kStCs, kw::kStIs})) continue;
+        PdmTable* child = ObjCast<PdmTable>(ErxNamedEntity(context, *section, row.Number(col::kChildEntity)));
+        PdmTable* parent = ParentOf(context, *section, row);
         if (parent && child) MakeReference(context, row, *parent, *child);
     }
     context.subtypes.clear();
@@ -218,6 +219,8 @@ bool ReadAttributes(ErxImportContext& context) {
     for (ErxRow row; section->Next(row);) {
         if (ErxEntityEntry* entity = context.entities.Find(row.Number(col::kEntityId))) {
             AddAttribute(context, *entity, row);
+        } else {
+            ErxNamedEntity(context, *section, row.Number(col::kEntityId));
         }
     }
     section->Rewind();

@@ -1,6 +1,7 @@
 #include "engine/import/reader.h"
 
 #include <algorithm>
+#include <limits>
 #include <utility>
 
 #include "engine/core/messages.h"
@@ -83,15 +84,28 @@ ErxColumn FileOnlyColumn(std::string_view name, std::string_view type) {
     return column;
 }
 
-}  // namespace
-
-void ErxFaults::Report(std::string_view file, std::size_t at, const Text& fault, std::string_view section) {
-    any_ = true;
+void SayAtLine(std::string_view file, std::size_t at, const Text& said, std::string_view section) {
     const std::size_t line =
         1 + static_cast<std::size_t>(std::count(file.begin(), file.begin() + std::min(at, file.size()), '\n'));
     VarSet("LINENO", std::to_string(line));
     VarSet("SECTION", section);
-    MwnAppendStringId(fault);
+    MwnAppendStringId(said);
+}
+
+const Text& NumberFaultText(ErxNumberFault fault) {
+    switch (fault) {
+        case ErxNumberFault::Empty: return text::kErxEmptyNumber;
+        case ErxNumberFault::Padded: return text::kErxPaddedNumber;
+        case ErxNumberFault::OutOfRange: return text::kErxNumberOutOfRange;
+        default: return text::kErxNotANumber;
+    }
+}
+
+}  // namespace
+
+void ErxFaults::Report(std::string_view file, std::size_t at, const Text& fault, std::string_view section) {
+    any_ = true;
+    SayAtLine(file, at, fault, section);
 }
 
 bool ErxFindNulCharacter(std::string_view file, ErxFaults& faults) {
@@ -145,10 +159,25 @@ int32_t ErxLeadingInteger(std::string_view text) {
     return static_cast<int32_t>(negative ? 0u - value : value);
 }
 
-bool ErxIsNumberField(std::string_view field) {
-    if (field.empty()) return true;
-    if (field[0] == '-' || field[0] == '+') field.remove_prefix(1);
-    return !field.empty() && std::ranges::all_of(field, [](char c) { return c >= '0' && c <= '9'; });
+ErxNumberFault ErxReadNumberField(std::string_view field, int32_t& value) {
+    value = 0;
+    if (field.empty()) return ErxNumberFault::Empty;
+    if (IsSpace(field.front()) || IsSpace(field.back())) return ErxNumberFault::Padded;
+    const bool negative = field.front() == '-';
+    if (field.front() == '-' || field.front() == '+') field.remove_prefix(1);
+    if (field.empty() || !std::ranges::all_of(field, [](char c) { return c >= '0' && c <= '9'; })) {
+        return ErxNumberFault::NotANumber;
+    }
+    // Counted in 64 bits and stopped at the first digit past the range, so that no length of digits wraps round.
+    constexpr int64_t kMost = int64_t{std::numeric_limits<int32_t>::max()} + 1;
+    int64_t magnitude = 0;
+    for (const char digit : field) {
+        magnitude = magnitude * 10 + (digit - '0');
+        if (magnitude > kMost) return ErxNumberFault::OutOfRange;
+    }
+    if (!negative && magnitude == kMost) return ErxNumberFault::OutOfRange;
+    value = static_cast<int32_t>(negative ? -magnitude : magnitude);
+    return ErxNumberFault::None;
 }
 
 int ErxCountFields(std::string_view line) {
@@ -284,34 +313,44 @@ bool ErxSection::Next(ErxRow& row) {
         return false;
     }
     if (faults_ && !Fits(line, position_)) return false;
-    const std::size_t start = std::exchange(position_, next);
+    rowStart_ = std::exchange(position_, next);
     std::size_t at = 0;
     for (int filePosition = 1; filePosition < lineCount_; ++filePosition) {
         const int column = byPosition_[filePosition];
-        if (column >= 0 && !ReadField(line, at, column, row) && faults_) {
-            const ErxColumn& definition = columns_[column];
-            VarSet("COLUMN", definition.name.id ? definition.name.wording : definition.fileName);
-            Report(start, text::kErxNotANumber);
+        if (column < 0) continue;
+        if (const ErxNumberFault fault = ReadField(line, at, column, row); fault != ErxNumberFault::None && faults_) {
+            ReportField(rowStart_, column, fault);
             return false;
         }
     }
     return true;
 }
 
-// False when a field of a number column holds anything but a number, or nothing.
-bool ErxSection::ReadField(std::string_view line, std::size_t& at, int column, ErxRow& row) const {
+void ErxSection::ReportField(std::size_t at, int column, ErxNumberFault fault) {
+    const ErxColumn& definition = columns_[column];
+    VarSet("COLUMN", definition.name.id ? definition.name.wording : definition.fileName);
+    Report(at, NumberFaultText(fault));
+}
+
+void ErxSection::Say(const Text& note) const {
+    if (faults_) SayAtLine(file_, rowStart_, note, name_);
+}
+
+// A number column's field runs from where the blanks after the last comma end to the next comma; anything in it but
+// a whole number of the column's range is a fault.
+ErxNumberFault ErxSection::ReadField(std::string_view line, std::size_t& at, int column, ErxRow& row) const {
     const ErxColumn& definition = columns_[column];
     if (definition.type != ErxType::Text) {
-        const std::string_view field = StrTrim(line.substr(at, std::min(line.find(',', at), line.size()) - at));
-        row.numbers[column] = ErxLeadingInteger(field);
+        const std::string_view field = line.substr(at, std::min(line.find(',', at), line.size()) - at);
+        const ErxNumberFault fault = ErxReadNumberField(field, row.numbers[column]);
         SkipToNextField(line, at);
-        return ErxIsNumberField(field);
+        return fault;
     }
     if (at < line.size() && line[at] == '"') {
         if (const std::optional<std::string> text = ErxParseQuotedField(line, at)) {
             row.texts[column] = Cut(*text, definition.width);
         }
-        return true;
+        return ErxNumberFault::None;
     }
     const int32_t number = ErxLeadingInteger(line.substr(at));
     if (const auto found = texts_ ? texts_->find(number) : ErxTextIndex::const_iterator();
@@ -321,17 +360,26 @@ bool ErxSection::ReadField(std::string_view line, std::size_t& at, int column, E
         row.texts[column] = std::to_string(static_cast<uint32_t>(number));
     }
     SkipToNextField(line, at);
-    return true;
+    return ErxNumberFault::None;
 }
 
-int32_t ErxSection::ReadTextNumber() {
-    std::string digits;
+// The leading integer of the field, as a text's own line breaks leave rows of this section that begin inside a
+// text; only a number out of range, which would wrap round onto another text's id, is a fault.
+ErxNumberFault ErxSection::ReadTextNumber(int32_t& value) {
+    std::string field;
     while (position_ < file_.size()) {
         const char c = file_[position_++];
         if (c == ',' || IsLineEnd(c)) break;
-        if (digits.size() < kMaxNumberField) digits += c;
+        if (field.size() < kMaxNumberField) field += c;
     }
-    return ErxLeadingInteger(digits);
+    std::string_view number = field;
+    while (!number.empty() && IsSpace(number.front())) number.remove_prefix(1);
+    const std::size_t sign = !number.empty() && (number.front() == '-' || number.front() == '+') ? 1 : 0;
+    const std::size_t end = std::min(number.find_first_not_of("0123456789", sign), number.size());
+    if (ErxReadNumberField(number.substr(0, end), value) == ErxNumberFault::OutOfRange) {
+        return ErxNumberFault::OutOfRange;
+    }
+    return ErxNumberFault::None;
 }
 
 void ErxSection::ReadTextText(std::string& text) {
@@ -376,15 +424,17 @@ void ErxSection::ReadTextText(std::string& text) {
 bool ErxSection::NextText(ErxRow& row, std::string& text) {
     Clear(row);
     text.clear();
-    const std::size_t start = position_;
-    if (start >= file_.size() || file_[start] == '/') return false;
+    const std::size_t start = rowStart_ = position_;
+    if (start >= file_.size() || file_[start] == '/' || (faults_ && faults_->Any())) return false;
     for (int filePosition = 1; filePosition < lineCount_; ++filePosition) {
         const int column = byPosition_[filePosition];
         if (column < 0) return false;
         if (columns_[column].type == ErxType::Text) {
             ReadTextText(text);
-        } else {
-            row.numbers[column] = ReadTextNumber();
+        } else if (const ErxNumberFault fault = ReadTextNumber(row.numbers[column]);
+                   fault != ErxNumberFault::None && faults_) {
+            ReportField(start, column, fault);
+            return false;
         }
     }
     // A block of one counted line gives rows that read nothing.

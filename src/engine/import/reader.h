@@ -45,6 +45,9 @@ struct ErxColumn {
     int filePosition = 0;  // 1-based; 0 when the file does not name it.
 };
 
+// Why a number column's field was not taken. An empty field would otherwise let the next value slip into its place.
+enum class ErxNumberFault { None, NotANumber, Empty, Padded, OutOfRange };
+
 // One row. A column that the row does not fill is empty or 0.
 class ErxRow {
 public:
@@ -79,6 +82,9 @@ public:
     // ERW_TEXT's rows, read character by character. Its text column gives `text`, which the row does not hold.
     [[nodiscard]] bool NextText(ErxRow& row, std::string& text);
 
+    // Writes a note on the row read last to the Messages log, at its line; the import goes on.
+    void Say(const Text& note) const;
+
 private:
     ErxSection(std::string_view file, const ErxSectionDef& section, const ErxTextIndex* texts, ErxFaults* faults);
     bool ReadColumnBlock();
@@ -86,8 +92,9 @@ private:
     void CheckForRowsAfterGap(std::size_t at);
     void Report(std::size_t at, const Text& fault);
     void Clear(ErxRow& row) const;
-    [[nodiscard]] bool ReadField(std::string_view line, std::size_t& at, int column, ErxRow& row) const;
-    int32_t ReadTextNumber();
+    [[nodiscard]] ErxNumberFault ReadField(std::string_view line, std::size_t& at, int column, ErxRow& row) const;
+    [[nodiscard]] ErxNumberFault ReadTextNumber(int32_t& value);
+    void ReportField(std::size_t at, int column, ErxNumberFault fault);
     void ReadTextText(std::string& text);
 
     std::string_view file_;
@@ -99,6 +106,7 @@ private:
     int lineCount_ = 0;
     std::size_t position_ = 0;
     std::size_t firstRow_ = 0;
+    std::size_t rowStart_ = 0;  // Where the row read last begins.
 };
 
 // Reads ERW_TEXT. Nothing when the file has no such section.
@@ -115,7 +123,8 @@ std::optional<std::string> ErxParseQuotedField(std::string_view line, std::size_
 int32_t ErxLeadingInteger(std::string_view text);
 // The fields of a row's line: one more than its commas outside quoted fields, which are read as the rows read them.
 int ErxCountFields(std::string_view line);
-// Whether a field of a number column, without its blanks, is a whole number; an empty one counts as 0.
-bool ErxIsNumberField(std::string_view field);
+// The field of a number column, from its first character to its comma: a sign and digits, nothing around them,
+// within the 32 bits that the columns hold. `value` is 0 unless it is such a number.
+[[nodiscard]] ErxNumberFault ErxReadNumberField(std::string_view field, int32_t& value);
 
 }  // namespace qv

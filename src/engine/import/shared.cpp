@@ -7,6 +7,7 @@
 #include "engine/core/paths.h"
 #include "engine/core/settings.h"
 #include "engine/core/strings.h"
+#include "engine/core/variables.h"
 #include "engine/dbms/catalog.h"
 #include "engine/dbms/type_pattern.h"
 #include "engine/diagram/drawing/display.h"
@@ -173,6 +174,15 @@ std::string ErxImportContext::TextOf(const ErxRow& row, const Text& column) cons
 ObjHeader* ErxEntityObject(const ErxImportContext& context, int32_t entityId) {
     const ErxEntityEntry* entry = context.entities.Find(entityId);
     return entry ? entry->object : nullptr;
+}
+
+ObjHeader* ErxNamedEntity(const ErxImportContext& context, const ErxSection& section, int32_t entityId) {
+    ObjHeader* object = ErxEntityObject(context, entityId);
+    if (!object) {
+        VarSet("ID", std::to_string(entityId));
+        section.Say(text::kErxMissingObject);
+    }
+    return object;
 }
 
 ErxSubtypeEntry* ErxFindSubtype(ErxImportContext& context, int32_t subtypeId) {

@@ -18,6 +18,14 @@ inline constexpr Text kErxRowsAfterGap{
 inline constexpr Text kErxNulCharacter{16305, "Line %LINENO%: the file holds a null character."};
 inline constexpr Text kErxNotANumber{
     16306, "Line %LINENO%: the field of column %COLUMN% of section %SECTION% is not a number."};
+inline constexpr Text kErxEmptyNumber{
+    16307, "Line %LINENO%: the field of column %COLUMN% of section %SECTION% is empty, where a number belongs."};
+inline constexpr Text kErxPaddedNumber{
+    16308, "Line %LINENO%: the number of column %COLUMN% of section %SECTION% is padded with blanks."};
+inline constexpr Text kErxNumberOutOfRange{
+    16309, "Line %LINENO%: the number of column %COLUMN% of section %SECTION% is out of its range."};
+inline constexpr Text kErxMissingObject{
+    16310, "Line %LINENO%: the row of section %SECTION% refers to entity %ID%, which the file lacks; it is left out."};
 }  // namespace text
 
 // The development tool's edition.

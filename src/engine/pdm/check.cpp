@@ -2,13 +2,16 @@
 
 #include <algorithm>
 #include <cctype>
+#include <unordered_map>
 
 #include "engine/core/variables.h"
 #include "engine/modelkit/check_report.h"
 #include "engine/pdm/codes.h"
 #include "engine/pdm/key_indexes.h"
 #include "engine/pdm/model.h"
+#include "engine/pdm/sql_names.h"
 #include "engine/pdm/view_query.h"
+#include "engine/pdm/view_tables.h"
 
 namespace qv {
 namespace {
@@ -76,11 +79,39 @@ void CheckHaveColumns(const ObjList<T>& objects, const Text& finding, CheckRepor
     }
 }
 
+// The name by which the database knows a table, view or index: where it folds names, only one of both cases keeps its
+// case, and elsewhere case tells none apart.
+std::string RelationKey(const DbmDefinition& definition, std::string_view code) {
+    return definition.foldsUnquotedNames && SqlHasBothCases(code) ? std::string(code) : StrToUpperKeepAccents(code);
+}
+
+// Where indexes share their names with tables and views, the database refuses an index of such a name.
+void CheckIndexesNameNoRelation(const MdlModel& scope, const ObjList<PdmIndex>& indexes, CheckReport& report) {
+    const DbmDefinition& definition = PdmDefinitionOf(scope);
+    if (!definition.indexesShareTableNames || indexes.empty()) return;
+    std::unordered_map<std::string, const ObjHeader*> relations;
+    const MdlModel& root = PdmRoot(scope);
+    for (const PdmTable& table : MdlListOfClass<PdmTable>(root))
+        relations.try_emplace(RelationKey(definition, table.Code()), &table);
+    for (const PdmView& view : MdlListOfClass<PdmView>(root))
+        relations.try_emplace(RelationKey(definition, view.Code()), &view);
+    for (const PdmIndex& index : indexes) {
+        const auto found = relations.find(RelationKey(definition, index.Code()));
+        if (found == relations.end()) continue;
+        VarSet("TABLE", index.Table()->Name());
+        VarSet("KIND", ObjCast<PdmView>(found->second) ? "view" : "table");
+        VarSet("NAME", found->second->Code().view());
+        report.Error(text::kPdmIndexNamesARelation, index);
+    }
+}
+
 void PdmCheckIndexes(MdlModel& scope, CheckReport& report) {
     report.Line(text::kPdmCheckingIndexes);
     PdmMakeIndexCodesUnique(scope, PdmDefinitionOf(scope), true);
     PdmRecomputeIndexKeyFlags(scope);
-    CheckHaveColumns<PdmIndexColumn>(OfTablesIn<PdmIndex>(scope), text::kPdmIndexHasNoColumn, report);
+    const ObjList<PdmIndex> indexes = OfTablesIn<PdmIndex>(scope);
+    CheckHaveColumns<PdmIndexColumn>(indexes, text::kPdmIndexHasNoColumn, report);
+    CheckIndexesNameNoRelation(scope, indexes, report);
 }
 
 void PdmCheckAltKeys(const MdlModel& scope, CheckReport& report) {
@@ -125,14 +156,17 @@ public:
         const auto plain = [](const QryFromItem& item) {
             return IsPlainName(item.table) && (item.alias.empty() || IsPlainName(item.alias));
         };
-        // A join, or a query of another kind, is the server's to judge.
-        if (QryIsKeptWhole(query) || !std::ranges::all_of(query.fromItems, plain)) return;
+        if (QryIsKeptWhole(query)) return;
+        // Each table that a FROM item names, also where it joins tables (as a server gives back every join).
         for (const QryFromItem& item : query.fromItems) {
-            const std::string_view name = QrySplitLastName(item.table);
-            if (tables_.contains(name) || views_.contains(name)) continue;
-            VarSet("TABLE", item.table);
-            return report.Error(text::kPdmViewLacksTable, view);
+            for (const QryFromItem& table : PdmVwTablesOf(item)) {
+                if (!plain(table) || Knows(table.table)) continue;
+                VarSet("TABLE", table.table);
+                return report.Error(text::kPdmViewLacksTable, view);
+            }
         }
+        // The columns of a join, or of a query of another kind, are the server's to judge.
+        if (!std::ranges::all_of(query.fromItems, plain)) return;
         for (const QrySelectItem& item : query.selectItems) {
             if (ReadsOutsideItsTables(view, item.expression)) {
                 VarSet("COLUMN", item.expression);
@@ -142,6 +176,11 @@ public:
     }
 
 private:
+    bool Knows(std::string_view table) const {
+        const std::string_view name = QrySplitLastName(table);
+        return tables_.contains(name) || views_.contains(name);
+    }
+
     bool ReadsOutsideItsTables(const PdmView& view, std::string_view expression) const {
         const std::string_view qualifier = QrySplitQualifiedName(expression).qualifier;
         if (qualifier.empty() || !IsPlainName(expression) || NamesAView(view.query, qualifier, views_)) return false;

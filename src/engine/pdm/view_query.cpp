@@ -52,9 +52,11 @@ void QryRewriteName(const ObjList<>& objects, const QryStream& oldQuery, const Q
 PdmTable* QryResolveTable(const ObjList<>& objects, const QryStream& query, std::string_view name, bool matchAlias) {
     const std::string_view wanted = QrySplitLastName(name);
     if (wanted.empty()) return nullptr;
+    // A table that the query qualifies by its owner, as a dump writes it (public.t), is the model's table t.
     for (const QryFromItem& item : query.fromItems) {
-        if (!StrEqualNoCase(item.table, wanted) && !(matchAlias && StrEqualNoCase(item.alias, wanted))) continue;
-        if (PdmTable* table = FindByCode(TablesOf(objects), item.table)) return table;
+        const std::string_view table = QrySplitLastName(item.table);
+        if (!StrEqualNoCase(table, wanted) && !(matchAlias && StrEqualNoCase(item.alias, wanted))) continue;
+        if (PdmTable* found = FindByCode(TablesOf(objects), table)) return found;
     }
     return nullptr;
 }

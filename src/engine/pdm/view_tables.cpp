@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <iterator>
+#include <unordered_map>
 
 #include "engine/core/strings.h"
 #include "engine/pdm/symbols.h"
@@ -35,20 +36,6 @@ std::string_view WithoutParentheses(std::string_view word) {
     return word;
 }
 
-// The tables that a FROM item names: the one it is, or, where it joins tables (a x join b y on ...), the first and
-// the one after each JOIN.
-std::vector<QryFromItem> TablesOf(const QryFromItem& item) {
-    const std::string text = StrCat(item.table, " ", item.alias);
-    const std::vector<std::string_view> words = StrSplit(text, " \t\r\n");
-    const auto isJoin = [](std::string_view word) { return StrEqualNoCase(word, "join"); };
-    if (words.empty() || std::ranges::none_of(words, isJoin)) return {item};
-    std::vector<QryFromItem> tables{{.table = std::string(WithoutParentheses(words.front()))}};
-    for (std::size_t at = 1; at + 1 < words.size(); ++at) {
-        if (isJoin(words[at])) tables.push_back({.table = std::string(WithoutParentheses(words[at + 1]))});
-    }
-    return tables;
-}
-
 void Touch(PdmView& view) {
     ObjMarkModified(view);
     ObjRedrawSymbols(view);
@@ -56,9 +43,45 @@ void Touch(PdmView& view) {
 
 }  // namespace
 
+std::vector<QryFromItem> PdmVwTablesOf(const QryFromItem& item) {
+    const std::string text = StrCat(item.table, " ", item.alias);
+    const std::vector<std::string_view> words = StrSplit(text, " \t\r\n");
+    const auto isJoin = [](std::string_view word) { return StrEqualNoCase(word, "join"); };
+    if (words.empty() || std::ranges::none_of(words, isJoin)) return {item};
+    std::vector<QryFromItem> tables;
+    // A subquery names no table of its own here.
+    const auto add = [&tables](std::string_view word) {
+        const std::string_view name = WithoutParentheses(word);
+        if (!name.empty() && !StrEqualNoCase(name, "select") && !StrEqualNoCase(name, "lateral")) {
+            tables.push_back({.table = std::string(name)});
+        }
+    };
+    add(words.front());
+    for (std::size_t at = 1; at + 1 < words.size(); ++at) {
+        if (isJoin(words[at])) add(words[at + 1]);
+    }
+    return tables;
+}
+
+// Its FROM items, and the word after each FROM or JOIN of its whole text, which finds those of subqueries, unions and
+// a query kept whole.
+std::vector<std::string> PdmVwNamesRead(const QryStream& query) {
+    std::vector<std::string> names;
+    for (const QryFromItem& item : query.fromItems) {
+        for (const QryFromItem& table : PdmVwTablesOf(item)) names.push_back(TablePart(table));
+    }
+    const std::string text = QryBuildSelectText(query);
+    const std::vector<std::string_view> words = StrSplit(text, " \t\r\n,()");
+    for (std::size_t at = 0; at + 1 < words.size(); ++at) {
+        if (StrEqualNoCase(words[at], "from") || StrEqualNoCase(words[at], "join"))
+            names.push_back(TablePart({.table = std::string(words[at + 1])}));
+    }
+    return names;
+}
+
 bool PdmVwSyncTableList(const QryStream& query, const MdlModel& model, ObjList<>& objects) {
     std::vector<QryFromItem> tables;
-    for (const QryFromItem& item : query.fromItems) std::ranges::move(TablesOf(item), std::back_inserter(tables));
+    for (const QryFromItem& item : query.fromItems) std::ranges::move(PdmVwTablesOf(item), std::back_inserter(tables));
     std::unordered_set<std::string> named;
     for (const QryFromItem& item : tables) named.insert(TablePart(item));
     bool changed = objects.RemoveIf([&](const ObjHeader& object) {
@@ -76,6 +99,47 @@ bool PdmVwSyncTableList(const QryStream& query, const MdlModel& model, ObjList<>
     }
     objects = listed.List();
     return ObjListDropDanglingLinks(objects) || changed;
+}
+
+std::vector<const PdmView*> PdmVwInReadingOrder(const ObjList<PdmView>& list) {
+    std::vector<const PdmView*> views;
+    for (const PdmView& view : list) views.push_back(&view);
+    std::unordered_map<std::string, std::size_t, StrTextHash, StrTextEqual> byName;
+    for (std::size_t at = 0; at < views.size(); ++at) {
+        byName.try_emplace(views[at]->Code().str(), at);
+        byName.try_emplace(views[at]->Name().str(), at);
+    }
+    std::vector<std::vector<std::size_t>> reads(views.size());
+    for (std::size_t at = 0; at < views.size(); ++at) {
+        for (const std::string& name : PdmVwNamesRead(views[at]->query)) {
+            const auto found = byName.find(name);
+            if (found != byName.end() && found->second != at) reads[at].push_back(found->second);
+        }
+    }
+    // Depth first, without recursion: a view goes out once all that it reads has.
+    enum class Seen { No, Open, Out };
+    std::vector<Seen> seen(views.size(), Seen::No);
+    std::vector<const PdmView*> ordered;
+    std::vector<std::pair<std::size_t, std::size_t>> path;  // A view, and the next of the views that it reads.
+    for (std::size_t root = 0; root < views.size(); ++root) {
+        if (seen[root] != Seen::No) continue;
+        seen[root] = Seen::Open;
+        path.emplace_back(root, 0);
+        while (!path.empty()) {
+            auto& [at, next] = path.back();
+            if (next < reads[at].size()) {
+                const std::size_t read = reads[at][next++];
+                if (seen[read] != Seen::No) continue;
+                seen[read] = Seen::Open;
+                path.emplace_back(read, 0);
+                continue;
+            }
+            seen[at] = Seen::Out;
+            ordered.push_back(views[at]);
+            path.pop_back();
+        }
+    }
+    return ordered;
 }
 
 bool PdmVwSyncTables(PdmView& view) {

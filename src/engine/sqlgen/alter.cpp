@@ -4,9 +4,11 @@
 #include "engine/core/paths.h"
 #include "engine/dbaccess/foreign_key_checks.h"
 #include "engine/dbaccess/statement.h"
+#include "engine/dbaccess/trigger_names.h"
 #include "engine/pdm/check.h"
 #include "engine/pdm/file.h"
 #include "engine/pdm/target.h"
+#include "engine/pdm/view_tables.h"
 #include "engine/sqlgen/alter_plan.h"
 #include "engine/sqlgen/constraint_writers.h"
 #include "engine/sqlgen/default_writers.h"
@@ -65,7 +67,6 @@ void AltWriteColumnList(SqlScript& out, const std::vector<std::string>& items) {
 struct CopiedColumns {
     std::vector<std::string> targets;
     std::vector<std::string> values;
-    std::vector<const PdmColumn*> sources;  // The archived column of each value; null for a value that fills one.
 };
 
 void WriteCopy(SqlScript& out, std::string_view from, std::string_view to, const CopiedColumns& columns) {
@@ -85,6 +86,17 @@ struct AltSetAside {
     std::vector<std::string> children;
 };
 
+// A count of the rows of a table that would refer to no parent once the script has run, over the tables as they are
+// before it runs.
+struct AltOrphanCheck {
+    const PdmTable* child = nullptr;
+    std::string table;   // The child, as written.
+    std::string parent;  // As written.
+    std::string count;
+};
+
+using TableSet = std::unordered_set<const PdmTable*>;
+
 // The archived tables stand for the database: each carries the name that its rows have at that point of the script.
 class Alteration {
 public:
@@ -103,8 +115,11 @@ public:
         }
         if (run_.options.tableModification) PlanViews();
         if (run_.options.tableModification) PlanTriggers();
+        if (run_.options.tableModification) PlanOrphanChecks();
         return true;
     }
+
+    const std::vector<AltOrphanCheck>& OrphanChecks() const { return orphanChecks_; }
 
     bool RemakesTriggers() const { return !triggersRemade_.empty(); }
 
@@ -113,11 +128,11 @@ public:
     void WriteTriggers() {
         const ScopedValue blocks(run_.definition.useBlockTerminator, !run_.definition.blockTerminator.empty());
         SqlWriteScriptTitle(run_.out);
-        const Flags<TrgUse> kinds = TrgKindsOf(run_.options.triggers);
         for (const PdmTable& table : tables_) {
-            if (!triggersRemade_.contains(&table)) continue;
+            const auto remade = triggersRemade_.find(&table);
+            if (remade == triggersRemade_.end()) continue;
             if (AltDropTriggers(table)) TrgCommitDrops(run_.out, run_.definition.commit);
-            TrgWriteTableTriggers(run_.out, table, triggerNames_.at(&table), kinds);
+            TrgWriteTableTriggers(run_.out, table, triggerNames_.at(&table), remade->second);
         }
     }
 
@@ -142,6 +157,7 @@ public:
                                definition.altDropTable.empty() ? definition.dropTable : definition.altDropTable);
         SqlWriteScriptTitle(run_.out);
         run_.options.addTitles = false;
+        AltCheckOrphans();
         AltDropViews();
         if (run_.options.indexModification) AltDropChangedIndexes();
         if (run_.options.tableModification) {
@@ -191,7 +207,6 @@ private:
                 if (!value) return ReportNoValue(column);
                 change.copied.targets.push_back(SqlColumnName(run_.target, column));
                 change.copied.values.push_back(*value);
-                change.copied.sources.push_back(old);
             }
         }
         if (change.rebuilt || change.renamed || !change.columns.empty()) changes_.push_back(std::move(change));
@@ -354,43 +369,80 @@ private:
             SqlDropTable(run_, *change.current);
         }
         AltCreateTable(*change.current);
-        AltCheckCopiedKeys(change);
         WriteCopy(run_.out, Name(archived), Name(*change.current), change.copied);
         AltRestartSerials(*change.current);
         DropOldTable(archived);
     }
 
-    // The rows to come back, from the copy that holds them, whose key refers to no row of the parent.
-    std::string OrphansOf(const Change& change, const PdmReference& reference) const {
-        const std::string source = Name(*change.archived);
-        const std::string parent = Name(*reference.Parent());
-        const ObjList<PdmColumn> columns = change.current->Columns();
+    // What a column holds before the script runs: its archived column, in the table that the archive names, or the
+    // value that fills it.
+    std::string ValueBefore(const PdmColumn& column, const PdmTable* archived,
+                            const AltMatches<PdmColumn>& columns) const {
+        const PdmColumn* old = archived ? columns.Other(column) : nullptr;
+        if (old) return StrCat(Name(*archived), ".", SqlColumnName(run_.target, *old));
+        const TypPatternMap& types = run_.model.definition.physicalToConceptual;
+        return AltFillValue(run_.definition, types, column).value_or("NULL");
+    }
+
+    // The child's rows whose key is given, and finds no row of the parent as it will be: a parent made anew has none.
+    std::string OrphansOf(const PdmReference& reference) const {
+        const PdmTable& child = *reference.Child();
+        const PdmTable& oldChild = *matches_.Other(child);
+        const PdmTable* oldParent = matches_.Other(*reference.Parent());
+        const AltMatches<PdmColumn> childColumns = AltMatchColumns(child, oldChild);
+        const AltMatches<PdmColumn> parentColumns =
+            oldParent ? AltMatchColumns(*reference.Parent(), *oldParent) : AltMatches<PdmColumn>();
         std::string given;
         std::string joins;
         for (const PdmJoinedColumns& joined : reference.JoinedColumns()) {
-            const auto isChild = [&](const PdmColumn& column) { return &column == &joined.child; };
-            const auto at = static_cast<std::size_t>(
-                std::ranges::distance(columns.begin(), std::ranges::find_if(columns, isChild)));
-            const PdmColumn* old = change.copied.sources.at(at);
-            const std::string value =
-                old ? StrCat(source, ".", SqlColumnName(run_.target, *old)) : change.copied.values.at(at);
+            const std::string value = ValueBefore(joined.child, &oldChild, childColumns);
             const std::string_view conjunction = given.empty() ? "" : " and ";
             given += StrCat(conjunction, value, " is not null");
-            joins += StrCat(conjunction, parent, ".", SqlColumnName(run_.target, joined.parent), " = ", value);
+            joins += StrCat(conjunction, ValueBefore(joined.parent, oldParent, parentColumns), " = ", value);
         }
-        return StrCat("select count(*) from ", source, " where ", given, " and not exists (select 1 from ", parent,
-                      " where ", joins, ")");
+        std::string count = StrCat("select count(*) from ", Name(oldChild), " where ", given);
+        if (oldParent) count += StrCat(" and not exists (select 1 from ", Name(*oldParent), " where ", joins, ")");
+        return count;
     }
 
-    // Where the server takes rows without checking their foreign keys, each must be seen to find its parent before
-    // the rows come back: a parent made anew lacks the rows that the old one had.
-    void AltCheckCopiedKeys(const Change& change) {
+    // Whether the script writes the reference's foreign key, given the tables that it makes: in a child's statement,
+    // or on its own after the tables where a child or a parent is made. A table outside the selection also gets back
+    // the keys that went with a rebuilt parent.
+    bool WritesForeignKey(const PdmReference& reference, const TableSet& made) const {
+        const PdmTable& child = *reference.Child();
+        const PdmTable& parent = *reference.Parent();
+        if (made.contains(&child)) return true;
+        const bool affected = TakesPart(child) || (matches_.Other(child) && matches_.Other(parent));
+        return !run_.definition.fkInTable && affected && made.contains(&parent);
+    }
+
+    // A foreign key that the script declares again over rows that are there may find them without a parent: a parent
+    // made anew has none of the rows that the old one had. The rows are counted before the script changes anything,
+    // as some servers cannot undo what went before a stop, and some take the rows without checking them.
+    void PlanOrphanChecks() {
+        TableSet made;
+        for (const PdmTable& table : tables_) {
+            if (!matches_.Other(table)) made.insert(&table);
+        }
+        for (const Change& change : changes_) {
+            if (!change.copied.targets.empty()) made.insert(change.current);
+        }
+        for (const PdmReference& reference : MdlListOfClass<PdmReference>(run_.model)) {
+            const bool hasRows = matches_.Other(*reference.Child()) != nullptr;
+            if (!hasRows || reference.IsReflexive() || !WritesForeignKey(reference, made)) continue;
+            if (reference.JoinedColumns().empty()) continue;
+            const PdmTable& child = *reference.Child();
+            orphanChecks_.push_back({&child, Name(child), Name(*reference.Parent()), OrphansOf(reference)});
+        }
+    }
+
+    // Where the definition can stop a script on a count, the script checks the rows itself, for a client that runs it.
+    void AltCheckOrphans() {
         const std::string_view check = run_.definition.altCheckForeignKey;
-        if (check.empty() || !run_.definition.fkInTable) return;
-        SqlSetTableVariables(run_, *change.current);
-        for (const PdmReference& reference : change.current->ReferencesAsChild()) {
-            if (reference.IsReflexive() || reference.JoinedColumns().empty()) continue;
-            VarSetWhole("ORPHANS", OrphansOf(change, reference));
+        if (check.empty()) return;
+        for (const AltOrphanCheck& orphans : orphanChecks_) {
+            SqlSetTableVariables(run_, *orphans.child);
+            VarSetWhole("ORPHANS", orphans.count);
             SqlWriteTemplateStatement(run_.out, check);
         }
     }
@@ -479,24 +531,37 @@ private:
         });
     }
 
-    // Views are matched by code. Those that the changes touch, in either model, are dropped before the tables change
-    // and created again from the model at the end.
+    // Views are matched by code. Those that the changes touch, in either model, and the views that read them, are
+    // dropped before the tables change, the outermost first, and created again from the model at the end, each after
+    // the views that it reads.
     void PlanViews() {
         if (run_.definition.createView.empty() || run_.definition.dropView.empty()) return;
         for (const Change& change : changes_) changedTables_.insert({change.current, change.archived});
         for (const PdmTable& table : MdlListOfClass<PdmTable>(archive_)) archiveTables_.insert(&table);
         NameSet codes;
-        for (const PdmModel* model : {&archive_, &run_.model}) {
-            for (const PdmView& view : MdlListOfClass<PdmView>(*model)) {
-                if (UsesChangedTable(view)) codes.insert(view.Code().str());
+        std::vector<const PdmView*> archived = PdmVwInReadingOrder(MdlListOfClass<PdmView>(archive_));
+        std::vector<const PdmView*> current = PdmVwInReadingOrder(MdlListOfClass<PdmView>(run_.model));
+        // Until no more join: a view of one model may read one that only the other model has a reason to drop.
+        std::size_t before = 0;
+        do {
+            before = codes.size();
+            for (const std::vector<const PdmView*>* views : {&archived, &current}) {
+                for (const PdmView* view : *views) {
+                    if (UsesChangedTable(*view) || ReadsAny(*view, codes)) codes.insert(view->Code().str());
+                }
             }
+        } while (codes.size() != before);
+        for (const PdmView* view : archived) {
+            if (codes.contains(view->Code().view()) && view->generate) droppedViews_.push_back(view);
         }
-        for (const PdmView& view : MdlListOfClass<PdmView>(archive_)) {
-            if (codes.contains(view.Code().view()) && view.generate) droppedViews_.push_back(&view);
+        for (const PdmView* view : current) {
+            if (codes.contains(view->Code().view()) && view->generate) createdViews_.push_back(view);
         }
-        for (const PdmView& view : MdlListOfClass<PdmView>(run_.model)) {
-            if (codes.contains(view.Code().view()) && view.generate) createdViews_.push_back(&view);
-        }
+    }
+
+    static bool ReadsAny(const PdmView& view, const NameSet& codes) {
+        return std::ranges::any_of(PdmVwNamesRead(view.query),
+                                   [&](const std::string& name) { return codes.contains(name); });
     }
 
     void AltDropViews() {
@@ -518,13 +583,15 @@ private:
     // its old name, as do the tables whose triggers name it. Where the model gives them triggers, they are dropped
     // under their archived names, those of a table that changes just before, so that none fires on the copy and no
     // procedure stays behind, and all are made again from the model after the script, as Generate Triggers makes them.
+    // A run on a database that can say which triggers it holds makes again only those of its kinds that it had: the
+    // model's templates give triggers to tables that never had them.
     void PlanTriggers() {
         if (!run_.definition.enableTrigger) return;
         const Flags<TrgUse> kinds = TrgKindsOf(run_.options.triggers);
         triggerNames_ = TrgNameObjects(run_.definition, run_.model);
         const auto remake = [&](const PdmTable& table) {
             if (matches_.Other(table) && TrgTableHasTriggers(run_.target, table, triggerNames_[&table], kinds))
-                triggersRemade_.insert(&table);
+                triggersRemade_.try_emplace(&table, kinds);
         };
         // Some servers keep a trigger tied to each table that it names, and refuse to drop one while they do.
         const bool neighbours = !run_.definition.altDropTable.empty();
@@ -537,7 +604,30 @@ private:
                 remake(*reference.Child());
             }
         }
-        if (!triggersRemade_.empty()) archivedTriggerNames_ = TrgNameObjects(run_.definition, archive_);
+        if (triggersRemade_.empty()) return;
+        archivedTriggerNames_ = TrgNameObjects(run_.definition, archive_);
+        KeepTriggersThatTheDatabaseHas();
+    }
+
+    // Of each event, the trigger and its procedure, where the database has either under its archived name.
+    void KeepTriggersThatTheDatabaseHas() {
+        if (!run_.options.executeDirectly) return;
+        const std::optional<std::vector<std::string>> names = OdbReadTriggerNames(OdbGetModelConnection(run_.model));
+        if (!names) return;
+        const NameSet present(names->begin(), names->end());
+        const std::span<const TrgTableKind> tableKinds = TrgTableKinds();
+        for (auto entry = triggersRemade_.begin(); entry != triggersRemade_.end();) {
+            const TrgTableNames& archived = archivedTriggerNames_.at(matches_.Other(*entry->first));
+            Flags<TrgUse> had;
+            for (std::size_t index = 0; index + 1 < tableKinds.size(); index += 2) {
+                if (present.contains(archived[index]) || present.contains(archived[index + 1]))
+                    had.Set({tableKinds[index].use, tableKinds[index + 1].use});
+            }
+            entry->second = entry->second & had;
+            const bool any =
+                TrgTableHasTriggers(run_.target, *entry->first, triggerNames_[entry->first], entry->second);
+            entry = any ? std::next(entry) : triggersRemade_.erase(entry);
+        }
     }
 
     // Whether it wrote the drops: once for each table.
@@ -548,15 +638,12 @@ private:
         return true;
     }
 
-    // A table outside the selection also gets back the keys that went with a rebuilt parent.
     void AltWriteForeignKeys() {
         if (run_.definition.fkInTable) return;
         for (const PdmTable& table : SqlOrderTables(run_.model)) {
             for (const PdmReference& reference : table.ReferencesAsChild()) {
-                const PdmTable& parent = *reference.Parent();
-                const bool affected = TakesPart(table) || (matches_.Other(table) && matches_.Other(parent));
-                if (!created_.contains(&table) && !(affected && created_.contains(&parent))) continue;
-                InFileOf(table, [&] { run_.ops.foreignKeyStatement(run_, reference); });
+                if (WritesForeignKey(reference, created_))
+                    InFileOf(table, [&] { run_.ops.foreignKeyStatement(run_, reference); });
             }
         }
     }
@@ -568,7 +655,7 @@ private:
     std::vector<Change> changes_;
     NameSet codesTakingPart_;
     SqlUniqueNames tableNames_;
-    std::unordered_set<const PdmTable*> created_;
+    TableSet created_;
     std::unordered_map<std::string, std::string> filesByCode_;
     std::vector<AltSetAside> temporaryTables_;
     std::vector<std::string> droppedTables_;
@@ -577,14 +664,16 @@ private:
     std::unordered_set<const PdmTable*> archiveTables_;
     std::vector<const PdmView*> droppedViews_;
     std::vector<const PdmView*> createdViews_;
-    std::unordered_set<const PdmTable*> triggersRemade_;
+    std::unordered_map<const PdmTable*, Flags<TrgUse>> triggersRemade_;  // With the kinds that each gets back.
     std::unordered_set<const PdmTable*> triggersDropped_;
     TrgObjectNames triggerNames_;
     TrgObjectNames archivedTriggerNames_;
+    std::vector<AltOrphanCheck> orphanChecks_;
 };
 
 struct AlterScript {
     std::unique_ptr<SqlRun> run;
+    std::vector<AltOrphanCheck> orphanChecks;
     std::vector<AltSetAside> temporaryTables;
     std::vector<std::string> droppedTables;
     std::vector<std::string> droppedColumns;
@@ -642,9 +731,39 @@ void ReportRowsSetAside(const SqlRun& run, const AlterScript& script) {
     if (script.triggerFile.empty()) return true;
     DbmDefinition blocks = run.definition;
     blocks.useBlockTerminator = true;
-    const ScxSyntax syntax{run.definition.remark, SqlGetExecTerminator(blocks)};
+    const ScxSyntax syntax = ScxSyntaxOf(run.definition, SqlGetExecTerminator(blocks));
     return ScxRunScriptFile(OdbGetModelConnection(run.model), script.triggerFile, syntax, prompter, ScxLog::On,
                             ScxOnError::Stop);
+}
+
+std::optional<int64_t> CountRows(OdbConnection& connection, std::string_view count) {
+    const OdbStatement statement = OdbExecDirect(connection, count);
+    OdbWide rows;
+    if (!OdbBindColWide(statement, 1, rows) || OdbFetch(statement) != OdbFetched::Row) return std::nullopt;
+    return rows.ValueOrZero();
+}
+
+// Rows that would refer to no parent once the script has run stop it before anything runs, on every server.
+[[nodiscard]] bool RowsKeepTheirParents(const AlterScript& script) {
+    OdbConnection& connection = OdbGetModelConnection(script.run->model);
+    NameList tables;
+    for (const AltOrphanCheck& check : script.orphanChecks) {
+        const std::optional<int64_t> orphans = CountRows(connection, check.count);
+        if (!orphans) {
+            OdbReportError(connection);
+            return false;
+        }
+        if (*orphans == 0) continue;
+        VarSet("COUNT", *orphans);
+        VarSet("TABLE", check.table);
+        VarSet("PARENT", check.parent);
+        MwnAppendStringId(text::kAltOrphanRows);
+        tables.Add(check.table);
+    }
+    if (tables.Text().empty()) return true;
+    VarSetWhole("TABLES", tables.Text());
+    MsgError(text::kAltNotRunForOrphans);
+    return false;
 }
 
 // Asked once, before anything runs, of the tables and the columns together. No leaves the script as it was written.
@@ -707,6 +826,7 @@ AlterScript AltWriteAlterScript(PdmModel& model) {
         if (!SqlWriteFile(*run, triggerFile, FilOpenMode::Create, [&] { alteration.WriteTriggers(); })) return {};
     }
     return {std::move(run),
+            alteration.OrphanChecks(),
             alteration.TemporaryTables(),
             alteration.DroppedTables(),
             alteration.DroppedColumns(),
@@ -725,7 +845,7 @@ std::optional<SqlScriptFiles> AltGenerateAlterScript(PdmModel& model, ScxPrompte
         return std::nullopt;
     }
     if (run->options.executeDirectly) {
-        if (!MayDropData(script)) return std::nullopt;
+        if (!RowsKeepTheirParents(script) || !MayDropData(script)) return std::nullopt;
         if (OdbGetModelConnection(run->model).server.transactionalDdl) {
             if (ExecuteAsOneTransaction(script, prompter)) return run->files.Paths();
             return std::nullopt;

@@ -113,25 +113,31 @@ bool IsRenamed(const SqlTarget& target, const PdmTable& current, const PdmTable&
     return SqlTableName(target, current) != SqlTableName(target, archived);
 }
 
-// A foreign key that is part of its table's statement follows a renaming in place, but neither a drop nor a copy.
+// Whether the columns are those of the archived list, matched, in the same order.
+bool SameColumns(const AltMatches<PdmColumn>& columns, const ObjList<PdmColumn>& current,
+                 const ObjList<PdmColumn>& archived) {
+    const auto matched = [&](const PdmColumn& column, const PdmColumn& old) { return columns.Other(column) == &old; };
+    return std::ranges::equal(current, archived, matched);
+}
+
+bool SameKey(const PdmTable& current, const PdmTable& archived) {
+    return SameColumns(AltMatchColumns(current, archived), current.PrimaryKey(), archived.PrimaryKey());
+}
+
+// A foreign key that is part of its table's statement follows a renaming in place, but neither a drop nor a copy;
+// and it lists its columns in the order of its parent's key, so a key in another order needs it declared again.
 bool LosesItsParent(const SqlTarget& target, const AltMatches<PdmTable>& tables, const PdmReference& archived) {
     const PdmTable& oldParent = *archived.Parent();
     const PdmTable* parent = tables.Other(oldParent);
     if (!parent) return true;
     const bool renamedByCopy = target.definition.renameTable.empty() && IsRenamed(target, *parent, oldParent);
     if (renamedByCopy) return !archived.IsReflexive();
+    if (target.definition.enablePrimaryKey && !archived.IsReflexive() && !SameKey(*parent, oldParent)) return true;
     const std::vector<AltColumnChange> changes = ColumnChanges(target, *parent, oldParent);
     const auto movesKey = [](const AltColumnChange& change) {
         return (change.renamed || !change.current) && change.archived->primary;
     };
     return std::ranges::any_of(changes, movesKey) && NeedsRebuild(target, oldParent, changes);
-}
-
-// Whether the columns are those of the archived list, matched, in the same order.
-bool SameColumns(const AltMatches<PdmColumn>& columns, const ObjList<PdmColumn>& current,
-                 const ObjList<PdmColumn>& archived) {
-    const auto matched = [&](const PdmColumn& column, const PdmColumn& old) { return columns.Other(column) == &old; };
-    return std::ranges::equal(current, archived, matched);
 }
 
 // A key that the table's statement declares changes only with a new table. Alternate keys are told apart by code.

@@ -2,6 +2,7 @@
 #include "engine/sqlgen/dds_layout.h"
 #include "engine/sqlgen/default_writers.h"
 #include "engine/sqlgen/file_writers.h"
+#include "engine/sqlgen/script_writer.h"
 
 namespace qv {
 namespace {
@@ -38,7 +39,7 @@ public:
     }
     void Comment(std::string_view text = {}) {
         Put(kCommentMark, "*");
-        Put(kCommentText, text);
+        Put(kCommentText, SqlCommentLineText(text));
         EndLine();
     }
     void Keyword(std::string_view text) {

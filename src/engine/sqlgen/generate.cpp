@@ -3,6 +3,7 @@
 #include "engine/core/files.h"
 #include "engine/core/messages.h"
 #include "engine/pdm/check.h"
+#include "engine/pdm/view_tables.h"
 #include "engine/sqlgen/default_writers.h"
 #include "engine/sqlgen/table_order.h"
 #include "engine/sqlgen/texts.h"
@@ -10,19 +11,23 @@
 namespace qv {
 namespace {
 
+// In the order in which they can be made: a view after those that it reads.
 template <typename Write>
-void ForEachView(SqlRun& run, Write write) {
-    for (const PdmView& view : MdlListOfClass<PdmView>(run.scope)) {
-        if (!view.generate) continue;
-        VarSet("VIEW", SqlTableName(run.target, view));
-        write(view);
+void ForEachView(SqlRun& run, Write write, bool outermostFirst = false) {
+    std::vector<const PdmView*> views = PdmVwInReadingOrder(MdlListOfClass<PdmView>(run.scope));
+    if (outermostFirst) std::ranges::reverse(views);
+    for (const PdmView* view : views) {
+        if (!view->generate) continue;
+        VarSet("VIEW", SqlTableName(run.target, *view));
+        write(*view);
     }
 }
 
 // What depends on something goes before it.
 void WriteDrops(SqlRun& run, const std::vector<PdmTable*>& tables) {
     if (run.options.dropView) {
-        ForEachView(run, [&](const PdmView&) { SqlWriteTemplateStatement(run.out, run.definition.dropView); });
+        const auto drop = [&](const PdmView&) { SqlWriteTemplateStatement(run.out, run.definition.dropView); };
+        ForEachView(run, drop, true);
     }
     for (auto table = tables.rbegin(); table != tables.rend(); ++table) {
         if (run.options.dropIndex) {

@@ -1,5 +1,7 @@
 #include "engine/sqlgen/names.h"
 
+#include <numeric>
+
 #include "engine/core/paths.h"
 #include "engine/pdm/check_expression.h"
 #include "engine/pdm/codes.h"
@@ -117,11 +119,36 @@ std::string SqlPrimaryKeyList(const SqlTarget& target, const PdmTable& table) {
     return SqlColumnList(target, table.PrimaryKey());
 }
 
+namespace {
+
+// Where the joins are those of the parent's whole key, each one's place in the key; else nothing.
+std::vector<std::size_t> KeyPlaces(const PdmReference& reference, const std::vector<PdmJoinedColumns>& joined) {
+    const std::vector<PdmColumn*> key = reference.Parent()->PrimaryKey().Pointers();
+    if (key.size() != joined.size()) return {};
+    std::vector<std::size_t> places;
+    for (const PdmJoinedColumns& join : joined) {
+        const auto place = std::ranges::find(key, &join.parent);
+        if (place == key.end()) return {};
+        places.push_back(static_cast<std::size_t>(place - key.begin()));
+    }
+    return places;
+}
+
+}  // namespace
+
+// A server finds the parent of a foreign key by an index that begins with its columns in their order, and some forms
+// name no parent columns at all: a reference to the parent's key lists its columns in the key's order, whatever the
+// order of its joins.
 SqlKeyColumns SqlReferenceKeyLists(const PdmReference& reference) {
+    const std::vector<PdmJoinedColumns> joined = reference.JoinedColumns();
+    std::vector<std::size_t> order(joined.size());
+    std::iota(order.begin(), order.end(), std::size_t{0});
+    const std::vector<std::size_t> places = KeyPlaces(reference, joined);
+    if (!places.empty()) std::ranges::sort(order, {}, [&](std::size_t at) { return places[at]; });
     SqlKeyColumns columns;
-    for (const PdmJoinedColumns& joined : reference.JoinedColumns()) {
-        columns.parent.Append(joined.parent);
-        columns.child.Append(joined.child);
+    for (const std::size_t at : order) {
+        columns.parent.Append(joined[at].parent);
+        columns.child.Append(joined[at].child);
     }
     return columns;
 }

@@ -54,6 +54,10 @@ std::string SqlExpandUserText(std::string_view text);
 // Trimmed, with each run of blanks as one, except within quoted names and literals.
 std::string SqlSqueezeOutsideQuotes(std::string_view text);
 
+// A code, name or label as it may stand on a comment line: each character below a blank becomes one, for a line break
+// or a carriage return would end the comment and leave the rest of the line to the server as a statement.
+std::string SqlCommentLineText(std::string_view text);
+// The text is made fit for its line, as above.
 void SqlWriteComment(SqlScript& out, std::string_view text);
 void SqlWriteSeparator(SqlScript& out);
 // These two write nothing unless titles are asked for and the target has comments.

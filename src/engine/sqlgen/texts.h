@@ -53,6 +53,12 @@ inline constexpr Text kAltAskDropTablesAndColumns{
     3942,
     "The script drops the table(s) %TABLES% with all their rows, and the column(s) %COLUMNS% with all their values. "
     "Do you want to run it ?"};
+inline constexpr Text kAltOrphanRows{
+    3937, "Error  \t: %COUNT% row(s) of %TABLE% would refer to no row of %PARENT% once the script had run."};
+inline constexpr Text kAltNotRunForOrphans{
+    3938,
+    "The script was not run: rows of %TABLES% would refer to rows that their parent tables lack. Nothing has "
+    "changed."};
 inline constexpr Text kAltNeedsDefault{
     0, "The new mandatory column \"%COLUMN%\" of table \"%TABLE%\" needs a default value for the existing rows."};
 

@@ -30,19 +30,39 @@ StpInfEntry ParseEntry(std::string_view line) {
     return entry;
 }
 
+// Either separator counts, as the system takes both.
+bool LeavesItsFolder(std::string_view path) {
+    if (path.starts_with('\\') || path.starts_with('/') || (path.size() >= 2 && path[1] == ':')) return true;
+    return std::ranges::any_of(StrSplit(path, "\\/"), [](std::string_view step) { return StrTrim(step) == ".."; });
+}
+
 }  // namespace
 
 StpInf::StpInf(std::string_view text) {
     std::vector<StpInfEntry>* section = nullptr;
-    for (const std::string_view whole : StrSplit(text, "\r\n")) {
-        const std::string_view line = StrTrim(whole);
+    std::size_t number = 0;
+    while (const std::optional<std::string_view> whole = TxtIterNextLine(text)) {
+        ++number;
+        const std::string_view line = StrTrim(*whole);
         if (line.empty() || line.starts_with(';')) continue;
         if (line.starts_with('[') && line.ends_with(']')) {
             section = &sections_[StrToUpper(line.substr(1, line.size() - 2))];
         } else if (section) {
             section->push_back(ParseEntry(line));
+            section->back().line = number;
         }
     }
+}
+
+std::optional<StpInfEntry> StpInf::FirstPathOutside() const {
+    std::optional<StpInfEntry> first;
+    for (const auto& [name, entries] : sections_) {
+        for (const StpInfEntry& entry : entries) {
+            if (!LeavesItsFolder(entry.path) || (first && first->line < entry.line)) continue;
+            first = entry;
+        }
+    }
+    return first;
 }
 
 bool StpInf::HasSection(std::string_view section) const {
@@ -73,6 +93,10 @@ std::optional<std::string> StpCheckInf(std::string_view text) {
             return !entry.wholeFolder && !entry.optional && StrEqualNoCase(entry.path, kProgramFile);
         })) {
         return StrCat("lists no ", kProgramFile, " in its [Files] section");
+    }
+    if (const std::optional<StpInfEntry> outside = inf.FirstPathOutside()) {
+        return StrCat("names ", outside->path, " at line ", std::to_string(outside->line),
+                      ", a path that leads out of setup's folders (a drive, a leading \\ or ..)");
     }
     return std::nullopt;
 }

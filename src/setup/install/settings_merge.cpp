@@ -1,5 +1,6 @@
 #include "setup/install/settings_merge.h"
 
+#include <algorithm>
 #include <optional>
 #include <vector>
 
@@ -18,24 +19,19 @@ constexpr std::string_view kMissing = "\n";
 
 constexpr char kEndOfFile = 26;
 
-std::string_view WithoutLineEnd(std::string_view line) {
-    while (!line.empty() && (line.back() == '\r' || line.back() == '\n' || line.back() == kEndOfFile)) {
-        line.remove_suffix(1);
-    }
+std::string_view WithoutEndOfFile(std::string_view line) {
+    while (!line.empty() && line.back() == kEndOfFile) line.remove_suffix(1);
     return line;
 }
 
 // Calls take(section, key, value, line number) for each key line of the text, by the rules of StpMergeIniText,
-// until it is false.
+// until it is false. Lines end in LF, CR LF or CR, as editors of each kind write them.
 template <typename Take>
 bool ForEachKey(std::string_view text, Take take) {
     std::string section;
     std::size_t number = 0;
-    for (std::size_t start = 0; start < text.size();) {
-        std::size_t end = text.find('\n', start);
-        if (end == std::string_view::npos) end = text.size();
-        const std::string_view line = WithoutLineEnd(text.substr(start, end - start));
-        start = end + 1;
+    while (const std::optional<std::string_view> whole = TxtIterNextLine(text)) {
+        const std::string_view line = WithoutEndOfFile(*whole);
         ++number;
         if (line.empty() || line.starts_with(';')) continue;
         if (line.starts_with('[')) {
@@ -62,7 +58,41 @@ std::optional<std::size_t> FirstOverlongLine(std::string_view text) {
     return found;
 }
 
+bool IsLineEnd(char c) {
+    return c == '\r' || c == '\n' || c == kEndOfFile;
+}
+
 }  // namespace
+
+std::optional<std::string> StpCheckIniText(std::string_view text) {
+    if (text.starts_with("\xFF\xFE") || text.starts_with("\xFE\xFF") || text.find('\0') != std::string_view::npos) {
+        return "is not a text of 8-bit characters (it may be saved as Unicode)";
+    }
+    std::size_t number = 0;
+    for (std::string_view rest = text; const std::optional<std::string_view> line = TxtIterNextLine(rest);) {
+        ++number;
+        const auto control = std::ranges::find_if(
+            WithoutEndOfFile(*line), [](char c) { return static_cast<unsigned char>(c) < 32 && c != '\t'; });
+        if (control != line->end() && *control != kEndOfFile) {
+            return StrCat("is not text: line ", std::to_string(number), " holds a control character");
+        }
+    }
+    if (!text.empty() && !IsLineEnd(text.back())) {
+        return StrCat("ends inside line ", std::to_string(number), ", so it may have been cut short");
+    }
+    return std::nullopt;
+}
+
+bool StpCheckShippedIni(std::string_view sourceDir, std::string_view name) {
+    const std::string source = StrCat(StpWithBackslash(sourceDir), name);
+    if (!FilExists(source)) return true;
+    const std::optional<std::string> text = FilLoadFile(source);
+    const std::optional<std::string> fault = text ? StpCheckIniText(*text) : "cannot be read";
+    if (!fault) return true;
+    MsgErrorText(StrCat("The shipped settings file ", source, " ", *fault,
+                        ". Setup has installed nothing, as your settings would lack the shipped ones."));
+    return false;
+}
 
 bool FCreateIniKeyValue(std::string_view file, std::string_view section, std::string_view key, std::string_view value,
                         StpIniMode mode) {

@@ -2,6 +2,7 @@
 // otherwise. A settings file named without a directory is where the program reads it.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -25,6 +26,13 @@ std::string StpReadIniTextKey(std::string_view text, std::string_view section, s
 // before anything is written. A refusal or a failed write has been reported.
 [[nodiscard]] bool StpMergeIniFile(std::string_view sourceDir, std::string_view sourceName, std::string_view target,
                                    StpIniMode mode);
+
+// What keeps a shipped settings text from being merged whole, said to follow its name: one that is not 8-bit text,
+// holds control characters, or ends inside a line, as a file cut short does. Nothing for a sound one.
+std::optional<std::string> StpCheckIniText(std::string_view text);
+// Checks a shipped settings file of the setup's folder before anything is installed; a missing one is left to the
+// copy, which reports it. False when it is not sound; that has been reported.
+[[nodiscard]] bool StpCheckShippedIni(std::string_view sourceDir, std::string_view name);
 
 // Copies the file only when the target does not exist. False when the copy failed; that has been reported.
 [[nodiscard]] bool StpCopyFileIfMissing(std::string_view sourceDir, std::string_view sourceName,

@@ -13,6 +13,7 @@
 #include "setup/install/copy_list.h"
 #include "setup/install/inf.h"
 #include "setup/install/program_settings.h"
+#include "setup/install/settings_merge.h"
 #include "setup/toolkit/program_items.h"
 #include "setup/toolkit/setup_ids.h"
 #include "setup/toolkit/toolkit.h"
@@ -387,7 +388,10 @@ void StpWinMain() {
     state.sourceDir = ProgramFolder();
     state.infPath = StrCat(state.sourceDir, "QVMOD.INF");
     const std::optional<StpInf> opened = FOpenInf(state.infPath);
-    if (!opened) StpQuit(StpExit::Failure);
+    if (!opened || !StpCheckShippedIni(state.sourceDir, kStpProgramIni) ||
+        !StpCheckShippedIni(state.sourceDir, kStpInterfaceIni)) {
+        StpQuit(StpExit::Failure);
+    }
     inf = *opened;
     state.kfEdition = inf.HasSection(kStpEditionSection);
     SetWindowTextA(HwndFrame(), StrCat(kCaption, state.kfEdition ? " for Kestrelforge" : "").c_str());

@@ -10,7 +10,8 @@
 // of the same page and size that is free, or end the list. A page also marks which of its blocks are given out, so a
 // block freed twice, or freed before it was ever given out, is seen whatever else the page holds. A bad link, or a
 // block freed that is no block given out, ends the process at once as the system's heap does when it finds its lists
-// damaged. A block given out again has its link cleared, so that no caller reads an encoded link back.
+// damaged. A block given out again has its link cleared, and a page taken again for any size is cleared whole, so
+// that no caller reads an encoded link back.
 #include "windows/host/small_blocks.h"
 
 #include <windows.h>
@@ -23,6 +24,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
+#include <cstring>
 #include <new>
 
 namespace qv {
@@ -189,6 +191,9 @@ Page* TakePage() {
     if (Page* page = heap.empty) {
         heap.empty = page->next;
         --heap.emptyCommitted;
+        // Its freed blocks' links are still in it, wherever the blocks of the next size fall; from one of them and
+        // its address the secret could be read. A decommitted page comes back cleared by the system.
+        std::memset(Start(*page), 0, kPageBytes);
         return page;
     }
     if (Page* page = heap.emptyDecommitted) {

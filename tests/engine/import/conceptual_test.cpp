@@ -177,13 +177,19 @@ TEST_F(ErxCdmImport, ADamagedFileFailsTheImportAtItsFirstFault) {
         StrReplaceAll(whole, "10,\"ET_IE\",11,\"ET_IE\"",
                       "10,\"ET_IE\",\xb6"
                       "1,\"ET_IE\""),
+        StrReplaceAll(whole, "1,11,\"ET_IE\",\"Order\"", "1,4294967307,\"ET_IE\",\"Order\""),
+        StrReplaceAll(whole, "\"cust_id\",10,", "\"cust_id\",10 ,"),
+        StrReplaceAll(whole, "\"Order\",0,0", "\"Order\",0,"),
     };
     const std::string_view faults[] = {"is not closed",
                                        "fields, but section ERWIN_EAU has",
                                        "holds a null character",
                                        "an empty line parts the rows of section ERWIN_ENTITY",
                                        "column CS_DOMAIN_ID of section DOMAIN is not a number",
-                                       "column CHILD_ENTITY of section ERWIN_RELATIONSHIP is not a number"};
+                                       "column CHILD_ENTITY of section ERWIN_RELATIONSHIP is not a number",
+                                       "column ENTITY_ID of section ERWIN_ENTITY is out of its range",
+                                       "column ENTITY_ID of section ERWIN_EAU is padded with blanks",
+                                       "column ENTITY_DEFINITION of section ERWIN_ENTITY is empty"};
     for (std::size_t index = 0; index < std::size(damaged); ++index) {
         host.log.lines.clear();
         CdmDiagram target;
@@ -195,6 +201,22 @@ TEST_F(ErxCdmImport, ADamagedFileFailsTheImportAtItsFirstFault) {
     host.log.lines.clear();
     ASSERT_TRUE(Import());
     EXPECT_FALSE(LogContains("Line "));
+}
+
+// A row that names an entity the file lacks is said at its line and left out; the rest of the file is imported.
+TEST_F(ErxCdmImport, RowsOfAnEntityThatTheFileLacksAreSaid) {
+    file.Rows(kErwinEauSection, {"1,120,0,\"RT_OA\",\"lost\",99,\"ET_IE\",3,0,0,\"AT_NK\",\"\",3,0"});
+    file.Rows(kErwinRelationshipSection, {"1,301,\"RT_NI\",98,\"ET_IE\",11,\"ET_IE\",0,\"gone\",\"\",\"\",\"\",\"\""});
+    ASSERT_TRUE(Import());
+    EXPECT_FALSE(MdlFindObjectByName<CdmDataItem>(Model(), "lost"));
+    EXPECT_FALSE(MdlFindObjectByName<CdmRelationship>(Model(), "gone"));
+    EXPECT_TRUE(MdlFindObjectByName<CdmRelationship>(Model(), "places"));
+    ASSERT_EQ(host.log.lines.size(), 2U) << LogText();
+    EXPECT_TRUE(host.log.lines[0].starts_with("Line ")) << LogText();
+    EXPECT_TRUE(
+        LogContains("the row of section ERWIN_RELATIONSHIP refers to entity 98, which the file lacks; it is "
+                    "left out."));
+    EXPECT_TRUE(LogContains("the row of section ERWIN_EAU refers to entity 99, which the file lacks; it is left out."));
 }
 
 TEST_F(ErxCdmImport, FailsWithoutATargetBeforeMakingAnything) {

@@ -57,6 +57,20 @@ TEST_F(ErxPdmImport, TheShippedSampleImportsWithoutAMessage) {
     }
 }
 
+// A row that names an entity the file lacks is said at its line and left out; the rest of the file is imported.
+TEST_F(ErxPdmImport, RowsOfAnEntityThatTheFileLacksAreSaid) {
+    file.Rows(erx::kErwinEauSection, {"1,120,0,\"RT_OA\",\"lost\",99,\"ET_IE\",3,0,0,\"AT_NK\",\"\",3,0"});
+    file.Rows(erx::kErwinRelationshipSection,
+              {"1,301,\"RT_NI\",10,\"ET_IE\",97,\"ET_IE\",0,\"gone\",\"\",\"\",\"\",\"\""});
+    ASSERT_TRUE(Import());
+    EXPECT_EQ(MdlListOfClass<PdmReference>(Model()).Count(), 1u);
+    EXPECT_EQ(Table("Customer").Columns().Count(), 2u);
+    EXPECT_TRUE(
+        LogContains("the row of section ERWIN_RELATIONSHIP refers to entity 97, which the file lacks; it is "
+                    "left out."));
+    EXPECT_TRUE(LogContains("the row of section ERWIN_EAU refers to entity 99, which the file lacks; it is left out."));
+}
+
 TEST_F(ErxPdmImport, MakesTablesColumnsReferencesDomainsAndRules) {
     ASSERT_TRUE(Import());
     EXPECT_EQ(Model().definitionFile, "ORACLE7.DEF");

@@ -99,9 +99,12 @@ TEST(ErxReader, ReadsTheFieldsOfARow) {
         {"1,\"a\\nb\\,\",3", 1, "a\r\nb,", 3},
         {"1,\"open,3", 1, "", 0},  // An unterminated field leaves the rest of the row empty.
         {"1,\"open\\", 1, "", 0},  // So does a backslash that ends the line inside it.
-        {" -7 , \"x\" , 2 ", -7, "x", 2},
+        {"-7, \"x\" , 2 ", -7, "x", 2},
         {"2", 2, "", 0},
-        {"99999999999,\"x\"", 1215752191, "x", 0},  // A 32-bit number wraps round.
+        {"2147483647,\"x\",-2147483648", 2147483647, "x", -2147483648},
+        // Read without faults, a field that is no number of the column's range is 0.
+        {" 7,\"x\",2", 0, "x", 2},
+        {"4294967306,\"x\",2", 0, "x", 2},
     };
     for (const auto& [line, id, name, note] : cases) {
         const std::vector<Fields> rows = ReadAll(Block({std::string(line)}), &texts);
@@ -196,7 +199,25 @@ TEST_F(ErxFaultsTest, AFileThatCannotBeReadRightIsReportedAtItsLine) {
         {Block({"1,\"A\", 3x"}), 0, "Line 8: the field of column ENTITY_NOTE of section ERWIN_ENTITY is not a number."},
         {Block({"1,\"A\",-", "2,\"B\",4"}), 0,
          "Line 8: the field of column ENTITY_NOTE of section ERWIN_ENTITY is not a number."},
-        {Block({"-1,\"A\", +3 ", ",\"B\","}), 2, ""},
+        {Block({"-1,\"A\", +3 "}), 1, ""},
+        // An empty field would let the next value slip into its place; a padded one is no number as written; none
+        // that is out of the 32 bits of its column wraps round.
+        {Block({"1,\"A\",3", ",\"B\",4"}), 1,
+         "Line 9: the field of column ENTITY_ID of section ERWIN_ENTITY is empty, where a number belongs."},
+        {Block({"1,\"A\","}), 0,
+         "Line 8: the field of column ENTITY_NOTE of section ERWIN_ENTITY is empty, where a number belongs."},
+        {Block({" 12,\"A\",3"}), 0,
+         "Line 8: the number of column ENTITY_ID of section ERWIN_ENTITY is padded with blanks."},
+        {Block({"12 ,\"A\",3"}), 0,
+         "Line 8: the number of column ENTITY_ID of section ERWIN_ENTITY is padded with blanks."},
+        {Block({"99999999999999999999,\"A\",3"}), 0,
+         "Line 8: the number of column ENTITY_ID of section ERWIN_ENTITY is out of its range."},
+        {Block({"-2147483649,\"A\",3"}), 0,
+         "Line 8: the number of column ENTITY_ID of section ERWIN_ENTITY is out of its range."},
+        {Block({"1,\"A\",4294967306"}), 0,
+         "Line 8: the number of column ENTITY_NOTE of section ERWIN_ENTITY is out of its range."},
+        {Block({"2147483648,\"A\",3"}), 0,
+         "Line 8: the number of column ENTITY_ID of section ERWIN_ENTITY is out of its range."},
     };
     for (const auto& [file, rows, fault] : cases) {
         host.log.lines.clear();
@@ -224,6 +245,21 @@ TEST(ErxReader, ParsesLeadingIntegers) {
     EXPECT_EQ(ErxLeadingInteger("+3,"), 3);
     EXPECT_EQ(ErxLeadingInteger("-"), 0);
     EXPECT_EQ(ErxLeadingInteger("x1"), 0);
+}
+
+// A text id out of range would wrap round onto another text's id; the file fails at its line.
+TEST_F(ErxFaultsTest, ATextIdOutOfRangeIsAFault) {
+    const std::string file =
+        ErxFile().Text(5, "Short").Rows(erx::kErwTextSection, {"1, 4294967306,\"wrapped\""}).Contents();
+    EXPECT_FALSE(ErxReadTexts(file, &faults) && !faults.Any());
+    EXPECT_TRUE(faults.Any());
+    EXPECT_TRUE(LogContains("the number of column ERWIN_TEXT_ID of section ERW_TEXT is out of its range."));
+    host.log.lines.clear();
+    ErxFaults none;
+    const std::optional<ErxTextIndex> texts = ErxReadTexts(StrReplaceAll(file, "4294967306", "10"), &none);
+    EXPECT_FALSE(none.Any());
+    ASSERT_TRUE(texts);
+    EXPECT_EQ(texts->at(10), "wrapped");
 }
 
 }  // namespace

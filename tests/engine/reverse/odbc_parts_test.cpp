@@ -104,8 +104,9 @@ TEST_F(RevOdbcParts, TheFamilyAndItsBoxesFollowTheAliasExactly) {
     EXPECT_EQ(odbc->family, RevFamily::Sybase);
 }
 
-// A default as a catalog gives it, as the model keeps it: the empty and the blank text keep their quotes, an expression
-// stays whole to be written bare again, and one longer than a default may be is said and left out.
+// A default as a catalog gives it, as the model keeps it: the empty and the blank text and a number in quotes keep
+// their quotes, an expression stays whole to be written bare again, and one longer than a default may be, or one that
+// draws from a sequence, is said and left out.
 TEST_F(RevOdbcParts, ACatalogsDefaultIsKeptAsTheModelWritesItAgain) {
     struct Case {
         std::string_view catalog;
@@ -120,7 +121,12 @@ TEST_F(RevOdbcParts, ACatalogsDefaultIsKeptAsTheModelWritesItAgain) {
         {"(1 + 2)", "(1 + 2)"},
         {"(now() AT TIME ZONE 'UTC')", "(now() AT TIME ZONE 'UTC')"},
         {"NULL", ""},
-        {"nextval('a_long_sequence_name_seq'::regclass)", ""},
+        {"'0'::character varying", "'0'"},
+        {"'0'", "'0'"},
+        {"'-1'::smallint", "-1"},
+        {"'2.5'::numeric(4,1)", "2.5"},
+        {"'a default longer than a model keeps'::text", ""},
+        {"nextval('s'::regclass)", ""},
     };
     definition = ShippedDefinition("POSTGRES.DEF");
     for (const Case& test : cases) {
@@ -130,7 +136,9 @@ TEST_F(RevOdbcParts, ACatalogsDefaultIsKeptAsTheModelWritesItAgain) {
         EXPECT_EQ(column.Checks().defaultValue.view(), test.kept) << test.catalog;
     }
     EXPECT_PRED_FORMAT2(testing::IsSubstring, "is left out: it is longer than the 30 characters", prompter.log);
-    EXPECT_EQ(run.leftOut, 1);
+    EXPECT_PRED_FORMAT2(testing::IsSubstring, "is left out: it draws from the sequence 's', which the model",
+                        prompter.log);
+    EXPECT_EQ(run.leftOut, 2);
 }
 
 TEST_F(RevOdbcParts, ThePercentageCountsTablesAndReferencesAndStopsAtAHundred) {

@@ -189,6 +189,28 @@ TEST_F(RoundTrip, MariaDbWritesBackTheIndexesOverKeysThatItsServerDoesNotMake) {
               "create index IDX_STORE_ID_FILM_ID on inventory (STORE_ID asc, FILM_ID asc);\n");
 }
 
+// MariaDB gives a unique key without a name the name of its first column: a key that the script names is written under
+// that name, so that an index named after the column can still be made.
+TEST_F(RoundTrip, MariaDbWritesANamedUniqueKeyUnderItsName) {
+    InstallDefinitions(host);
+    Use(ShippedDefinition("MARIADB.DEF"));
+    RecordingRevPrompter log;
+    RevRun run(model.definition, model, log);
+    ASSERT_TRUE(RevReadScriptText(run,
+                                  "CREATE TABLE wordmatch (id int NOT NULL PRIMARY KEY, post_id int, word_id int NOT "
+                                  "NULL,\n  UNIQUE unq_mtch (word_id, post_id),\n  KEY word_id (word_id));\n"));
+    options.primaryKey = options.foreignKey = options.alternateKey = true;
+    const std::string script = Creation();
+    EXPECT_EQ(script.find("unique ("), std::string::npos) << script;
+    std::string indexes;
+    for (const std::string_view line : TxtLines(script)) {
+        if (line.starts_with("create") && line.find(" index ") != std::string_view::npos) indexes.append(line) += '\n';
+    }
+    EXPECT_EQ(indexes,
+              "create unique index UNQ_MTCH on wordmatch (WORD_ID asc, POST_ID asc);\n"
+              "create index WORD_ID on wordmatch (WORD_ID asc);\n");
+}
+
 INSTANTIATE_TEST_SUITE_P(Shipped, EveryDefinition, testing::ValuesIn(kDefinitions),
                          [](const auto& info) { return std::string(info.param.substr(0, info.param.find('.'))); });
 

@@ -63,11 +63,22 @@ TEST_F(SetupCopyList, AnInformationFileThatCannotBeUsedIsRefusedWithItsCause) {
         {StrReplaceAll(shipped, "\n", "\r\n"), ""},
         {StrReplaceAll(shipped, "\n", "\r"), ""},
         {StrCat("\xEF\xBB\xBF", shipped), ""},
+        {StrReplaceAll(shipped, "def", "def..x"), ""},
         {"", "has no [Files] section"},
         {shipped.substr(0, 11), "lists no QVMOD.EXE in its [Files] section"},
         {utf16, "is not a text of 8-bit characters"},
         {"[Dictionary]\nQVMOD.EXE\n", "has no [Files] section"},
         {"[Files]\nreadme.txt\n?QVMOD.EXE\nQVMOD.EXE\\*\n", "lists no QVMOD.EXE in its [Files] section"},
+        // A path that would be copied outside the installation's folder, whichever the separator.
+        {StrReplaceAll(shipped, "[Dictionary]", "..\\..\\evil.txt\n[Dictionary]"),
+         "names ..\\..\\evil.txt at line 4, a path that leads out of"},
+        {StrReplaceAll(shipped, "[Dictionary]", "def\\..\\..\\evil.txt\n[Dictionary]"),
+         "names def\\..\\..\\evil.txt at line 4"},
+        {StrCat(shipped, "?../evil.txt\n"), "names ../evil.txt at line 5"},
+        {"[Files]\r\nQVMOD.EXE\r\n\\WIN\\evil.txt\r\n", "names \\WIN\\evil.txt at line 3"},
+        {"[Files]\rQVMOD.EXE\rD:\\evil.txt\r", "names D:\\evil.txt at line 3"},
+        {"[Files]\nQVMOD.EXE\n[Dictionary]\n\nlink = c:evil.dll\n", "names c:evil.dll at line 5"},
+        {"[Files]\nQVMOD.EXE\n/etc\\*\n", "names /etc at line 3"},
     };
     for (const auto& [text, cause] : cases) {
         host.files.Put("C:\\SRC\\QVMOD.INF", text);

@@ -44,6 +44,47 @@ TEST_F(SetupSettings, TheMergeAddsMissingKeysAndKeepsTheUsers) {
     EXPECT_EQ(Read("DisplayMode"), "Mono");
 }
 
+// A shipped file's lines may end in LF, CR LF or CR alike.
+TEST_F(SetupSettings, EveryKindOfLineEndIsALineEnd) {
+    for (const std::string_view end : {"\n", "\r\n", "\r"}) {
+        ASSERT_TRUE(IniWriteString(kIni, kSection, "GridSize", "2"));
+        const std::string shipped = StrCat("[Q-Vantelor Studio]", end, "GridSize=10", end, "LineStyle=3", end);
+        ASSERT_TRUE(StpMergeIniText(shipped, kIni, StpIniMode::Replace));
+        EXPECT_EQ(Read("GridSize"), "10") << end.size();
+        EXPECT_EQ(Read("LineStyle"), "3") << end.size();
+        EXPECT_EQ(StpReadIniTextKey(shipped, kSection, "LineStyle"), "3");
+    }
+}
+
+// A shipped file that cannot be read whole is said, with what is wrong with it, before setup installs anything.
+TEST_F(SetupSettings, AShippedFileThatCannotBeReadWholeIsRefused) {
+    const std::string shipped = "[Q-Vantelor Studio]\r\nDisplayMode=Color\r\nGridSize=10\r\n";
+    const struct {
+        std::string text;
+        std::string_view cause;  // Empty for one that is taken.
+    } cases[] = {
+        {shipped, ""},
+        {StrReplaceAll(shipped, "\r\n", "\r"), ""},
+        {StrCat(shipped, "\x1a"), ""},
+        {"", ""},
+        {shipped.substr(0, shipped.size() - 5), "ends inside line 3, so it may have been cut short"},
+        {std::string("\xFF\xFE[\0Q\0]\0\r\0\n\0", 12),
+         "is not a text of 8-bit characters (it may be saved as Unicode)"},
+        {StrCat(shipped, "Bits=\x01\x02\r\n"), "is not text: line 4 holds a control character"},
+    };
+    for (const auto& [text, cause] : cases) {
+        host.files.Put("C:\\SRC\\QVMOD.INI", text);
+        EXPECT_EQ(StpCheckShippedIni("C:\\SRC", "QVMOD.INI"), cause.empty()) << text;
+        if (!cause.empty()) {
+            EXPECT_EQ(LastBoxText(), StrCat("The shipped settings file C:\\SRC\\QVMOD.INI ", cause,
+                                            ". Setup has installed nothing, as your settings would lack the shipped "
+                                            "ones."));
+        }
+        EXPECT_EQ(TakeBoxes().size(), cause.empty() ? 0U : 1U) << text;
+    }
+    EXPECT_TRUE(StpCheckShippedIni("C:\\SRC", "NONE.INI"));
+}
+
 // Lines of any length are lines: a long value with "=" in it stays one value, and long names are names.
 TEST_F(SetupSettings, LongLinesSectionsAndKeysAreTakenWhole) {
     const std::string section(200, 'S');

@@ -81,6 +81,32 @@ TEST_F(CreationScript, EachFamilyWritesItsOwnForeignKey) {
     ExpectWrites({"references P (ID);"});
 }
 
+// A reference whose check is put off to the end of the transaction says so after its rules, where the definition can.
+TEST_F(CreationScript, AReferenceSaysThatItsCheckIsPutOffWhereTheDefinitionCan) {
+    PdmReference& reference = *MdlListOfClass<PdmReference>(model).begin();
+    const struct {
+        PdmDeferral deferral;
+        const char* lines;
+        const char* expected;
+    } cases[] = {
+        {PdmDeferral::InitiallyDeferred, "EnableRefrIntr = Yes\nEnableDeferral = Yes",
+         "references P (ID) on delete cascade deferrable initially deferred;"},
+        {PdmDeferral::Deferrable, "EnableRefrIntr = Yes\nEnableDeferral = Yes\nEnableConstName = Yes",
+         "references P (ID) on delete cascade deferrable constraint fk1_c;"},
+        {PdmDeferral::InitiallyDeferred, "DbmsAlias = ORACLE V7\nEnableDeferral = Yes",
+         "references P (ID) on delete cascade deferrable initially deferred;"},
+        {PdmDeferral::InitiallyDeferred, "FkInTable = Yes\nEnableDeferral = Yes",
+         "foreign key (ID) references P (ID) deferrable initially deferred );"},
+        {PdmDeferral::InitiallyDeferred, "EnableRefrIntr = Yes", "references P (ID) on delete cascade;"},
+        {PdmDeferral::Immediate, "EnableRefrIntr = Yes\nEnableDeferral = Yes", "references P (ID) on delete cascade;"},
+    };
+    for (const auto& [deferral, lines, expected] : cases) {
+        reference.deferral = deferral;
+        Target(lines);
+        ExpectWrites({expected});
+    }
+}
+
 // A composite key is written in the order of its primary-key index, wherever a script lists it.
 TEST_F(CreationScript, AKeyIsWrittenInTheOrderOfItsIndex) {
     db.Table("PAIR").Key("A").Key("B").UniqueIndex("PAIR_PK", {"B", "A"});
@@ -144,6 +170,20 @@ TEST_F(CreationScript, ParentsAreCreatedFirstAndDroppedLast) {
     options.dropTable = options.dropView = options.createView = true;
     ExpectWrites({"drop view V; drop table C; drop table MID; drop table P; create table P", "create table MID",
                   "create table C", "create view V as select", "alter table"});
+}
+
+// As a catalog lists them, by name or age: a server refuses a view over one that it does not have yet, and the drop of
+// one that another still reads. Each way of naming a view reads it: FROM, JOIN, a subquery, a qualified, quoted name.
+TEST_F(CreationScript, ViewsAreMadeAfterTheViewsThatTheyReadAndDroppedBeforeThem) {
+    db.View("SUB", "select NUM from C where NUM in (select NUM from MM)", {"C"});
+    db.View("ZZ", "select NUM from C", {"C"});
+    db.View("MM", "select a.NUM from C join AA a on a.NUM = C.NUM", {"C"});
+    db.View("AA", "select `shop`.`zz`.`NUM` AS `NUM` from `shop`.`zz`");
+    db.View("OWN", "select NUM from OWN");
+    Target("");
+    options.dropView = options.createView = true;
+    ExpectWrites({"drop view OWN; drop view SUB; drop view MM; drop view AA; drop view ZZ;", "create view ZZ as",
+                  "create view AA as", "create view MM as", "create view SUB as", "create view OWN as"});
 }
 
 TEST_F(CreationScript, ConstraintNamesStayApartWhateverIsSelected) {
@@ -242,6 +282,27 @@ TEST_F(CreationScript, TemplatesDefineVariablesAndCaseSparesLiterals) {
     ExpectWrites({"set user shop_owner; create table p", "city char(5) default 'Paris'"});
 }
 
+// A code of both cases, as a database of an ORM gives it, is written quoted, in its case, where the server folds the
+// names written bare; elsewhere, and for a code of one case, the script's case is chosen as before.
+TEST_F(CreationScript, ACodeOfBothCasesKeepsItWhereTheServerFoldsNames) {
+    db.Table("Order").Key("Id").Column("createdAt");
+    const struct {
+        const char* lines;
+        const char* written;
+    } cases[] = {
+        {"FoldsNames = Yes",
+         "CREATE TABLE \"Order\" ( \"Id\" INTEGER NOT NULL, \"createdAt\" INTEGER , PRIMARY KEY "
+         "(\"Id\") ); CREATE TABLE P ( ID INTEGER NOT NULL"},
+        {"FoldsNames = No", "CREATE TABLE ORDER ( ID INTEGER NOT NULL, CREATEDAT INTEGER , PRIMARY KEY (ID) );"},
+    };
+    for (const auto& [lines, written] : cases) {
+        SCOPED_TRACE(lines);
+        Target(lines);
+        options.uppercase = true;
+        ExpectWrites({written});
+    }
+}
+
 // Where the target has defaults that the server works out, a call and an expression in parentheses are SQL and
 // written as they are; any other value is quoted. SQL that would end its statement, open a comment or leave a
 // literal open is never written bare: it is a text like any other.
@@ -304,6 +365,29 @@ TEST_F(CreationScript, EachTableCanHaveAFileOfItsOwn) {
     EXPECT_TRUE(FileText(files[1]).starts_with("create table CUSTOMER_A"));
     EXPECT_TRUE(FileText(files[2]).starts_with("create table CUSTOMER_B"));
     EXPECT_TRUE(FileText(files[0]).starts_with("start customer.tab;"));
+}
+
+// A line break or a carriage return in a code would end the comment that names it, and the rest would run.
+TEST_F(CreationScript, ATitleLineHoldsItsWholeCodeWhateverCharactersItHas) {
+    ObjSetCode(model, "SHOP\rdrop table P;\x01 model end");
+    db.Table("Q\rdrop table P;\t table end").Key("ID").Index("I\ndrop table P;\x1f index end", {"ID"});
+    db.View("V\r\ndrop table P; view end", "select P.ID from P", {"P"});
+    Target("Remark = -- %REMARK%\nEnableIndex = Yes\nEnableView = Yes\nDbmsAlias = POSTGRES");
+    options.addTitles = options.createView = true;
+    options.useNames = false;
+    EXPECT_TRUE(SqlGenerateDatabase(model, prompter)) << LogText();
+    const std::string script = FileText("shop.sql");
+    std::vector<std::string_view> titles;
+    for (const std::string_view line : StrSplit(script, "\r\n")) {
+        if (line.starts_with("--") && line.find("drop") != std::string_view::npos) titles.push_back(line);
+    }
+    ASSERT_EQ(titles.size(), 4U) << script;
+    for (const char* end : {"model end", "table end", "index end", "view end"}) {
+        EXPECT_TRUE(std::ranges::any_of(
+            titles, [&](std::string_view title) { return title.find(end) != std::string_view::npos; }))
+            << end << " is not on its title line in\n"
+            << script;
+    }
 }
 
 // L's key is also its reference's: it is a key index, never a reference's.

@@ -109,6 +109,41 @@ TEST(SmallBlocks, FreedBlocksHoldNoPlainLinks) {
     delete again;
 }
 
+// A page whose blocks are all freed waits for whichever size needs one next. Blocks of another size carved from it
+// show none of the links that its freed blocks held, though they fall across the old blocks' places.
+TEST(SmallBlocks, APageTakenAgainShowsNoOldLinks) {
+    // Sizes that nothing else of the test asks for, so that the page emptied is the next one taken.
+    using Old = std::array<char, 432>;
+    using New = std::array<char, 400>;
+    constexpr std::uintptr_t kPage = 4096;
+    std::vector<Old*> olds;
+    for (int block = 0; block < 40; ++block) olds.push_back(new Old{});
+    // A page whose every block is one of these, from the second page on so that the first is surely full.
+    const std::uintptr_t page = AddressOf(olds[20]) / kPage;
+    std::vector<Old*> onPage, others;
+    for (Old* old : olds) (AddressOf(old) / kPage == page ? onPage : others).push_back(old);
+    ASSERT_EQ(onPage.size(), kPage / sizeof(Old));
+    // Room made before, so that nothing is allocated while the page waits.
+    std::vector<std::uintptr_t> links;
+    links.reserve(onPage.size());
+    std::vector<New*> news;
+    news.reserve(kPage / sizeof(New));
+    for (Old* old : onPage) {
+        delete old;
+        if (old != onPage.back()) links.push_back(LinkIn(AddressOf(old)));
+    }
+    for (std::size_t block = 0; block < kPage / sizeof(New); ++block) news.push_back(new New);
+    ASSERT_EQ(AddressOf(news.front()) / kPage, page);
+    for (New* block : news) {
+        for (std::size_t at = 0; at + sizeof(std::uintptr_t) <= sizeof(New); at += alignof(std::uintptr_t)) {
+            const std::uintptr_t word = LinkIn(AddressOf(block->data() + at));
+            EXPECT_EQ(std::count(links.begin(), links.end(), word), 0) << at;
+        }
+    }
+    for (New* block : news) delete block;
+    for (Old* old : others) delete old;
+}
+
 // A freed block overwritten with an address of the program's own: the allocation that would lead there ends the
 // process, as the system's heap ends one whose lists it finds damaged, and nothing is written elsewhere.
 TEST(SmallBlocksDeathTest, AnOverwrittenFreedBlockEndsTheProcess) {
@@ -125,6 +160,32 @@ TEST(SmallBlocksDeathTest, AnOverwrittenFreedBlockEndsTheProcess) {
         auto* wild = new Block48;
         wild->fill('x');
         std::exit(AddressOf(again) != firstAt || elsewhere[0] != 'x' ? 2 : 0);
+    };
+    EXPECT_EXIT(run(), testing::ExitedWithCode(static_cast<int>(STATUS_HEAP_CORRUPTION)), "");
+}
+
+// A freed block's link forged to lead to a block that is still live, written with the secret read back from two freed
+// blocks of a page as an overrun could: the allocation that would give the live block out a second time ends the
+// process.
+TEST(SmallBlocksDeathTest, ALinkToALiveBlockEndsTheProcess) {
+    const auto run = [] {
+        auto* live = new Block48;
+        auto* first = new Block48;
+        auto* second = new Block48;
+        const std::uintptr_t liveAt = AddressOf(live), firstAt = AddressOf(first), secondAt = AddressOf(second);
+        if (liveAt / 4096 != secondAt / 4096 || firstAt / 4096 != secondAt / 4096) std::exit(3);
+        delete first;
+        delete second;
+        const std::uintptr_t secret = LinkIn(secondAt) ^ firstAt ^ secondAt;
+        const std::uintptr_t forged = liveAt ^ secret ^ secondAt;
+        std::memcpy(reinterpret_cast<void*>(secondAt), &forged, sizeof forged);
+        // The live block's own bytes, which its holder may write, read as the end of the list: without the check
+        // the live block would be given out as if it were free.
+        const std::uintptr_t end = secret ^ liveAt;
+        std::memcpy(live->data(), &end, sizeof end);
+        auto* again = new Block48;
+        auto* twice = new Block48;
+        std::exit(AddressOf(again) == secondAt && AddressOf(twice) == liveAt ? 2 : 0);
     };
     EXPECT_EXIT(run(), testing::ExitedWithCode(static_cast<int>(STATUS_HEAP_CORRUPTION)), "");
 }

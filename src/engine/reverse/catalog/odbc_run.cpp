@@ -246,6 +246,12 @@ std::string RevTypeText(std::string_view name, int64_t length, int32_t scale) {
 void RevTakeCatalogDefault(RevRun& run, PdmColumn& column, std::string_view table, std::string_view text) {
     const std::string value = DdlDefaultForModel(run.definition, text);
     if (value.empty()) return;
+    if (const std::string sequence = DdlSequenceOfDefault(value); !sequence.empty()) {
+        VarSet("COLUMN", StrCat(table, ".", column.Name()));
+        VarSet("SEQUENCE", sequence);
+        RevLogLoss(run, text::kRevOdbcSequenceDefaultLeftOut);
+        return;
+    }
     constexpr std::size_t kLongest = decltype(CheckParameters::defaultValue)::kCapacity;
     if (value.size() > kLongest) {
         VarSet("COLUMN", StrCat(table, ".", column.Name()));

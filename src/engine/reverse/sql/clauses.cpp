@@ -217,10 +217,23 @@ bool IsPlainDefault(const DbmDefinition& definition, std::string_view value) {
     return !LiteralOf(value).empty() || StrIsNumeric(value) || SqlIsReservedDefault(definition, value);
 }
 
-// The literal's value, or the literal itself where the value would not be written back as it.
-std::string LiteralForModel(const DbmDefinition& definition, std::string_view literal) {
+// PostgreSQL gives a negative number as a literal of its type, '-1'::integer, in its catalog and its dumps alike.
+bool CastToNumber(std::string_view value) {
+    static constexpr std::string_view kNumberTypes[] = {"smallint", "integer", "bigint",  "int2", "int4",
+                                                        "int8",     "numeric", "decimal", "real", "double precision",
+                                                        "float4",   "float8"};
+    const std::size_t cast = value.rfind("::");
+    if (cast == std::string_view::npos) return false;
+    std::string_view type = StrTrim(value.substr(cast + 2));
+    type = StrTrimRight(type.substr(0, type.find('(')));
+    return std::ranges::any_of(kNumberTypes, [type](std::string_view number) { return StrEqualNoCase(type, number); });
+}
+
+// The literal's value, or the literal itself where the value would not be written back as it. A number in quotes
+// stays a text, unless a cast makes it a number: PostgreSQL takes '0' for a boolean and refuses 0.
+std::string LiteralForModel(const DbmDefinition& definition, std::string_view literal, bool number) {
     std::string value = DdlUnquote(literal);
-    if (StrIsNumeric(value)) return value;
+    if (number && StrIsNumeric(value)) return value;
     // Quotes round a default are not part of its value, and what they enclose is written as it stands.
     const std::string quoted = StrCat("'", value, "'");
     return SqlDefaultText(definition, value) == SqlDefaultText(definition, quoted) ? value : quoted;
@@ -245,12 +258,25 @@ std::string DdlDefaultForModel(const DbmDefinition& definition, std::string_view
         if (rest.empty() || rest.starts_with("::")) return {};
     }
     if (const std::string_view literal = LiteralOf(value); !literal.empty())
-        return LiteralForModel(definition, literal);
+        return LiteralForModel(definition, literal, CastToNumber(value));
     if (value.empty() || StrIsNumeric(value) || definition.reservedDefaults.empty() ||
         SqlIsExpressionDefault(definition, value)) {
         return value;
     }
     return StrCat("(", value, ")");
+}
+
+bool DdlTellsRestrictFromNoAction(const DbmDefinition& definition) {
+    return definition.dbmsAlias == "POSTGRESQL" || definition.dbmsAlias == "SQLITE";
+}
+
+std::string DdlSequenceOfDefault(std::string_view value) {
+    DdlCursor rest = value;
+    if (!rest.TakeKeyword("nextval")) return {};
+    const std::optional<std::string_view> argument = rest.TakeGroup();
+    if (!argument || !TxtIsBlank(rest)) return {};
+    const std::string_view literal = LiteralOf(StrTrim(*argument));
+    return literal.empty() ? std::string(StrTrim(*argument)) : DdlUnquote(literal);
 }
 
 void DdlSkipPartitionBound(DdlCursor& rest) {

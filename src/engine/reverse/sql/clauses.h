@@ -50,10 +50,18 @@ std::string DdlWithoutOuterParentheses(std::string value);
 std::string_view DdlTakeDefaultText(DdlCursor& rest, std::string_view endingWord = {});
 // A default as SQL writes it, in a script or a catalog, as a model keeps it; empty for none (NULL). A literal is its
 // value ('active'::character varying is active, N'open' is open, ((0)) is 0), but keeps its quotes where its value
-// would be written as something else: the empty text '' and the blank ' ', which are no value of their own, and
-// 'null'. An expression is kept whole and in parentheses, so that it is written bare again: (1 + 2),
+// would be written as something else: the empty text '' and the blank ' ', which are no value of their own, 'null',
+// and a number in quotes such as '0', which a boolean or a text takes and a number too. An expression is kept whole and
+// in parentheses, so that it is written bare again: (1 + 2),
 // (('now'::text)::date); a reserved word or a call stands as it is (current_timestamp, nextval('s'::regclass)).
 std::string DdlDefaultForModel(const DbmDefinition& definition, std::string_view text);
+// Whether the server checks a reference whose rule is RESTRICT otherwise than one without a rule (NO ACTION), which
+// is what a model's rule of restricting is written as: PostgreSQL and SQLite check RESTRICT at each row, and never
+// put it off to the end of a transaction.
+bool DdlTellsRestrictFromNoAction(const DbmDefinition& definition);
+// The sequence that a default draws its numbers from, nextval('s'::regclass) or nextval('public.s'): s or public.s as
+// written; empty for any other default. A model holds no sequences, so a script made from it has none to draw from.
+std::string DdlSequenceOfDefault(std::string_view value);
 // FOR VALUES FROM (...) TO (...), IN (...), WITH (...), or DEFAULT: which rows a partition holds.
 void DdlSkipPartitionBound(DdlCursor& rest);
 

@@ -161,7 +161,7 @@ TEST_F(DatabaseDialogs, ExecuteSqlAsksToConnectAgainOnceTheTargetHasChanged) {
 
     Answer(MsgAnswer::No);
     SendMessageA(window->Window(), WM_COMMAND, IDM_EXECUTE_SQL, 0);
-    EXPECT_EQ(TakeBoxes(), BoxIds{9291});
+    EXPECT_EQ(TakeBoxes(), BoxIds{9247});
     EXPECT_PRED_FORMAT2(testing::IsSubstring,
                         "connected to the data source \"TestSQLite\" when the model's target was ODBC; it is now "
                         "SQLite",
@@ -176,7 +176,7 @@ TEST_F(DatabaseDialogs, ExecuteSqlAsksToConnectAgainOnceTheTargetHasChanged) {
     SendMessageA(window->Window(), WM_COMMAND, IDM_EXECUTE_SQL, 0);
     OnDialog([](DialogDriver& queries) { queries.Click(IDCANCEL); });
     SendMessageA(window->Window(), WM_COMMAND, IDM_EXECUTE_SQL, 0);
-    EXPECT_EQ(TakeBoxes(), BoxIds{9291});
+    EXPECT_EQ(TakeBoxes(), BoxIds{9247});
 }
 
 }  // namespace

@@ -16,7 +16,11 @@ namespace qv {
 // Cut to the limit; a clash gets 2, 3, ... in place of its last characters.
 void PdmMakeTableCodesUnique(MdlModel& model, const DbmDefinition& definition, bool report);
 void PdmMakeReferenceCodesUnique(MdlModel& model, const DbmDefinition& definition, bool report);
+// Index codes are unique within their table where the definition says so, else within the model. The index of a key
+// that makes its own index is named by its server and written by no script, unless key indexes are asked for: its
+// code is in neither, and stays as it is.
 void PdmMakeIndexCodesUnique(MdlModel& model, const DbmDefinition& definition, bool report);
+bool PdmIsIndexCodeWritten(const PdmIndex& index, const DbmDefinition& definition);
 // Only columns that had to be cut are made unique, within their table.
 void PdmTruncateColumnCodes(MdlModel& model, const DbmDefinition& definition, bool report);
 

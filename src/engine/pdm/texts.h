@@ -82,6 +82,9 @@ inline constexpr Text kPdmReferenceHasNoJoin{3907,
 inline constexpr Text kPdmReferenceHasNoJoinEnd{3908, "\t  and the table \"%OBJNAME2%\" has no Column."};
 inline constexpr Text kPdmIndexHasNoColumn{3909,
                                            "Error  \t: Index \"%@OBJTCODE%\" of Table \"%TABLE%\" has no Column."};
+inline constexpr Text kPdmIndexNamesARelation{3930,
+                                              "Error  \t: Index \"%@OBJTCODE%\" of Table \"%TABLE%\" has the name of "
+                                              "the %KIND% \"%NAME%\", which the database cannot hold beside it."};
 inline constexpr Text kPdmAltKeyHasNoColumn{
     3911, "Error  \t: Alternate Key \"%@OBJTCODE%\" of Table \"%TABLE%\" has no Column."};
 inline constexpr Text kPdmCheckingViews{3167, "Checking Views ... "};

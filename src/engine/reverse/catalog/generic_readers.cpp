@@ -433,11 +433,22 @@ PdmIndex& CreateIndex(RevOdbcRun& run, PdmTable& table, std::string_view catalog
     PdmIndex& index = PdmCreateIndex(table);
     const std::string name = RevModelText(run, catalogName);
     const std::string_view cut = StrTruncate(name, kMaxNameLength);
+    // The database's names of indexes differ from its tables' and views' where they share them, but a cut one may not.
+    const bool shared = run.run.definition.indexesShareTableNames;
+    const PdmModel& model = run.run.model;
     const std::string code = RevUniqueCode(run.run, name, RevTableCode(run.run, cut), [&](std::string_view taken) {
-        return table.FindIndex(taken, &index) != nullptr;
+        return table.FindIndex(taken, &index) != nullptr ||
+               (shared && cut.size() < name.size() &&
+                (MdlFindObjectByCode<PdmTable>(model, taken) || MdlFindObjectByCode<PdmView>(model, taken)));
     });
     ObjSetName(index, code);
     ObjSetCode(index, code);
+    if (cut.size() < name.size()) {
+        VarSet("NAME", name);
+        VarSet("TABLE", table.Code().view());
+        VarSet("CODE", code);
+        RevLogLoss(run.run, text::kRevOdbcIndexNameCut);
+    }
     index.unique = !row.IsNull(4) && row.Short(4) == 0;
     index.cluster = run.run.definition.enableCluster && row.Short(7) == kClusteredIndex;
     VarSet("TABLE", table.Code().view());

@@ -168,6 +168,15 @@ TEST_F(ScriptReading, ReadsStatementsAsTheirDialectsWriteThem) {
          "reference P>C ID=P delete 1 update 1\n"},
         {"SQLITE.DEF", "create table t (a int);\ncreate view if not exists v as select a from t;",
          "T: A ?\nview V: tables T\n"},
+        // In UTF-8, as SQLite keeps its names and its client dumps them; the model's names are in the code page.
+        {"SQLITE.DEF",
+         "CREATE TABLE \"\xC3\x9Cn\xC3\xAF"
+         "code\" (id int primary key);\n"
+         "CREATE TABLE k\xC3\xAFnd (id int, u int references \"\xC3\x9Cn\xC3\xAF"
+         "code\" (id));",
+         "k\xEFnd: ID ?, U ?fk\n\xDCn\xEF"
+         "code: ID !pk\nreference \xDCn\xEF"
+         "code>k\xEFnd ID=U delete 1 update 1\n"},
         // MariaDB names each unique key as an index; only one without a name is an alternate key.
         {"MARIADB.DEF",
          "create table wordmatch (id int not null primary key, post_id int, word_id int not null, title_match "

@@ -171,7 +171,7 @@ TEST_F(ScriptReading, ReadsStatementsAsTheirDialectsWriteThem) {
         // In UTF-8, as SQLite keeps its names and its client dumps them; the model's names are in the code page.
         {"SQLITE.DEF",
          "CREATE TABLE \"\xC3\x9Cn\xC3\xAF"
-         "code\" (id int primary key);\n"
+         "code\" (id integer primary key);\n"
          "CREATE TABLE k\xC3\xAFnd (id int, u int references \"\xC3\x9Cn\xC3\xAF"
          "code\" (id));",
          "k\xEFnd: ID ?, U ?fk\n\xDCn\xEF"

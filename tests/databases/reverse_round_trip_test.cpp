@@ -168,7 +168,10 @@ const LiveSchema kLiveSchemas[] = {
       "null, primary key (connection_id, parameter_name))",
       "create index guacamole_connection_parameter_connection_id on guacamole_connection_parameter (connection_id)",
       "create table \"Kunde\" (\"KundeId\" integer primary key, \"createdAt\" timestamp, \"Name\" text)",
-      "create view \"KundenListe\" as select \"Name\" from \"Kunde\""},
+      "create view \"KundenListe\" as select \"Name\" from \"Kunde\"",
+      // An operator class, and NULL where the order would not put it: the index stays, without them.
+      "create index kunde_name_like on \"Kunde\" (\"Name\" text_pattern_ops)",
+      "create index kunde_created on \"Kunde\" (\"createdAt\" nulls first)"},
      {"select c.relname, a.attnum, a.attname, format_type(a.atttypid, a.atttypmod), a.attnotnull, "
       "pg_get_expr(d.adbin, d.adrelid) from pg_attribute a join pg_class c on c.oid = a.attrelid join pg_namespace n "
       "on n.oid = c.relnamespace left join pg_attrdef d on d.adrelid = a.attrelid and d.adnum = a.attnum where "
@@ -208,7 +211,13 @@ const LiveSchema kLiveSchemas[] = {
        "Index 'film_rated' of table 'film' has a condition, which a model does not keep"},
       {"", "",
        "The name of Index 'guacamole_connection_parameter_connection_id' of table "
-       "'guacamole_connection_parameter' is longer than a code"}},
+       "'guacamole_connection_parameter' is longer than a code"},
+      {"Kunde|CREATE INDEX ON public.\"Kunde\" USING btree (\"Name\" text_pattern_ops)",
+       "Kunde|CREATE INDEX ON public.\"Kunde\" USING btree (\"Name\")",
+       "Index 'kunde_name_like' of table 'Kunde' has an operator class of its own, which a model does not keep"},
+      {"Kunde|CREATE INDEX ON public.\"Kunde\" USING btree (\"createdAt\" NULLS FIRST)",
+       "Kunde|CREATE INDEX ON public.\"Kunde\" USING btree (\"createdAt\")",
+       "Index 'kunde_created' of table 'Kunde' has NULLS FIRST or LAST where its order puts them otherwise"}},
      {"insert into account (account_id, ticket) values (1, 1)",
       "insert into guacamole_connection_parameter values (1, 'host')",
       "insert into \"Kunde\" (\"KundeId\", \"Name\") values (1, 'Anna')"},

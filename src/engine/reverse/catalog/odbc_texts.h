@@ -67,6 +67,8 @@ inline constexpr Text kRevOdbcSqliteDeferralUnread{
     "references are made again checked at once"};
 inline constexpr Text kRevOdbcPartialIndex{
     9256, "\tIndex '%INDEX%' of table '%TABLE%' has a condition, which a model does not keep: it covers every row"};
+inline constexpr Text kRevOdbcIndexClause{
+    9331, "\tIndex '%INDEX%' of table '%TABLE%' has %CLAUSE%, which a model does not keep: it is left out"};
 inline constexpr Text kRevOdbcIndexNameCut{9330,
                                            "\tThe name of Index '%NAME%' of table '%TABLE%' is longer than a code: "
                                            "it is left out, and the scripts that the model writes name the index "

@@ -344,8 +344,11 @@ void RevReadServerTypes(RevOdbcRun& run) {
                       // Another method than btree is left out, for the columns of a gin or gist index would be
                       // refused by a btree one; a condition alone is said and the index kept over every row.
                       if (postgres && row.Text(3) == "btree") {
-                          RevLogLoss(run.run, text::kRevOdbcPartialIndex);
-                          return;
+                          if (row.Text(4) == "where") return RevLogLoss(run.run, text::kRevOdbcPartialIndex);
+                          VarSet("CLAUSE", row.Text(4) == "class" ? "an operator class of its own"
+                                                                  : "NULLS FIRST or LAST where its order puts them "
+                                                                    "otherwise");
+                          return RevLogLoss(run.run, text::kRevOdbcIndexClause);
                       }
                       VarSet("KIND", row.Text(3));
                       RevLogLoss(run.run, text::kRevOdbcTextIndex);

@@ -1,6 +1,6 @@
-// Reverse engineering of the creation scripts of models of 500 and 5,000 tables with 20 columns, a key, a reference and
-// an index each: the reading alone, the whole run into an empty model, and the run in the program's frame with its
-// progress dialog drawn.
+// Reverse engineering of the creation scripts of models of 5,000 and 20,000 tables with 20 columns, a key, a
+// reference and an index each: the reading alone, the whole run into an empty model, and the run in the program's
+// frame with its progress dialog drawn.
 #include "bench/support/bench.h"
 #include "bench/support/program.h"
 #include "engine/core/files.h"
@@ -71,6 +71,6 @@ void Run(Bench& bench, int size) {
 int main() {
     qv::Bench bench;
     qv::BenchStartProgram(bench);
-    bench.Run("tables", {500, 5'000}, [&](int size) { qv::Run(bench, size); });
+    bench.Run("tables", {5'000, 20'000}, [&](int size) { qv::Run(bench, size); });
     return bench.Finish();
 }

@@ -7,10 +7,15 @@
 #include <sstream>
 
 #include "engine/pdm/file.h"
+#include "engine/pdm/target.h"
+#include "engine/reverse/script/script_run.h"
 #include "engine/sqlgen/generate.h"
 #include "engine/sqlgen/triggers/trigger_script.h"
+#include "record_shop.h"
 #include "support/definitions.h"
+#include "support/model_prompters.h"
 #include "support/pdm_document.h"
+#include "support/reverse_support.h"
 #include "support/test_database.h"
 #include "support/test_host.h"
 
@@ -187,6 +192,64 @@ TEST_F(Firebird, AnAlterationStopsBeforeItChangesAnythingWhereRowsWouldLoseTheir
     EXPECT_NE(Rows("select 'rows:' || count(*) from SALE").find("rows:2"), std::string::npos) << printed_;
     Refused("select * from STORE", "Table unknown");
     Refused("insert into SALE values (3, 9, 1)", "violation of FOREIGN KEY constraint \"FK1_SALE\"");
+}
+
+// What the server keeps of the tables: each column with its type, length and null flag, and each column of each index
+// with what the index serves. Indexes that the server names itself are known by their columns alone.
+constexpr std::string_view kShopCatalog =
+    "select trim(r.rdb$relation_name) || '.' || r.rdb$field_position || ' ' || trim(r.rdb$field_name) || ' ' || "
+    "f.rdb$field_type || ' ' || coalesce(f.rdb$character_length, 0) || ' ' || coalesce(r.rdb$null_flag, 0) from "
+    "rdb$relation_fields r join rdb$fields f on f.rdb$field_name = r.rdb$field_source where r.rdb$system_flag = 0 "
+    "union all select trim(i.rdb$relation_name) || ' ' || coalesce(i.rdb$unique_flag, 0) || ' ' || "
+    "s.rdb$field_position || ' ' || trim(s.rdb$field_name) || ' ' || coalesce(trim(c.rdb$constraint_type), 'index') || "
+    "case when i.rdb$index_name starting with 'RDB$' or c.rdb$constraint_type = 'FOREIGN KEY' then '' else ' ' || "
+    "trim(i.rdb$index_name) end from rdb$indices i join rdb$index_segments s on s.rdb$index_name = i.rdb$index_name "
+    "left join rdb$relation_constraints c on c.rdb$index_name = i.rdb$index_name where "
+    "coalesce(i.rdb$system_flag, 0) = 0 order by 1";
+
+// The record shop's creation script, read back into a model, archived and altered: with nothing changed the script
+// changes nothing, and with one column widened it changes that column alone, and every key, index and row stays.
+TEST_F(Firebird, AnAlterationOfAReversedScriptChangesOnlyWhatTheModelChanged) {
+    std::string script;
+    for (const std::string_view statement : kRecordShop) script += StrCat(statement, ";\n");
+    std::string rows;
+    for (const std::string_view row : kRecordShopRows) rows += StrCat(row, ";\n");
+    ASSERT_EQ(Run(StrCat(script, rows, "commit;\n")), "");
+    PdmDesk shop;
+    PdmModel& read = shop.document.Root();
+    PdmSetDbmsDefinition(read, ShippedDefinition("INTRBASE.DEF"));
+    host.files.Put("C:\\WORK\\shop.sql", script);
+    RecordingRevPrompter log;
+    ScriptedMergePrompter merges;
+    ASSERT_TRUE(RevReverseScriptFile(shop.document, "C:\\WORK\\shop.sql", log, merges)) << log.log;
+    read.genOptions.scriptDirectory = "C:\\WORK";
+    read.genOptions.alterScriptName = "alter.sql";
+    read.genOptions.archivePath = "SHOP.APM";
+    ASSERT_TRUE(PdmArchiveModel(shop.document, read.genOptions.archivePath));
+    const std::string catalog = Rows(kShopCatalog);
+    std::string countAll;
+    for (const std::string_view table : kRecordShopTables)
+        countAll += StrCat(countAll.empty() ? "select " : " || ' ' || ", "(select count(*) from ", table, ")");
+    countAll += " from rdb$database";
+    const std::string counts = Rows(countAll);
+
+    ASSERT_TRUE(AltGenerateAlterScript(read, prompter)) << LogText();
+    const std::string unchanged = FileText("alter.sql");
+    EXPECT_EQ(ChangingLines(unchanged), "") << LogText();
+    EXPECT_EQ(Run(unchanged), "") << unchanged;
+
+    for (PdmColumn& column : MdlListOfClass<PdmColumn>(read)) {
+        if (StrEqualNoCase(column.Code(), "title") && StrEqualNoCase(column.Table()->Code(), "record"))
+            column.dataType = "varchar(220)";
+    }
+    ASSERT_TRUE(AltGenerateAlterScript(read, prompter)) << LogText();
+    const std::string widened = FileText("alter.sql");
+    ASSERT_EQ(Run(widened), "") << widened;
+    const std::string catalogAgain = Rows(kShopCatalog);
+    EXPECT_EQ(catalogAgain, StrReplaceAll(catalog, "RECORD.1 TITLE 37 160 1", "RECORD.1 TITLE 37 220 1")) << widened;
+    EXPECT_NE(catalogAgain, catalog);
+    EXPECT_EQ(Rows(countAll), counts);
+    EXPECT_NE(counts.find("2 2 1 1 2 1 2 2 1 1 2"), std::string::npos) << counts;
 }
 
 }  // namespace

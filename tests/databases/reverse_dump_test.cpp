@@ -49,11 +49,19 @@ const DumpedSchema kDumpedSchemas[] = {
       "sup_native boolean not null default '0', code varchar(5) default '0')",
       // A key in another order than its table's columns, and a reference to it.
       "create table pair (a integer not null, b integer not null, note text, primary key (b, a))",
-      "create table pair_use (x integer, y integer, foreign key (x, y) references pair (b, a))"},
+      "create table pair_use (x integer, y integer, foreign key (x, y) references pair (b, a))",
+      // A reference whose check waits for the end of the transaction.
+      "create table later (id integer primary key, artist_id integer references artist (artist_id) deferrable "
+      "initially deferred)",
+      // An index whose name, cut to a code, is its table's.
+      "create table guacamole_connection_parameter (connection_id integer not null, parameter_name varchar(128) not "
+      "null, primary key (connection_id, parameter_name))",
+      "create index guacamole_connection_parameter_connection_id on guacamole_connection_parameter (connection_id)"},
      // The tables that the server keeps for itself, which no script makes, are not compared.
      {"select m.name, p.cid, p.name, p.type, p.\"notnull\", p.dflt_value, p.pk from sqlite_master m join "
       "pragma_table_info(m.name) p where m.type = 'table' and m.name not like 'sqlite%' order by 1, 2",
-      "select name from sqlite_master where sql like '%check (times >= 0)%' or sql like '%without rowid%' order by 1",
+      "select name from sqlite_master where sql like '%check (times >= 0)%' or sql like '%without rowid%' or sql like "
+      "'%deferrable initially deferred%' order by 1",
       "select m.name, f.\"from\", f.\"table\", f.\"to\", f.on_update, f.on_delete from sqlite_master m join "
       "pragma_foreign_key_list(m.name) f where m.type = 'table' order by 1, 2",
       "select m.name, i.\"unique\", i.origin, group_concat(c.name) from sqlite_master m join "
@@ -62,9 +70,14 @@ const DumpedSchema kDumpedSchemas[] = {
       "select name from sqlite_master where type = 'view' order by 1", "select count(*) from album_names"},
      // An integer primary key holds no null, whether it says so or not.
      {{"artist|0|artist_id|integer|0||1", "artist|0|artist_id|integer|1||1", ""},
-      {"users|0|user_id|integer|0||1", "users|0|user_id|integer|1||1", ""}},
+      {"users|0|user_id|integer|0||1", "users|0|user_id|integer|1||1", ""},
+      {"later|0|id|integer|0||1", "later|0|id|integer|1||1", ""},
+      {"", "",
+       "the name of Index 'guacamole_connection_parameter_connection_id' of Table "
+       "'guacamole_connection_parameter' is left out"}},
      true,
      {"insert into users (user_id) values (1)", "insert into users (user_id, body) values (2, 5)",
+      "insert into guacamole_connection_parameter values (1, 'hostname')",
       // Rows without a value where a unique index is, as many as wanted; a column of a name that is no identifier.
       "insert into dictionary (language) values ('en')", "insert into dictionary (language) values ('en')",
       "insert into dictionary (language, \"reply-to\") values ('de', 'a@b.c')"},
@@ -102,7 +115,17 @@ const DumpedSchema kDumpedSchemas[] = {
       "(now() at time zone 'UTC'), sup_native boolean not null default '0', code varchar(5) default '0')",
       // A key in another order than its table's columns, and a reference to it that names no columns.
       "create table pair (a integer not null, b integer not null, note text, primary key (b, a))",
-      "create table pair_use (x integer, y integer, foreign key (x, y) references pair)"},
+      "create table pair_use (x integer, y integer, foreign key (x, y) references pair)",
+      // References whose checks wait for the end of the transaction, or may be made to.
+      "create table later (id integer primary key, language_id integer references language deferrable initially "
+      "deferred, film_id integer references film deferrable)",
+      // An index whose name, cut to a code, is its table's; names quoted with capitals as ORMs write them, and a view
+      // over them.
+      "create table guacamole_connection_parameter (connection_id integer not null, parameter_name varchar(128) not "
+      "null, primary key (connection_id, parameter_name))",
+      "create index guacamole_connection_parameter_connection_id on guacamole_connection_parameter (connection_id)",
+      "create table \"Kunde\" (\"KundeId\" integer primary key, \"createdAt\" timestamp, \"Name\" text)",
+      "create view \"KundenListe\" as select \"Name\" from \"Kunde\""},
      // A generated script gives each table and column without a comment its name as one.
      {"select conrelid::regclass::text, pg_get_constraintdef(oid) from pg_constraint where contype = 'c' order by 1, 2",
       "select c.relname, obj_description(c.oid, 'pg_class') from pg_class c join pg_namespace n on n.oid = "
@@ -121,10 +144,11 @@ const DumpedSchema kDumpedSchemas[] = {
       "'public' order by 1, 2",
       "select viewname from pg_views where schemaname = 'public' order by 1", "select count(*) from film_language",
       "select count(*) from dictionary_users"},
-     // A model's rule of restricting is the server's default, NO ACTION, which refuses the same deletes where the
-     // key's checks are not deferred, and a model's never are.
+     // A model's rule of restricting is written as none, NO ACTION, which PostgreSQL checks at the end of the
+     // statement, not at each row, and puts off with the transaction where the key is deferred.
      {{"film|f|FOREIGN KEY (language_id) REFERENCES language(language_id) ON UPDATE CASCADE ON DELETE RESTRICT",
-       "film|f|FOREIGN KEY (language_id) REFERENCES language(language_id) ON UPDATE CASCADE", ""},
+       "film|f|FOREIGN KEY (language_id) REFERENCES language(language_id) ON UPDATE CASCADE",
+       "ON DELETE RESTRICT of Reference 'film_language_id_fkey' of Table 'film' is left out"},
       // The sequence of a serial column is passed over, and the default that calls it left out.
       {"film|1|film_id|integer|t|nextval('film_film_id_seq'::regclass)", "film|1|film_id|integer|t|",
        "the default of column 'film_id' of Table 'film' is left out"},
@@ -146,9 +170,14 @@ const DumpedSchema kDumpedSchemas[] = {
        "the domain public.year of Column 'released' of Table 'release' is left out"},
       // The dump spells the zone's literal with its type, which makes the default too long for a model.
       {"users|6|stamp|timestamp without time zone|f|(now() AT TIME ZONE 'UTC'::text)",
-       "users|6|stamp|timestamp without time zone|f|", "the default of column 'stamp' of Table 'users' is left out"}},
+       "users|6|stamp|timestamp without time zone|f|", "the default of column 'stamp' of Table 'users' is left out"},
+      {"", "",
+       "the name of Index 'guacamole_connection_parameter_connection_id' of Table "
+       "'guacamole_connection_parameter' is left out"}},
      false,
      {"insert into users (user_id) values (1)", "insert into users (user_id, pad) values (2, 'x')",
+      "insert into guacamole_connection_parameter values (1, 'hostname')",
+      "insert into \"Kunde\" (\"KundeId\", \"Name\") values (1, 'Anna')",
       "insert into dictionary (language) values ('en')", "insert into dictionary (language) values ('en')",
       "insert into dictionary (language, \"reply-to\") values ('de', 'a@b.c')",
       // The values of the enumeration and the domain, as the columns take them now.
@@ -383,6 +412,38 @@ TEST_P(ReverseDump, TheGeneratedScriptOfAReversedInstallScriptBuildsItAgain) {
     }
     const std::string before = Catalog(database);
     ReadBuildAndCompare(before, InsertRows(database), script);
+}
+
+// A transaction that adds a child before its parent commits where the reference's check waits for the commit: on the
+// database that an install script made, and on the one made again from the model read from that script.
+class ReverseDeferral : public ReverseDump {};
+
+INSTANTIATE_TEST_SUITE_P(, ReverseDeferral, testing::Values(Dbms::SQLite, Dbms::PostgreSQL),
+                         [](auto info) { return DbmsName(info.param); });
+
+TEST_P(ReverseDeferral, AChildComesBeforeItsParentWhereTheCheckWaitsForTheCommit) {
+    const std::string_view script =
+        "CREATE TABLE parent (id INTEGER PRIMARY KEY);\n"
+        "CREATE TABLE child (id INTEGER PRIMARY KEY, parent_id INTEGER NOT NULL REFERENCES parent (id) DEFERRABLE "
+        "INITIALLY DEFERRED);\n";
+    const std::string transaction = StrCat(GetParam() == Dbms::SQLite ? "PRAGMA foreign_keys = ON;\n" : "",
+                                           "BEGIN;\nINSERT INTO child VALUES (1, 7);\nINSERT INTO parent VALUES (7);\n"
+                                           "COMMIT;\n");
+    ASSERT_EQ(database.RunClient(script), "");
+    ASSERT_EQ(database.RunClient(transaction), "");
+
+    model.definitionFile = ForDbms("SQLITE.DEF", "POSTGRES.DEF", "MARIADB.DEF");
+    host.files.Put("C:\\WORK\\install.sql", script);
+    RecordingRevPrompter log;
+    ScriptedMergePrompter merge;
+    ASSERT_TRUE(RevReverseScriptFile(desk.document, "C:\\WORK\\install.sql", log, merge)) << log.log;
+    options.primaryKey = options.foreignKey = true;
+    ASSERT_TRUE(SqlGenerateDatabase(model, prompter)) << LogText();
+    const std::string created = host.files.Get("create.sql").value();
+    TestDatabase fresh(GetParam());
+    EXPECT_EQ(fresh.RunClient(created), "") << created;
+    EXPECT_EQ(fresh.RunClient(transaction), "") << created;
+    EXPECT_EQ(fresh.ClientRows("select count(*) from child"), "1");
 }
 
 }  // namespace

@@ -636,6 +636,54 @@ TEST_P(ReverseOdbc, ANameThatTheCharacterSetCannotHoldIsSaidAtItsTable) {
     OdbDisconnect(latin1);
 }
 
+// The program's code page holds no Greek letter: through a Unicode driver each comes as a question mark, and the log
+// says at each table that its name was changed, not only that two such names clash.
+TEST_P(ReverseOdbc, ANameBeyondTheCodePageIsSaidAtEachTable) {
+    if (GetParam() == Dbms::PostgreSQL) GTEST_SKIP() << "PostgreSQL's ANSI driver sends names in the code page.";
+    const char* q = GetParam() == Dbms::MariaDB ? "`" : "\"";
+    EXPECT_EQ(database.RunClient(StrCat("create table ", q, "t\u0394", q,
+                                        " (id int primary key, n int);\ncreate table ", q, "t\u03A9", q,
+                                        " (id int primary key, d int references ", q, "t\u0394", q, " (id));\n")),
+              "");
+    ASSERT_TRUE(Reverse()) << prompter.log;
+    const char* key = GetParam() == Dbms::SQLite ? "?pk" : "!pk";  // SQLite's key takes nulls unless it says not.
+    EXPECT_EQ(RevDescribeModel(*model, {.types = false, .indexes = false}),
+              StrCat("t?2: id ", key, ", d ?fk\nt?: id ", key, ", n ?\nreference t?>t?2 id=d delete 1 update 1\n"))
+        << prompter.log;
+    for (const char* letter : {"U+0394", "U+03A9"}) {
+        EXPECT_NE(prompter.log.find(StrCat("\tThe name of table 't?' was changed: the program's code page cannot "
+                                           "hold its letters ",
+                                           letter, ", which became question marks\n")),
+                  std::string::npos)
+            << prompter.log;
+    }
+    EXPECT_EQ(run.leftOut, 2);
+}
+
+// A session in the program's code page cannot send a name or a check beyond it: one such type, even where no column
+// has it, costs the other types nothing, and only a check that the model would hold changed is said.
+TEST_P(ReverseOdbc, ATypeBeyondTheCodePageCostsTheOthersNothing) {
+    if (GetParam() != Dbms::PostgreSQL) GTEST_SKIP() << "Only PostgreSQL's catalog is read for its types.";
+    // Through the program's session the drop of the schema, which names what it drops, would fail too.
+    const ScopeExit dropped([&] { EXPECT_EQ(database.RunClient("drop domain \"b\u0131g\u0131nt\";\n"), ""); });
+    EXPECT_EQ(database.RunClient("create domain \"b\u0131g\u0131nt\" as bigint check (value > 0);\n"
+                                 "create domain year as integer check (value >= 1901);\n"
+                                 "create domain mark as varchar(5) check (value <> '\u0394');\n"
+                                 "create type mood as enum ('sad', 'ok');\n"
+                                 "create table t (id integer primary key, y year, m mood, k mark);\n"),
+              "");
+    ASSERT_TRUE(Reverse()) << prompter.log;
+    EXPECT_EQ(RevDescribeModel(*model, {.indexes = false}),
+              "t: id int4 !pk, y integer ? 1901.., m VARCHAR(3) ? [sad|ok], k character varying(5) ?\n")
+        << prompter.log;
+    EXPECT_EQ(prompter.log.find("Unable to select"), std::string::npos) << prompter.log;
+    EXPECT_NE(prompter.log.find("\tThe check of type 'mark' of column 't.k' has letters that the program's code page "
+                                "cannot hold, U+0394: it is left out\n"),
+              std::string::npos)
+        << prompter.log;
+    EXPECT_EQ(run.leftOut, 4);  // The three types, and the check of one.
+}
+
 // The driver finds a database by its name's bytes too: one beyond ASCII keeps its tables' columns and keys through
 // latin1, and through another character set the log says what is lost.
 TEST_P(ReverseOdbc, ADatabaseNamedBeyondAsciiKeepsItsTablesInLatin1) {

@@ -157,7 +157,14 @@ const LiveSchema kLiveSchemas[] = {
       "create table measurement (logdate date not null, peak int) partition by range (logdate)",
       "create table measurement_2024 partition of measurement for values from ('2024-01-01') to ('2025-01-01')",
       "create view film_titles as select f.title, l.name from film f join language l on l.language_id = "
-      "f.language_id where f.rental_rate > 1"},
+      "f.language_id where f.rental_rate > 1",
+      // An index whose name, cut to a code, is its table's; names quoted with capitals as ORMs write them, and a view
+      // over them.
+      "create table guacamole_connection_parameter (connection_id integer not null, parameter_name varchar(128) not "
+      "null, primary key (connection_id, parameter_name))",
+      "create index guacamole_connection_parameter_connection_id on guacamole_connection_parameter (connection_id)",
+      "create table \"Kunde\" (\"KundeId\" integer primary key, \"createdAt\" timestamp, \"Name\" text)",
+      "create view \"KundenListe\" as select \"Name\" from \"Kunde\""},
      {"select c.relname, a.attnum, a.attname, format_type(a.atttypid, a.atttypmod), a.attnotnull, "
       "pg_get_expr(d.adbin, d.adrelid) from pg_attribute a join pg_class c on c.oid = a.attrelid join pg_namespace n "
       "on n.oid = c.relnamespace left join pg_attrdef d on d.adrelid = a.attrelid and d.adnum = a.attnum where "
@@ -191,8 +198,13 @@ const LiveSchema kLiveSchemas[] = {
        "Index 'film_title_lower' of table 'film' is on expressions, not columns: it is left out"},
       {"film|CREATE INDEX ON public.film USING btree (rating) WHERE (rating IS NOT NULL)",
        "film|CREATE INDEX ON public.film USING btree (rating)",
-       "Index 'film_rated' of table 'film' has a condition, which a model does not keep"}},
-     {"insert into account (account_id, ticket) values (1, 1)"},
+       "Index 'film_rated' of table 'film' has a condition, which a model does not keep"},
+      {"", "",
+       "The name of Index 'guacamole_connection_parameter_connection_id' of table "
+       "'guacamole_connection_parameter' is longer than a code"}},
+     {"insert into account (account_id, ticket) values (1, 1)",
+      "insert into guacamole_connection_parameter values (1, 'host')",
+      "insert into \"Kunde\" (\"KundeId\", \"Name\") values (1, 'Anna')"},
      "select account_id, username, '[' || flag || ']', opened = current_date, total, sup_native, code from account "
      "order by 1"},
     {Dbms::MariaDB,

@@ -1,5 +1,6 @@
 #include "engine/dbaccess/connection.h"
 
+#include <algorithm>
 #include <iterator>
 #include <utility>
 
@@ -287,6 +288,14 @@ std::optional<std::pair<char32_t, std::size_t>> Utf8LetterAt(std::string_view te
     return std::pair{letter, size};
 }
 
+// As Unicode names a letter: U+0394.
+std::string CodePointText(char32_t letter) {
+    constexpr std::string_view kDigits = "0123456789ABCDEF";
+    std::string text = "U+";
+    for (int shift = letter > 0xFFFF ? 20 : 12; shift >= 0; shift -= 4) text += kDigits[(letter >> shift) & 0xF];
+    return text;
+}
+
 }  // namespace
 
 std::optional<std::string> OdbFromUtf8(std::string_view text, int32_t codePage) {
@@ -300,6 +309,23 @@ std::optional<std::string> OdbFromUtf8(std::string_view text, int32_t codePage) 
         at += letter->second;
     }
     return converted;
+}
+
+std::string OdbLettersBeyondCodePage(std::string_view text, int32_t codePage) {
+    if (codePage != 1252) return {};
+    std::vector<char32_t> beyond;
+    for (std::size_t at = 0; at < text.size();) {
+        const auto letter = Utf8LetterAt(text, at);
+        if (!letter) return {};
+        if (Windows1252Of(letter->first) == '?' && letter->first != U'?' &&
+            std::ranges::find(beyond, letter->first) == beyond.end()) {
+            beyond.push_back(letter->first);
+        }
+        at += letter->second;
+    }
+    std::string said;
+    for (const char32_t letter : beyond) said += StrCat(said.empty() ? "" : ", ", CodePointText(letter));
+    return said;
 }
 
 std::optional<std::string> OdbToUtf8(std::string_view text, int32_t codePage) {

@@ -83,6 +83,9 @@ OdbHandle OdbGetEnvironment();
 std::string OdbFromServerText(const OdbConnection& connection, std::string_view text);
 // The program's code page from UTF-8, for the code pages that this knows (1252); none for another code page.
 std::optional<std::string> OdbFromUtf8(std::string_view text, int32_t codePage);
+// The letters of a UTF-8 text that the code page cannot hold, each once and in their order, as "U+0394" joined by
+// ", "; empty where it holds them all, for a text that is no UTF-8, and for a code page that this does not know.
+std::string OdbLettersBeyondCodePage(std::string_view text, int32_t codePage);
 // UTF-8 from a code page that this knows (1252, which is also MariaDB's latin1); none for another code page. The
 // five bytes that 1252 leaves free stand for the control characters of their numbers, as MariaDB takes them.
 std::optional<std::string> OdbToUtf8(std::string_view text, int32_t codePage);

@@ -1,14 +1,12 @@
 #include "engine/dbaccess/script_text.h"
 
 #include "engine/core/strings.h"
+#include "engine/dbms/definition.h"
 
 namespace qv {
 namespace {
 
 constexpr std::string_view kBlockOpen = "/*";
-constexpr std::string_view kBlockClose = "*/";
-constexpr std::string_view kBraceOpen = "{";
-constexpr std::string_view kBraceClose = "}";
 constexpr std::string_view kDashes = "--";
 constexpr std::string_view kUsualTerminator = ";";
 constexpr std::string_view kStrongTerminators[] = {"go", "/", "\\g"};
@@ -20,10 +18,6 @@ constexpr std::string_view kMarkersThatAreAlsoSql = "%'*;!";
 
 bool IsBlank(char c) {
     return kBlanks.find(c) != std::string_view::npos;
-}
-
-bool IsWordCharacter(char c) {
-    return std::isalnum(static_cast<unsigned char>(c)) || c == '_' || c == '$' || static_cast<unsigned char>(c) >= 0x80;
 }
 
 bool IsWord(std::string_view terminator) {
@@ -38,10 +32,8 @@ public:
           lineTerminator_(syntax.lineTerminator),
           lineCommands_(syntax.lineCommands),
           keepsLines_(syntax.removeComments),
-          hashComments_(syntax.hashComments),
-          braceComments_(syntax.braceComments),
-          bracketNames_(syntax.bracketNames),
-          dollarQuotes_(syntax.dollarQuotes) {}
+          hashNotes_(syntax.hashNotes),
+          dialect_(syntax.dialect ? *syntax.dialect : DbmPlainDialect()) {}
 
     // Adds the line to the command. True when the line ends it.
     bool Scan(std::string_view line, int32_t lineNumber = 0) {
@@ -57,16 +49,17 @@ public:
             return false;
         }
 
-        const bool keepsBlankLine = quote_ != '\0' || !dollarClose_.empty() || keepsLines_;
+        const bool keepsBlankLine = InQuotes() || keepsLines_;
         const bool terminated = ScanCharacters(line);
         // What precedes the comment joins what follows it.
-        if (inBlock_ && RemovesBlocks() && !keepsLines_) return false;
+        if (open_.span == DbmSpan::Comment && RemovesBlocks() && !keepsLines_) return false;
         if (keepsBlankLine || !TxtIsBlank(kept_)) command_.append(kLineBreak).append(kept_);
         kept_.clear();
         return terminated || (terminator_.empty() && InCode());
     }
 
     int32_t OpenedLine() const { return InCode() ? 0 : openedLine_; }
+    int32_t FirstNoteLine() const { return firstNoteLine_; }
 
     std::string TakeCommand() {
         if (!TxtIsBlank(kept_)) command_.append(kLineBreak).append(std::exchange(kept_, {}));
@@ -74,7 +67,8 @@ public:
         return std::exchange(command_, {});
     }
 
-    bool InCode() const { return quote_ == '\0' && !inBlock_ && dollarClose_.empty(); }
+    bool InCode() const { return open_.span == DbmSpan::Code; }
+    bool InQuotes() const { return open_.span == DbmSpan::Literal || open_.span == DbmSpan::Name; }
     bool CommandHasCode() const { return hasCode_; }
     bool CommandIsLineCommand() const { return isLineCommand_; }
 
@@ -115,78 +109,53 @@ private:
 
     bool ScanCharacters(std::string_view line) {
         const std::size_t end = StrTrimRight(line).size();
+        // Code is taken in runs that stop where a terminator would end the line.
+        const std::size_t terminatorAt = end >= terminator_.size() ? end - terminator_.size() : 0;
         for (std::size_t position = 0; position < line.size();) {
             if (InCode() && IsTerminatorAt(line, position, end)) return true;
-            const std::string_view rest = line.substr(position);
-            position += inBlock_                ? ScanBlock(rest)
-                        : quote_ != '\0'        ? ScanLiteral(rest)
-                        : !dollarClose_.empty() ? ScanDollarQuoted(rest)
-                                                : ScanCode(rest);
+            const std::size_t stop = position < terminatorAt ? terminatorAt : line.size();
+            position += InCode() ? ScanCode(line.substr(position), stop - position) : ScanOpen(line.substr(position));
         }
         return false;
     }
 
-    // These three take something off the front of `rest`, and say how much.
+    // These two take something off the front of `rest`, and say how much.
 
-    std::size_t ScanCode(std::string_view rest) {
-        if (rest.starts_with(kDashes) || (hashComments_ && rest.front() == '#')) {
+    std::size_t ScanCode(std::string_view rest, std::size_t limit) {
+        const char before = kept_.empty() ? '\0' : kept_.back();
+        DbmOpen open;
+        const std::size_t opener = DbmOpens(dialect_, rest, before, open);
+        if (opener != 0 && open.span == DbmSpan::Comment && open.close.empty()) {
             return keepsLines_ ? Keep(" ") + rest.size() - 1 : Keep(rest);
         }
-        const bool brace = braceComments_ && rest.starts_with(kBraceOpen);
-        if (brace || rest.starts_with(kBlockOpen)) {
-            const std::string_view open = brace ? kBraceOpen : kBlockOpen;
-            inBlock_ = true;
-            blockClose_ = brace ? kBraceClose : kBlockClose;
-            openedLine_ = lineNumber_;
-            kept_ += RemovesBlocks() ? std::string_view(" ") : open;
-            return open.size();
+        if (hashNotes_ && rest.front() == '#' && (kept_.empty() || IsBlank(kept_.back()))) {
+            if (firstNoteLine_ == 0) firstNoteLine_ = lineNumber_;
+            return Keep(" ") + rest.size() - 1;
         }
-        if (const std::size_t tag = DollarTagAt(rest)) {
-            dollarClose_ = rest.substr(0, tag);
+        if (opener != 0) {
+            const bool comment = open.span == DbmSpan::Comment;
+            open_ = std::move(open);
             openedLine_ = lineNumber_;
+            if (comment) {
+                kept_ += RemovesBlocks() ? std::string_view(" ") : rest.substr(0, opener);
+                return opener;
+            }
             hasCode_ = true;
-            return Keep(rest.substr(0, tag));
+            return Keep(rest.substr(0, opener));
         }
-        if (const char close = ClosingQuote(rest.front())) {
-            quote_ = close;
-            openedLine_ = lineNumber_;
-        }
-        hasCode_ = hasCode_ || !TxtIsBlank(rest.substr(0, 1));  // An end-of-file mark is none.
-        return Keep(rest.substr(0, 1));
+        // A note's "#" opens nothing in the dialect, so its run ends there too.
+        if (hashNotes_) limit = std::min(limit, rest.find('#'));
+        const std::size_t run = std::max<std::size_t>(std::min(DbmCodeLength(dialect_, rest, before), limit), 1);
+        const std::string_view code = rest.substr(0, run);
+        hasCode_ = hasCode_ || !TxtIsBlank(code);  // An end-of-file mark is none.
+        return Keep(code);
     }
 
-    std::size_t ScanLiteral(std::string_view rest) {
-        const std::size_t close = rest.find(quote_);
-        if (close == std::string_view::npos) return Keep(rest);
-        quote_ = '\0';
-        return Keep(rest.substr(0, close + 1));
-    }
-
-    // A tag inside a word, as in a$b$, opens nothing.
-    std::size_t DollarTagAt(std::string_view rest) const {
-        if (!dollarQuotes_ || (!kept_.empty() && IsWordCharacter(kept_.back()))) return 0;
-        return ScxDollarTagLength(rest);
-    }
-
-    std::size_t ScanDollarQuoted(std::string_view rest) {
-        const std::size_t close = rest.find(dollarClose_);
-        if (close == std::string_view::npos) return Keep(rest);
-        const std::size_t end = close + dollarClose_.size();
-        dollarClose_.clear();
-        return Keep(rest.substr(0, end));
-    }
-
-    // The quote that closes a literal or a name that opens with this character; none for another.
-    char ClosingQuote(char open) const {
-        if (open == '\'' || open == '"') return open;
-        return open == '[' && bracketNames_ ? ']' : '\0';
-    }
-
-    std::size_t ScanBlock(std::string_view rest) {
-        const std::size_t close = rest.find(blockClose_);
-        inBlock_ = close == std::string_view::npos;
-        const std::string_view comment = inBlock_ ? rest : rest.substr(0, close + blockClose_.size());
-        return RemovesBlocks() ? comment.size() : Keep(comment);
+    // Reads on in the literal, name or comment that is open.
+    std::size_t ScanOpen(std::string_view rest) {
+        const bool comment = open_.span == DbmSpan::Comment;
+        const std::size_t length = DbmCloses(rest, open_);
+        return comment && RemovesBlocks() ? length : Keep(rest.substr(0, length));
     }
 
     std::size_t Keep(std::string_view text) {
@@ -199,17 +168,13 @@ private:
     std::string lineTerminator_;
     std::span<const std::string_view> lineCommands_;
     bool keepsLines_ = false;
-    bool hashComments_ = false;
-    bool braceComments_ = false;
-    bool bracketNames_ = false;
-    bool dollarQuotes_ = false;
-    std::string dollarClose_;  // The tag that closes the dollar-quoted text being read.
+    bool hashNotes_ = false;
+    const DbmDialect& dialect_;
+    DbmOpen open_;  // The literal, name or comment that an earlier line left open.
     bool isLineCommand_ = false;
-    std::string_view blockClose_ = kBlockClose;
     int32_t lineNumber_ = 0;
     int32_t openedLine_ = 0;  // Where the open literal or comment began.
-    char quote_ = '\0';
-    bool inBlock_ = false;
+    int32_t firstNoteLine_ = 0;
     bool hasCode_ = false;
     std::string kept_;  // Of the present line.
     std::string command_;
@@ -256,7 +221,13 @@ ScxScan ScxScanScript(std::string_view script, const ScxSyntax& syntax) {
     }
     const int32_t unclosedLine = scanner.OpenedLine();
     endCommand();
-    return {std::move(commands), unclosedLine};
+    return {std::move(commands), unclosedLine, scanner.FirstNoteLine()};
+}
+
+ScxSyntax ScxSyntaxOf(const DbmDefinition& definition, std::string terminator) {
+    ScxSyntax syntax{definition.remark, std::move(terminator)};
+    syntax.dialect = &DbmDialectOf(definition);
+    return syntax;
 }
 
 std::string ScxFindCommentMarker(std::string_view script) {
@@ -275,15 +246,6 @@ std::string ScxFindTerminator(std::string_view script, std::string_view marker) 
         if (ScxTextHasTerminator(script, marker, terminator)) return std::string(terminator);
     }
     return std::string(kUsualTerminator);
-}
-
-std::size_t ScxDollarTagLength(std::string_view text) {
-    if (!text.starts_with('$') || text.size() < 2) return 0;
-    const auto inTag = [](char c) { return c != '$' && IsWordCharacter(c); };
-    if (std::isdigit(static_cast<unsigned char>(text[1]))) return 0;
-    std::size_t at = 1;
-    while (at < text.size() && inTag(text[at])) ++at;
-    return at < text.size() && text[at] == '$' ? at + 1 : 0;
 }
 
 bool ScxIsSelect(std::string_view command) {

@@ -1,5 +1,5 @@
-// Splitting an SQL script into commands. One scanner knows quotes, "--", "/* */" and the script's own comment marker,
-// so nothing inside a literal or a comment ends a command or starts a comment.
+// Splitting an SQL script into commands. The scanner reads quotes and comments as the script's dialect writes them,
+// and the script's own comment marker, so nothing inside a literal or a comment ends a command or starts a comment.
 #pragma once
 
 #include <cstdint>
@@ -7,6 +7,8 @@
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "engine/dbms/sql_dialect.h"
 
 namespace qv {
 
@@ -20,13 +22,11 @@ struct ScxSyntax {
     // kept, blank ones too, so that a command's text counts its lines from `firstLine`.
     bool removeComments = false;
 
-    // What the dialect of a script adds, for reading it: "#" to the end of a line is a comment; "{" to "}" is one;
-    // [names] are quoted with brackets.
-    bool hashComments = false;
-    bool braceComments = false;
-    bool bracketNames = false;
-    // PostgreSQL's quoted bodies: $$ ... $$ or $tag$ ... $tag$ is one literal, whatever lines and terminators it holds.
-    bool dollarQuotes = false;
+    // Where literals, quoted names and comments open and close; '...', "...", "--" and "/* */" when none is given.
+    const DbmDialect* dialect = nullptr;
+    // For reading, where the dialect has no "#" comment: a "#" that begins a line or follows a blank, outside
+    // literals and names, is a note to the end of its line, as schemas written for MariaDB hold them.
+    bool hashNotes = false;
     // Alone on its line, ends a command as the terminator does, like the "/" after a block.
     std::string lineTerminator;
     // Where a command begins, a line whose first word is one of these is a command of its own, taken as it stands,
@@ -48,17 +48,17 @@ struct ScxScan {
     std::vector<ScxCommand> commands;
     // The line where a literal or a block comment began that the script never closes; 0 when all were closed.
     int32_t unclosedLine = 0;
+    int32_t firstNoteLine = 0;  // Of a "#" note, where they are read; 0 when there is none.
 };
 ScxScan ScxScanScript(std::string_view script, const ScxSyntax& syntax);
+
+// The syntax with which a script written for the definition is run: its remark, the terminator and its dialect.
+ScxSyntax ScxSyntaxOf(const DbmDefinition& definition, std::string terminator);
 
 // Guesses, for a script that comes without its syntax.
 std::string ScxFindCommentMarker(std::string_view script);
 std::string ScxFindTerminator(std::string_view script, std::string_view marker);
 
 bool ScxIsSelect(std::string_view command);
-
-// The length of the tag that opens a dollar-quoted text at the front, $$ or $name$, which the same tag closes; 0 where
-// none opens there ($1 is a parameter).
-std::size_t ScxDollarTagLength(std::string_view text);
 
 }  // namespace qv

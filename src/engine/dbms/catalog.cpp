@@ -46,7 +46,7 @@ constexpr bool Def::* kNeedBoth[] = {
     &Def::enableOption,         &Def::enableIntegrity,    &Def::enablePrimaryKey,       &Def::enableForeignKey,
     &Def::enableUserType,       &Def::enableDefault,      &Def::enableUniqueConstraint, &Def::enableCheck,
     &Def::enableConstraintName, &Def::enableIndex,        &Def::enableUnique,           &Def::enableCluster,
-    &Def::enableAscDesc,        &Def::alterAddConstraint, &Def::enableReferenceRules};
+    &Def::enableAscDesc,        &Def::alterAddConstraint, &Def::enableReferenceRules,   &Def::enableDeferral};
 
 // The override file
 

@@ -61,6 +61,9 @@ struct DbmDefinition {
     bool addQuote = false;
     std::vector<std::string> reservedWords;  // Names that a script quotes, in the order of StrCompareNoCase.
     bool caseSensitiveTables = false;        // The server tells tables apart by the case of their names.
+    // The server turns a name written without quotes into one case, so that only a quoted one keeps "Order" apart
+    // from ORDER.
+    bool foldsUnquotedNames = false;
     bool uppercaseOnly = false;
     bool lowercaseOnly = false;
 
@@ -78,6 +81,7 @@ struct DbmDefinition {
     bool fkInTable = false;
     bool fkAutoIndex = false;
     bool enableReferenceRules = false;  // Update and delete rules are written only where the file asks for them.
+    bool enableDeferral = false;        // A reference's check may be put off to the end of the transaction.
     bool enableUniqueConstraint = false;
     bool enableDefault = false;
     bool defaultAtEnd = true;
@@ -88,6 +92,7 @@ struct DbmDefinition {
     bool constraintNameAtEnd = true;
     bool enableIndex = true;
     bool nonUniqueIndexName = false;
+    bool indexesShareTableNames = false;  // An index may not have the name of a table or view.
     bool enableIndexParentheses = true;
     bool enableUnique = true;
     bool enableCluster = true;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <unordered_map>
 
 #include "engine/core/strings.h"
 #include "engine/core/variables.h"
@@ -9,6 +10,7 @@
 #include "engine/pdm/codes.h"
 #include "engine/pdm/key_indexes.h"
 #include "engine/pdm/model.h"
+#include "engine/pdm/sql_names.h"
 #include "engine/pdm/view_query.h"
 #include "engine/pdm/view_tables.h"
 
@@ -97,13 +99,41 @@ void CheckHaveColumns(const ObjList<T>& objects, const Text& finding, CheckRepor
     }
 }
 
+// The name by which the database knows a table, view or index: where it folds names, only one of both cases keeps its
+// case, and elsewhere case tells none apart.
+std::string RelationKey(const DbmDefinition& definition, std::string_view code) {
+    return definition.foldsUnquotedNames && SqlHasBothCases(code) ? std::string(code) : StrToUpperKeepAccents(code);
+}
+
+// Where indexes share their names with tables and views, the database refuses an index of such a name.
+void CheckIndexesNameNoRelation(const MdlModel& scope, const ObjList<PdmIndex>& indexes, CheckReport& report) {
+    const DbmDefinition& definition = PdmDefinitionOf(scope);
+    if (!definition.indexesShareTableNames || indexes.empty()) return;
+    std::unordered_map<std::string, const ObjHeader*> relations;
+    const MdlModel& root = PdmRoot(scope);
+    for (const PdmTable& table : MdlListOfClass<PdmTable>(root))
+        relations.try_emplace(RelationKey(definition, table.Code()), &table);
+    for (const PdmView& view : MdlListOfClass<PdmView>(root))
+        relations.try_emplace(RelationKey(definition, view.Code()), &view);
+    for (const PdmIndex& index : indexes) {
+        const auto found = relations.find(RelationKey(definition, index.Code()));
+        if (found == relations.end()) continue;
+        VarSet("TABLE", index.Table()->Name());
+        VarSet("KIND", ObjCast<PdmView>(found->second) ? "view" : "table");
+        VarSet("NAME", found->second->Code().view());
+        report.Error(text::kPdmIndexNamesARelation, index);
+    }
+}
+
 void PdmCheckIndexes(MdlModel& scope, CheckReport& report) {
     report.Line(text::kPdmCheckingIndexes);
     PdmUnfitKeys unfit;
     PdmMakeIndexCodesUnique(scope, PdmDefinitionOf(scope), true, &unfit);
     ReportUnfit(unfit, report);
     PdmRecomputeIndexKeyFlags(scope);
-    CheckHaveColumns<PdmIndexColumn>(OfTablesIn<PdmIndex>(scope), text::kPdmIndexHasNoColumn, report);
+    const ObjList<PdmIndex> indexes = OfTablesIn<PdmIndex>(scope);
+    CheckHaveColumns<PdmIndexColumn>(indexes, text::kPdmIndexHasNoColumn, report);
+    CheckIndexesNameNoRelation(scope, indexes, report);
 }
 
 void PdmCheckAltKeys(const MdlModel& scope, CheckReport& report) {

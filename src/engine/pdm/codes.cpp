@@ -4,6 +4,7 @@
 
 #include "engine/core/messages.h"
 #include "engine/core/strings.h"
+#include "engine/pdm/model.h"
 
 namespace qv {
 namespace {
@@ -232,9 +233,16 @@ void PdmMakeIndexCodesUnique(MdlModel& model, const DbmDefinition& definition, b
     FormerKeys former;
     for (const PdmTable& table : MdlListObjectsOfClass<PdmTable>(model)) {
         if (definition.nonUniqueIndexName) fitter = KeyFitter(definition.maxIndexLength);
-        for (PdmIndex& index : table.Indexes())
-            FitIndexCode(index, fitter, definition.nonUniqueIndexName, report, former, unfit);
+        for (PdmIndex& index : table.Indexes()) {
+            if (PdmIsIndexCodeWritten(index, definition))
+                FitIndexCode(index, fitter, definition.nonUniqueIndexName, report, former, unfit);
+        }
     }
+}
+
+bool PdmIsIndexCodeWritten(const PdmIndex& index, const DbmDefinition& definition) {
+    const bool keysMakeTheirIndexes = definition.enablePrimaryKey && definition.pkAutoIndex;
+    return !index.primary || !keysMakeTheirIndexes || PdmRoot(index).genOptions.primaryKeyIndex;
 }
 
 void PdmTruncateColumnCodes(MdlModel& model, const DbmDefinition& definition, bool report, PdmUnfitKeys* unfit) {

@@ -33,8 +33,12 @@ void PdmMakeTableCodesUnique(MdlModel& model, const DbmDefinition& definition, b
                              PdmUnfitKeys* unfit = nullptr);
 void PdmMakeReferenceCodesUnique(MdlModel& model, const DbmDefinition& definition, bool report,
                                  PdmUnfitKeys* unfit = nullptr);
+// Index codes are unique within their table where the definition says so, else within the model. The index of a key
+// that makes its own index is named by its server and written by no script, unless key indexes are asked for: its
+// code is in neither, and stays as it is.
 void PdmMakeIndexCodesUnique(MdlModel& model, const DbmDefinition& definition, bool report,
                              PdmUnfitKeys* unfit = nullptr);
+bool PdmIsIndexCodeWritten(const PdmIndex& index, const DbmDefinition& definition);
 // Only columns that had to be cut are made unique, within their table.
 void PdmTruncateColumnCodes(MdlModel& model, const DbmDefinition& definition, bool report,
                             PdmUnfitKeys* unfit = nullptr);

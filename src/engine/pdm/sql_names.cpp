@@ -4,6 +4,7 @@
 #include <cctype>
 
 #include "engine/core/strings.h"
+#include "engine/dbms/sql_dialect.h"
 
 namespace qv {
 namespace {
@@ -44,6 +45,12 @@ bool IsSqlQuote(char c) {
 
 }  // namespace
 
+bool SqlHasBothCases(std::string_view name) {
+    const auto upper = [](char c) { return c >= 'A' && c <= 'Z'; };
+    const auto lower = [](char c) { return c >= 'a' && c <= 'z'; };
+    return std::ranges::any_of(name, upper) && std::ranges::any_of(name, lower);
+}
+
 std::string_view SqlBareTableName(const SqlTarget& target, const ObjHeader& tableOrView) {
     return CodeOrName(tableOrView, target.definition.useTableCode, target.definition.maxTableLength);
 }
@@ -58,8 +65,12 @@ std::string_view SqlBareUserTypeName(const SqlTarget& target, const PdmDomain& d
 
 std::string SqlWrittenName(const SqlTarget& target, std::string_view bareName) {
     const auto& [definition, options] = target;
-    const bool quoted = definition.addQuote || (definition.sqlSupport && !IsPlainIdentifier(definition, bareName));
+    // Its case is the name itself there, which the case chosen for the script's names leaves alone.
+    const bool ownCase = definition.foldsUnquotedNames && SqlHasBothCases(bareName);
+    const bool quoted =
+        ownCase || definition.addQuote || (definition.sqlSupport && !IsPlainIdentifier(definition, bareName));
     std::string name = quoted ? StrQuote(bareName, '"') : std::string(bareName);
+    if (ownCase) return name;
     if (options.lowercase) return StrToLower(name);
     return options.uppercase ? StrToUpper(name) : name;
 }
@@ -87,67 +98,90 @@ std::string SqlQuoteValue(const DbmDefinition& definition, std::string_view valu
     if (text.size() > 1 && text.front() == text.back() && (IsSqlQuote(text.front()) || text.front() == quote)) {
         text = text.substr(1, text.size() - 2);
     }
+    // Where the server takes a backslash as an escape, one of the value's is written twice, so that it stays a
+    // backslash and cannot take the closing quote into the literal.
+    if (DbmDialectOf(definition).backslashEscapes) text = StrReplaceAll(text, "\\", "\\\\");
     if (IsSqlQuote(quote)) return StrQuote(text, quote);
     return quote == 0 ? text : quote + text + quote;
 }
 
 namespace {
 
-// The offset just past the ")" that closes the "(" at `open`, outside quotes; npos when none closes it.
-std::size_t PastGroup(std::string_view value, std::size_t open) {
+// How a default reads as the target reads SQL: whether it stays inside its clause, written bare, and where its first
+// parenthesis closes.
+struct DefaultShape {
+    bool staysInItsClause = true;
+    std::size_t pastGroup = std::string_view::npos;  // Just past the ")" that closes the first "(".
+};
+
+// A character that would end the clause, or hand what follows to the client that runs the script: a line's end or
+// any other control character, a terminator, a backslash (psql's and MariaDB's commands, and an escape that only some
+// modes of a server take), and "#", a comment to some servers.
+bool EndsTheClause(const DbmDefinition& definition, char c) {
+    const auto u = static_cast<unsigned char>(c);
+    return (u < 0x20 && c != '\t') || u == 0x7F || c == ';' || c == '\\' || c == '#' ||
+           (definition.terminator != 0 && c == definition.terminator);
+}
+
+// The target's batch word, such as go, as a word of its own.
+bool IsBatchWord(const DbmDefinition& definition, std::string_view word) {
+    const std::string_view batch = definition.blockTerminator;
+    return batch.size() > 1 && std::isalpha(static_cast<unsigned char>(batch.front())) && StrEqualNoCase(word, batch);
+}
+
+DefaultShape ShapeOf(const DbmDefinition& definition, std::string_view value) {
+    const DbmDialect& dialect = DbmDialectOf(definition);
+    DefaultShape shape;
     int32_t depth = 0;
-    char quote = 0;
-    for (std::size_t at = open; at < value.size(); ++at) {
-        const char c = value[at];
-        if (quote != 0) {
-            quote = c == quote ? 0 : quote;
-        } else if (IsSqlQuote(c)) {
-            quote = c;
-        } else if (c == '(' || c == ')') {
-            depth += c == '(' ? 1 : -1;
-            if (depth == 0) return at + 1;
+    const auto fails = [&] {
+        shape.staysInItsClause = false;
+        return shape;
+    };
+    for (std::size_t at = 0; at < value.size();) {
+        const std::string_view rest = value.substr(at);
+        const char before = at == 0 ? '\0' : value[at - 1];
+        DbmOpen open;
+        if (const std::size_t opener = DbmOpens(dialect, rest, before, open)) {
+            // A comment, a literal or name left open, and a backslash that a server may read as an escape in one
+            // mode and not in another, each make the text more than an expression.
+            const bool comment = open.span == DbmSpan::Comment;
+            const std::size_t length = opener + DbmCloses(rest.substr(opener), open);
+            if (comment || open.span != DbmSpan::Code || rest.substr(0, length).find('\\') != std::string_view::npos) {
+                return fails();
+            }
+            at += length;
+            continue;
         }
+        const char c = rest.front();
+        if (EndsTheClause(definition, c) || rest.starts_with("*/")) return fails();
+        if (DbmIsWordChar(dialect, c) && (before == '\0' || !DbmIsWordChar(dialect, before))) {
+            std::size_t end = 1;
+            while (end < rest.size() && DbmIsWordChar(dialect, rest[end])) ++end;
+            if (IsBatchWord(definition, rest.substr(0, end))) return fails();
+        }
+        if (c == '(') ++depth;
+        if (c == ')' && --depth < 0) return fails();
+        if (c == ')' && depth == 0 && shape.pastGroup == std::string_view::npos) shape.pastGroup = at + 1;
+        ++at;
     }
-    return std::string_view::npos;
+    if (depth != 0) return fails();
+    return shape;
 }
 
 // A function's name and its arguments, the parenthesis that opens them closed by the last character.
-bool IsCall(std::string_view value) {
+bool IsCall(const DbmDefinition& definition, std::string_view value) {
     const std::size_t open = value.find('(');
     if (open == 0 || open == std::string_view::npos || !value.ends_with(')')) return false;
     const std::string_view name = value.substr(0, open);
     const auto inName = [](char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '_' || c == '.'; };
     if (std::isdigit(static_cast<unsigned char>(name.front())) || !std::ranges::all_of(name, inName)) return false;
-    return PastGroup(value, open) == value.size();
+    return ShapeOf(definition, value).pastGroup == value.size();
 }
 
 // An expression in parentheses, such as (1 + 2) or (localtimestamp).
-bool IsParenthesised(std::string_view value) {
-    return value.starts_with('(') && PastGroup(value, 0) == value.size() &&
+bool IsParenthesised(const DbmDefinition& definition, std::string_view value) {
+    return value.starts_with('(') && ShapeOf(definition, value).pastGroup == value.size() &&
            !TxtIsBlank(value.substr(1, value.size() - 2));
-}
-
-// Written bare, SQL must stay inside its clause: no terminator, comment or line end outside its literals, and no
-// literal left open.
-bool StaysInItsClause(const DbmDefinition& definition, std::string_view value) {
-    constexpr std::string_view kOpeners[] = {"--", "/*", "*/", "#"};
-    char quote = 0;
-    for (std::size_t at = 0; at < value.size(); ++at) {
-        const char c = value[at];
-        if (quote != 0) {
-            quote = c == quote ? 0 : quote;
-            continue;
-        }
-        if (IsSqlQuote(c)) {
-            quote = c;
-        } else if (c == ';' || c == '\r' || c == '\n' || (definition.terminator != 0 && c == definition.terminator)) {
-            return false;
-        } else if (std::ranges::any_of(kOpeners,
-                                       [&](std::string_view opener) { return value.substr(at).starts_with(opener); })) {
-            return false;
-        }
-    }
-    return quote == 0;
 }
 
 }  // namespace
@@ -160,15 +194,16 @@ bool SqlIsReservedDefault(const DbmDefinition& definition, std::string_view valu
 
 bool SqlIsExpressionDefault(const DbmDefinition& definition, std::string_view value) {
     if (SqlIsReservedDefault(definition, value)) return true;
-    if (definition.reservedDefaults.empty() || !(IsCall(value) || IsParenthesised(value))) return false;
-    return StaysInItsClause(definition, value);
+    if (definition.reservedDefaults.empty()) return false;
+    if (!IsCall(definition, value) && !IsParenthesised(definition, value)) return false;
+    return ShapeOf(definition, value).staysInItsClause;
 }
 
 std::string SqlDefaultText(const DbmDefinition& definition, std::string_view value) {
     if (value.empty()) return {};
     if (!SqlIsExpressionDefault(definition, value)) return SqlQuoteValue(definition, value);
     // SQLite takes a call as a default only in parentheses: datetime('now') is written (datetime('now')).
-    if (definition.dbmsAlias == "SQLITE" && IsCall(value)) return StrCat("(", value, ")");
+    if (definition.dbmsAlias == "SQLITE" && IsCall(definition, value)) return StrCat("(", value, ")");
     return std::string(value);
 }
 

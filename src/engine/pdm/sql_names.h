@@ -23,6 +23,10 @@ std::string_view SqlBareTableName(const SqlTarget& target, const ObjHeader& tabl
 std::string_view SqlBareColumnName(const SqlTarget& target, const PdmColumn& column);
 std::string_view SqlBareUserTypeName(const SqlTarget& target, const PdmDomain& domain);
 
+// "Order" or "createdAt": a name of capitals and small letters, which a server that folds names reaches only through
+// quotes.
+bool SqlHasBothCases(std::string_view name);
+
 // In the chosen case; quoted when the definition asks for it, or SQL would not take it for a name.
 std::string SqlWrittenName(const SqlTarget& target, std::string_view bareName);
 

@@ -86,6 +86,9 @@ inline constexpr Text kPdmNoUniqueCutKey{
     "\"%CUT%\" stands for \"%HOLDER%\", and every name with a number in place of its last characters is taken."};
 inline constexpr Text kPdmIndexHasNoColumn{3909,
                                            "Error  \t: Index \"%@OBJTCODE%\" of Table \"%TABLE%\" has no Column."};
+inline constexpr Text kPdmIndexNamesARelation{3930,
+                                              "Error  \t: Index \"%@OBJTCODE%\" of Table \"%TABLE%\" has the name of "
+                                              "the %KIND% \"%NAME%\", which the database cannot hold beside it."};
 inline constexpr Text kPdmAltKeyHasNoColumn{
     3911, "Error  \t: Alternate Key \"%@OBJTCODE%\" of Table \"%TABLE%\" has no Column."};
 inline constexpr Text kPdmCheckingViews{3167, "Checking Views ... "};

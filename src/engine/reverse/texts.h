@@ -20,6 +20,23 @@ inline constexpr Text kRevSequenceDefaultLeftOut{
     3285,
     "Line %LINENO%, the default of column '%COLUMN%' of Table '%TABLE%' is left out: it draws from the sequence "
     "'%SEQUENCE%', which the model does not hold."};
+inline constexpr Text kRevReferenceClauseLeftOut{
+    3286,
+    "Line %LINENO%, %CLAUSE% of Reference '%REFERENCE%' of Table '%TABLE%' is left out: the model holds no such "
+    "clause."};
+inline constexpr Text kRevRestrictNotKept{
+    3287,
+    "Line %LINENO%, %CLAUSE% of Reference '%REFERENCE%' of Table '%TABLE%' is left out: the model's rule of "
+    "restricting is written as none, which the server checks at the end of each statement (NO ACTION), not at "
+    "each row."};
+inline constexpr Text kRevDeferralNotWritten{
+    3288,
+    "Line %LINENO%, %CLAUSE% of Reference '%REFERENCE%' of Table '%TABLE%' is left out of the scripts: the "
+    "definition writes no such clause, and the model keeps it for another."};
+inline constexpr Text kRevKeyColumnMadeMandatory{
+    3289,
+    "Line %LINENO%, NULL in key Column '%COLUMN%' of Table '%TABLE%' is left out: SQLite lets a key column "
+    "declared without NOT NULL hold it, and the model's key, as the table made again, holds none."};
 inline constexpr Text kRevNotEnded{3175,
                                    "Line %LINENO%: the statement before this line has no end; the line is read as a "
                                    "statement of its own."};
@@ -76,6 +93,19 @@ inline constexpr Text kRevColumnNameNotKept{3263,
 inline constexpr Text kRevTableNameNotKept{3264,
                                            "Line %LINENO%, the name of Table '%TABLE%' is left out of the scripts that "
                                            "the model writes: they name the table %CODE%."};
+inline constexpr Text kRevHashNotes{3268,
+                                    "Line %LINENO%: a \"#\" after a blank and the rest of its line are read as a "
+                                    "note, here and wherever the script has one, as scripts for MariaDB mean them."};
+inline constexpr Text kRevIndexNameNotKept{3271,
+                                           "Line %LINENO%, the name of Index '%INDEX%' of Table '%TABLE%' is left out "
+                                           "of the scripts that the model writes: they name the index %CODE%."};
+inline constexpr Text kRevIndexMethodLeftOut{
+    3272, "Line %LINENO%, Index '%INDEX%' of Table '%TABLE%' is left out: the model holds no %KIND% index."};
+inline constexpr Text kRevIndexColumnClauseLeftOut{3273,
+                                                   "Line %LINENO%, %CLAUSE% of Column '%COLUMN%' in Index '%INDEX%' of "
+                                                   "Table '%TABLE%' is left out: the model holds no such clause."};
+inline constexpr Text kRevLikeTableLeftOut{
+    3274, "Line %LINENO%, LIKE %NAME% of Table '%TABLE%' is left out: the script has no such table."};
 inline constexpr Text kRevScriptTableDropped{3199, "Line %LINENO%, Table '%TABLE%' is dropped by the script again."};
 
 }  // namespace qv::text

@@ -411,8 +411,8 @@ private:
         }
         for (const PdmReference& reference : MdlListOfClass<PdmReference>(run_.model)) {
             const bool hasRows = matches_.Other(*reference.Child()) != nullptr;
-            if (!hasRows || reference.IsReflexive() || reference.JoinedColumns().empty()) continue;
-            if (!WritesForeignKey(reference, made)) continue;
+            if (!hasRows || reference.IsReflexive() || !WritesForeignKey(reference, made)) continue;
+            if (reference.JoinedColumns().empty()) continue;
             const PdmTable& child = *reference.Child();
             orphanChecks_.push_back({&child, Name(child), Name(*reference.Parent()), OrphansOf(reference)});
         }
@@ -711,7 +711,7 @@ void ReportRowsSetAside(const SqlRun& run, const AlterScript& script) {
     if (script.triggerFile.empty()) return true;
     DbmDefinition blocks = run.definition;
     blocks.useBlockTerminator = true;
-    const ScxSyntax syntax{run.definition.remark, SqlGetExecTerminator(blocks)};
+    const ScxSyntax syntax = ScxSyntaxOf(run.definition, SqlGetExecTerminator(blocks));
     return ScxRunScriptFile(OdbGetModelConnection(run.model), script.triggerFile, syntax, prompter, ScxLog::On,
                             ScxOnError::Stop);
 }

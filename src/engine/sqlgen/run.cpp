@@ -60,7 +60,7 @@ bool SqlWriteFile(SqlRun& run, std::string_view path, FilOpenMode mode, const st
 }
 
 bool SqlExecuteScript(const SqlRun& run, ScxPrompter& prompter, ScxOnError onError) {
-    const ScxSyntax syntax{run.definition.remark, SqlGetExecTerminator(run.definition)};
+    const ScxSyntax syntax = ScxSyntaxOf(run.definition, SqlGetExecTerminator(run.definition));
     return ScxRunScriptFile(OdbGetModelConnection(run.model), run.files.Paths().front(), syntax, prompter, ScxLog::On,
                             onError);
 }

@@ -10,12 +10,19 @@ namespace {
 constexpr std::size_t npos = std::string_view::npos;
 constexpr std::size_t kCommentWidth = 60;
 
-std::string ConvertCaseOutsideLiterals(std::string_view text, char quote, bool lower) {
+// The literals keep their case, and where the server folds names written bare, so do the quoted names, which have
+// theirs already: "createdAt" is found only so.
+std::string ConvertCaseOutsideLiterals(std::string_view text, char quote, bool lower, bool spareNames) {
     std::string converted;
-    for (bool inLiteral = false; !text.empty(); inLiteral = !inLiteral) {
-        const std::string_view piece = text.substr(0, std::min(text.find(quote), text.size() - 1) + 1);
-        converted += inLiteral ? std::string(piece) : lower ? StrToLower(piece) : StrToUpper(piece);
-        text.remove_prefix(piece.size());
+    while (!text.empty()) {
+        const std::size_t open = text.find_first_of(spareNames ? std::string{quote, '"'} : std::string{quote});
+        const std::string_view plain = text.substr(0, open);
+        converted += lower ? StrToLower(plain) : StrToUpper(plain);
+        if (open == npos) break;
+        const std::size_t close = text.find(text[open], open + 1);
+        const std::size_t end = close == npos ? text.size() : close + 1;
+        converted.append(text.substr(open, end - open));
+        text.remove_prefix(end);
     }
     return converted;
 }
@@ -129,7 +136,8 @@ void SqlWriteText(SqlScript& out, std::string_view text) {
     if (out.indent > 0) out.stream.Write(std::string(out.indent, ' '));
     std::string converted;
     if (out.convertCase && (options.lowercase || options.uppercase)) {
-        text = converted = ConvertCaseOutsideLiterals(text, definition.quote, options.lowercase);
+        text = converted =
+            ConvertCaseOutsideLiterals(text, definition.quote, options.lowercase, definition.foldsUnquotedNames);
     }
     if (options.noAccent) text = converted = StrStripAccents(text);
     if (!options.ansiCharacters) text = converted = StrToOem(text);

@@ -42,6 +42,7 @@ protected:
 TEST_F(PhysicalModel, EveryKindOfObjectIsSavedAndReopenedEqual) {
     PdmReference& reference = Shop();
     reference.deleteRule = PdmIntegrityRule::SetNull;
+    reference.deferral = PdmDeferral::InitiallyDeferred;
     PdmColumn& name = db.Column("CUSTOMER", "NAME");
     name.domain = &db.Domain("LABEL", "varchar(30)");
     name.EditChecks().listOfValues = "a\tfirst\r\nb\tsecond";
@@ -66,7 +67,9 @@ TEST_F(PhysicalModel, EveryKindOfObjectIsSavedAndReopenedEqual) {
     EXPECT_EQ(&first.db.Column("CUSTOMER", "ID").Checks(), &ValueSpec().Checks());
     EXPECT_EQ(RulRulesOf(read).Count(), 1U);
     EXPECT_EQ(TrgGetTableTriggerText(first.db.Table("ORDERS"), "InsertTrigger", ""), "body");
-    EXPECT_EQ(PdmDescribe(*MdlListOfClass<PdmReference>(first.document.model).First()), PdmDescribe(reference));
+    const PdmReference& readReference = *MdlListOfClass<PdmReference>(first.document.model).First();
+    EXPECT_EQ(PdmDescribe(readReference), PdmDescribe(reference));
+    EXPECT_EQ(readReference.deferral, PdmDeferral::InitiallyDeferred);
 
     // Reading fills in empty source codes, as archiving does; apart from that the objects' text is the same.
     ASSERT_TRUE(PdmArchiveModel(document, "C:\\SHOP.APM"));
@@ -272,6 +275,35 @@ TEST_F(PhysicalModel, TheCheckFindsAViewThatLostItsTable) {
     EXPECT_FALSE(LogContains("GOOD\" reads") || LogContains("ALL\" reads") || LogContains("ON_VIEW\" reads") ||
                  LogContains("JOINED\" reads") || LogContains("OWNED\" reads") || LogContains("SUBQUERY\" reads"))
         << LogText();
+}
+
+// Where indexes, tables and views share their names, an index of a table's or view's name is one that the database
+// refuses; where they do not, it is none, and a quoted name of both cases is another than its capitals.
+TEST_F(PhysicalModel, TheCheckFindsAnIndexNamedAsATableWhereTheyShareNames) {
+    const struct {
+        const char* definition;
+        int32_t errors;
+    } cases[] = {{"POSTGRES.DEF", 2}, {"SQLITE.DEF", 3}, {"ORACLE7.DEF", 2}, {"MARIADB.DEF", 0}};
+    for (const auto& [definition, errors] : cases) {
+        SCOPED_TRACE(definition);
+        for (PdmTable& table : MdlListOfClass<PdmTable>(model)) ObjDelete(table);
+        for (PdmView& view : MdlListOfClass<PdmView>(model)) ObjDelete(view);
+        PdmSetDbmsDefinition(model, ShippedDefinition(definition));
+        db.Table("GUACAMOLE_CONNECTION_PARAMETER").Key("ID").Index("GUACAMOLE_CONNECTION_PARAMETER", {"ID"});
+        db.Table("T").Key("ID").Index("t_list", {"ID"}).Index("ORDER", {"ID"}).Index("T_ID", {"ID"});
+        db.Table("Order").Key("ID");
+        db.View("T_LIST", "select T.ID from T", {"T"});
+        EXPECT_EQ(PdmCheckModel(model), errors == 0) << LogText();
+        if (errors == 0) continue;
+        for (const std::string_view line :
+             {"Error  \t: Index \"GUACAMOLE_CONNECTION_PARAMETER\" of Table \"GUACAMOLE_CONNECTION_PARAMETER\" has the "
+              "name of the table \"GUACAMOLE_CONNECTION_PARAMETER\", which the database cannot hold beside it.",
+              "Error  \t: Index \"t_list\" of Table \"T\" has the name of the view \"T_LIST\""}) {
+            EXPECT_TRUE(LogContains(line)) << line << "\n" << LogText();
+        }
+        EXPECT_TRUE(LogContains(StrCat("there are ", StrFromLong(errors), " error(s)"))) << LogText();
+        EXPECT_EQ(LogContains("Index \"ORDER\" of Table \"T\" has the name"), errors == 3) << LogText();
+    }
 }
 
 // A deleted column or index is no longer the table's.

@@ -396,7 +396,7 @@ revoke all on "informix".customer from "public" as "informix";
     fulltext_index text,
     CONSTRAINT film_text_pkey PRIMARY KEY (film_id)
 );
-CREATE INDEX film_fulltext_idx ON public.film_text USING gist (fulltext);
+CREATE INDEX film_fulltext_idx ON public.film_text USING btree (fulltext);
 CREATE INDEX film_key_idx ON public.film_text (key, spatial);
 )",
          "FILM_TEXT: FILM_ID smallint !pk, KEY character varying(10) ?, FULLTEXT tsvector !, SPATIAL integer ?, "
@@ -591,6 +591,77 @@ TEST_F(ScriptReading, NamedDefaultsAndRulesBindToColumnsAndTypes) {
               "MONEY numeric(12,2) 12,2 =0");
 }
 
+// A reference keeps when its key is checked where its server can put the check off; what of its clauses a model does
+// not keep is said, each at its line.
+TEST_F(ScriptReading, AReferenceKeepsWhenItIsCheckedOrSaysWhatItLeaves) {
+    const RevDescription shape{.types = false, .checks = false, .indexes = false};
+    const struct {
+        const char* definition;
+        const char* script;
+        const char* expected;
+        const char* logged;  // What the log says of references.
+    } cases[] = {
+        {"POSTGRES.DEF",
+         "CREATE TABLE public.p (id integer PRIMARY KEY);\n"
+         "CREATE TABLE public.c (a integer REFERENCES p DEFERRABLE INITIALLY DEFERRED, b integer REFERENCES p (id) "
+         "DEFERRABLE, d integer REFERENCES p NOT DEFERRABLE, e integer, f integer, g integer REFERENCES p INITIALLY "
+         "DEFERRED ON DELETE CASCADE);\n"
+         "ALTER TABLE ONLY public.c\n    ADD CONSTRAINT c_e_fkey FOREIGN KEY (e) REFERENCES public.p(id) ON UPDATE "
+         "RESTRICT ON DELETE RESTRICT NOT VALID;\n"
+         "ALTER TABLE ONLY public.c\n    ADD CONSTRAINT c_f_fkey FOREIGN KEY (f) REFERENCES public.p(id) ON UPDATE SET "
+         "NULL ON DELETE SET DEFAULT DEFERRABLE INITIALLY IMMEDIATE;\n",
+         "C: A ?fk, B ?fk, D ?fk, E ?fk, F ?fk, G ?fk\nP: ID !pk\n"
+         "reference P>C ID=A delete 1 update 1 deferred\nreference P>C ID=B delete 1 update 1 deferrable\n"
+         "reference P>C ID=D delete 1 update 1\nreference P>C ID=E delete 1 update 1\n"
+         "reference P>C ID=F delete 1 update 1 deferrable\nreference P>C ID=G delete 2 update 1 deferred\n",
+         "Line 3, ON UPDATE RESTRICT of Reference 'c_e_fkey' of Table 'c' is left out: the model's rule of restricting "
+         "is written as none, which the server checks at the end of each statement (NO ACTION), not at each row.\n"
+         "Line 3, ON DELETE RESTRICT of Reference 'c_e_fkey' of Table 'c' is left out: the model's rule of restricting "
+         "is written as none, which the server checks at the end of each statement (NO ACTION), not at each row.\n"
+         "Line 3, NOT VALID of Reference 'c_e_fkey' of Table 'c' is left out: the model holds no such clause.\n"
+         "Line 5, ON UPDATE SET NULL of Reference 'c_f_fkey' of Table 'c' is left out: the model holds no such "
+         "clause.\n"
+         "Line 5, ON DELETE SET DEFAULT of Reference 'c_f_fkey' of Table 'c' is left out: the model holds no such "
+         "clause.\n"},
+        // SQLite tells RESTRICT from NO ACTION too, and defers a key as PostgreSQL does.
+        {"SQLITE.DEF",
+         "CREATE TABLE p (id integer PRIMARY KEY);\nCREATE TABLE c (a integer REFERENCES p (id) ON DELETE RESTRICT "
+         "DEFERRABLE INITIALLY DEFERRED, b integer REFERENCES p ON DELETE NO ACTION);\n",
+         "C: A ?fk, B ?fk\nP: ID !pk\nreference P>C ID=A delete 1 update 1 deferred\n"
+         "reference P>C ID=B delete 1 update 1\n",
+         "Line 2, ON DELETE RESTRICT of Reference 'FK_C_P' of Table 'c' is left out: the model's rule of restricting "
+         "is written as none, which the server checks at the end of each statement (NO ACTION), not at each row.\n"},
+        // MariaDB checks RESTRICT as it checks a key without a rule.
+        {"MARIADB.DEF",
+         "CREATE TABLE `p` (`id` int NOT NULL, PRIMARY KEY (`id`));\nCREATE TABLE `c` (`a` int, CONSTRAINT `fk_a` "
+         "FOREIGN KEY (`a`) REFERENCES `p` (`id`) ON DELETE RESTRICT ON UPDATE RESTRICT);\n",
+         "c: A ?fk\np: ID !pk\nreference p>c ID=A delete 1 update 1\n", ""},
+        // Oracle's tools write the state of a constraint after its rule.
+        {"ORACLE7.DEF",
+         "CREATE TABLE \"P\" (\"ID\" NUMBER NOT NULL, CONSTRAINT \"P_PK\" PRIMARY KEY (\"ID\") ENABLE);\n"
+         "CREATE TABLE \"C\" (\"A\" NUMBER, CONSTRAINT \"FK_A\" FOREIGN KEY (\"A\") REFERENCES \"P\" (\"ID\") ON "
+         "DELETE CASCADE DEFERRABLE INITIALLY DEFERRED ENABLE);\n",
+         "C: A ?fk\nP: ID !pk\nreference P>C ID=A delete 2 update 1 deferred\n", ""},
+        // Where the definition writes no deferral, the model keeps it for another, and says so.
+        {"ANSI2.DEF",
+         "create table p (id integer not null primary key);\n"
+         "create table c (a integer, foreign key (a) references p (id) deferrable initially deferred);\n",
+         "C: A ?fk\nP: ID !pk\nreference P>C ID=A delete 1 update 1 deferred\n",
+         "Line 2, DEFERRABLE INITIALLY DEFERRED of Reference 'FK_C_P' of Table 'c' is left out of the scripts: the "
+         "definition writes no such clause, and the model keeps it for another.\n"},
+    };
+    for (const auto& [definition, script, expected, logged] : cases) {
+        prompter.log.clear();
+        EXPECT_EQ(Read(definition, script, {}, shape), expected) << script;
+        std::string lines;
+        for (const std::string_view line : TxtLines(prompter.log)) {
+            if (line.find(" of Reference '") != std::string_view::npos) lines.append(line) += '\n';
+        }
+        EXPECT_EQ(lines, logged) << script;
+        EXPECT_EQ(leftOut, Occurrences(logged, "\n")) << prompter.log;
+    }
+}
+
 // Each row is a script cut down from what a server's own dump tool writes, and what the model and the log make of it.
 TEST_F(ScriptReading, ReadsDumpsWholeOrSaysWhatItLeft) {
     const struct {
@@ -615,6 +686,15 @@ TEST_F(ScriptReading, ReadsDumpsWholeOrSaysWhatItLeft) {
          "T: ID integer !, CODE integer !, STATUS character varying(10) ! =active, NOTE text ?, DAY date ? "
          "=CURRENT_DATE\n",
          5, 3},
+        // SQLite lets a key column without NOT NULL hold NULL, but for a row's integer key and a table without
+        // rowids: the model's key holds none, which is said.
+        {"SQLITE.DEF",
+         "CREATE TABLE t (a text PRIMARY KEY, b int);\nCREATE TABLE u (id INTEGER PRIMARY KEY);\n"
+         "CREATE TABLE v (a text PRIMARY KEY) WITHOUT ROWID;\nCREATE TABLE w (a int, b int, PRIMARY KEY (a, b));\n"
+         "CREATE TABLE x (id int PRIMARY KEY);\nCREATE TABLE y (a text NOT NULL PRIMARY KEY);\n",
+         "T: A text !pk, B int ?\nU: ID integer !pk\nV: A text !pk\nW: A int !pk, B int !pk\nX: ID int !pk\n"
+         "Y: A text !pk\n",
+         0, 4},
         // A column's own NOT NULL stays, whatever the references that use it.
         {"POSTGRES.DEF",
          "CREATE TABLE public.line (\n    order_id integer NOT NULL,\n    item integer NOT NULL,\n"
@@ -903,6 +983,102 @@ TEST_F(ScriptReading, ReadsEachStatementWithoutItsEndOnItsOwn) {
     }
 }
 
+// Each dialect's quotes and comments are its server's: a mark inside a quoted name or a literal of its own opens
+// nothing, and what the dialect does not have opens nothing either.
+TEST_F(ScriptReading, ReadsQuotesAndCommentsAsEachServerDoes) {
+    const RevDescription shape{.types = true, .checks = true, .rules = false, .indexes = false, .views = false};
+    const struct {
+        const char* definition;
+        const char* script;
+        const char* model;
+        const char* log;
+    } cases[] = {
+        // A name with "#" or "'" in back quotes, as mysqldump writes it.
+        {"MARIADB.DEF",
+         "CREATE TABLE `orders` (\n  `Order#` int(11) NOT NULL,\n  `customer` varchar(30) DEFAULT NULL,\n"
+         "  PRIMARY KEY (`Order#`)\n) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4;\n"
+         "CREATE TABLE `o'clock` (\n  `at` time DEFAULT NULL\n);\nCREATE TABLE `later` (\n  `x` int(11)\n);\n",
+         "later: X int(11) ?\no'clock: AT time ?\norders: Order# int(11) !pk, CUSTOMER varchar(30) ?\n",
+         "Line 1, Table 'orders'\nLine 6, Table 'o'clock'\nLine 9, Table 'later'\n"},
+        // A backslash takes the quote into MariaDB's literal.
+        {"MARIADB.DEF", "CREATE TABLE a (x varchar(9) DEFAULT 'it\\'s;');\nCREATE TABLE b (y int);\n",
+         "a: X varchar(9) ? =it's;\nb: Y int ?\n", "Line 1, Table 'a'\nLine 2, Table 'b'\n"},
+        // Not where the script sets the standard mode, as the program's own scripts do.
+        {"MARIADB.DEF",
+         "set sql_mode = concat(@@sql_mode, ',NO_BACKSLASH_ESCAPES');\n"
+         "CREATE TABLE a (x varchar(9) DEFAULT 'a\\');\nCREATE TABLE b (y int);\n",
+         "a: X varchar(9) ? =a\\\nb: Y int ?\n",
+         "Line 2, Table 'a'\nLine 3, Table 'b'\nLine 1, 1 statement(s) beginning 'SET' passed over.\n"},
+        // Oracle's q-quoted texts, whatever quotes they hold, and with each of its marks.
+        {"ORACLE7.DEF",
+         "CREATE TABLE t1 (a NUMBER);\nCOMMENT ON TABLE t1 IS q'[it's the first]';\nCREATE TABLE t2 (b NUMBER);\n"
+         "COMMENT ON TABLE t2 IS Q'{it's; the second}';\nCREATE TABLE t3 (c NUMBER);\n"
+         "COMMENT ON TABLE t3 IS q'!'!';\n",
+         "T1: A number ? 'it's the first'\nT2: B number ? 'it's; the second'\nT3: C number ? '''\n",
+         "Line 1, Table 't1'\nLine 3, Table 't2'\nLine 5, Table 't3'\n"},
+        // PostgreSQL nests its block comments; SQLite does not.
+        {"POSTGRES.DEF", "/* a /* b */ create table no (x int); */\ncreate table t (a int);\n", "T: A int ?\n",
+         "Line 2, Table 't'\n"},
+        {"SQLITE.DEF", "/* a /* b */ create table t (a int);\n", "T: A int ?\n", "Line 1, Table 't'\n"},
+        // SQLite's brackets and back quotes.
+        {"SQLITE.DEF", "create table [a;b] (x int);\ncreate table `c'd` (y int);\n", "a;b: X int ?\nc'd: Y int ?\n",
+         "Line 1, Table 'a;b'\nLine 2, Table 'c'd'\n"},
+    };
+    for (const auto& [definition, script, expected, log] : cases) {
+        prompter.log.clear();
+        EXPECT_EQ(Read(definition, script, {}, shape), expected) << script;
+        EXPECT_EQ(prompter.log, log) << script;
+    }
+}
+
+// A transaction's BEGIN alone on its line, as a dump writes it, is a statement of its own also where no statement
+// has its end; the BEGIN of a routine's body stays in the routine.
+TEST_F(ScriptReading, ATransactionsBeginIsAStatementOfItsOwn) {
+    const RevDescription shape{.types = false, .checks = false, .indexes = false, .views = false};
+    for (const char* begin :
+         {"BEGIN", "BEGIN TRANSACTION", "begin work", "BEGIN IMMEDIATE", "BEGIN DEFERRED TRANSACTION"}) {
+        const std::string script = StrCat(begin,
+                                          "\nCREATE TABLE a (x int)\nCREATE TABLE b (x int)\nCREATE TABLE c (x int)\n"
+                                          "CREATE TABLE d (x int)\nCREATE TABLE e (x int)\nCOMMIT\n");
+        EXPECT_EQ(Read("SQLITE.DEF", script, {}, shape), "A: X ?\nB: X ?\nC: X ?\nD: X ?\nE: X ?\n") << begin;
+        EXPECT_EQ(leftOut, 0) << begin;
+    }
+    prompter.log.clear();
+    EXPECT_EQ(Read("SQLITE.DEF",
+                   "CREATE TABLE a (x int)\nCREATE TRIGGER t AFTER INSERT ON a\nBEGIN\n  DELETE FROM a\n"
+                   "  CREATE TABLE inner_t (y int)\nEND",
+                   {}, shape),
+              "A: X ?\n");
+    EXPECT_PRED_FORMAT2(testing::IsSubstring, "1 statement(s) beginning 'CREATE TRIGGER' passed over", prompter.log);
+    EXPECT_EQ(passedOver, 1);
+}
+
+// Where the server has no "#" comment, a "#" after a blank is read as the note that its writer meant, and said once;
+// a "#" inside a name stays in it.
+TEST_F(ScriptReading, ReadsANoteAfterAHashAndSaysSo) {
+    const RevDescription shape{.types = true, .checks = false, .indexes = false, .views = false};
+    const std::string_view script =
+        "create table t (\n  a int,   # a note\n  b int\n);\n"
+        "create table u (\n# first\n  c int, #second\n  d int\n);\n";
+    const std::string_view said =
+        "Line 2: a \"#\" after a blank and the rest of its line are read as a note, here and wherever the script has "
+        "one, as scripts for MariaDB mean them.\n";
+    for (const char* definition : {"SQLITE.DEF", "POSTGRES.DEF", "ORACLE7.DEF", "INTRBASE.DEF"}) {
+        prompter.log.clear();
+        const std::string read = Read(definition, script, {}, shape);
+        EXPECT_EQ(StrReplaceAll(StrReplaceAll(read, "integer", "int"), "INTEGER", "int"),
+                  "T: A int ?, B int ?\nU: C int ?, D int ?\n")
+            << definition;
+        EXPECT_EQ(Occurrences(prompter.log, "read as a note"), 1) << definition;
+        EXPECT_PRED_FORMAT2(testing::IsSubstring, std::string(said), prompter.log) << definition;
+        EXPECT_EQ(leftOut + passedOver, 0) << definition << prompter.log;
+    }
+    prompter.log.clear();
+    EXPECT_EQ(Read("ORACLE7.DEF", "create table t (order# number, b#c number);\n", {}, shape),
+              "T: order# number ?, b#c number ?\n");
+    EXPECT_EQ(prompter.log, "Line 1, Table 't'\n");
+}
+
 // PostgreSQL's bodies between $$ or $tag$ are one statement whatever they hold: the dump's functions are passed over
 // once each, and no word of their bodies counts as a statement. A dollar inside a word or a literal opens nothing.
 TEST_F(ScriptReading, ReadsADollarQuotedBodyAsOneStatement) {
@@ -942,6 +1118,171 @@ TEST_F(ScriptReading, IndexesKeepTheirNamesAsWritten) {
                "CREATE INDEX \"Orders by Day\" ON public.orders USING btree (day);\n");
     const PdmIndex& index = *MdlListOfClass<PdmIndex>(*model).begin();
     EXPECT_EQ(StrCat(index.Name(), " / ", index.Code()), "Orders by Day / ORDERS_BY_DAY");
+}
+
+// What an index says of itself comes back, or the log says what it left, at its line: a name longer than a code,
+// cut, never to the code of a table or view where indexes share their names with them; a method that a btree cannot
+// stand for; an operator class, a collation or where NULL goes. MySQL may say its method before ON.
+TEST_F(ScriptReading, IndexesComeBackAsTheirServerKnowsThemOrAreSaid) {
+    // As the install scripts of a remote-desktop gateway write their tables.
+    const std::string gateway =
+        "CREATE TABLE guacamole_connection_parameter (\n  connection_id   integer       NOT NULL,\n"
+        "  parameter_name  varchar(128)  NOT NULL,\n  PRIMARY KEY (connection_id,parameter_name)\n);\n\n"
+        "CREATE INDEX guacamole_connection_parameter_connection_id\n"
+        "    ON guacamole_connection_parameter(connection_id);\n";
+    const std::string table = "GUACAMOLE_CONNECTION_PARAMETER: CONNECTION_ID !pk, PARAMETER_NAME !pk\n";
+    const std::string cut =
+        "Line 7, the name of Index 'guacamole_connection_parameter_connection_id' of Table "
+        "'guacamole_connection_parameter' is left out of the scripts that the model writes: they name the index ";
+    const struct {
+        const char* definition;
+        std::string script;
+        std::string expected;
+        int32_t left;
+        std::string logged;  // In this order.
+    } cases[] = {
+        {"POSTGRES.DEF", gateway,
+         table + "index GUACAMOLE_CONNECTION_PARAMETER.GUACAMOLE_CONNECTION_PARAMETE2: CONNECTION_ID\n", 1,
+         "its code is taken already, it becomes GUACAMOLE_CONNECTION_PARAMETE2.\n" + cut +
+             "GUACAMOLE_CONNECTION_PARAMETE2.\n"},
+        {"SQLITE.DEF", gateway,
+         table + "index GUACAMOLE_CONNECTION_PARAMETER.GUACAMOLE_CONNECTION_PARAMETE2: CONNECTION_ID\n", 1,
+         cut + "GUACAMOLE_CONNECTION_PARAMETE2.\n"},
+        {"ORACLE7.DEF", gateway,
+         table + "index GUACAMOLE_CONNECTION_PARAMETER.GUACAMOLE_CONNECTION_PARAMETE2: CONNECTION_ID\n", 1,
+         cut + "GUACAMOLE_CONNECTION_PARAMETE2.\n"},
+        // MariaDB's indexes have names of their own, apart from its tables'.
+        {"MARIADB.DEF", gateway,
+         "guacamole_connection_parameter: CONNECTION_ID !pk, PARAMETER_NAME !pk\n"
+         "index guacamole_connection_parameter.GUACAMOLE_CONNECTION_PARAMETER: CONNECTION_ID\n",
+         1, cut + "GUACAMOLE_CONNECTION_PARAMETER.\n"},
+        // A view's name is one of the relations too.
+        {"POSTGRES.DEF",
+         "CREATE TABLE t (a int);\nCREATE VIEW t_by_a AS SELECT a FROM t;\nCREATE INDEX t_by_a ON t (a);\n",
+         "T: A ?\nindex T.T_BY_A2: A\nview T_BY_A: tables T\n", 0,
+         "Line 3, 't_by_a': its code is taken already, it becomes T_BY_A2.\n"},
+        // As pg_dump writes them: another method than btree is left out, an operator class or NULLS said.
+        {"POSTGRES.DEF",
+         "CREATE TABLE public.film (\n    film_id integer NOT NULL,\n    title text NOT NULL,\n"
+         "    fulltext tsvector NOT NULL,\n    tags text[],\n    at timestamp,\n    spot point,\n    code text\n);\n"
+         "CREATE INDEX film_fulltext_idx ON public.film USING gist (fulltext);\n"
+         "CREATE INDEX film_tags_idx ON public.film USING gin (tags);\n"
+         "CREATE INDEX film_code_hash ON public.film USING hash (code);\n"
+         "CREATE INDEX film_at_brin ON public.film USING brin (at);\n"
+         "CREATE INDEX film_spot_idx ON public.film USING spgist (spot);\n"
+         "CREATE INDEX film_title_like ON public.film USING btree (title text_pattern_ops);\n"
+         "CREATE INDEX film_at_desc ON public.film USING btree (at DESC NULLS LAST, title COLLATE \"C\");\n"
+         "CREATE INDEX film_at_usual ON public.film USING btree (at NULLS LAST, title DESC NULLS FIRST);\n",
+         "FILM: FILM_ID !, TITLE !, FULLTEXT !, TAGS ?, AT ?, SPOT ?, CODE ?\n"
+         "index FILM.FILM_AT_DESC: AT desc, TITLE\nindex FILM.FILM_AT_USUAL: AT, TITLE desc\n"
+         "index FILM.FILM_TITLE_LIKE: TITLE\n",
+         8,
+         "Line 10, Index 'film_fulltext_idx' of Table 'film' is left out: the model holds no gist index.\n"
+         "Line 11, Index 'film_tags_idx' of Table 'film' is left out: the model holds no gin index.\n"
+         "Line 12, Index 'film_code_hash' of Table 'film' is left out: the model holds no hash index.\n"
+         "Line 13, Index 'film_at_brin' of Table 'film' is left out: the model holds no brin index.\n"
+         "Line 14, Index 'film_spot_idx' of Table 'film' is left out: the model holds no spgist index.\n"
+         "Line 15, the operator class text_pattern_ops of Column 'title' in Index 'FILM_TITLE_LIKE' of Table 'film' "
+         "is left out: the model holds no such clause.\n"
+         "Line 16, NULLS LAST of Column 'at' in Index 'FILM_AT_DESC' of Table 'film' is left out: the model holds no "
+         "such clause.\n"
+         "Line 16, COLLATE \"C\" of Column 'title' in Index 'FILM_AT_DESC' of Table 'film' is left out: the model "
+         "holds no such clause.\n"},
+        // As a PHP forum's MySQL install script writes them, and MariaDB's own method names.
+        {"MARIADB.DEF",
+         "CREATE TABLE phpbb_search_wordmatch (\n\tpost_id INT(10) UNSIGNED DEFAULT '0' NOT NULL,\n"
+         "\tword_id INT(10) UNSIGNED DEFAULT '0' NOT NULL\n);\n"
+         "CREATE INDEX post_id USING BTREE ON phpbb_search_wordmatch (post_id);\n"
+         "CREATE UNIQUE INDEX un_mtch USING HASH ON phpbb_search_wordmatch (word_id, post_id);\n"
+         "CREATE INDEX word_id ON phpbb_search_wordmatch (word_id) USING BTREE;\n",
+         "phpbb_search_wordmatch: POST_ID !pk, WORD_ID !pk\nindex phpbb_search_wordmatch.POST_ID: POST_ID\n"
+         "index phpbb_search_wordmatch.UN_MTCH unique: WORD_ID, POST_ID\n"
+         "index phpbb_search_wordmatch.WORD_ID: WORD_ID\n",
+         0, "Line 5, Index 'POST_ID' of Table 'phpbb_search_wordmatch'\n"},
+    };
+    for (const auto& [definition, script, expected, left, logged] : cases) {
+        SCOPED_TRACE(StrCat(definition, "\n", script));
+        prompter.log.clear();
+        EXPECT_EQ(Read(definition, script, {}, {.types = false, .checks = false}), expected);
+        EXPECT_EQ(leftOut, left) << prompter.log;
+        EXPECT_EQ(passedOver, 0) << prompter.log;
+        std::size_t from = 0;
+        for (const std::string_view line : TxtLines(logged)) {
+            const std::size_t found = prompter.log.find(line, from);
+            EXPECT_NE(found, std::string::npos) << line << "\n" << prompter.log;
+            from = found == std::string::npos ? from : found + line.size();
+        }
+    }
+}
+
+// Names as ORMs write PostgreSQL's schemas, quoted with capitals, keep their case as their codes where the server
+// folds the others; a view over them is tied to them. LIKE gives a table its parent's columns, and what INCLUDING
+// names.
+TEST_F(ScriptReading, QuotedCapitalsKeepTheirCaseAndLikeTakesItsParentsColumns) {
+    const std::string orm =
+        "CREATE TABLE \"Order\" (\"Id\" integer NOT NULL, \"createdAt\" timestamp, plain integer, "
+        "PRIMARY KEY (\"Id\"));\n"
+        "CREATE TABLE public.\"Kunde\" (\"Name\" text, \"ORDER_ID\" integer REFERENCES \"Order\" (\"Id\"));\n"
+        "CREATE INDEX \"Kunde_Name_idx\" ON public.\"Kunde\" (\"Name\");\n"
+        "CREATE VIEW \"KundenListe\" AS SELECT \"Name\" FROM \"Kunde\";\n";
+    const struct {
+        const char* definition;
+        std::string script;
+        std::string expected;
+        int32_t left;
+    } cases[] = {
+        {"POSTGRES.DEF", orm,
+         "Kunde: Name text ?, ORDER_ID integer ?fk\nOrder: Id integer !pk, createdAt timestamp ?, PLAIN integer ?\n"
+         "index Kunde.KUNDE_NAME_IDX: Name\nreference Order>Kunde Id=ORDER_ID delete 1 update 1\n"
+         "view KundenListe: tables Kunde\n",
+         0},
+        {"ORACLE7.DEF", orm,
+         "Kunde: Name text ?, ORDER_ID integer ?fk\nOrder: Id integer !pk, createdAt timestamp ?, PLAIN integer ?\n"
+         "index Kunde.KUNDE_NAME_IDX: Name\nreference Order>Kunde Id=ORDER_ID delete 1 update 1\n"
+         "view KundenListe: tables Kunde\n",
+         0},
+        // SQLite finds a table whatever the case, and MariaDB by the case written, quoted or not.
+        {"SQLITE.DEF", orm,
+         "KUNDE: NAME text ?, ORDER_ID integer ?fk\nORDER: ID integer !pk, CREATEDAT timestamp ?, PLAIN integer ?\n"
+         "index KUNDE.KUNDE_NAME_IDX: NAME\nreference ORDER>KUNDE ID=ORDER_ID delete 1 update 1\n"
+         "view KUNDENLISTE: tables KUNDE\n",
+         0},
+        // Unquoted, a name of both cases is folded by the server, and its code is the model's own.
+        {"POSTGRES.DEF", "CREATE TABLE Kunde (Name text);\n", "KUNDE: NAME text ?\n", 0},
+        {"POSTGRES.DEF",
+         "CREATE TABLE job (\n    id integer NOT NULL CHECK (id >= 1),\n    title varchar(40) DEFAULT 'none' NOT "
+         "NULL,\n"
+         "    PRIMARY KEY (id)\n);\nCREATE UNIQUE INDEX job_title ON job (title);\n"
+         "COMMENT ON COLUMN job.title IS 'What it is called';\n"
+         "CREATE TABLE jobhisto (LIKE job);\n"
+         "CREATE TABLE jobcopy (LIKE public.job INCLUDING ALL EXCLUDING COMMENTS, moved date);\n"
+         "CREATE TABLE jobdefault (LIKE job INCLUDING DEFAULTS INCLUDING COMMENTS);\n"
+         "CREATE TABLE jobnone (LIKE nojob INCLUDING ALL);\n",
+         "JOB: ID integer !pk 1.., TITLE varchar(40) ! =none 'What it is called'\n"
+         "JOBCOPY: ID integer !pk 1.., TITLE varchar(40) ! =none, MOVED date ?\n"
+         "JOBDEFAULT: ID integer !, TITLE varchar(40) ! =none 'What it is called'\n"
+         "JOBHISTO: ID integer !, TITLE varchar(40) !\nJOBNONE:\n"
+         "index JOB.JOB_TITLE unique: TITLE\nindex JOBCOPY.JOBCOPY_TITLE_KEY unique: TITLE\n",
+         1},
+        // MySQL's LIKE takes the whole table but its references.
+        {"MARIADB.DEF",
+         "CREATE TABLE `job` (\n  `id` int NOT NULL,\n  `title` varchar(40) NOT NULL DEFAULT 'none',\n"
+         "  PRIMARY KEY (`id`),\n  KEY `job_title` (`title`)\n);\nCREATE TABLE `jobhisto` LIKE `job`;\n",
+         "job: ID int !pk, TITLE varchar(40) ! =none\njobhisto: ID int !pk, TITLE varchar(40) ! =none\n"
+         "index job.JOB_TITLE: TITLE\nindex jobhisto.JOBHISTO_TITLE_IDX: TITLE\n",
+         0},
+    };
+    for (const auto& [definition, script, expected, left] : cases) {
+        SCOPED_TRACE(StrCat(definition, "\n", script));
+        prompter.log.clear();
+        EXPECT_EQ(Read(definition, script), expected);
+        EXPECT_EQ(leftOut, left) << prompter.log;
+        EXPECT_EQ(passedOver, 0) << prompter.log;
+        if (left != 0) {
+            EXPECT_NE(prompter.log.find("LIKE nojob of Table 'jobnone' is left out: the script has no such table."),
+                      std::string::npos);
+        }
+    }
 }
 
 // Asked to make each object only where it is missing, SQL Server's script tool guards each statement with IF NOT
@@ -1215,8 +1556,8 @@ protected:
     ScriptRun() {
         desk.UseSqlite();
         host.files.Put("C:\\scripts\\crebas.sql",
-                       "create table a (id int primary key, b int references b (id));\n"
-                       "create table b (id int primary key);\n");
+                       "create table a (id integer primary key, b int references b (id));\n"
+                       "create table b (id integer primary key);\n");
     }
 
     bool Run(std::string_view path = "C:\\scripts\\crebas.sql") {
@@ -1264,7 +1605,7 @@ TEST_F(ScriptRun, KeepsEachColumnsOwnNotNull) {
 
 // What a script holds beside its tables is said once for each kind, and the end claims no success over it.
 TEST_F(ScriptRun, SaysWhatItPassedOverAndClaimsNoSuccessOverIt) {
-    std::string script = "create table a (id int primary key);\n";
+    std::string script = "create table a (id integer primary key);\n";
     constexpr int32_t kInserts = 15'000;
     for (int32_t row = 0; row < kInserts; ++row) script += StrCat("insert into a values (", StrFromLong(row), ");\n");
     script += "grant select on a to public;\ncreate index ix on a (nothing);\n";

@@ -131,6 +131,47 @@ TEST_F(AlterScript, TheLogNamesEachTableThatIsDroppedWithItsRows) {
     EXPECT_PRED_FORMAT2(IsNotSubstring, "table tmp_A is dropped", LogText());
 }
 
+// A regeneration names a table after its entity again and leaves no code that tells which table it was: the tables
+// that come from one conceptual object correspond only where each model has exactly one of them left. With two, either
+// could be the one whose rows the database holds, and the script guesses at neither.
+TEST_F(AlterScript, TablesFromOneSourceCorrespondOnlyWhereEachModelHasOneOfThem) {
+    Use(
+        DefinitionOf("CreateTable=create table %TABLE%\nAddColTable=%COLUMN% %DATATYPE%\nDropTable=drop table "
+                     "%TABLE%\nRenameTable=rename %OLDTABL% to %NEWTABL%\nPhysDataType=\nint=I\n\n"));
+    const auto fromEntity = [&](std::string_view code) -> PdmTable& {
+        PdmTable& table = db.Table(code).Column("ID", "int");
+        table.sourceId = 7;
+        table.sourceClass = 1;
+        return table;
+    };
+    fromEntity("CUST");
+    db.Table("OTHER").Column("N", "int");
+    Archive();
+    const auto regenerated = [&](PdmTable& table, std::string_view code) {
+        PdmNamed(table, code);
+        table.sourceCode = "";
+    };
+    regenerated(db.Table("CUST"), "CLIENT");
+    PdmTable& second = fromEntity("CLIENT2");
+    const std::string twoCurrent = Alteration();
+    EXPECT_PRED_FORMAT2(IsNotSubstring, "rename", twoCurrent);
+    EXPECT_PRED_FORMAT2(IsSubstring, "drop table CUST;", twoCurrent);
+
+    ObjDelete(second);
+    EXPECT_PRED_FORMAT2(IsSubstring, "rename CUST to CLIENT;", Alteration());
+
+    // Two in the archive, one in the model.
+    regenerated(fromEntity("SHOP"), "SHOP");
+    options.archivePath = "NEWER.APM";
+    Archive();
+    PdmTable& shop = db.Table("SHOP");
+    ObjDelete(static_cast<PdmTable&>(db.Table("CLIENT")));
+    regenerated(shop, "STORE");
+    const std::string twoArchived = Alteration();
+    EXPECT_PRED_FORMAT2(IsNotSubstring, "rename", twoArchived);
+    EXPECT_PRED_FORMAT2(IsSubstring, "drop table SHOP;", twoArchived);
+}
+
 TEST_F(AlterScript, ARenamingByCopyMapsColumnsAndRebuildsChildrenThatHoldTheirKeys) {
     Start("FkInTable=Yes\nAltRenameColumn=rename %OLDCOLN% to %NEWCOLN%\n");
     Rename("A", "C");

@@ -426,7 +426,12 @@ TEST_P(ThreeServers, WriteAnIndexOverPartOfTheKey) {
     Use(ShippedDefinition(GetParam()));
     options.primaryKeyIndex = false;
     options.foreignKeyIndex = true;
-    EXPECT_PRED_FORMAT2(IsSubstring, "create index IFK_PlaylistTrackTrackId on PlaylistTrack (", Creation());
+    // PostgreSQL folds a name written bare, so that one of both cases is found only when quoted.
+    const bool folds = GetParam() == std::string_view("POSTGRES.DEF");
+    EXPECT_PRED_FORMAT2(IsSubstring,
+                        folds ? "create index \"IFK_PlaylistTrackTrackId\" on \"PlaylistTrack\" (\"TrackId\""
+                              : "create index IFK_PlaylistTrackTrackId on PlaylistTrack (TrackId",
+                        Creation());
 }
 
 INSTANTIATE_TEST_SUITE_P(Shipped, ThreeServers, testing::Values("SQLITE.DEF", "POSTGRES.DEF", "MARIADB.DEF"),

@@ -1,7 +1,9 @@
 // The dialogs of trigger generation and of Modify Database, and the commands that run them.
+#include "engine/core/host.h"
 #include "engine/core/settings.h"
 #include "support/pdm_document.h"
 #include "support/test_database.h"
+#include "windows/host/win_host.h"
 #include "windows/sqlgen/alter_dialog.h"
 #include "windows/sqlgen/alter_ids.h"
 #include "windows/sqlgen/generation_dialog.h"
@@ -219,6 +221,40 @@ TEST_F(ScriptDialogs, TriggersAndAlterationsRunOnTheDatabase) {
     AltRunCommand(nullptr, model, connect);
     TakeBoxes();
     EXPECT_EQ(database.Query("select ID, QTY, CITY from P"), "1,5,x") << LogText();
+}
+
+// The question before a run drops a table with its rows: Enter answers No, and the database stays as it was.
+TEST_F(ScriptDialogs, EnterAtTheQuestionBeforeATableGoesWithItsRowsDropsNothing) {
+    TestDatabase database(Dbms::SQLite);
+    OdbConnection& connection = OdbGetModelConnection(model);
+    const auto connect = [&](HWND) {
+        return OdbIsConnected(connection) || OdbConnect(connection, TestLogin(Dbms::SQLite));
+    };
+    OnDialog([](DialogDriver& dialog) {
+        dialog.SetText(IDC_GEN_DIRECTORY, "C:\\WORK");
+        dialog.Click(IDC_GEN_EXECUTE);
+    });
+    ASSERT_TRUE(SqlRunGenerationDialog(nullptr, model, connect));
+    SqlRunScriptCommand(nullptr, model, [&](ScxPrompter& prompter) { return SqlGenerateDatabase(model, prompter); });
+    ASSERT_TRUE(database.Execute("insert into P values (1, 5)"));
+    ASSERT_TRUE(database.Execute("insert into C values (10, 1)"));
+    ASSERT_TRUE(PdmArchiveModel(desk.document, PdmDefaultArchivePath(model)));
+    ObjDelete(static_cast<PdmTable&>(db.Table("C")));
+
+    Press(IDC_ALT_DIRECTORY, IDC_ALT_EXECUTE);
+    OnDialog([](DialogDriver& question) {
+        EXPECT_EQ(question.Caption(), " Q-Vantelor Studio - Confirmation ");
+        EXPECT_EQ(question.FocusedId(), IDNO);
+        EXPECT_EQ(question.Item(IDNO).Send(WM_GETDLGCODE) & DLGC_DEFPUSHBUTTON, DLGC_DEFPUSHBUTTON);
+        question.Screenshot("drop_question");
+        question.Press(VK_RETURN);
+    });
+    Host boxes = SysHost();
+    boxes.messages = &WinMessageHost();
+    const Host previous = SysInstallHost(boxes);
+    AltRunCommand(nullptr, model, connect);
+    SysInstallHost(previous);
+    EXPECT_EQ(database.Query("select NUM, ID from C"), "10,1") << LogText();
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <map>
 #include <span>
 
+#include "engine/core/host.h"
 #include "engine/core/strings.h"
 #include "engine/core/variables.h"
 #include "engine/dbms/options.h"
@@ -432,11 +433,22 @@ PdmIndex& CreateIndex(RevOdbcRun& run, PdmTable& table, std::string_view catalog
     PdmIndex& index = PdmCreateIndex(table);
     const std::string name = RevModelText(run, catalogName);
     const std::string_view cut = StrTruncate(name, kMaxNameLength);
+    // The database's names of indexes differ from its tables' and views' where they share them, but a cut one may not.
+    const bool shared = run.run.definition.indexesShareTableNames;
+    const PdmModel& model = run.run.model;
     const std::string code = RevUniqueCode(run.run, name, RevTableCode(run.run, cut), [&](std::string_view taken) {
-        return table.FindIndex(taken, &index) != nullptr;
+        return table.FindIndex(taken, &index) != nullptr ||
+               (shared && cut.size() < name.size() &&
+                (MdlFindObjectByCode<PdmTable>(model, taken) || MdlFindObjectByCode<PdmView>(model, taken)));
     });
     ObjSetName(index, code);
     ObjSetCode(index, code);
+    if (cut.size() < name.size()) {
+        VarSet("NAME", name);
+        VarSet("TABLE", table.Code().view());
+        VarSet("CODE", code);
+        RevLogLoss(run.run, text::kRevOdbcIndexNameCut);
+    }
     index.unique = !row.IsNull(4) && row.Short(4) == 0;
     index.cluster = run.run.definition.enableCluster && row.Short(7) == kClusteredIndex;
     VarSet("TABLE", table.Code().view());
@@ -668,8 +680,20 @@ void SayKeysOutOfReach(RevOdbcRun& run, const RevTableEntry& entry) {
     RevLogLoss(run.run, *said);
 }
 
+// A driver that sends UTF-8 gives each letter that the program's code page lacks as a question mark, so the table's
+// name in the model is not the database's, and two such tables may come to differ by a number alone.
+void SayNameChanged(RevOdbcRun& run, const RevTableEntry& entry) {
+    if (!run.connection.server.sendsUtf8) return;
+    const std::string letters = OdbLettersBeyondCodePage(entry.name, SysCodePage().number);
+    if (letters.empty()) return;
+    VarSet("TABLE", entry.table->Name().view());
+    VarSet("LETTERS", letters);
+    RevLogLoss(run.run, text::kRevOdbcNameBeyondCodePage);
+}
+
 bool ReadTableParts(RevOdbcRun& run, RevTableEntry& entry) {
     const bool oracle = run.family == RevFamily::Oracle;
+    SayNameChanged(run, entry);
     if (oracle) std::ignore = RevOraReadColumns(run, entry);
     if (!oracle) SayKeysOutOfReach(run, entry);
     if (RevIsStopped(run)) return false;

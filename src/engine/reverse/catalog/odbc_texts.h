@@ -55,6 +55,10 @@ inline constexpr Text kRevOdbcUpdateRuleRestricts{
     9255, "\tReference '%REFR%' does %RULE% on update, which a model does not keep: it restricts updates instead"};
 inline constexpr Text kRevOdbcPartialIndex{
     9256, "\tIndex '%INDEX%' of table '%TABLE%' has a condition, which a model does not keep: it covers every row"};
+inline constexpr Text kRevOdbcIndexNameCut{9330,
+                                           "\tThe name of Index '%NAME%' of table '%TABLE%' is longer than a code: "
+                                           "it is left out, and the scripts that the model writes name the index "
+                                           "'%CODE%'"};
 inline constexpr Text kRevOdbcTextIndex{
     9257, "\tIndex '%INDEX%' of table '%TABLE%' is a %KIND% index, which a model does not keep: it is left out"};
 inline constexpr Text kRevOdbcAutoIncrement{
@@ -111,6 +115,17 @@ inline constexpr Text kRevOdbcNameOutOfReach{9281,
                                              "\tThe name of table '%TABLE%' has letters that the character set "
                                              "%ENCODING% cannot hold: its primary key, indexes and references cannot "
                                              "be read"};
+
+// Through a driver that sends UTF-8, each letter that the program's code page lacks becomes a question mark.
+inline constexpr Text kRevOdbcNameBeyondCodePage{9295,
+                                                 "\tThe name of table '%TABLE%' was changed: the program's code page "
+                                                 "cannot hold its letters %LETTERS%, which became question marks"};
+
+// A domain's check that names letters beyond the program's code page.
+inline constexpr Text kRevOdbcDomainCheckBeyondCodePage{
+    9296,
+    "\tThe check of type '%TYPE%' of column '%COLUMN%' has letters that the program's code page cannot hold, "
+    "%LETTERS%: it is left out"};
 
 inline constexpr Text kRevSelectPrimaryKeys{9202, "Unable to select the Primary Keys."};
 inline constexpr Text kRevFetchPrimaryKeys{9203, "Unable to fetch the Primary Keys."};

@@ -116,21 +116,25 @@ inline constexpr Text kOraTablespaces{
 // PostgreSQL and MariaDB: what the standard calls leave out of a column's type and an index, by the schema, for the
 // columns of which the driver says too little. MariaDB's type comes last, to be read whole: an enumeration's may be
 // long.
+// A type's name comes as the hexadecimal digits of its UTF-8 bytes: a session in the program's code page cannot send
+// a name beyond it, and one such name would fail the whole query. Types of the database's own are told by their oid.
 inline constexpr Text kPgColumnTypes{
     1301,
-    "select c.relname,a.attname,format_type(a.atttypid,a.atttypmod),t.typtype from pg_attribute a join pg_class c on "
+    "select c.relname,a.attname,encode(convert_to(format_type(a.atttypid,a.atttypmod),'UTF8'),'hex'),t.typtype,"
+    "a.atttypid from pg_attribute a join pg_class c on "
     "c.oid=a.attrelid join pg_namespace n on n.oid=c.relnamespace join pg_type t on t.oid=a.atttypid where "
     "n.nspname=? and a.attnum>0 and not a.attisdropped and (t.typtype in ('d','e') or t.typcategory='A' or "
     "(t.typname='numeric' and a.atttypmod=-1) or (t.typname in ('time','timetz','timestamp','timestamptz') and "
     "a.atttypmod>=0))"};
-// The database's enumerations with their values and its domains with their base types and checks, by the names that
-// their columns' types have; read only where a column has one.
+// The database's enumerations with their values and its domains with their base types and checks, by their oids;
+// read only where a column has one. Every text comes as the digits of its UTF-8 bytes, as above.
 inline constexpr Text kPgOwnTypes{
     1311,
-    "select format_type(t.oid,null),t.typtype,case when t.typtype='d' then format_type(t.typbasetype,t.typtypmod) "
-    "else '' end,case t.typtype when 'e' then (select string_agg(quote_literal(e.enumlabel),',' order by "
-    "e.enumsortorder) from pg_enum e where e.enumtypid=t.oid) else (select string_agg(pg_get_constraintdef(k.oid),' "
-    "and ') from pg_constraint k where k.contypid=t.oid) end from pg_type t where t.typtype in ('d','e')"};
+    "select t.oid,encode(convert_to(case when t.typtype='d' then format_type(t.typbasetype,t.typtypmod) else '' "
+    "end,'UTF8'),'hex'),encode(convert_to(case t.typtype when 'e' then (select "
+    "string_agg(quote_literal(e.enumlabel),',' order by e.enumsortorder) from "
+    "pg_enum e where e.enumtypid=t.oid) else (select string_agg(pg_get_constraintdef(k.oid),' and ') from "
+    "pg_constraint k where k.contypid=t.oid) end,'UTF8'),'hex') from pg_type t where t.typtype in ('d','e')"};
 // The indexes that a model keeps otherwise: those with a condition, and those of another method than btree.
 inline constexpr Text kPgPartialIndexes{
     1302,

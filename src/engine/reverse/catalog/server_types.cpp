@@ -4,6 +4,7 @@
 #include <map>
 #include <set>
 
+#include "engine/core/host.h"
 #include "engine/core/strings.h"
 #include "engine/core/variables.h"
 #include "engine/pdm/model.h"
@@ -101,7 +102,8 @@ void TakeEnumType(RevOdbcRun& run, PdmColumn& column, std::string_view labels) {
 }
 
 // A domain of PostgreSQL's own becomes its base type, with the bounds and values of its checks.
-void TakeDomainType(RevOdbcRun& run, PdmColumn& column, std::string_view base, std::string_view checks) {
+void TakeDomainType(RevOdbcRun& run, PdmColumn& column, std::string_view base, std::string_view checks,
+                    std::string_view lettersBeyond) {
     if (base.empty() || base.size() > kMaxNameLength) return;
     const std::string type(column.dataType.view());
     VarSet("TYPE", type);
@@ -112,6 +114,14 @@ void TakeDomainType(RevOdbcRun& run, PdmColumn& column, std::string_view base, s
     SetType(column, base, parts.length);
     column.precision = parts.precision;
     if (checks.empty()) return;
+    // Its letters would be question marks in the model, and the column would refuse what the domain takes.
+    if (!lettersBeyond.empty()) {
+        VarSet("TYPE", type);
+        VarSet("COLUMN", ColumnPath(column));
+        VarSet("LETTERS", lettersBeyond);
+        RevLogLoss(run.run, text::kRevOdbcDomainCheckBeyondCodePage);
+        return;
+    }
     if (!RevCheckTextIsWhole(checks)) {
         VarSet("TYPE", type);
         VarSet("CHECK", checks);
@@ -123,10 +133,19 @@ void TakeDomainType(RevOdbcRun& run, PdmColumn& column, std::string_view base, s
     RevApplyCheckValues(values, column.EditChecks());
 }
 
-// An enumeration's values, or a domain's base type and checks, by the type's name.
+// A text that the query sends as the hexadecimal digits of its UTF-8 bytes, in the program's code page.
+std::string FromUtf8Digits(std::string_view digits) {
+    const Bytes bytes = StrHexToBytes(digits);
+    const std::string text(bytes.begin(), bytes.end());
+    return OdbFromUtf8(text, SysCodePage().number).value_or(text);
+}
+
+// An enumeration's values, or a domain's base type and checks, by the type's oid, and the letters of those that the
+// program's code page cannot hold.
 struct PgOwnType {
     std::string base;
     std::string more;
+    std::string lettersBeyond;
 };
 using PgOwnTypes = std::map<std::string, PgOwnType, std::less<>>;
 
@@ -134,8 +153,12 @@ PgOwnTypes ReadPgOwnTypes(RevOdbcRun& run) {
     PgOwnTypes types;
     const OdbStatement statement = RevRunQuery(run, query::kPgOwnTypes, {}, kServerTypesReader.select);
     if (!statement) return types;
-    for (const RevRow& row : RevFetchRows(run, statement, kServerTypesReader, 4, true).rows) {
-        types.try_emplace(std::string(row.Text(1)), PgOwnType{std::string(row.Text(3)), std::string(row.Text(4))});
+    for (const RevRow& row : RevFetchRows(run, statement, kServerTypesReader, 3, true).rows) {
+        const Bytes more = StrHexToBytes(row.Text(3));
+        types.try_emplace(
+            std::string(row.Text(1)),
+            PgOwnType{FromUtf8Digits(row.Text(2)), FromUtf8Digits(row.Text(3)),
+                      OdbLettersBeyondCodePage(std::string(more.begin(), more.end()), SysCodePage().number)});
     }
     return types;
 }
@@ -143,8 +166,10 @@ PgOwnTypes ReadPgOwnTypes(RevOdbcRun& run) {
 // The driver gives an unbounded numeric sizes of its own, a time no fraction, and arrays and types of the database's
 // own by name. True for a type of the database's own that the column now holds as a model can.
 bool TakePostgresType(RevOdbcRun& run, PdmColumn& column, const RevRow& row, const PgOwnTypes& ownTypes) {
-    const std::string_view formatted = row.Text(3);
+    const std::string whole = FromUtf8Digits(row.Text(3));
+    const std::string_view formatted = whole;
     const std::string_view kind = row.Text(4);
+    const auto own = ownTypes.find(row.Text(5));
     const TypParts parts = TypParseTypeText(formatted);
     if (StrStartsWithNoCase(formatted, "time") && parts.length > 0 && !formatted.ends_with("[]")) {
         SetType(column, RevTypeText(column.dataType.view(), parts.length, 0), parts.length);
@@ -152,11 +177,11 @@ bool TakePostgresType(RevOdbcRun& run, PdmColumn& column, const RevRow& row, con
         SetType(column, formatted);
     } else if (formatted.ends_with("[]") && formatted.size() <= kMaxNameLength) {
         SetType(column, formatted);
-    } else if (const auto own = ownTypes.find(formatted); kind == "e" && own != ownTypes.end()) {
+    } else if (kind == "e" && own != ownTypes.end()) {
         TakeEnumType(run, column, own->second.more);
         return true;
     } else if (kind == "d" && own != ownTypes.end() && !own->second.base.empty()) {
-        TakeDomainType(run, column, own->second.base, own->second.more);
+        TakeDomainType(run, column, own->second.base, own->second.more, own->second.lettersBeyond);
         return true;
     } else if (kind == "d" || kind == "e") {
         TellUnlisted(run, column, column.dataType.view());

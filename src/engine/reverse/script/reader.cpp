@@ -1,6 +1,7 @@
 #include "engine/reverse/script/reader.h"
 
 #include <algorithm>
+#include <functional>
 #include <optional>
 
 #include "engine/core/messages.h"
@@ -8,6 +9,7 @@
 #include "engine/dbms/options.h"
 #include "engine/dbms/type_pattern.h"
 #include "engine/pdm/key_indexes.h"
+#include "engine/pdm/sql_names.h"
 #include "engine/pdm/view_tables.h"
 #include "engine/query/query.h"
 #include "engine/reverse/script/statements.h"
@@ -30,6 +32,11 @@ namespace {
 using Reader = RevScriptReader;
 
 }  // namespace
+
+// "Order" or public."Order": a name whose last part is quoted.
+bool RevNameIsQuoted(std::string_view token) {
+    return !token.empty() && (token.back() == '"' || token.back() == '`' || token.back() == ']');
+}
 
 RevScriptReader::RevScriptReader(RevRun& run)
     : run_(run),
@@ -106,20 +113,31 @@ std::string RevScriptReader::Options(const DbmOptions& options, std::string_view
 
 // A name that its code would change in more than its case, as "reply-to" or "Order Details", is its own code where the
 // scripts that the model writes can quote it; elsewhere the code stands for it in them, which is said where they
-// write codes.
-std::string RevScriptReader::NameAsCode(std::string_view name, std::string derived) const {
-    if (StrEqualNoCase(derived, name)) return derived;
+// write codes. A quoted name of both cases, as "createdAt", keeps its case where the server folds the others, for only
+// that case finds it there.
+std::string RevScriptReader::NameAsCode(std::string_view name, std::string derived, bool quoted) const {
+    if (StrEqualNoCase(derived, name)) {
+        const bool ownCase = quoted && definition_.foldsUnquotedNames && SqlHasBothCases(name);
+        return ownCase ? std::string(name) : derived;
+    }
     const bool quotable = definition_.sqlSupport || definition_.addQuote;
     return quotable && name.size() <= kMaxNameLength ? std::string(name) : derived;
 }
 
-RevScriptTable& RevScriptReader::NewTable(std::string_view name, std::string_view owner) {
+// Where an index may not have the name of a table or view, their codes are taken from the indexes' too.
+void RevScriptReader::TakeRelationName(std::string_view code) {
+    if (definition_.indexesShareTableNames) indexCodes_.emplace(code);
+}
+
+RevScriptTable& RevScriptReader::NewTable(std::string_view name, std::string_view owner, bool quoted) {
     PdmTable& table = PdmCreateTable(model_);
     ObjSetName(table, name);
-    const std::string wanted = NameAsCode(name, TableCode(name));
+    const std::string wanted = NameAsCode(name, TableCode(name), quoted);
     ObjSetCode(table, FreeCode(tableCodes_, name, wanted));
+    TakeRelationName(table.Code().view());
     RevScriptTable& entry = entries_.emplace_back();
     entry.table = &table;
+    entry.line = line_;
     tables_.try_emplace(std::string(name), &entry);
     if (definition_.caseSensitiveTables) exactTables_.try_emplace(std::string(name), &entry);
     if (!owner.empty()) ownedTables_.try_emplace(StrCat(owner, ".", name), &entry);
@@ -132,10 +150,12 @@ RevScriptTable& RevScriptReader::NewTable(std::string_view name, std::string_vie
     return entry;
 }
 
-PdmColumn& RevScriptReader::NewColumn(RevScriptTable& entry, std::string_view name, std::string_view type) {
+PdmColumn& RevScriptReader::NewColumn(RevScriptTable& entry, std::string_view name, std::string_view type,
+                                      bool quoted) {
     PdmColumn& column = PdmCreateColumn(*entry.table);
-    ObjSetName(column, StrToLower(name));
-    const std::string wanted = NameAsCode(name, NamFixCode(name));
+    const std::string wanted = NameAsCode(name, NamFixCode(name), quoted);
+    // A name that keeps its case as its code keeps it as a name too.
+    ObjSetName(column, wanted == name && SqlHasBothCases(name) && quoted ? std::string(name) : StrToLower(name));
     ObjSetCode(column, FreeCode(entry.columnCodes, name, wanted));
     // A script that names columns, as MAGIC's names its fields, keeps the name whatever the code.
     const bool writesCode = definition_.useColumnCode && definition_.dbmsAlias != "MAGIC";
@@ -217,6 +237,7 @@ void RevScriptReader::Read(std::string_view text, int32_t line) {
 
 void RevScriptReader::CreateTable(DdlCursor rest, const Row&) {
     (void)rest.TakeWords("if not exists");
+    const bool quoted = RevNameIsQuoted(rest.PeekToken());
     const auto [owner, name] = rest.TakeOwnedName();
     if (name.empty()) return PassOver();
     // SQLite makes the tables of these names for itself, and refuses them in a script: its dump lists them all the
@@ -225,7 +246,7 @@ void RevScriptReader::CreateTable(DdlCursor rest, const Row&) {
         ownTable_ = std::string(name);
         return PassOver();
     }
-    RevScriptTable& entry = NewTable(name, owner);
+    RevScriptTable& entry = NewTable(name, owner, quoted);
     // A model's table has its own columns, and no parent or partitions: the table is kept, the tie to others is said.
     const auto tableClause = [&](std::string_view clause) {
         VarSet("CLAUSE", clause);
@@ -247,6 +268,11 @@ void RevScriptReader::CreateTable(DdlCursor rest, const Row&) {
     if (list && StrFindNoCase(rest, "partition by") != std::string_view::npos) tableClause("PARTITION BY");
     std::vector<std::pair<std::string_view, std::string>> constraints;
     deferred_ = &constraints;
+    DdlCursor like = rest;
+    if (!list && !partition && like.TakeKeyword("like")) {
+        LikeTable(entry, like, true);
+        rest = like;
+    }
     for (const std::string_view item : DdlSplitList(list ? *list : partition ? std::string_view() : rest))
         TableItem(entry, item);
     deferred_ = nullptr;
@@ -350,31 +376,78 @@ void RevScriptReader::CreateIndex(DdlCursor rest, const Row& row) {
     (void)rest.TakeKeyword("concurrently");
     (void)rest.TakeWords("if not exists");
     std::string name;
-    if (!StrEqualNoCase(rest.PeekToken(), "on")) name = rest.TakeName();
+    if (!StrEqualNoCase(rest.PeekToken(), "on") && !StrEqualNoCase(rest.PeekToken(), "using")) name = rest.TakeName();
+    // MySQL may say the method before ON, PostgreSQL says it after the table.
+    std::string method;
+    if (rest.TakeKeyword("using")) method = rest.TakeName();
     if (!rest.TakeKeyword("on")) return PassOver();
     (void)rest.TakeKeyword("only");
     const auto [owner, tableName] = rest.TakeOwnedName();
     RevScriptTable* entry = FindTable(tableName, owner);
     if (!entry) return PassOver();
-    // "using btree" and the like may come before the list.
-    while (!StrTrim(rest).empty() && rest.PeekToken() != "(") (void)rest.TakeToken();
+    while (!StrTrim(rest).empty() && rest.PeekToken() != "(") {
+        if (rest.TakeKeyword("using")) {
+            method = rest.TakeName();
+        } else {
+            (void)rest.TakeToken();
+        }
+    }
     const std::optional<std::string_view> list = rest.TakeGroup();
+    // PostgreSQL's other methods index what a btree cannot hold or serve, as a gist index of words does: a model's
+    // index, written as a btree, would refuse the rows or leave the searches without it.
+    if (!method.empty() && !StrEqualNoCase(method, "btree") && definition_.dbmsAlias == "POSTGRESQL") {
+        VarSet("TABLE", entry->table->Name());
+        VarSet("INDEX", name);
+        VarSet("KIND", StrToLower(method));
+        return LeaveOut(text::kRevIndexMethodLeftOut);
+    }
     // Every column first: an index with a column that cannot be tied, or none, is left out.
     std::vector<std::pair<PdmColumn*, bool>> columns;
+    std::vector<std::pair<std::string, std::string>> lost;  // What a column of it says that the model cannot hold.
     for (const std::string_view item : DdlSplitList(list ? *list : rest, list ? "," : ",+")) {
         DdlCursor text = item;
-        PdmColumn* column = FindColumn(*entry, text.TakeName());
+        const std::string columnName = text.TakeName();
+        PdmColumn* column = FindColumn(*entry, columnName);
         if (!column || text.PeekToken() == "(") return LeaveOutIndex(*entry, name, StrSqueezeBlanks(item));
-        bool ascending = !row.descending;
-        for (std::string_view word = text.TakeToken(); !word.empty(); word = text.TakeToken()) {
-            if (StrEqualNoCase(word, "desc")) ascending = false;
-        }
+        const bool ascending = IndexColumnOrder(
+            text, row.descending, [&](std::string clause) { lost.emplace_back(columnName, std::move(clause)); });
         columns.emplace_back(column, ascending);
     }
     if (columns.empty()) return LeaveOutIndex(*entry, name, {});
     PdmIndex& index = NewIndex(*entry, name, row.unique, row.cluster);
     if (list) index.options = Options(definition_.indexOptions, rest);
     for (const auto& [column, ascending] : columns) PdmCreateIndexColumn(index, *column).ascending = ascending;
+    for (const auto& [column, clause] : lost) {
+        VarSet("TABLE", entry->table->Name());
+        VarSet("INDEX", index.Code().view());
+        VarSet("COLUMN", column);
+        VarSet("CLAUSE", clause);
+        LeaveOut(text::kRevIndexColumnClauseLeftOut);
+    }
+}
+
+// What follows a column of an index: its order, and what the model cannot hold, which is given to `lost`: an operator
+// class, a collation, or where NULL goes when that is not where the order puts it anyway (last going up, first going
+// down).
+bool RevScriptReader::IndexColumnOrder(DdlCursor& text, bool descending, const std::function<void(std::string)>& lost) {
+    bool ascending = !descending;
+    std::optional<bool> nullsFirst;
+    for (std::string_view word = text.TakeToken(); !word.empty(); word = text.TakeToken()) {
+        if (StrEqualNoCase(word, "desc")) {
+            ascending = false;
+        } else if (StrEqualNoCase(word, "asc")) {
+            ascending = true;
+        } else if (StrEqualNoCase(word, "nulls")) {
+            const std::string_view where = text.TakeToken();
+            nullsFirst = StrEqualNoCase(where, "first");
+        } else if (StrEqualNoCase(word, "collate")) {
+            lost(StrCat("COLLATE ", text.TakeToken()));
+        } else {
+            lost(StrCat("the operator class ", word));
+        }
+    }
+    if (nullsFirst && *nullsFirst == ascending) lost(*nullsFirst ? "NULLS FIRST" : "NULLS LAST");
+    return ascending;
 }
 
 void RevScriptReader::LeaveOutIndex(const RevScriptTable& entry, std::string_view name, std::string_view column) {
@@ -386,6 +459,7 @@ void RevScriptReader::LeaveOutIndex(const RevScriptTable& entry, std::string_vie
 
 void RevScriptReader::CreateView(DdlCursor rest, const Row&) {
     (void)rest.TakeWords("if not exists");
+    const bool quoted = RevNameIsQuoted(rest.PeekToken());
     const std::string name = rest.TakeName();
     if (name.empty()) return PassOver();
     (void)rest.TakeGroup();  // The names of its columns.
@@ -413,7 +487,8 @@ void RevScriptReader::CreateView(DdlCursor rest, const Row&) {
     if (added) {
         found->second = &PdmCreateView(model_);
         ObjSetName(*found->second, name);
-        ObjSetCode(*found->second, FreeCode(otherCodes_, name, TableCode(name)));
+        ObjSetCode(*found->second, FreeCode(otherCodes_, name, NameAsCode(name, TableCode(name), quoted)));
+        TakeRelationName(found->second->Code().view());
     }
     PdmView& view = *found->second;
     view.withCheckOption = checked;
@@ -514,6 +589,8 @@ void RevScriptReader::Join(const RevForeignKey& key) {
     ObjSetCode(reference, FreeCode(referenceCodes_, written));
     reference.deleteRule = key.deleteRule;
     reference.updateRule = key.updateRule;
+    reference.deferral = key.deferral;
+    SayClausesNotKept(key, written);
     // A parent that has a primary key keeps it; a reference to a unique key joins the columns that it names.
     const bool givesKey = primaryKey.empty();
     for (std::size_t at = 0; at < key.columns.size(); ++at) {
@@ -524,6 +601,22 @@ void RevScriptReader::Join(const RevForeignKey& key) {
         childColumn->foreign = true;
         PdmJoinColumns(reference, *parentColumn, *childColumn);
     }
+}
+
+void RevScriptReader::SayClausesNotKept(const RevForeignKey& key, std::string_view reference) {
+    VarSet("REFERENCE", reference);
+    VarSet("TABLE", key.child->table->Name());
+    for (const std::string& clause : key.restricts) {
+        VarSet("CLAUSE", clause);
+        LeaveOut(text::kRevRestrictNotKept);
+    }
+    for (const std::string& clause : key.clausesLeftOut) {
+        VarSet("CLAUSE", clause);
+        LeaveOut(text::kRevReferenceClauseLeftOut);
+    }
+    if (key.deferral == PdmDeferral::Immediate || definition_.enableDeferral) return;
+    VarSet("CLAUSE", key.deferral == PdmDeferral::Deferrable ? "DEFERRABLE" : "DEFERRABLE INITIALLY DEFERRED");
+    LeaveOut(text::kRevDeferralNotWritten);
 }
 
 // A key in another order than its table's columns keeps that order in the table's primary-key index: the script's
@@ -554,8 +647,25 @@ void RevScriptReader::Finish() {
     ReportUnusedUserTypes();
     ReportPassedOver();
     for (const RevScriptTable& entry : entries_) {
-        if (!entry.table) continue;
-        for (PdmColumn& column : entry.table->Columns()) column.mandatory = column.mandatory || column.primary;
+        if (entry.table) MakeKeyMandatory(entry);
+    }
+}
+
+// A model's key columns hold no null. SQLite lets a key column declared without NOT NULL hold one, but for the
+// integer key that names a row and the key of a table without rowids.
+void RevScriptReader::MakeKeyMandatory(const RevScriptTable& entry) {
+    const ObjList<PdmColumn> key = entry.table->PrimaryKey();
+    const bool nullable = definition_.dbmsAlias == "SQLITE" &&
+                          !(key.Count() == 1 && StrEqualNoCase(key.First()->dataType, "integer")) &&
+                          StrFindNoCase(entry.table->options, "without rowid") == std::string_view::npos;
+    for (PdmColumn& column : key) {
+        if (column.mandatory) continue;
+        column.mandatory = true;
+        if (!nullable) continue;
+        line_ = entry.line;
+        VarSet("COLUMN", column.Name());
+        VarSet("TABLE", entry.table->Name());
+        LeaveOut(text::kRevKeyColumnMadeMandatory);
     }
 }
 

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <deque>
+#include <functional>
 #include <optional>
 #include <span>
 #include <string>
@@ -26,6 +27,7 @@ struct RevScriptTable {
     ObjList<PdmColumn> keyOrder;
     std::string keyName;
     int32_t keyLine = 0;
+    int32_t line = 0;  // Where the script makes it.
 };
 
 enum class RevKeyParent { AsListed, PrimaryKey };
@@ -40,6 +42,11 @@ struct RevForeignKey {
     std::vector<std::string> parentColumns;  // Empty when the parent's primary key is meant.
     PdmIntegrityRule deleteRule = PdmIntegrityRule::Restrict;
     PdmIntegrityRule updateRule = PdmIntegrityRule::Restrict;
+    PdmDeferral deferral = PdmDeferral::Immediate;
+    // What the model does not keep, as written: ON UPDATE SET NULL, NOT VALID; and a rule of RESTRICT where the
+    // server checks it otherwise than the model's rule, which is written as none.
+    std::vector<std::string> clausesLeftOut;
+    std::vector<std::string> restricts;
     int32_t line = 0;
 };
 
@@ -55,6 +62,9 @@ struct RevUserType {
     int32_t line = 0;
     std::string statement;  // The first words, by which it is said as passed over when no column takes it.
 };
+
+// Whether the last part of a name as written is quoted, as in public."Order".
+bool RevNameIsQuoted(std::string_view token);
 
 class RevScriptReader {
 public:
@@ -76,11 +86,12 @@ public:
     // A line that builds nothing, counted by its first words as a statement passed over.
     void PassOverLine(std::string_view text) { CountPassedOver(text); }
     // A table is known by its name, and also by owner.name where the script gives its owner.
-    RevScriptTable& NewTable(std::string_view name, std::string_view owner = {});
+    // A quoted name may keep its case as its code.
+    RevScriptTable& NewTable(std::string_view name, std::string_view owner = {}, bool quoted = false);
     // The table of that owner when there is one; else the first of that name.
     RevScriptTable* FindTable(std::string_view name, std::string_view owner = {});
     // Its type as written, with length and precision from it. Named in lower case.
-    PdmColumn& NewColumn(RevScriptTable& entry, std::string_view name, std::string_view type);
+    PdmColumn& NewColumn(RevScriptTable& entry, std::string_view name, std::string_view type, bool quoted = false);
     PdmColumn* FindColumn(RevScriptTable& entry, std::string_view name);
     // Without a name, one is made from the table's code.
     PdmIndex& NewIndex(RevScriptTable& entry, std::string_view name, bool unique, bool cluster);
@@ -94,6 +105,7 @@ private:
     void AlterTable(DdlCursor rest, const Row& row);
     void DropTable(DdlCursor rest, const Row& row);
     void CreateIndex(DdlCursor rest, const Row& row);
+    static bool IndexColumnOrder(DdlCursor& text, bool descending, const std::function<void(std::string)>& lost);
     void CreateView(DdlCursor rest, const Row& row);
     void CommentOnTable(DdlCursor rest, const Row& row);
     void CommentOnColumn(DdlCursor rest, const Row& row);
@@ -107,14 +119,17 @@ private:
     static std::string StripTypePrefix(std::string_view name);
     PdmDomain* FindDomain(std::string_view typeName);
     void Join(const RevForeignKey& key);
+    void SayClausesNotKept(const RevForeignKey& key, std::string_view reference);
     void KeepKeyOrder(RevScriptTable& entry);
+    void MakeKeyMandatory(const RevScriptTable& entry);
     // A code not taken yet among `taken`; a clash gets a number at its end, logged.
     std::string FreeCode(std::unordered_set<std::string>& taken, std::string_view name);
     std::string FreeCode(std::unordered_set<std::string>& taken, std::string_view name, std::string code);
+    void TakeRelationName(std::string_view code);
     // The code of a table or a view: in the case written where the server tells them apart by it.
     std::string TableCode(std::string_view name) const;
     // The code that stands for a name in the scripts that the model writes: the derived one, or the name itself.
-    std::string NameAsCode(std::string_view name, std::string derived) const;
+    std::string NameAsCode(std::string_view name, std::string derived, bool quoted) const;
     void Report(const Text& text);
     // The statement builds nothing; it is counted by its first words and said once for each kind at the end.
     void PassOver() { passed_ = true; }
@@ -161,6 +176,16 @@ private:
     bool NamesIndexColumns(DdlCursor rest) const;
     // A child of PARTITION OF or INHERITS begins with the columns of its parent.
     void InheritColumns(RevScriptTable& entry, DdlCursor& rest);
+    // What LIKE takes of its parent besides the columns.
+    struct LikeParts {
+        bool defaults = false;
+        bool checks = false;
+        bool indexes = false;
+        bool comments = false;
+    };
+    void LikeTable(RevScriptTable& entry, DdlCursor& rest, bool whole);
+    void LikeColumn(RevScriptTable& entry, const PdmColumn& column, const LikeParts& parts);
+    void LikeIndexes(RevScriptTable& entry, const RevScriptTable& parent);
     void InheritParents(RevScriptTable& entry, DdlCursor& rest);
     std::string ShortType(const RevScriptTable& entry, std::string_view column, std::string_view type);
     void TakeZone(std::vector<std::string>& words, DdlCursor& rest) const;
@@ -174,6 +199,7 @@ private:
     // ALTER TABLE ... ADD COLUMN: false where the item adds no column.
     [[nodiscard]] bool AddColumn(RevScriptTable& entry, std::string_view item);
     void ForeignKeyTail(RevForeignKey key, DdlCursor& rest);
+    PdmIntegrityRule TakeRule(RevForeignKey& key, DdlCursor& rest, bool deleting) const;
     // False, with the name that is not a column, when one of the list is not.
     [[nodiscard]] bool KeyColumns(RevScriptTable& entry, DdlCursor& rest, std::vector<PdmColumn*>& columns,
                                   std::string& missing);

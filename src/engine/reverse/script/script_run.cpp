@@ -15,6 +15,7 @@
 #include "engine/reverse/new_model.h"
 #include "engine/reverse/script/native_readers.h"
 #include "engine/reverse/script/statements.h"
+#include "engine/reverse/sql/lexer.h"
 #include "engine/reverse/sql/scan.h"
 #include "engine/reverse/texts.h"
 
@@ -43,6 +44,8 @@ bool RevReadScriptText(RevRun& run, std::string_view script) {
     const std::string converted = run.definition.convertText ? StrFromOem(script) : std::string(script);
     const bool native = RevIsNativeNotation(run.definition);
     const RevSplitRules rules{native ? RevNotation::Native : RevNotation::Sql, RevStartsStatement};
+    // The statements are read in the dialect in which the script was cut.
+    const DdlDialectScope dialect(native ? DbmAnyDialect() : DbmDialectOfScript(run.definition, converted));
     const RevScriptStatements scan = RevSplitScript(converted, run.definition, rules);
     if (scan.refusedLine != 0) {
         Refuse(run, scan.refusedLine);
@@ -51,6 +54,10 @@ bool RevReadScriptText(RevRun& run, std::string_view script) {
     const int32_t lineCount = static_cast<int32_t>(TxtCountLines(converted));
     if (native ? !RevReadNativeScript(run, converted) : !RevReadStatements(run, scan.statements, lineCount)) {
         return false;
+    }
+    if (scan.noteLine != 0) {
+        VarSet("LINENO", scan.noteLine);
+        run.prompter.Log(ResLoadExpandedString(text::kRevHashNotes));
     }
     RevPromoteUniqueIndexes(run.model);
     PdmRecomputeIndexKeyFlags(run.model);

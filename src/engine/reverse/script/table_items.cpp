@@ -6,6 +6,7 @@
 
 #include "engine/core/messages.h"
 #include "engine/dbms/type_pattern.h"
+#include "engine/pdm/sql_names.h"
 #include "engine/reverse/script/reader.h"
 #include "engine/reverse/sql/check_text.h"
 #include "engine/reverse/sql/clauses.h"
@@ -55,7 +56,9 @@ void RevScriptReader::ConstraintItem(RevScriptTable& entry, DdlCursor rest, std:
 void RevScriptReader::TableItem(RevScriptTable& entry, std::string_view item) {
     DdlCursor rest = item;
     std::string name;
-    if (rest.TakeKeyword("constraint")) {
+    if (rest.TakeKeyword("like")) {
+        LikeTable(entry, rest, definition_.dbmsAlias == "MARIADB");
+    } else if (rest.TakeKeyword("constraint")) {
         // Informix adds a list, each constraint named after it: add constraint (foreign key (a) references p
         // constraint fk_a, ...).
         if (rest.PeekToken() == "(") {
@@ -90,10 +93,80 @@ void RevScriptReader::InheritColumns(RevScriptTable& entry, DdlCursor& rest) {
     const RevScriptTable* parent = FindTable(name, owner);
     if (!parent || parent == &entry) return;
     for (const PdmColumn& column : parent->table->Columns()) {
-        PdmColumn& copy = NewColumn(entry, column.Name(), column.dataType);
+        PdmColumn& copy = NewColumn(entry, column.Name(), column.dataType, SqlHasBothCases(column.Code()));
         copy.Values() = column.Values();
         copy.domain = column.domain;
         copy.mandatory = column.mandatory;
+    }
+}
+
+// LIKE parent in a table's list, perhaps with INCLUDING or EXCLUDING what else it takes, or MySQL's CREATE TABLE t LIKE
+// parent, which takes all but the references: the table begins with the parent's columns, their types and NOT NULL.
+void RevScriptReader::LikeTable(RevScriptTable& entry, DdlCursor& rest, bool whole) {
+    const auto [owner, name] = rest.TakeOwnedName();
+    const RevScriptTable* parent = FindTable(name, owner);
+    if (!parent || parent == &entry) {
+        VarSet("TABLE", entry.table->Name());
+        VarSet("NAME", owner.empty() ? name : StrCat(owner, ".", name));
+        return LeaveOut(text::kRevLikeTableLeftOut);
+    }
+    LikeParts parts{whole, whole, whole, whole};
+    for (bool including = true; (including = rest.TakeKeyword("including")) || rest.TakeKeyword("excluding");) {
+        const std::string_view part = rest.TakeToken();
+        const bool all = StrEqualNoCase(part, "all");
+        if (all || StrEqualNoCase(part, "defaults")) parts.defaults = including;
+        if (all || StrEqualNoCase(part, "constraints")) parts.checks = including;
+        if (all || StrEqualNoCase(part, "indexes")) parts.indexes = including;
+        if (all || StrEqualNoCase(part, "comments")) parts.comments = including;
+    }
+    for (const PdmColumn& column : parent->table->Columns()) LikeColumn(entry, column, parts);
+    if (parts.indexes) LikeIndexes(entry, *parent);
+}
+
+void RevScriptReader::LikeColumn(RevScriptTable& entry, const PdmColumn& column, const LikeParts& parts) {
+    PdmColumn& copy = NewColumn(entry, column.Name(), column.dataType, SqlHasBothCases(column.Code()));
+    copy.Values() = column.Values();
+    if (!parts.defaults || !parts.checks) {
+        CheckParameters checks = column.Checks();
+        if (!parts.defaults) checks.defaultValue = {};
+        if (!parts.checks) {
+            checks.minimum = {};
+            checks.maximum = {};
+            checks.listOfValues = {};
+        }
+        copy.SetChecks(checks);
+    }
+    copy.domain = column.domain;
+    copy.mandatory = column.mandatory || column.primary;
+    if (parts.comments) copy.label = column.label;
+}
+
+// The key and the indexes over the columns taken, each named as the server names it for the new table.
+void RevScriptReader::LikeIndexes(RevScriptTable& entry, const RevScriptTable& parent) {
+    const auto columnOf = [&](const PdmColumn& column) { return FindColumn(entry, column.Name()); };
+    for (PdmColumn& column : parent.table->PrimaryKey()) {
+        PdmColumn* copy = columnOf(column);
+        if (!copy) continue;
+        copy->primary = true;
+        entry.keyOrder.Append(*copy);
+    }
+    for (const PdmIndex& index : parent.table->Indexes()) {
+        if (index.primary) continue;
+        std::vector<PdmColumn*> columns;
+        std::string name(entry.table->Name());
+        const ObjList<PdmIndexColumn> members = index.IndexColumns();
+        for (const PdmIndexColumn& member : members) {
+            PdmColumn* copy = member.Column() ? columnOf(*member.Column()) : nullptr;
+            if (!copy) break;
+            columns.push_back(copy);
+            name.append("_").append(copy->Name());
+        }
+        if (columns.size() != members.Count() || columns.empty()) continue;
+        PdmIndex& copy = NewIndex(entry, StrCat(name, index.unique ? "_key" : "_idx"), index.unique, index.cluster);
+        std::size_t at = 0;
+        for (const PdmIndexColumn& member : members) {
+            PdmCreateIndexColumn(copy, *columns[at++]).ascending = member.ascending;
+        }
     }
 }
 
@@ -210,6 +283,7 @@ PdmColumn* RevScriptReader::DefaultedColumn(RevScriptTable& entry, DdlCursor& re
 
 void RevScriptReader::Column(RevScriptTable& entry, std::string_view item) {
     DdlCursor rest = item;
+    const bool quoted = RevNameIsQuoted(rest.PeekToken());
     const std::string name = rest.TakeName();
     if (name.empty()) return;
     if (paradox_) (void)rest.TakeSymbol(":");
@@ -234,7 +308,7 @@ void RevScriptReader::Column(RevScriptTable& entry, std::string_view item) {
     const bool starred = type.ends_with('*');
     if (starred) type.pop_back();
     if (type.size() > kMaxNameLength) type = ShortType(entry, name, type);
-    PdmColumn& column = NewColumn(entry, name, type);
+    PdmColumn& column = NewColumn(entry, name, type, quoted);
     column.primary = starred;
     if (PdmDomain* domain = FindDomain(type)) {
         column.domain = domain;
@@ -384,21 +458,45 @@ void RevScriptReader::ForeignKeyTail(RevForeignKey key, DdlCursor& rest) {
     // The rules come in either order, also after "match" or "deferrable".
     for (bool more = true; more;) {
         if (rest.TakeWords("on delete")) {
-            key.deleteRule = DdlTakeRule(rest, true);
+            key.deleteRule = TakeRule(key, rest, true);
         } else if (rest.TakeWords("on update")) {
-            key.updateRule = DdlTakeRule(rest, false) == PdmIntegrityRule::Cascade ? PdmIntegrityRule::Cascade
-                                                                                   : PdmIntegrityRule::Restrict;
+            key.updateRule = TakeRule(key, rest, false);
         } else if (rest.TakeKeyword("constraint")) {
             // Informix names a constraint after it.
             std::string name = rest.TakeName();
             if (key.name.empty()) key.name = std::move(name);
+        } else if (rest.TakeWords("not deferrable")) {
+            key.deferral = PdmDeferral::Immediate;
+        } else if (rest.TakeKeyword("deferrable")) {
+            if (key.deferral == PdmDeferral::Immediate) key.deferral = PdmDeferral::Deferrable;
+        } else if (rest.TakeWords("initially deferred")) {
+            key.deferral = PdmDeferral::InitiallyDeferred;
+        } else if (rest.TakeWords("initially immediate")) {
+            if (key.deferral == PdmDeferral::InitiallyDeferred) key.deferral = PdmDeferral::Deferrable;
+        } else if (rest.TakeWords("not valid")) {
+            // The rows that the table holds are not checked; a key made again checks them.
+            key.clausesLeftOut.emplace_back("NOT VALID");
         } else {
-            more = rest.TakeWords("match full") || rest.TakeWords("match simple") || rest.TakeWords("match partial") ||
-                   rest.TakeWords("not deferrable") || rest.TakeKeyword("deferrable") ||
-                   rest.TakeWords("initially deferred") || rest.TakeWords("initially immediate");
+            more = rest.TakeWords("match full") || rest.TakeWords("match simple") || rest.TakeWords("match partial");
         }
     }
     if (!key.parent.empty() && !key.columns.empty()) foreignKeys_.push_back(std::move(key));
+}
+
+// A model's reference restricts, cascades or, on delete, sets null. What it does not keep is said when the reference
+// is made.
+PdmIntegrityRule RevScriptReader::TakeRule(RevForeignKey& key, DdlCursor& rest, bool deleting) const {
+    const std::string_view event = deleting ? "ON DELETE" : "ON UPDATE";
+    DdlCursor words = rest;
+    if (words.TakeKeyword("restrict")) {
+        if (DdlTellsRestrictFromNoAction(definition_)) key.restricts.push_back(StrCat(event, " RESTRICT"));
+    } else if (words.TakeWords("set default")) {
+        key.clausesLeftOut.push_back(StrCat(event, " SET DEFAULT"));
+    } else if (!deleting && words.TakeWords("set null")) {
+        key.clausesLeftOut.push_back(StrCat(event, " SET NULL"));
+    }
+    const PdmIntegrityRule rule = DdlTakeRule(rest, deleting);
+    return deleting || rule == PdmIntegrityRule::Cascade ? rule : PdmIntegrityRule::Restrict;
 }
 
 PdmIndex& RevScriptReader::NewIndex(RevScriptTable& entry, std::string_view name, bool unique, bool cluster) {
@@ -412,6 +510,12 @@ PdmIndex& RevScriptReader::NewIndex(RevScriptTable& entry, std::string_view name
     VarSet("TABLE", entry.table->Name());
     VarSet("INDEX", code);
     Report(text::kRevScriptIndex);
+    // A name longer than a code is cut, as a table's or a column's is.
+    if (written.size() > kMaxNameLength && !name.empty()) {
+        VarSet("INDEX", written);
+        VarSet("CODE", code);
+        LeaveOut(text::kRevIndexNameNotKept);
+    }
     return index;
 }
 

@@ -4,10 +4,11 @@
 #include <cctype>
 
 #include "engine/core/strings.h"
-#include "engine/dbaccess/script_text.h"
 
 namespace qv {
 namespace {
+
+thread_local const DbmDialect* readingDialect = nullptr;
 
 constexpr std::string_view kSymbols = ",()+;}";
 constexpr std::string_view kOperators = "<>=!";
@@ -20,16 +21,12 @@ char ClosingQuote(char open) {
     return open == '[' ? ']' : open;
 }
 
-std::size_t TokenLength(std::string_view text) {
+std::size_t TokenLength(const DbmDialect& dialect, std::string_view text) {
     if (text.empty()) return 0;
     std::size_t length = 0;
-    if (const std::size_t tag = ScxDollarTagLength(text)) {
-        const std::size_t close = text.find(text.substr(0, tag), tag);
-        return close == std::string_view::npos ? text.size() : close + tag;
-    }
-    if (DdlIsQuote(text.front())) {
+    if (const std::size_t quoted = DdlQuotedLength(dialect, text)) {
         // A dot joins the next part of a name to it, as in "dbo"."orders" or [dbo].[orders].
-        length = DdlQuotedLength(text);
+        length = quoted;
         if (length == text.size() || text[length] != '.') return length;
     }
     if (IsIn(kSymbols, text.front())) return 1;
@@ -41,25 +38,51 @@ std::size_t TokenLength(std::string_view text) {
         const char c = text[length];
         if (IsIn(kBlanks, c) || IsIn(kSymbols, c) || IsIn(kOperators, c)) break;
         // A quote inside a word starts a quoted part of it, as in owner."table".
-        length += DdlIsQuote(c) ? DdlQuotedLength(text.substr(length)) : 1;
+        const std::size_t quoted = DdlQuotedLength(dialect, text.substr(length), length == 0 ? '\0' : text[length - 1]);
+        length += quoted != 0 ? quoted : 1;
     }
     return length;
 }
 
+// The marks round a q-quoted or dollar-quoted text, which hold no doubled quote.
+std::optional<std::string_view> InsideMarks(std::string_view token) {
+    if (const std::size_t tag = DbmDollarTagLength(token)) {
+        if (token.size() >= 2 * tag && token.ends_with(token.substr(0, tag))) {
+            return token.substr(tag, token.size() - 2 * tag);
+        }
+        return std::nullopt;
+    }
+    const std::size_t prefix = token.size() > 1 && (token[0] | 0x20) == 'n' ? 1 : 0;
+    if (token.size() < prefix + 5 || (token[prefix] | 0x20) != 'q' || token[prefix + 1] != '\'') return std::nullopt;
+    DbmOpen open;
+    const DbmDialect& oracle = DbmDialectOfAlias("ORACLE");
+    if (DbmOpens(oracle, token, '\0', open) != prefix + 3 || !token.ends_with(open.close)) return std::nullopt;
+    return token.substr(prefix + 3, token.size() - prefix - 3 - open.close.size());
+}
+
 }  // namespace
+
+DdlDialectScope::DdlDialectScope(const DbmDialect& dialect) : previous_(std::exchange(readingDialect, &dialect)) {}
+
+DdlDialectScope::~DdlDialectScope() {
+    readingDialect = previous_;
+}
+
+const DbmDialect& DdlReadingDialect() {
+    return readingDialect ? *readingDialect : DbmAnyDialect();
+}
+
+std::size_t DdlQuotedLength(const DbmDialect& dialect, std::string_view text, char before) {
+    DbmOpen open;
+    const std::size_t opener = DbmOpens(dialect, text, before, open);
+    if (opener == 0 || open.span == DbmSpan::Comment) return 0;
+    return opener + DbmCloses(text.substr(opener), open);
+}
 
 std::size_t DdlQuotedLength(std::string_view text) {
     if (text.empty()) return 0;
-    const char close = ClosingQuote(text.front());
-    for (std::size_t at = 1; at < text.size(); ++at) {
-        if (text[at] != close) continue;
-        if (at + 1 < text.size() && text[at + 1] == close && close != ']') {
-            ++at;
-            continue;
-        }
-        return at + 1;
-    }
-    return text.size();
+    // A mark that opens nothing in the reading dialect is a character of its own.
+    return std::max<std::size_t>(DdlQuotedLength(DdlReadingDialect(), text), 1);
 }
 
 bool DdlIsQuote(char c) {
@@ -76,13 +99,13 @@ bool DdlCursor::TakeKeyword(std::string_view keyword) {
     if (keyword.empty() || !StrStartsWithNoCase(text, keyword)) return false;
     if (DdlIsWordChar(keyword.back()) && text.size() > keyword.size() && DdlIsWordChar(text[keyword.size()]))
         return false;
-    *this = text.substr(keyword.size());
+    Become(text.substr(keyword.size()));
     return true;
 }
 
 std::string_view DdlCursor::TakeToken() {
-    *this = StrTrimLeft(*this);
-    const std::string_view token = substr(0, TokenLength(*this));
+    Become(StrTrimLeft(*this));
+    const std::string_view token = substr(0, TokenLength(*dialect_, *this));
     remove_prefix(token.size());
     return token;
 }
@@ -99,15 +122,21 @@ bool DdlCursor::TakeSymbol(std::string_view symbol) {
 }
 
 std::string DdlUnquote(std::string_view token) {
+    if (const std::optional<std::string_view> inside = InsideMarks(token)) return std::string(*inside);
     if (token.empty() || !DdlIsQuote(token.front())) return std::string(token);
     const char close = ClosingQuote(token.front());
+    // Where the server takes backslashes, one takes a quote or a backslash into the text.
+    const bool escapes = DdlReadingDialect().backslashEscapes && (close == '\'' || close == '"');
     std::string_view inner = token.substr(1);
     if (!inner.empty() && inner.back() == close) inner.remove_suffix(1);
     std::string text;
     text.reserve(inner.size());
     for (std::size_t at = 0; at < inner.size(); ++at) {
+        const bool escaped =
+            escapes && inner[at] == '\\' && at + 1 < inner.size() && (inner[at + 1] == close || inner[at + 1] == '\\');
+        if (escaped) ++at;
         text += inner[at];
-        if (inner[at] == close && close != ']' && at + 1 < inner.size() && inner[at + 1] == close) ++at;
+        if (!escaped && inner[at] == close && close != ']' && at + 1 < inner.size() && inner[at + 1] == close) ++at;
     }
     return text;
 }
@@ -176,11 +205,11 @@ std::optional<std::string_view> DdlCursor::TakeGroup() {
         if (token.empty()) break;
         depth += token == "(" ? 1 : token == ")" ? -1 : 0;
         if (depth == 0) {
-            *this = text;
+            Become(text);
             return inner.substr(0, static_cast<std::size_t>(token.data() - inner.data()));
         }
     }
-    *this = {};
+    Become({});
     return inner;
 }
 

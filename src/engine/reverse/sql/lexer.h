@@ -2,7 +2,7 @@
 // cursor: a quoted text is one token however many blanks, commas or parentheses it holds, a number is one token with
 // its point and sign (`0.5` is never two), and on the tokens stand the words a statement begins with, names written as
 // owner.table or "owner"."table", what a parenthesis holds and the items of a list. What a quote is, where it closes
-// and what it holds is decided here alone.
+// and what it holds is the dialect's (engine/dbms/sql_dialect), which the cursor carries.
 #pragma once
 
 #include <optional>
@@ -11,7 +11,23 @@
 #include <utility>
 #include <vector>
 
+#include "engine/dbms/sql_dialect.h"
+
 namespace qv {
+
+// The dialect in which a cursor made from bare text reads, for as long as this lives: a script is cut and its
+// statements read in the dialect of its definition. Outside one, every dialect's quotes are read.
+class DdlDialectScope {
+public:
+    explicit DdlDialectScope(const DbmDialect& dialect);
+    ~DdlDialectScope();
+    DdlDialectScope(const DdlDialectScope&) = delete;
+    DdlDialectScope& operator=(const DdlDialectScope&) = delete;
+
+private:
+    const DbmDialect* previous_;
+};
+const DbmDialect& DdlReadingDialect();
 
 // The rest of a statement's text, read from its front. It is the text itself, so that what is not a token (a length,
 // a search) reads it as any text; each taker takes off what it names when it is there, and leaves the rest as it was
@@ -22,6 +38,10 @@ public:
     // A text is where a cursor starts.
     DdlCursor(std::string_view text) : std::string_view(text) {}    // NOLINT(google-explicit-constructor)
     DdlCursor(const std::string& text) : std::string_view(text) {}  // NOLINT(google-explicit-constructor)
+    // Text of a known dialect; without one, the reading dialect's.
+    DdlCursor(std::string_view text, const DbmDialect& dialect) : std::string_view(text), dialect_(&dialect) {}
+
+    [[nodiscard]] const DbmDialect& Dialect() const { return *dialect_; }
 
     // Skips blanks. When the text starts with the keyword, ignoring case, and a keyword that ends in a letter or digit
     // is not followed by one, the keyword is taken off and true returned: "constraint" does not match
@@ -50,6 +70,12 @@ public:
     std::optional<std::string_view> TakeGroup();
     // One token, or a word with the parenthesis that follows it, as in numeric(8, 2) or now(), its items squeezed.
     std::string TakeWordWithGroup();
+
+private:
+    // The rest of the text becomes `text`, in the same dialect.
+    void Become(std::string_view text) { static_cast<std::string_view&>(*this) = text; }
+
+    const DbmDialect* dialect_ = &DdlReadingDialect();
 };
 
 bool DdlIsQuote(char c);
@@ -60,7 +86,10 @@ bool DdlIsSymbol(std::string_view token);
 // The length of the quoted text at the front, its closing quote included; the whole text when it is never closed. A
 // doubled quote inside it is one quote, except in brackets.
 std::size_t DdlQuotedLength(std::string_view text);
-// A token without its enclosing quotes, with a doubled quote as one. Other tokens come back as they are.
+// The same in a dialect: a literal or quoted name of its own, such as q'[...]' or $$...$$; 0 where none opens.
+std::size_t DdlQuotedLength(const DbmDialect& dialect, std::string_view text, char before = '\0');
+// A token without its enclosing quotes, with a doubled quote as one; a dollar-quoted or q-quoted text without its
+// marks. Other tokens come back as they are.
 std::string DdlUnquote(std::string_view token);
 
 // The last part of owner.table or "owner"."table", unquoted.

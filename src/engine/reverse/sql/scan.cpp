@@ -7,6 +7,7 @@
 #include "engine/core/strings.h"
 #include "engine/dbaccess/script_text.h"
 #include "engine/dbms/definition.h"
+#include "engine/dbms/sql_dialect.h"
 #include "engine/reverse/sql/lexer.h"
 #include "engine/sqlgen/script_writer.h"
 
@@ -31,38 +32,33 @@ constexpr std::string_view kStrayLinesOfMariaDb[] = {"{"};
 // Informix's schema tool begins its script with a line that names itself.
 constexpr std::string_view kStrayLinesOfInformix[] = {"#", "dbschema"};
 
-// What a dialect's scripts hold that its definition does not say, by the start of its DBMSALIAS.
+// What a dialect's scripts hold that its definition does not say, by the start of its DBMSALIAS. Its quotes and
+// comments are the dialect's own (engine/dbms/sql_dialect).
 struct RevDialect {
     std::string_view alias;
     std::span<const std::string_view> lines;
-    bool hashComments = false;
-    bool braceComments = false;
-    bool bracketNames = false;
     std::string_view lineTerminator;
-    bool dollarQuotes = false;
 };
 
 constexpr RevDialect kDialects[] = {
-    {"ORACLE", kOracleClientCommands, false, false, false, "/"},
-    {"MARIADB", kStrayLinesOfMariaDb, true},
-    {"INFORMIX", kStrayLinesOfInformix, false, true},
-    {"SYBASE", kStrayLines, false, false, true},
-    {"SQL SERVER", kStrayLines, false, false, true},
-    {"POSTGRES", kStrayLines, false, false, false, {}, true},
+    {"ORACLE", kOracleClientCommands, "/"},
+    {"MARIADB", kStrayLinesOfMariaDb},
+    {"INFORMIX", kStrayLinesOfInformix},
+    {"SYBASE", kStrayLines},
+    {"SQL SERVER", kStrayLines},
+    {"POSTGRES", kStrayLines},
 };
 
 ScxSyntax ReadingSyntax(const DbmDefinition& definition, std::string terminator, const RevSplitRules& rules) {
     ScxSyntax syntax{definition.remark, std::move(terminator), true};
     if (rules.notation == RevNotation::Native) return syntax;
+    syntax.dialect = &DdlReadingDialect();
+    syntax.hashNotes = !syntax.dialect->hashComments;
     syntax.lineCommands = kStrayLines;
     for (const RevDialect& dialect : kDialects) {
         if (!std::string_view(definition.dbmsAlias).starts_with(dialect.alias)) continue;
         syntax.lineCommands = dialect.lines;
-        syntax.hashComments = dialect.hashComments;
-        syntax.braceComments = dialect.braceComments;
-        syntax.bracketNames = dialect.bracketNames;
         syntax.lineTerminator = dialect.lineTerminator;
-        syntax.dollarQuotes = dialect.dollarQuotes;
         break;
     }
     return syntax;
@@ -85,29 +81,27 @@ std::string CutSequenceColumns(std::string_view script, const DbmDefinition& def
 // MariaDB runs what a comment opened with "/*!" and a version holds, and its dumps write views and settings so; such a
 // comment is read as its text. Other comments and literals are left as they are.
 std::string WithVersionedCommentsOpen(std::string text) {
+    const DbmDialect& dialect = DdlReadingDialect();
     bool open = false;
-    for (std::size_t at = 0; at < text.size(); ++at) {
+    for (std::size_t at = 0; at < text.size();) {
         const std::string_view rest = std::string_view(text).substr(at);
-        const auto skipTo = [&](std::string_view end, std::size_t from) {
-            const std::size_t found = text.find(end, at + from);
-            at = found == std::string::npos ? text.size() : found + end.size() - 1;
-        };
         if (rest.starts_with("/*!")) {
             std::size_t end = at + 3;
             while (end < text.size() && text[end] >= '0' && text[end] <= '9') ++end;
             std::fill(text.begin() + static_cast<std::ptrdiff_t>(at), text.begin() + static_cast<std::ptrdiff_t>(end),
                       ' ');
-            at = end - 1;
+            at = end;
             open = true;
         } else if (open && rest.starts_with("*/")) {
             text[at] = text[at + 1] = ' ';
+            at += 2;
             open = false;
-        } else if (rest.starts_with("/*")) {
-            skipTo("*/", 2);
-        } else if (rest.starts_with("--") || rest.front() == '#') {
-            skipTo("\n", 0);
-        } else if (rest.front() == '\'' || rest.front() == '"' || rest.front() == '`') {
-            skipTo(rest.substr(0, 1), 1);
+        } else {
+            const char before = at == 0 ? '\0' : text[at - 1];
+            // Within the versioned text, code stops where the comment closes.
+            const std::string_view code = open ? rest.substr(0, rest.find("*/")) : rest;
+            const std::size_t quoted = DbmSpanLength(dialect, rest, before);
+            at += quoted != 0 ? quoted : std::max<std::size_t>(DbmCodeLength(dialect, code, before), 1);
         }
     }
     return text;
@@ -148,9 +142,24 @@ int32_t DepthAfter(std::string_view line, int32_t depth) {
     }
 }
 
+// A transaction's BEGIN, alone on its line: BEGIN, BEGIN TRANSACTION, BEGIN WORK, SQLite's BEGIN IMMEDIATE and the
+// like.
+bool IsTransactionBegin(std::string_view text) {
+    DdlCursor line = text.substr(0, text.find('\n'));
+    if (!line.TakeKeyword("begin")) return false;
+    for (const std::string_view mode : {"immediate", "deferred", "exclusive"}) {
+        if (line.TakeKeyword(mode)) break;
+    }
+    for (const std::string_view word : {"transaction", "tran", "work"}) {
+        if (line.TakeKeyword(word)) break;
+    }
+    return TxtIsBlank(line);
+}
+
 // Pieces of one command that a ";" outside literals and parentheses separates, or a "/" that ends a line. Where
 // statements end with ";", a line outside parentheses that begins a statement begins a piece of its own, marked as
-// following one without its end; after a BEGIN at the top, a body's own statements do not.
+// following one without its end; after a BEGIN at the top, a body's own statements do not. A transaction's BEGIN
+// alone on its line is a piece of its own.
 void SplitAtSemicolons(const ScxCommand& command, const DbmDefinition& definition, const RevSplitRules& rules,
                        bool cutsUnended, std::vector<RevStatement>& statements) {
     const std::string_view text = command.text;
@@ -188,6 +197,14 @@ void SplitAtSemicolons(const ScxCommand& command, const DbmDefinition& definitio
                 add(text.rfind('\n', at), text.rfind('\n', at));
                 unended = true;
             }
+        }
+        if (cutsUnended && !begun && depth == 0 && IsTransactionBegin(text.substr(at))) {
+            const std::size_t lineEnd = std::min(text.find('\n', at), text.size());
+            add(lineEnd, lineEnd);
+            unended = true;
+            rest = DdlCursor(text.substr(lineEnd));
+            previousEnd = lineEnd;
+            continue;
         }
         if (!begun) begun = mayCut = true;
         if (depth == 0 && StrEqualNoCase(token, "begin")) mayCut = false;
@@ -293,6 +310,8 @@ int32_t RevLineAt(const RevStatement& statement, std::size_t offset) {
 RevScriptStatements RevSplitScript(std::string_view script, const DbmDefinition& definition,
                                    const RevSplitRules& rules) {
     if (const int32_t line = LineOfNul(script)) return {{}, line};
+    const bool sql = rules.notation == RevNotation::Sql;
+    const DdlDialectScope dialect(sql ? DbmDialectOfScript(definition, script) : DbmAnyDialect());
     std::string text = CutSequenceColumns(script, definition);
     if (definition.dbmsAlias == "MARIADB") text = WithVersionedCommentsOpen(std::move(text));
     const std::string terminator = SqlGetExecTerminator(definition);
@@ -316,7 +335,7 @@ RevScriptStatements RevSplitScript(std::string_view script, const DbmDefinition&
         const std::size_t open = RevFindUnclosedParenthesis(last->text);
         if (open != std::string_view::npos) return {{}, RevLineAt(*last, open)};
     }
-    return {std::move(statements), 0};
+    return {std::move(statements), 0, scan.firstNoteLine};
 }
 
 }  // namespace qv

@@ -26,6 +26,9 @@ struct RevScriptStatements {
     // Where a literal, a comment or a parenthesised list begins that the script never closes, or the line of a byte
     // that no text holds. Such a script is not read at all. 0 when there is none.
     int32_t refusedLine = 0;
+    // The first line of a "#" note, which the dialect's server would not read as one, but its writer meant; 0 when
+    // there is none.
+    int32_t noteLine = 0;
 };
 
 // A script in one of the notations without SQL (MAGIC, DDS, the FoxPro and Clipper programs) knows no client commands

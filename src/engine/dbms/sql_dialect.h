@@ -1,0 +1,94 @@
+// How each target's SQL is written, read one piece at a time: where a literal, a quoted name or a comment opens and
+// where it closes, and which characters make a word. Running a script, cutting a creation script into statements,
+// reading those statements and checking that a default may be written as SQL all read text through these functions,
+// so that they agree with the server, and with each other, on what is code.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace qv {
+
+struct DbmDefinition;
+
+struct DbmDialect {
+    bool backslashEscapes = false;  // A backslash takes the next character into '...' and "...", as MariaDB does.
+    bool dollarQuotes = false;      // $$ ... $$ and $tag$ ... $tag$ are literals; E'...' takes backslashes.
+    bool qQuotes = false;           // q'[...]', q'{...}', q'<...>', q'(...)' and q'!...!' with any other mark.
+    bool backtickNames = false;
+    bool bracketNames = false;
+    bool bracketsDouble = false;  // "]]" inside brackets is one "]".
+    bool hashComments = false;    // "#" to the end of the line.
+    bool braceComments = false;   // "{" to "}".
+    bool nestedComments = false;  // "/*" inside a block comment opens another.
+    // Filled by DbmMakeDialect: the characters at which a piece other than one character of code may begin.
+    std::array<bool, 256> opens{};
+    std::array<bool, 256> inWord{};
+};
+
+// Fills the tables of a dialect from its switches.
+constexpr DbmDialect DbmMakeDialect(DbmDialect dialect) {
+    for (int c = 0; c < 256; ++c) {
+        const bool alnum = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9');
+        dialect.inWord[c] = alnum || c == '_' || c == '$' || c == '#' || c == '@' || c >= 0x80;
+    }
+    const auto mark = [&](std::string_view marks, bool on) {
+        for (const char c : marks) dialect.opens[static_cast<unsigned char>(c)] |= on;
+    };
+    mark("'\"-/", true);
+    mark("`", dialect.backtickNames);
+    mark("[", dialect.bracketNames);
+    mark("#", dialect.hashComments);
+    mark("{", dialect.braceComments);
+    mark("$eE", dialect.dollarQuotes);
+    mark("qQnN", dialect.qQuotes);
+    return dialect;
+}
+// The dialect of the scripts written for a definition, by the start of its DBMSALIAS and the mode that its scripts
+// set. Others have only '...', "..." and the two comments.
+const DbmDialect& DbmDialectOf(const DbmDefinition& definition);
+// The dialect in which a script of the definition's server is read, in the mode that the script itself sets.
+const DbmDialect& DbmDialectOfScript(const DbmDefinition& definition, std::string_view script);
+const DbmDialect& DbmDialectOfAlias(std::string_view alias);
+// Every dialect's quotes at once, but none's comments: for text whose target is not known, or whose comments are gone.
+const DbmDialect& DbmAnyDialect();
+// '...' and "..." with doubled quotes, "--" and "/* */": what every dialect shares.
+const DbmDialect& DbmPlainDialect();
+
+enum class DbmSpan : uint8_t { Code, Literal, Name, Comment };
+
+// What a piece of text has opened and not yet closed; Code when nothing is open.
+struct DbmOpen {
+    DbmSpan span = DbmSpan::Code;
+    std::string close;  // What closes it; a line comment closes at the end of its line.
+    int32_t depth = 0;  // Of nested block comments.
+    bool escapes = false;
+    bool doubles = false;  // The closing mark twice is one mark of the text.
+    bool nests = false;    // A block comment inside it is one more to close.
+};
+
+inline bool DbmIsWordChar(const DbmDialect& dialect, char c) {
+    return dialect.inWord[static_cast<unsigned char>(c)];
+}
+
+// The length of the mark that opens a literal, a quoted name or a comment at the front of `text`, with `open` set to
+// what closes it; 0 when none opens there. `before` is the character before the text: a mark inside a word opens
+// nothing there, as in a$b$ or Order#.
+std::size_t DbmOpens(const DbmDialect& dialect, std::string_view text, char before, DbmOpen& open);
+// Reads on in what `open` holds: the length up to and with its closing mark, after which `open` is Code; all of
+// `text` when it does not close there. A line comment ends before the line break.
+std::size_t DbmCloses(std::string_view text, DbmOpen& open);
+// The length of the literal, name or comment that opens at the front, whole, or to the end of the text when it never
+// closes; 0 when none opens there. `span` says which.
+std::size_t DbmSpanLength(const DbmDialect& dialect, std::string_view text, char before, DbmSpan* span = nullptr);
+// How much of the front is code that opens nothing: at least one character, unless the text is empty or something
+// opens at once.
+std::size_t DbmCodeLength(const DbmDialect& dialect, std::string_view text, char before);
+
+// The length of the tag that opens a dollar-quoted text at the front, $$ or $name$, which the same tag closes; 0 where
+// none opens there ($1 is a parameter).
+std::size_t DbmDollarTagLength(std::string_view text);
+
+}  // namespace qv

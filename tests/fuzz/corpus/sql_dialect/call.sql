@@ -1,0 +1,1 @@
+f((0); drop table t; (0))

@@ -127,10 +127,11 @@ void CheckIndexesNameNoRelation(const MdlModel& scope, const ObjList<PdmIndex>& 
 
 void PdmCheckIndexes(MdlModel& scope, CheckReport& report) {
     report.Line(text::kPdmCheckingIndexes);
+    // Which index is a key's own decides whether its code is the script's to make unique.
+    PdmRecomputeIndexKeyFlags(scope);
     PdmUnfitKeys unfit;
     PdmMakeIndexCodesUnique(scope, PdmDefinitionOf(scope), true, &unfit);
     ReportUnfit(unfit, report);
-    PdmRecomputeIndexKeyFlags(scope);
     const ObjList<PdmIndex> indexes = OfTablesIn<PdmIndex>(scope);
     CheckHaveColumns<PdmIndexColumn>(indexes, text::kPdmIndexHasNoColumn, report);
     CheckIndexesNameNoRelation(scope, indexes, report);

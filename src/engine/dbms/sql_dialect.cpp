@@ -15,10 +15,6 @@ bool IsAsciiAlnum(unsigned char c) {
     return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9');
 }
 
-bool IsWord(const DbmDialect& dialect, char c) {
-    return DbmIsWordChar(dialect, c);
-}
-
 // Oracle closes q'[ with ]', and a mark that is not a bracket with itself.
 char QuoteMarkClose(char open) {
     switch (open) {
@@ -161,7 +157,7 @@ const DbmDialect& DbmPlainDialect() {
 
 std::size_t DbmOpens(const DbmDialect& dialect, std::string_view text, char before, DbmOpen& open) {
     if (text.empty() || !dialect.opens[static_cast<unsigned char>(text.front())]) return 0;
-    const bool afterWord = before != '\0' && IsWord(dialect, before);
+    const bool afterWord = before != '\0' && DbmIsWordChar(dialect, before);
     switch (text.front()) {
         case '\'': return Open(open, DbmSpan::Literal, "'", 1, true, dialect.backslashEscapes);
         case '"':

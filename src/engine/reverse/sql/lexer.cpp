@@ -1,7 +1,6 @@
 #include "engine/reverse/sql/lexer.h"
 
 #include <algorithm>
-#include <cctype>
 
 #include "engine/core/strings.h"
 
@@ -90,8 +89,7 @@ bool DdlIsQuote(char c) {
 }
 
 bool DdlIsWordChar(char c) {
-    return std::isalnum(static_cast<unsigned char>(c)) || c == '_' || c == '$' || c == '#' || c == '@' ||
-           static_cast<unsigned char>(c) >= 0x80;
+    return DbmIsWordChar(DbmAnyDialect(), c);
 }
 
 bool DdlCursor::TakeKeyword(std::string_view keyword) {

@@ -199,9 +199,13 @@ std::size_t DbmCodeLength(const DbmDialect& dialect, std::string_view text, char
     std::size_t at = 0;
     for (DbmOpen open; at < text.size(); ++at) {
         const char c = text[at];
-        if (dialect.opens[static_cast<unsigned char>(c)] && DbmOpens(dialect, text.substr(at), before, open) != 0) {
-            break;
-        }
+        // A letter opens a literal only before a quote, as in E'...' or q'[...]', and never inside a word: most
+        // letters of a script are asked no more.
+        const bool mayOpen =
+            dialect.opens[static_cast<unsigned char>(c)] &&
+            (!IsAsciiAlnum(static_cast<unsigned char>(c)) || (!DbmIsWordChar(dialect, before) && at + 1 < text.size() &&
+                                                              (text[at + 1] == '\'' || (text[at + 1] | 0x20) == 'q')));
+        if (mayOpen && DbmOpens(dialect, text.substr(at), before, open) != 0) break;
         before = c;
     }
     return at;

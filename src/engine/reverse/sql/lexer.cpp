@@ -72,6 +72,7 @@ const DbmDialect& DdlReadingDialect() {
 }
 
 std::size_t DdlQuotedLength(const DbmDialect& dialect, std::string_view text, char before) {
+    if (text.empty() || !dialect.opens[static_cast<unsigned char>(text.front())]) return 0;
     DbmOpen open;
     const std::size_t opener = DbmOpens(dialect, text, before, open);
     if (opener == 0 || open.span == DbmSpan::Comment) return 0;

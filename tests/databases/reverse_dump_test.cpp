@@ -50,6 +50,11 @@ const DumpedSchema kDumpedSchemas[] = {
       // A key in another order than its table's columns, and a reference to it.
       "create table pair (a integer not null, b integer not null, note text, primary key (b, a))",
       "create table pair_use (x integer, y integer, foreign key (x, y) references pair (b, a))",
+      // A reference whose check waits for the end of the transaction.
+      "create table later (id integer primary key, artist_id integer references artist (artist_id) deferrable "
+      "initially deferred)",
+      // A key that SQLite lets hold NULL, declared without NOT NULL.
+      "create table tagged (name text primary key, note text)",
       // An index whose name, cut to a code, is its table's.
       "create table guacamole_connection_parameter (connection_id integer not null, parameter_name varchar(128) not "
       "null, primary key (connection_id, parameter_name))",
@@ -57,7 +62,8 @@ const DumpedSchema kDumpedSchemas[] = {
      // The tables that the server keeps for itself, which no script makes, are not compared.
      {"select m.name, p.cid, p.name, p.type, p.\"notnull\", p.dflt_value, p.pk from sqlite_master m join "
       "pragma_table_info(m.name) p where m.type = 'table' and m.name not like 'sqlite%' order by 1, 2",
-      "select name from sqlite_master where sql like '%check (times >= 0)%' or sql like '%without rowid%' order by 1",
+      "select name from sqlite_master where sql like '%check (times >= 0)%' or sql like '%without rowid%' or sql like "
+      "'%deferrable initially deferred%' order by 1",
       "select m.name, f.\"from\", f.\"table\", f.\"to\", f.on_update, f.on_delete from sqlite_master m join "
       "pragma_foreign_key_list(m.name) f where m.type = 'table' order by 1, 2",
       "select m.name, i.\"unique\", i.origin, group_concat(c.name) from sqlite_master m join "
@@ -67,12 +73,14 @@ const DumpedSchema kDumpedSchemas[] = {
      // An integer primary key holds no null, whether it says so or not.
      {{"artist|0|artist_id|integer|0||1", "artist|0|artist_id|integer|1||1", ""},
       {"users|0|user_id|integer|0||1", "users|0|user_id|integer|1||1", ""},
+      {"later|0|id|integer|0||1", "later|0|id|integer|1||1", ""},
       {"", "",
        "the name of Index 'guacamole_connection_parameter_connection_id' of Table "
        "'guacamole_connection_parameter' is left out"}},
      true,
      {"insert into users (user_id) values (1)", "insert into users (user_id, body) values (2, 5)",
       "insert into guacamole_connection_parameter values (1, 'hostname')",
+      "insert into tagged (note) values ('no name')", "insert into tagged (note) values ('none either')",
       // Rows without a value where a unique index is, as many as wanted; a column of a name that is no identifier.
       "insert into dictionary (language) values ('en')", "insert into dictionary (language) values ('en')",
       "insert into dictionary (language, \"reply-to\") values ('de', 'a@b.c')"},
@@ -111,6 +119,9 @@ const DumpedSchema kDumpedSchemas[] = {
       // A key in another order than its table's columns, and a reference to it that names no columns.
       "create table pair (a integer not null, b integer not null, note text, primary key (b, a))",
       "create table pair_use (x integer, y integer, foreign key (x, y) references pair)",
+      // References whose checks wait for the end of the transaction, or may be made to.
+      "create table later (id integer primary key, language_id integer references language deferrable initially "
+      "deferred, film_id integer references film deferrable)",
       // An index whose name, cut to a code, is its table's; names quoted with capitals as ORMs write them, and a view
       // over them.
       "create table guacamole_connection_parameter (connection_id integer not null, parameter_name varchar(128) not "
@@ -136,10 +147,11 @@ const DumpedSchema kDumpedSchemas[] = {
       "'public' order by 1, 2",
       "select viewname from pg_views where schemaname = 'public' order by 1", "select count(*) from film_language",
       "select count(*) from dictionary_users"},
-     // A model's rule of restricting is the server's default, NO ACTION, which refuses the same deletes where the
-     // key's checks are not deferred, and a model's never are.
+     // A model's rule of restricting is written as none, NO ACTION, which PostgreSQL checks at the end of the
+     // statement, not at each row, and puts off with the transaction where the key is deferred.
      {{"film|f|FOREIGN KEY (language_id) REFERENCES language(language_id) ON UPDATE CASCADE ON DELETE RESTRICT",
-       "film|f|FOREIGN KEY (language_id) REFERENCES language(language_id) ON UPDATE CASCADE", ""},
+       "film|f|FOREIGN KEY (language_id) REFERENCES language(language_id) ON UPDATE CASCADE",
+       "ON DELETE RESTRICT of Reference 'film_language_id_fkey' of Table 'film' is left out"},
       // The sequence of a serial column is passed over, and the default that calls it left out.
       {"film|1|film_id|integer|t|nextval('film_film_id_seq'::regclass)", "film|1|film_id|integer|t|",
        "the default of column 'film_id' of Table 'film' is left out"},
@@ -403,6 +415,38 @@ TEST_P(ReverseDump, TheGeneratedScriptOfAReversedInstallScriptBuildsItAgain) {
     }
     const std::string before = Catalog(database);
     ReadBuildAndCompare(before, InsertRows(database), script);
+}
+
+// A transaction that adds a child before its parent commits where the reference's check waits for the commit: on the
+// database that an install script made, and on the one made again from the model read from that script.
+class ReverseDeferral : public ReverseDump {};
+
+INSTANTIATE_TEST_SUITE_P(, ReverseDeferral, testing::Values(Dbms::SQLite, Dbms::PostgreSQL),
+                         [](auto info) { return DbmsName(info.param); });
+
+TEST_P(ReverseDeferral, AChildComesBeforeItsParentWhereTheCheckWaitsForTheCommit) {
+    const std::string_view script =
+        "CREATE TABLE parent (id INTEGER PRIMARY KEY);\n"
+        "CREATE TABLE child (id INTEGER PRIMARY KEY, parent_id INTEGER NOT NULL REFERENCES parent (id) DEFERRABLE "
+        "INITIALLY DEFERRED);\n";
+    const std::string transaction = StrCat(GetParam() == Dbms::SQLite ? "PRAGMA foreign_keys = ON;\n" : "",
+                                           "BEGIN;\nINSERT INTO child VALUES (1, 7);\nINSERT INTO parent VALUES (7);\n"
+                                           "COMMIT;\n");
+    ASSERT_EQ(database.RunClient(script), "");
+    ASSERT_EQ(database.RunClient(transaction), "");
+
+    model.definitionFile = ForDbms("SQLITE.DEF", "POSTGRES.DEF", "MARIADB.DEF");
+    host.files.Put("C:\\WORK\\install.sql", script);
+    RecordingRevPrompter log;
+    ScriptedMergePrompter merge;
+    ASSERT_TRUE(RevReverseScriptFile(desk.document, "C:\\WORK\\install.sql", log, merge)) << log.log;
+    options.primaryKey = options.foreignKey = true;
+    ASSERT_TRUE(SqlGenerateDatabase(model, prompter)) << LogText();
+    const std::string created = host.files.Get("create.sql").value();
+    TestDatabase fresh(GetParam());
+    EXPECT_EQ(fresh.RunClient(created), "") << created;
+    EXPECT_EQ(fresh.RunClient(transaction), "") << created;
+    EXPECT_EQ(fresh.ClientRows("select count(*) from child"), "1");
 }
 
 }  // namespace

@@ -78,6 +78,8 @@ std::string DescribeReference(const PdmReference& reference, RevDescription what
     if (what.rules) {
         text.append(" delete ").append(StrFromLong(static_cast<int32_t>(reference.deleteRule)));
         text.append(" update ").append(StrFromLong(static_cast<int32_t>(reference.updateRule)));
+        if (reference.deferral == PdmDeferral::Deferrable) text.append(" deferrable");
+        if (reference.deferral == PdmDeferral::InitiallyDeferred) text.append(" deferred");
     }
     return text;
 }

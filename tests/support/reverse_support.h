@@ -52,7 +52,7 @@ struct RevDescription {
 //     CUSTOMER: ID integer !pk, NAME varchar(30) ! 'The name', CODE char(2) 1..9 [A|B] =A
 //     index CUSTOMER.BY_NAME unique: NAME, CODE desc
 //     key CUSTOMER: CODE
-//     reference CUSTOMER>ORDERS ID=CUS_ID delete 2 update 1
+//     reference CUSTOMER>ORDERS ID=CUS_ID delete 2 update 1 deferred   (or deferrable)
 //     view V: check, tables CUSTOMER
 std::string RevDescribeModel(const PdmModel& model, RevDescription what = {});
 

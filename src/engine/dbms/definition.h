@@ -81,6 +81,7 @@ struct DbmDefinition {
     bool fkInTable = false;
     bool fkAutoIndex = false;
     bool enableReferenceRules = false;  // Update and delete rules are written only where the file asks for them.
+    bool enableDeferral = false;        // A reference's check may be put off to the end of the transaction.
     bool enableUniqueConstraint = false;
     bool enableDefault = false;
     bool defaultAtEnd = true;
@@ -102,6 +103,8 @@ struct DbmDefinition {
     // Script files.
     bool enableMultiFile = false;
     bool convertText = true;  // Scripts are written in the OEM character set.
+    bool utf8Text = false;    // Scripts are written in UTF-8, in which the server keeps its names.
+    std::string setCharset;   // Says a script's character set to whatever client runs it.
     DbmExtension scriptExtension = "sql";
     DbmExtension tableExtension = "tab";
     DbmExtension reverseExtension;

@@ -107,8 +107,9 @@ void CheckIndexesNameNoRelation(const MdlModel& scope, const ObjList<PdmIndex>& 
 
 void PdmCheckIndexes(MdlModel& scope, CheckReport& report) {
     report.Line(text::kPdmCheckingIndexes);
-    PdmMakeIndexCodesUnique(scope, PdmDefinitionOf(scope), true);
+    // Which index is a key's own decides whether its code is the script's to make unique.
     PdmRecomputeIndexKeyFlags(scope);
+    PdmMakeIndexCodesUnique(scope, PdmDefinitionOf(scope), true);
     const ObjList<PdmIndex> indexes = OfTablesIn<PdmIndex>(scope);
     CheckHaveColumns<PdmIndexColumn>(indexes, text::kPdmIndexHasNoColumn, report);
     CheckIndexesNameNoRelation(scope, indexes, report);

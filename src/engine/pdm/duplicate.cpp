@@ -102,6 +102,7 @@ PdmReference* PdmReferenceDuplicate(const PdmReference& source, OidMaps& copies)
     reference.identifying = source.identifying;
     reference.updateRule = source.updateRule;
     reference.deleteRule = source.deleteRule;
+    reference.deferral = source.deferral;
     reference.mandatory = source.mandatory;
     reference.changeParentAllowed = source.changeParentAllowed;
     CopyAttributes(reference, source);

@@ -126,6 +126,10 @@ protected:
 // What happens to the child rows when a parent row's key changes, or the row goes. The values are stored in files.
 enum class PdmIntegrityRule : int32_t { Restrict = 1, Cascade = 2, SetNull = 3 };
 
+// When the database checks a reference's key: after each statement, or, where a transaction may put the check off
+// to its commit, so that a child row can come before its parent. The values are stored in files.
+enum class PdmDeferral : int32_t { Immediate = 0, Deferrable = 1, InitiallyDeferred = 2 };
+
 // One column of a foreign key, and the key column that it refers to.
 struct PdmJoinedColumns {
     PdmColumn& parent;
@@ -154,6 +158,7 @@ public:
 
     PdmIntegrityRule updateRule = PdmIntegrityRule::Restrict;
     PdmIntegrityRule deleteRule = PdmIntegrityRule::Restrict;
+    PdmDeferral deferral = PdmDeferral::Immediate;
     bool mandatory = false;  // Every child row has a parent.
     bool changeParentAllowed = true;
 

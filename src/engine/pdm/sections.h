@@ -33,7 +33,8 @@ inline constexpr auto kPdmReferenceSection = MakeSection<PdmReference>(
     "VXTREFR", IdentityFields("REFR"), kNameField, kCodeField, kDescriptionField, kAnnotationField, End1Field("TABL1"),
     End2Field("TABL2"), Field{"URUL", &PdmReference::updateRule, Digits{1}},
     Field{"DRUL", &PdmReference::deleteRule, Digits{1}}, Field{"MAND", &PdmReference::mandatory},
-    Field{"CPRT", &PdmReference::changeParentAllowed}, kPdmSourceFields, kNumberField);
+    Field{"CPRT", &PdmReference::changeParentAllowed}, Field{"DEFR", &PdmReference::deferral, Digits{1}},
+    kPdmSourceFields, kNumberField);
 
 inline constexpr auto kPdmColumnPairSection =
     MakeSection<PdmColumnPair>("VXTCCOL", IdentityFields("CCOL"), End1Field("COLN1"), End2Field("COLN2"));

@@ -171,6 +171,7 @@ private:
     void TakeValues(PdmReference& reference, const PdmReference& saved) {
         reference.updateRule = saved.updateRule;
         reference.deleteRule = saved.deleteRule;
+        reference.deferral = saved.deferral;
         reference.mandatory = saved.mandatory;
         reference.changeParentAllowed = saved.changeParentAllowed;
         saved_.CopyJoins(reference, saved);

@@ -20,6 +20,19 @@ inline constexpr Text kRevSequenceDefaultLeftOut{
     3285,
     "Line %LINENO%, the default of column '%COLUMN%' of Table '%TABLE%' is left out: it draws from the sequence "
     "'%SEQUENCE%', which the model does not hold."};
+inline constexpr Text kRevReferenceClauseLeftOut{
+    3286,
+    "Line %LINENO%, %CLAUSE% of Reference '%REFERENCE%' of Table '%TABLE%' is left out: the model holds no such "
+    "clause."};
+inline constexpr Text kRevRestrictNotKept{
+    3287,
+    "Line %LINENO%, %CLAUSE% of Reference '%REFERENCE%' of Table '%TABLE%' is left out: the model's rule of "
+    "restricting is written as none, which the server checks at the end of each statement (NO ACTION), not at "
+    "each row."};
+inline constexpr Text kRevDeferralNotWritten{
+    3288,
+    "Line %LINENO%, %CLAUSE% of Reference '%REFERENCE%' of Table '%TABLE%' is left out of the scripts: the "
+    "definition writes no such clause, and the model keeps it for another."};
 inline constexpr Text kRevNotEnded{3175,
                                    "Line %LINENO%: the statement before this line has no end; the line is read as a "
                                    "statement of its own."};

@@ -74,6 +74,17 @@ std::string ReferenceRules(const SqlRun& run, const PdmReference& reference) {
     return rules;
 }
 
+// After the rules, where the definition can put a key's check off to the end of the transaction.
+std::string_view DeferralWords(const SqlRun& run, const PdmReference& reference) {
+    if (!run.definition.enableDeferral) return {};
+    switch (reference.deferral) {
+        case PdmDeferral::Immediate: break;
+        case PdmDeferral::Deferrable: return " deferrable";
+        case PdmDeferral::InitiallyDeferred: return " deferrable initially deferred";
+    }
+    return {};
+}
+
 // The form that names no parent columns, and always states its rules.
 void WriteRuledForeignKey(SqlRun& run, const PdmReference& reference, std::string_view updateRule) {
     if (!WantsForeignKey(run, reference)) return;
@@ -186,8 +197,10 @@ void SqlWriteForeignKeyClause(SqlRun& run, const PdmReference& reference) {
                                           keyName, " (", SqlColumnList(run.target, columns.child), ")"));
     const std::string parentColumns =
         definition.dbmsAlias == "INTERBASE" ? "" : StrCat(" (", SqlColumnList(run.target, columns.parent), ")");
+    // Oracle's clause ends with its rule, which its writer adds, and the deferral follows it there.
+    const std::string_view deferral = IsOracle(run) ? std::string_view() : DeferralWords(run, reference);
     run.out.pending = StrCat(kReferences, SqlTableName(run.target, *reference.Parent()), parentColumns,
-                             ReferenceRules(run, reference), NameAtEnd(run, reference));
+                             ReferenceRules(run, reference), deferral, NameAtEnd(run, reference));
 }
 
 void SqlWriteForeignKeysInTable(SqlRun& run, const PdmTable& table) {
@@ -244,7 +257,9 @@ void SqlOracleDropCluster(SqlRun& run, const PdmTable& table) {
 
 void SqlOracle7ForeignKeyClause(SqlRun& run, const PdmReference& reference) {
     SqlWriteForeignKeyClause(run, reference);
-    if (WantsForeignKey(run, reference) && reference.deleteRule == Cascade) run.out.pending += " on delete cascade";
+    if (!WantsForeignKey(run, reference)) return;
+    if (reference.deleteRule == Cascade) run.out.pending += " on delete cascade";
+    run.out.pending += DeferralWords(run, reference);
 }
 
 void SqlDb2ForeignKeyClause(SqlRun& run, const PdmReference& reference) {

@@ -236,6 +236,7 @@ private:
         ObjCopyTexts(reference, saved);
         reference.updateRule = saved.updateRule;
         reference.deleteRule = saved.deleteRule;
+        reference.deferral = saved.deferral;
         reference.changeParentAllowed = saved.changeParentAllowed;
         reference.mandatory = reference.mandatory || saved.mandatory;
         reference.Source() = saved.Source();

@@ -42,6 +42,7 @@ protected:
 TEST_F(PhysicalModel, EveryKindOfObjectIsSavedAndReopenedEqual) {
     PdmReference& reference = Shop();
     reference.deleteRule = PdmIntegrityRule::SetNull;
+    reference.deferral = PdmDeferral::InitiallyDeferred;
     PdmColumn& name = db.Column("CUSTOMER", "NAME");
     name.domain = &db.Domain("LABEL", "varchar(30)");
     name.EditChecks().listOfValues = "a\tfirst\r\nb\tsecond";
@@ -66,7 +67,9 @@ TEST_F(PhysicalModel, EveryKindOfObjectIsSavedAndReopenedEqual) {
     EXPECT_EQ(&first.db.Column("CUSTOMER", "ID").Checks(), &ValueSpec().Checks());
     EXPECT_EQ(RulRulesOf(read).Count(), 1U);
     EXPECT_EQ(TrgGetTableTriggerText(first.db.Table("ORDERS"), "InsertTrigger", ""), "body");
-    EXPECT_EQ(PdmDescribe(*MdlListOfClass<PdmReference>(first.document.model).First()), PdmDescribe(reference));
+    const PdmReference& readReference = *MdlListOfClass<PdmReference>(first.document.model).First();
+    EXPECT_EQ(PdmDescribe(readReference), PdmDescribe(reference));
+    EXPECT_EQ(readReference.deferral, PdmDeferral::InitiallyDeferred);
 
     // Reading fills in empty source codes, as archiving does; apart from that the objects' text is the same.
     ASSERT_TRUE(PdmArchiveModel(document, "C:\\SHOP.APM"));

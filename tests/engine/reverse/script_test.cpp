@@ -107,7 +107,7 @@ TEST_F(ScriptReading, ReadsStatementsAsTheirDialectsWriteThem) {
         {"SQLITE.DEF",
          "create table t (id int not null, qty smallint, primary key (id));\n"
          "create table u (p numeric(8,2) default 0 not null, q int default (1) primary key)",
-         "T: ID !pk, QTY ?\nU: P !, Q !pk\n"},
+         "T: ID !pk, QTY ?\nU: P !, Q ?pk\n"},
         // Constraint names are words of their own, also where the definition writes none.
         {"POSTGRES.DEF", "create table t (constraint_type int, constraint pk_t primary key (constraint_type));",
          "T: CONSTRAINT_TYPE !pk\n"},
@@ -131,7 +131,7 @@ TEST_F(ScriptReading, ReadsStatementsAsTheirDialectsWriteThem) {
          "create table customer_orders_of_the_last_year_a (id int primary key);\n"
          "create table customer_orders_of_the_last_year_b (id int primary key, "
          "r int references customer_orders_of_the_last_year_a (id));",
-         "CUSTOMER_ORDERS_OF_THE_LAST_Y2: ID !pk, R ?fk\nCUSTOMER_ORDERS_OF_THE_LAST_YE: ID !pk\n"
+         "CUSTOMER_ORDERS_OF_THE_LAST_Y2: ID ?pk, R ?fk\nCUSTOMER_ORDERS_OF_THE_LAST_YE: ID ?pk\n"
          "reference CUSTOMER_ORDERS_OF_THE_LAST_YE>CUSTOMER_ORDERS_OF_THE_LAST_Y2 ID=R delete 1 update 1\n"},
         // The only unique index of a table without a key becomes its key, where its columns hold no null; a key of
         // its own is kept.
@@ -141,14 +141,14 @@ TEST_F(ScriptReading, ReadsStatementsAsTheirDialectsWriteThem) {
          "create table c (x int, y int); create unique index c1 on c (x); create unique index c2 on c (y);\n"
          "create table dictionary (user_id int, language char(2) not null);\n"
          "create unique index dictionary_user on dictionary (user_id, language);",
-         "A: X !pk, Y !pk\nB: ID !pk, CODE ?\nC: X ?, Y ?\nDICTIONARY: USER_ID ?, LANGUAGE !\n"
+         "A: X !pk, Y !pk\nB: ID ?pk, CODE ?\nC: X ?, Y ?\nDICTIONARY: USER_ID ?, LANGUAGE !\n"
          "index A.AX unique: X, Y\nindex B.BC unique: CODE\nindex C.C1 unique: X\nindex C.C2 unique: Y\n"
          "index DICTIONARY.DICTIONARY_USER unique: USER_ID, LANGUAGE\n"},
         // A reference to a unique key joins its columns and leaves the parent's key alone.
         {"SQLITE.DEF",
          "create table p (id int primary key, code int unique);\n"
          "create table c (id int, pc int references p (code));",
-         "C: ID ?, PC ?fk\nP: ID !pk, CODE ?\nkey P: CODE\nreference P>C CODE=PC delete 1 update 1\n"},
+         "C: ID ?, PC ?fk\nP: ID ?pk, CODE ?\nkey P: CODE\nreference P>C CODE=PC delete 1 update 1\n"},
         // The system procedures of the Sybase family, in lower case, and a user type.
         {"SYBASE.DEF",
          "execute sp_addtype T_money, 'numeric(12,2)'\ngo\n"
@@ -168,6 +168,15 @@ TEST_F(ScriptReading, ReadsStatementsAsTheirDialectsWriteThem) {
          "reference P>C ID=P delete 1 update 1\n"},
         {"SQLITE.DEF", "create table t (a int);\ncreate view if not exists v as select a from t;",
          "T: A ?\nview V: tables T\n"},
+        // In UTF-8, as SQLite keeps its names and its client dumps them; the model's names are in the code page.
+        {"SQLITE.DEF",
+         "CREATE TABLE \"\xC3\x9Cn\xC3\xAF"
+         "code\" (id integer primary key);\n"
+         "CREATE TABLE k\xC3\xAFnd (id int, u int references \"\xC3\x9Cn\xC3\xAF"
+         "code\" (id));",
+         "k\xEFnd: ID ?, U ?fk\n\xDCn\xEF"
+         "code: ID !pk\nreference \xDCn\xEF"
+         "code>k\xEFnd ID=U delete 1 update 1\n"},
         // MariaDB names each unique key as an index; only one without a name is an alternate key.
         {"MARIADB.DEF",
          "create table wordmatch (id int not null primary key, post_id int, word_id int not null, title_match "
@@ -591,6 +600,77 @@ TEST_F(ScriptReading, NamedDefaultsAndRulesBindToColumnsAndTypes) {
               "MONEY numeric(12,2) 12,2 =0");
 }
 
+// A reference keeps when its key is checked where its server can put the check off; what of its clauses a model does
+// not keep is said, each at its line.
+TEST_F(ScriptReading, AReferenceKeepsWhenItIsCheckedOrSaysWhatItLeaves) {
+    const RevDescription shape{.types = false, .checks = false, .indexes = false};
+    const struct {
+        const char* definition;
+        const char* script;
+        const char* expected;
+        const char* logged;  // What the log says of references.
+    } cases[] = {
+        {"POSTGRES.DEF",
+         "CREATE TABLE public.p (id integer PRIMARY KEY);\n"
+         "CREATE TABLE public.c (a integer REFERENCES p DEFERRABLE INITIALLY DEFERRED, b integer REFERENCES p (id) "
+         "DEFERRABLE, d integer REFERENCES p NOT DEFERRABLE, e integer, f integer, g integer REFERENCES p INITIALLY "
+         "DEFERRED ON DELETE CASCADE);\n"
+         "ALTER TABLE ONLY public.c\n    ADD CONSTRAINT c_e_fkey FOREIGN KEY (e) REFERENCES public.p(id) ON UPDATE "
+         "RESTRICT ON DELETE RESTRICT NOT VALID;\n"
+         "ALTER TABLE ONLY public.c\n    ADD CONSTRAINT c_f_fkey FOREIGN KEY (f) REFERENCES public.p(id) ON UPDATE SET "
+         "NULL ON DELETE SET DEFAULT DEFERRABLE INITIALLY IMMEDIATE;\n",
+         "C: A ?fk, B ?fk, D ?fk, E ?fk, F ?fk, G ?fk\nP: ID !pk\n"
+         "reference P>C ID=A delete 1 update 1 deferred\nreference P>C ID=B delete 1 update 1 deferrable\n"
+         "reference P>C ID=D delete 1 update 1\nreference P>C ID=E delete 1 update 1\n"
+         "reference P>C ID=F delete 1 update 1 deferrable\nreference P>C ID=G delete 2 update 1 deferred\n",
+         "Line 3, ON UPDATE RESTRICT of Reference 'c_e_fkey' of Table 'c' is left out: the model's rule of restricting "
+         "is written as none, which the server checks at the end of each statement (NO ACTION), not at each row.\n"
+         "Line 3, ON DELETE RESTRICT of Reference 'c_e_fkey' of Table 'c' is left out: the model's rule of restricting "
+         "is written as none, which the server checks at the end of each statement (NO ACTION), not at each row.\n"
+         "Line 3, NOT VALID of Reference 'c_e_fkey' of Table 'c' is left out: the model holds no such clause.\n"
+         "Line 5, ON UPDATE SET NULL of Reference 'c_f_fkey' of Table 'c' is left out: the model holds no such "
+         "clause.\n"
+         "Line 5, ON DELETE SET DEFAULT of Reference 'c_f_fkey' of Table 'c' is left out: the model holds no such "
+         "clause.\n"},
+        // SQLite tells RESTRICT from NO ACTION too, and defers a key as PostgreSQL does.
+        {"SQLITE.DEF",
+         "CREATE TABLE p (id integer PRIMARY KEY);\nCREATE TABLE c (a integer REFERENCES p (id) ON DELETE RESTRICT "
+         "DEFERRABLE INITIALLY DEFERRED, b integer REFERENCES p ON DELETE NO ACTION);\n",
+         "C: A ?fk, B ?fk\nP: ID !pk\nreference P>C ID=A delete 1 update 1 deferred\n"
+         "reference P>C ID=B delete 1 update 1\n",
+         "Line 2, ON DELETE RESTRICT of Reference 'FK_C_P' of Table 'c' is left out: the model's rule of restricting "
+         "is written as none, which the server checks at the end of each statement (NO ACTION), not at each row.\n"},
+        // MariaDB checks RESTRICT as it checks a key without a rule.
+        {"MARIADB.DEF",
+         "CREATE TABLE `p` (`id` int NOT NULL, PRIMARY KEY (`id`));\nCREATE TABLE `c` (`a` int, CONSTRAINT `fk_a` "
+         "FOREIGN KEY (`a`) REFERENCES `p` (`id`) ON DELETE RESTRICT ON UPDATE RESTRICT);\n",
+         "c: A ?fk\np: ID !pk\nreference p>c ID=A delete 1 update 1\n", ""},
+        // Oracle's tools write the state of a constraint after its rule.
+        {"ORACLE7.DEF",
+         "CREATE TABLE \"P\" (\"ID\" NUMBER NOT NULL, CONSTRAINT \"P_PK\" PRIMARY KEY (\"ID\") ENABLE);\n"
+         "CREATE TABLE \"C\" (\"A\" NUMBER, CONSTRAINT \"FK_A\" FOREIGN KEY (\"A\") REFERENCES \"P\" (\"ID\") ON "
+         "DELETE CASCADE DEFERRABLE INITIALLY DEFERRED ENABLE);\n",
+         "C: A ?fk\nP: ID !pk\nreference P>C ID=A delete 2 update 1 deferred\n", ""},
+        // Where the definition writes no deferral, the model keeps it for another, and says so.
+        {"ANSI2.DEF",
+         "create table p (id integer not null primary key);\n"
+         "create table c (a integer, foreign key (a) references p (id) deferrable initially deferred);\n",
+         "C: A ?fk\nP: ID !pk\nreference P>C ID=A delete 1 update 1 deferred\n",
+         "Line 2, DEFERRABLE INITIALLY DEFERRED of Reference 'FK_C_P' of Table 'c' is left out of the scripts: the "
+         "definition writes no such clause, and the model keeps it for another.\n"},
+    };
+    for (const auto& [definition, script, expected, logged] : cases) {
+        prompter.log.clear();
+        EXPECT_EQ(Read(definition, script, {}, shape), expected) << script;
+        std::string lines;
+        for (const std::string_view line : TxtLines(prompter.log)) {
+            if (line.find(" of Reference '") != std::string_view::npos) lines.append(line) += '\n';
+        }
+        EXPECT_EQ(lines, logged) << script;
+        EXPECT_EQ(leftOut, Occurrences(logged, "\n")) << prompter.log;
+    }
+}
+
 // Each row is a script cut down from what a server's own dump tool writes, and what the model and the log make of it.
 TEST_F(ScriptReading, ReadsDumpsWholeOrSaysWhatItLeft) {
     const struct {
@@ -615,6 +695,16 @@ TEST_F(ScriptReading, ReadsDumpsWholeOrSaysWhatItLeft) {
          "T: ID integer !, CODE integer !, STATUS character varying(10) ! =active, NOTE text ?, DAY date ? "
          "=CURRENT_DATE\n",
          5, 3},
+        // SQLite lets a key column without NOT NULL hold NULL, but for a row's integer key and a table without
+        // rowids; elsewhere a key holds none.
+        {"SQLITE.DEF",
+         "CREATE TABLE t (a text PRIMARY KEY, b int);\nCREATE TABLE u (id INTEGER PRIMARY KEY);\n"
+         "CREATE TABLE v (a text PRIMARY KEY) WITHOUT ROWID;\nCREATE TABLE w (a int, b int, PRIMARY KEY (a, b));\n"
+         "CREATE TABLE x (id int PRIMARY KEY);\nCREATE TABLE y (a text NOT NULL PRIMARY KEY);\n",
+         "T: A text ?pk, B int ?\nU: ID integer !pk\nV: A text !pk\nW: A int ?pk, B int ?pk\nX: ID int ?pk\n"
+         "Y: A text !pk\n",
+         0, 0},
+        {"POSTGRES.DEF", "CREATE TABLE t (a text PRIMARY KEY, b int);\n", "T: A text !pk, B int ?\n", 0, 0},
         // A column's own NOT NULL stays, whatever the references that use it.
         {"POSTGRES.DEF",
          "CREATE TABLE public.line (\n    order_id integer NOT NULL,\n    item integer NOT NULL,\n"
@@ -1476,8 +1566,8 @@ protected:
     ScriptRun() {
         desk.UseSqlite();
         host.files.Put("C:\\scripts\\crebas.sql",
-                       "create table a (id int primary key, b int references b (id));\n"
-                       "create table b (id int primary key);\n");
+                       "create table a (id integer primary key, b int references b (id));\n"
+                       "create table b (id integer primary key);\n");
     }
 
     bool Run(std::string_view path = "C:\\scripts\\crebas.sql") {
@@ -1525,7 +1615,7 @@ TEST_F(ScriptRun, KeepsEachColumnsOwnNotNull) {
 
 // What a script holds beside its tables is said once for each kind, and the end claims no success over it.
 TEST_F(ScriptRun, SaysWhatItPassedOverAndClaimsNoSuccessOverIt) {
-    std::string script = "create table a (id int primary key);\n";
+    std::string script = "create table a (id integer primary key);\n";
     constexpr int32_t kInserts = 15'000;
     for (int32_t row = 0; row < kInserts; ++row) script += StrCat("insert into a values (", StrFromLong(row), ");\n");
     script += "grant select on a to public;\ncreate index ix on a (nothing);\n";

@@ -81,6 +81,32 @@ TEST_F(CreationScript, EachFamilyWritesItsOwnForeignKey) {
     ExpectWrites({"references P (ID);"});
 }
 
+// A reference whose check is put off to the end of the transaction says so after its rules, where the definition can.
+TEST_F(CreationScript, AReferenceSaysThatItsCheckIsPutOffWhereTheDefinitionCan) {
+    PdmReference& reference = *MdlListOfClass<PdmReference>(model).begin();
+    const struct {
+        PdmDeferral deferral;
+        const char* lines;
+        const char* expected;
+    } cases[] = {
+        {PdmDeferral::InitiallyDeferred, "EnableRefrIntr = Yes\nEnableDeferral = Yes",
+         "references P (ID) on delete cascade deferrable initially deferred;"},
+        {PdmDeferral::Deferrable, "EnableRefrIntr = Yes\nEnableDeferral = Yes\nEnableConstName = Yes",
+         "references P (ID) on delete cascade deferrable constraint fk1_c;"},
+        {PdmDeferral::InitiallyDeferred, "DbmsAlias = ORACLE V7\nEnableDeferral = Yes",
+         "references P (ID) on delete cascade deferrable initially deferred;"},
+        {PdmDeferral::InitiallyDeferred, "FkInTable = Yes\nEnableDeferral = Yes",
+         "foreign key (ID) references P (ID) deferrable initially deferred );"},
+        {PdmDeferral::InitiallyDeferred, "EnableRefrIntr = Yes", "references P (ID) on delete cascade;"},
+        {PdmDeferral::Immediate, "EnableRefrIntr = Yes\nEnableDeferral = Yes", "references P (ID) on delete cascade;"},
+    };
+    for (const auto& [deferral, lines, expected] : cases) {
+        reference.deferral = deferral;
+        Target(lines);
+        ExpectWrites({expected});
+    }
+}
+
 // A composite key is written in the order of its primary-key index, wherever a script lists it.
 TEST_F(CreationScript, AKeyIsWrittenInTheOrderOfItsIndex) {
     db.Table("PAIR").Key("A").Key("B").UniqueIndex("PAIR_PK", {"B", "A"});

@@ -588,6 +588,8 @@ void RevScriptReader::Join(const RevForeignKey& key) {
     ObjSetCode(reference, FreeCode(referenceCodes_, written));
     reference.deleteRule = key.deleteRule;
     reference.updateRule = key.updateRule;
+    reference.deferral = key.deferral;
+    SayClausesNotKept(key, written);
     // A parent that has a primary key keeps it; a reference to a unique key joins the columns that it names.
     const bool givesKey = primaryKey.empty();
     for (std::size_t at = 0; at < key.columns.size(); ++at) {
@@ -598,6 +600,22 @@ void RevScriptReader::Join(const RevForeignKey& key) {
         childColumn->foreign = true;
         PdmJoinColumns(reference, *parentColumn, *childColumn);
     }
+}
+
+void RevScriptReader::SayClausesNotKept(const RevForeignKey& key, std::string_view reference) {
+    VarSet("REFERENCE", reference);
+    VarSet("TABLE", key.child->table->Name());
+    for (const std::string& clause : key.restricts) {
+        VarSet("CLAUSE", clause);
+        LeaveOut(text::kRevRestrictNotKept);
+    }
+    for (const std::string& clause : key.clausesLeftOut) {
+        VarSet("CLAUSE", clause);
+        LeaveOut(text::kRevReferenceClauseLeftOut);
+    }
+    if (key.deferral == PdmDeferral::Immediate || definition_.enableDeferral) return;
+    VarSet("CLAUSE", key.deferral == PdmDeferral::Deferrable ? "DEFERRABLE" : "DEFERRABLE INITIALLY DEFERRED");
+    LeaveOut(text::kRevDeferralNotWritten);
 }
 
 // A key in another order than its table's columns keeps that order in the table's primary-key index: the script's
@@ -628,9 +646,19 @@ void RevScriptReader::Finish() {
     ReportUnusedUserTypes();
     ReportPassedOver();
     for (const RevScriptTable& entry : entries_) {
-        if (!entry.table) continue;
-        for (PdmColumn& column : entry.table->Columns()) column.mandatory = column.mandatory || column.primary;
+        if (entry.table) MakeKeyMandatory(entry);
     }
+}
+
+// A key column holds no null, but on SQLite, which lets a key column declared without NOT NULL hold one, as the
+// reverse through its catalog keeps: not the integer key that names a row, nor the key of a table without rowids.
+void RevScriptReader::MakeKeyMandatory(const RevScriptTable& entry) {
+    const ObjList<PdmColumn> key = entry.table->PrimaryKey();
+    const bool nullable = definition_.dbmsAlias == "SQLITE" &&
+                          !(key.Count() == 1 && StrEqualNoCase(key.First()->dataType, "integer")) &&
+                          StrFindNoCase(entry.table->options, "without rowid") == std::string_view::npos;
+    if (nullable) return;
+    for (PdmColumn& column : key) column.mandatory = true;
 }
 
 // ---- Statements

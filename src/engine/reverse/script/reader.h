@@ -41,6 +41,11 @@ struct RevForeignKey {
     std::vector<std::string> parentColumns;  // Empty when the parent's primary key is meant.
     PdmIntegrityRule deleteRule = PdmIntegrityRule::Restrict;
     PdmIntegrityRule updateRule = PdmIntegrityRule::Restrict;
+    PdmDeferral deferral = PdmDeferral::Immediate;
+    // What the model does not keep, as written: ON UPDATE SET NULL, NOT VALID; and a rule of RESTRICT where the
+    // server checks it otherwise than the model's rule, which is written as none.
+    std::vector<std::string> clausesLeftOut;
+    std::vector<std::string> restricts;
     int32_t line = 0;
 };
 
@@ -113,7 +118,9 @@ private:
     static std::string StripTypePrefix(std::string_view name);
     PdmDomain* FindDomain(std::string_view typeName);
     void Join(const RevForeignKey& key);
+    void SayClausesNotKept(const RevForeignKey& key, std::string_view reference);
     void KeepKeyOrder(RevScriptTable& entry);
+    void MakeKeyMandatory(const RevScriptTable& entry);
     // A code not taken yet among `taken`; a clash gets a number at its end, logged.
     std::string FreeCode(std::unordered_set<std::string>& taken, std::string_view name);
     std::string FreeCode(std::unordered_set<std::string>& taken, std::string_view name, std::string code);
@@ -191,6 +198,7 @@ private:
     // ALTER TABLE ... ADD COLUMN: false where the item adds no column.
     [[nodiscard]] bool AddColumn(RevScriptTable& entry, std::string_view item);
     void ForeignKeyTail(RevForeignKey key, DdlCursor& rest);
+    PdmIntegrityRule TakeRule(RevForeignKey& key, DdlCursor& rest, bool deleting) const;
     // False, with the name that is not a column, when one of the list is not.
     [[nodiscard]] bool KeyColumns(RevScriptTable& entry, DdlCursor& rest, std::vector<PdmColumn*>& columns,
                                   std::string& missing);

@@ -458,21 +458,45 @@ void RevScriptReader::ForeignKeyTail(RevForeignKey key, DdlCursor& rest) {
     // The rules come in either order, also after "match" or "deferrable".
     for (bool more = true; more;) {
         if (rest.TakeWords("on delete")) {
-            key.deleteRule = DdlTakeRule(rest, true);
+            key.deleteRule = TakeRule(key, rest, true);
         } else if (rest.TakeWords("on update")) {
-            key.updateRule = DdlTakeRule(rest, false) == PdmIntegrityRule::Cascade ? PdmIntegrityRule::Cascade
-                                                                                   : PdmIntegrityRule::Restrict;
+            key.updateRule = TakeRule(key, rest, false);
         } else if (rest.TakeKeyword("constraint")) {
             // Informix names a constraint after it.
             std::string name = rest.TakeName();
             if (key.name.empty()) key.name = std::move(name);
+        } else if (rest.TakeWords("not deferrable")) {
+            key.deferral = PdmDeferral::Immediate;
+        } else if (rest.TakeKeyword("deferrable")) {
+            if (key.deferral == PdmDeferral::Immediate) key.deferral = PdmDeferral::Deferrable;
+        } else if (rest.TakeWords("initially deferred")) {
+            key.deferral = PdmDeferral::InitiallyDeferred;
+        } else if (rest.TakeWords("initially immediate")) {
+            if (key.deferral == PdmDeferral::InitiallyDeferred) key.deferral = PdmDeferral::Deferrable;
+        } else if (rest.TakeWords("not valid")) {
+            // The rows that the table holds are not checked; a key made again checks them.
+            key.clausesLeftOut.emplace_back("NOT VALID");
         } else {
-            more = rest.TakeWords("match full") || rest.TakeWords("match simple") || rest.TakeWords("match partial") ||
-                   rest.TakeWords("not deferrable") || rest.TakeKeyword("deferrable") ||
-                   rest.TakeWords("initially deferred") || rest.TakeWords("initially immediate");
+            more = rest.TakeWords("match full") || rest.TakeWords("match simple") || rest.TakeWords("match partial");
         }
     }
     if (!key.parent.empty() && !key.columns.empty()) foreignKeys_.push_back(std::move(key));
+}
+
+// A model's reference restricts, cascades or, on delete, sets null. What it does not keep is said when the reference
+// is made.
+PdmIntegrityRule RevScriptReader::TakeRule(RevForeignKey& key, DdlCursor& rest, bool deleting) const {
+    const std::string_view event = deleting ? "ON DELETE" : "ON UPDATE";
+    DdlCursor words = rest;
+    if (words.TakeKeyword("restrict")) {
+        if (DdlTellsRestrictFromNoAction(definition_)) key.restricts.push_back(StrCat(event, " RESTRICT"));
+    } else if (words.TakeWords("set default")) {
+        key.clausesLeftOut.push_back(StrCat(event, " SET DEFAULT"));
+    } else if (!deleting && words.TakeWords("set null")) {
+        key.clausesLeftOut.push_back(StrCat(event, " SET NULL"));
+    }
+    const PdmIntegrityRule rule = DdlTakeRule(rest, deleting);
+    return deleting || rule == PdmIntegrityRule::Cascade ? rule : PdmIntegrityRule::Restrict;
 }
 
 PdmIndex& RevScriptReader::NewIndex(RevScriptTable& entry, std::string_view name, bool unique, bool cluster) {

@@ -266,6 +266,10 @@ std::string DdlDefaultForModel(const DbmDefinition& definition, std::string_view
     return StrCat("(", value, ")");
 }
 
+bool DdlTellsRestrictFromNoAction(const DbmDefinition& definition) {
+    return definition.dbmsAlias == "POSTGRESQL" || definition.dbmsAlias == "SQLITE";
+}
+
 std::string DdlSequenceOfDefault(std::string_view value) {
     DdlCursor rest = value;
     if (!rest.TakeKeyword("nextval")) return {};

@@ -55,6 +55,10 @@ std::string_view DdlTakeDefaultText(DdlCursor& rest, std::string_view endingWord
 // in parentheses, so that it is written bare again: (1 + 2),
 // (('now'::text)::date); a reserved word or a call stands as it is (current_timestamp, nextval('s'::regclass)).
 std::string DdlDefaultForModel(const DbmDefinition& definition, std::string_view text);
+// Whether the server checks a reference whose rule is RESTRICT otherwise than one without a rule (NO ACTION), which
+// is what a model's rule of restricting is written as: PostgreSQL and SQLite check RESTRICT at each row, and never
+// put it off to the end of a transaction.
+bool DdlTellsRestrictFromNoAction(const DbmDefinition& definition);
 // The sequence that a default draws its numbers from, nextval('s'::regclass) or nextval('public.s'): s or public.s as
 // written; empty for any other default. A model holds no sequences, so a script made from it has none to draw from.
 std::string DdlSequenceOfDefault(std::string_view value);

@@ -118,6 +118,44 @@ TEST_P(Creation, NamesMayBeKeywordsOrHoldBlanksAndQuotes) {
     Accept(insert);
 }
 
+// SQLite keeps its names in UTF-8, and MariaDB reads a script in the character set that the script says. A name beyond
+// ASCII, and the table that a reference names, then come out as other tools write them, whatever client runs the script
+// and when the program runs it; rows that such a tool writes in UTF-8 reach their tables, as do those of a text that
+// the program runs in its own code page.
+TEST_P(Creation, NamesBeyondAsciiAreTheServersOwnWhateverRunsTheScript) {
+    if (GetParam() == Dbms::PostgreSQL) GTEST_SKIP() << "The client and the session say their encoding";
+    db.Table(
+          "\xDCn\xEF"
+          "code")
+        .Key("ID");
+    db.Table("K\xEFND").Key("NUM").Column("ID");
+    db.Reference(
+        "\xDCn\xEF"
+        "code",
+        "K\xEFND", {"ID"});
+    const std::string names = ForDbms(
+        "select hex(name) from sqlite_master where type = 'table' union all select hex(\"table\") from "
+        "pragma_foreign_key_list((select name from sqlite_master where name like 'K%ND')) order by 1",
+        "",
+        "select hex(table_name) from information_schema.tables where table_schema = database() union all "
+        "select hex(referenced_table_name) from information_schema.referential_constraints where "
+        "constraint_schema = database() order by 1");
+    constexpr std::string_view kUtf8Names = "4BC3AF4E44;C39C6EC3AF636F6465;C39C6EC3AF636F6465";
+    ASSERT_TRUE(SqlGenerateDatabase(model, prompter)) << LogText();
+    // A client in latin1, which would read the script's UTF-8 as two letters for each one beyond ASCII.
+    ASSERT_EQ(database.RunClient(FileText("create.sql"), ForDbms("", "", "--default-character-set=latin1")), "");
+    EXPECT_EQ(database.Query(names), kUtf8Names);
+    ASSERT_NO_FATAL_FAILURE(CreateDirectly());
+    EXPECT_EQ(database.Query(names), kUtf8Names);
+
+    ASSERT_EQ(database.RunClient("insert into \xC3\x9Cn\xC3\xAF"
+                                 "code values (1), (2), (3);\n"
+                                 "insert into K\xC3\xAFND values (10, 1), (20, 2), (30, 3);\n"),
+              "");
+    EXPECT_TRUE(ScxExecuteScript(database.connection, "insert into K\xEFND values (40, 1)", {"--", ";"}, prompter));
+    EXPECT_EQ(database.Query(OdbToServerText(database.connection, "select count(*), max(NUM) from K\xEFND")), "4,40");
+}
+
 TEST_P(Creation, EveryConceptualTypeAndThePhysicalOptionsAreAccepted) {
     PdmTableBuilder table = db.Table("T").Key("ID");
     int number = 0;

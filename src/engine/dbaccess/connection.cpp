@@ -350,6 +350,16 @@ std::optional<std::string> OdbToUtf8(std::string_view text, int32_t codePage) {
     return converted;
 }
 
+std::string OdbToServerText(const OdbConnection& connection, std::string_view text) {
+    if (!connection.server.sendsUtf8) return std::string(text);
+    for (std::size_t at = 0; at < text.size();) {
+        const auto letter = Utf8LetterAt(text, at);
+        if (!letter) return OdbToUtf8(text, SysCodePage().number).value_or(std::string(text));
+        at += letter->second;
+    }
+    return std::string(text);
+}
+
 std::string OdbFromServerText(const OdbConnection& connection, std::string_view text) {
     if (!connection.server.sendsUtf8) return std::string(text);
     return OdbFromUtf8(text, SysCodePage().number).value_or(std::string(text));

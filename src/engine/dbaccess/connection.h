@@ -81,6 +81,9 @@ OdbHandle OdbGetEnvironment();
 // driver of MariaDB send UTF-8 through the ANSI calls: a letter that the code page lacks becomes "?". A text that is
 // no UTF-8 stays as it came.
 std::string OdbFromServerText(const OdbConnection& connection, std::string_view text);
+// A text for the server, such as a command of a script. Where the session takes UTF-8, a text in the program's code
+// page goes in UTF-8; one that is UTF-8 already, as the scripts for such servers are written, goes as it is.
+std::string OdbToServerText(const OdbConnection& connection, std::string_view text);
 // The program's code page from UTF-8, for the code pages that this knows (1252); none for another code page.
 std::optional<std::string> OdbFromUtf8(std::string_view text, int32_t codePage);
 // The letters of a UTF-8 text that the code page cannot hold, each once and in their order, as "U+0394" joined by

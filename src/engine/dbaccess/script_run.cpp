@@ -108,7 +108,7 @@ private:
         MwnAppendText("");
         MwnAppendStringId(text::kScxExecutingCommand);
         MwnAppendText(std::string(kSeparatorLength, '-'));
-        ScxLogText(command.text);
+        ScxLogText(OdbFromServerText(connection_, command.text));
     }
 
     void ScxLogError() const {
@@ -143,7 +143,8 @@ ScxErrorStep ScxAskOnError(OdbConnection& connection, ScxErrorPolicy& policy) {
 bool ScxExecuteScript(OdbConnection& connection, std::string_view script, const ScxSyntax& syntax,
                       ScxPrompter& prompter, ScxLog log, ScxOnError onError) {
     if (!OdbIsConnected(connection)) return false;
-    return ScriptRun(connection, prompter, log, onError).Run(ScxSplitScript(script, syntax));
+    const std::string sent = OdbToServerText(connection, script);
+    return ScriptRun(connection, prompter, log, onError).Run(ScxSplitScript(sent, syntax));
 }
 
 bool ScxRunScriptFile(OdbConnection& connection, std::string_view path, ScxSyntax syntax, ScxPrompter& prompter,

@@ -33,10 +33,10 @@ constexpr int32_t Def::* kSmallerLimits[] = {&Def::maxTableLength,      &Def::ma
                                              &Def::maxConstraintLength, &Def::maxDefaultLength, &Def::maxUserTypeLength,
                                              &Def::maxRuleLength};
 
-constexpr bool Def::* kOwnSwitches[] = {&Def::pkAutoIndex,   &Def::fkAutoIndex,   &Def::pkInTable,
-                                        &Def::fkInTable,     &Def::convertText,   &Def::useTableCode,
-                                        &Def::useColumnCode, &Def::uppercaseOnly, &Def::lowercaseOnly,
-                                        &Def::enableNull,    &Def::enableNotNull, &Def::enableForeignKeyName};
+constexpr bool Def::* kOwnSwitches[] = {
+    &Def::pkAutoIndex, &Def::fkAutoIndex,   &Def::pkInTable,           &Def::fkInTable,     &Def::convertText,
+    &Def::utf8Text,    &Def::useTableCode,  &Def::useColumnCode,       &Def::uppercaseOnly, &Def::lowercaseOnly,
+    &Def::enableNull,  &Def::enableNotNull, &Def::enableForeignKeyName};
 
 constexpr std::string Def::* kOwnTexts[] = {&Def::reservedDefaults, &Def::groupFunctions, &Def::numberFunctions,
                                             &Def::charFunctions,    &Def::dateFunctions,  &Def::convertFunctions,

@@ -103,6 +103,8 @@ struct DbmDefinition {
     // Script files.
     bool enableMultiFile = false;
     bool convertText = true;  // Scripts are written in the OEM character set.
+    bool utf8Text = false;    // Scripts are written in UTF-8, in which the server keeps its names.
+    std::string setCharset;   // Says a script's character set to whatever client runs it.
     DbmExtension scriptExtension = "sql";
     DbmExtension tableExtension = "tab";
     DbmExtension reverseExtension;

@@ -190,6 +190,8 @@ constexpr KeywordRow kKeywords[] = {
     Keyword<ReadYesNo, &Def::alterAddConstraint>("AlterAddConst"),
     Keyword<ReadYesNo, &Def::enableMultiFile>("EnableMultiFile"),
     Keyword<ReadYesNo, &Def::convertText>("ConvertText"),
+    Keyword<ReadYesNo, &Def::utf8Text>("Utf8Text"),
+    Keyword<ReadText, &Def::setCharset>("SetCharset"),
     Keyword<ReadExtension, &Def::scriptExtension>("ScriptExt"),
     Keyword<ReadExtension, &Def::tableExtension>("TableExt"),
     Keyword<ReadExtension, &Def::reverseExtension>("ReverseExt"),

@@ -1,7 +1,9 @@
 #include "engine/sqlgen/run.h"
 
 #include "engine/core/files.h"
+#include "engine/core/host.h"
 #include "engine/core/messages.h"
+#include "engine/dbaccess/connection.h"
 #include "engine/dbms/catalog.h"
 #include "engine/sqlgen/source_types.h"
 #include "engine/sqlgen/texts.h"
@@ -9,14 +11,22 @@
 namespace qv {
 namespace {
 
-// A script that runs at once goes to the driver whole and as it is, so it is one file in the ANSI character set.
+// A script that runs at once goes to the driver whole and as it is, so it is one file.
 void SqlPrepareDirectRun(SqlRun& run) {
-    if (run.options.executeDirectly) run.options.oneFileOnly = run.options.ansiCharacters = true;
+    if (run.options.executeDirectly) {
+        run.options.oneFileOnly = true;
+        SqlPrepareDirectEncoding(run);
+    }
     if (!run.definition.useTableCode || !run.definition.useColumnCode) run.definition.addQuote = true;
     run.sourceTypes = TypLoadOdbcTypeList(run.model);
 }
 
 }  // namespace
+
+void SqlPrepareDirectEncoding(SqlRun& run) {
+    run.options.ansiCharacters = true;
+    if (!OdbGetModelConnection(run.model).server.sendsUtf8) run.definition.utf8Text = false;
+}
 
 SqlRun::SqlRun(MdlModel& generated, DbmDefinition runDefinition, SqlGenOptions runOptions)
     : scope(generated),
@@ -51,6 +61,9 @@ bool SqlWriteFile(SqlRun& run, std::string_view path, FilOpenMode mode, const st
         file->Seek(file->Size());
         if (mode == FilOpenMode::Create) file->ForgetWrittenText();
         std::swap(run.out.stream, *file);
+        // A code page that has no table here leaves the text as it is.
+        const bool utf8 = run.definition.utf8Text && OdbToUtf8("", SysCodePage().number);
+        const ScopedValue inUtf8(run.out.utf8, utf8);
         write();
         std::swap(run.out.stream, *file);
     }

@@ -54,6 +54,9 @@ const SqlTableParts& SqlPartsOf(const SqlRun& run, const PdmTable& table);
 // With the model's options, and the ODBC definition where they call for it. Null, after a message, when that is
 // missing. Check the model first: the check may change its codes.
 std::unique_ptr<SqlRun> SqlStartRun(MdlModel& scope);
+// A script that the program runs goes to the driver as it is: in the ANSI character set, or in UTF-8 where the
+// target's scripts are and the session takes that.
+void SqlPrepareDirectEncoding(SqlRun& run);
 
 // Sends what `write` writes to that file: Create, or Write to add to its end. A failure has been reported, and also
 // fails the file that was being written before.

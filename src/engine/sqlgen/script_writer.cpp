@@ -1,7 +1,9 @@
 #include "engine/sqlgen/script_writer.h"
 
+#include "engine/core/host.h"
 #include "engine/core/messages.h"
 #include "engine/core/strings.h"
+#include "engine/dbaccess/connection.h"
 #include "engine/sqlgen/texts.h"
 
 namespace qv {
@@ -140,7 +142,14 @@ void SqlWriteText(SqlScript& out, std::string_view text) {
             ConvertCaseOutsideLiterals(text, definition.quote, options.lowercase, definition.foldsUnquotedNames);
     }
     if (options.noAccent) text = converted = StrStripAccents(text);
-    if (!options.ansiCharacters) text = converted = StrToOem(text);
+    if (out.utf8) {
+        const auto beyondAscii = [](char c) { return static_cast<unsigned char>(c) >= 0x80; };
+        std::optional<std::string> utf8;
+        if (std::ranges::any_of(text, beyondAscii)) utf8 = OdbToUtf8(text, SysCodePage().number);
+        if (utf8) text = converted = std::move(*utf8);
+    } else if (!options.ansiCharacters) {
+        text = converted = StrToOem(text);
+    }
     out.stream.Write(text);
 }
 
@@ -281,12 +290,17 @@ void SqlWriteTitle(SqlScript& out, const Text& title) {
 }
 
 void SqlWriteScriptTitle(SqlScript& out) {
-    if (!WantsTitles(out)) return;
-    SqlWriteSeparator(out);
-    for (const Text& line : {text::kSqlTitleDatabase, text::kSqlTitleDbms, text::kSqlTitleDate}) {
-        SqlWriteComment(out, ResLoadExpandedString(line));
+    const auto& [definition, options] = out.target;
+    if (WantsTitles(out)) {
+        SqlWriteSeparator(out);
+        for (const Text& line : {text::kSqlTitleDatabase, text::kSqlTitleDbms, text::kSqlTitleDate}) {
+            SqlWriteComment(out, ResLoadExpandedString(line));
+        }
+        SqlWriteSeparator(out);
+        SqlWriteEmptyLine(out);
     }
-    SqlWriteSeparator(out);
+    if (definition.setCharset.empty() || !out.utf8 || options.executeDirectly) return;
+    SqlWriteTemplateStatement(out, definition.setCharset);
     SqlWriteEmptyLine(out);
 }
 

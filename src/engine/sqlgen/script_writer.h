@@ -24,6 +24,8 @@ struct SqlScript {
     std::string line{};
     std::size_t indent = 0;
     bool convertCase = true;
+    // Into a file for a target whose scripts are in UTF-8; a text for the program's own windows stays in its code page.
+    bool utf8 = false;
 };
 
 // Indented, and converted by the options on case, accents and character set. Variables are not expanded.
@@ -62,6 +64,8 @@ void SqlWriteComment(SqlScript& out, std::string_view text);
 void SqlWriteSeparator(SqlScript& out);
 // These two write nothing unless titles are asked for and the target has comments.
 void SqlWriteTitle(SqlScript& out, const Text& title);
+// The start of every script: its title, and the statement that says that it is in UTF-8, except in a script that the
+// program runs itself, on a session whose character set it agreed on when it connected.
 void SqlWriteScriptTitle(SqlScript& out);
 
 // What separates the statements of a script that is executed.

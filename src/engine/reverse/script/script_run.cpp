@@ -1,9 +1,11 @@
 #include "engine/reverse/script/script_run.h"
 
 #include "engine/core/files.h"
+#include "engine/core/host.h"
 #include "engine/core/messages.h"
 #include "engine/core/paths.h"
 #include "engine/core/strings.h"
+#include "engine/dbaccess/connection.h"
 #include "engine/modelkit/model_diagram.h"
 #include "engine/pdm/key_indexes.h"
 #include "engine/pdm/placement.h"
@@ -41,7 +43,8 @@ std::string_view ScriptExtension(const DbmDefinition& definition) {
 bool RevReadScriptText(RevRun& run, std::string_view script) {
     // An editor may begin the file with the mark of its encoding, which is no part of the first statement.
     if (script.starts_with(kUtf8ByteOrderMark)) script.remove_prefix(kUtf8ByteOrderMark.size());
-    const std::string converted = run.definition.convertText ? StrFromOem(script) : std::string(script);
+    std::string converted = run.definition.convertText ? StrFromOem(script) : std::string(script);
+    if (run.definition.utf8Text) converted = OdbFromUtf8(converted, SysCodePage().number).value_or(converted);
     const bool native = RevIsNativeNotation(run.definition);
     const RevSplitRules rules{native ? RevNotation::Native : RevNotation::Sql, RevStartsStatement};
     // The statements are read in the dialect in which the script was cut.

@@ -72,7 +72,7 @@ void WriteMainScript(SqlRun& run) {
 bool TrgWriteScripts(SqlRun& run) {
     // A body holds ordinary terminators, so the script's statements end with the block terminator where there is one.
     if (!run.definition.blockTerminator.empty()) run.definition.useBlockTerminator = true;
-    if (run.options.executeDirectly) run.options.ansiCharacters = true;
+    if (run.options.executeDirectly) SqlPrepareDirectEncoding(run);
     VarSet("@MODLNAME", run.model.Name());
     MwnAppendText("");
     MwnAppendStringId(text::kTrgGenerating);

@@ -33,10 +33,6 @@ inline constexpr Text kRevDeferralNotWritten{
     3288,
     "Line %LINENO%, %CLAUSE% of Reference '%REFERENCE%' of Table '%TABLE%' is left out of the scripts: the "
     "definition writes no such clause, and the model keeps it for another."};
-inline constexpr Text kRevKeyColumnMadeMandatory{
-    3289,
-    "Line %LINENO%, NULL in key Column '%COLUMN%' of Table '%TABLE%' is left out: SQLite lets a key column "
-    "declared without NOT NULL hold it, and the model's key, as the table made again, holds none."};
 inline constexpr Text kRevNotEnded{3175,
                                    "Line %LINENO%: the statement before this line has no end; the line is read as a "
                                    "statement of its own."};

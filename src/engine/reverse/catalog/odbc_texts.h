@@ -53,8 +53,22 @@ inline constexpr Text kRevOdbcUnlistedType{
     "script of the model does not create it"};
 inline constexpr Text kRevOdbcUpdateRuleRestricts{
     9255, "\tReference '%REFR%' does %RULE% on update, which a model does not keep: it restricts updates instead"};
+inline constexpr Text kRevOdbcRestrictNotKept{
+    9291,
+    "\tReference '%REFR%' says %RULE% RESTRICT, which a model writes as no rule: the key made again is checked "
+    "at the end of each statement (NO ACTION), not at each row"};
+inline constexpr Text kRevOdbcDeferralNotWritten{
+    9292,
+    "\tReference '%REFR%' has its check put off to the commit, which the model keeps, but the definition's "
+    "scripts do not write"};
+inline constexpr Text kRevOdbcSqliteDeferralUnread{
+    9293,
+    "\tTable '%TABLE%' puts the check of a reference off to the commit, which SQLite's driver does not say: its "
+    "references are made again checked at once"};
 inline constexpr Text kRevOdbcPartialIndex{
     9256, "\tIndex '%INDEX%' of table '%TABLE%' has a condition, which a model does not keep: it covers every row"};
+inline constexpr Text kRevOdbcIndexClause{
+    9331, "\tIndex '%INDEX%' of table '%TABLE%' has %CLAUSE%, which a model does not keep: it is left out"};
 inline constexpr Text kRevOdbcIndexNameCut{9330,
                                            "\tThe name of Index '%NAME%' of table '%TABLE%' is longer than a code: "
                                            "it is left out, and the scripts that the model writes name the index "

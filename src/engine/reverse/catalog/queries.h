@@ -135,13 +135,17 @@ inline constexpr Text kPgOwnTypes{
     "string_agg(quote_literal(e.enumlabel),',' order by e.enumsortorder) from "
     "pg_enum e where e.enumtypid=t.oid) else (select string_agg(pg_get_constraintdef(k.oid),' and ') from "
     "pg_constraint k where k.contypid=t.oid) end,'UTF8'),'hex') from pg_type t where t.typtype in ('d','e')"};
-// The indexes that a model keeps otherwise: those with a condition, and those of another method than btree.
+// The indexes that a model keeps otherwise: those with a condition, those of another method than btree, and those
+// with an operator class of their own or with NULL where their order does not put it.
 inline constexpr Text kPgPartialIndexes{
     1302,
-    "select t.relname,i.relname,m.amname,case when x.indpred is null then '' else 'where' end from pg_index x join "
-    "pg_class i on i.oid=x.indexrelid join pg_class t on t.oid=x.indrelid join pg_namespace n on "
+    "select t.relname,i.relname,m.amname,case when x.indpred is not null then 'where' when exists(select 1 from "
+    "unnest(x.indclass::oid[]) c join pg_opclass o on o.oid=c where not o.opcdefault) then 'class' when "
+    "exists(select 1 from unnest(x.indoption::int2[]) o where o in (1,2)) then 'nulls' else '' end from pg_index x "
+    "join pg_class i on i.oid=x.indexrelid join pg_class t on t.oid=x.indrelid join pg_namespace n on "
     "n.oid=t.relnamespace join pg_am m on m.oid=i.relam where n.nspname=? and (x.indpred is not null or "
-    "m.amname<>'btree')"};
+    "m.amname<>'btree' or exists(select 1 from unnest(x.indclass::oid[]) c join pg_opclass o on o.oid=c where not "
+    "o.opcdefault) or exists(select 1 from unnest(x.indoption::int2[]) o where o in (1,2)))"};
 inline constexpr Text kMariaColumnTypes{
     1303,
     "select table_name,column_name,is_nullable,extra,column_type from information_schema.columns where "
@@ -179,5 +183,10 @@ inline constexpr Text kPgTableTies{
 
 // SQLite's defaults as written in the table's statement; its driver gives a text literal without its quotes.
 inline constexpr Text kSqliteColumnDefaults{1310, "select name,dflt_value from pragma_table_info(?)"};
+// The tables whose statement puts a reference's check off, which SQLite's driver does not say.
+inline constexpr Text kSqliteDeferringTables{
+    1325,
+    "select name from sqlite_master where type='table' and replace(lower(sql),'not deferrable','') like "
+    "'%deferrable%'"};
 
 }  // namespace qv::query

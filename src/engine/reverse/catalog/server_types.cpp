@@ -267,6 +267,19 @@ void ReadSqliteDefaults(RevOdbcRun& run) {
     }
 }
 
+// SQLite's driver gives no reference's deferrability, and its own catalog only the statement: each selected table
+// that may put a check off is said.
+void SaySqliteDeferrals(RevOdbcRun& run) {
+    const OdbStatement statement = RevRunQuery(run, query::kSqliteDeferringTables, {}, kServerTypesReader.select);
+    if (!statement) return;
+    for (const RevRow& row : RevFetchRows(run, statement, kServerTypesReader, 1, true).rows) {
+        const auto selected = std::ranges::find(run.selected, row.Text(1), &RevTableEntry::name);
+        if (selected == run.selected.end()) continue;
+        VarSet("TABLE", (*selected)->table->Name());
+        RevLogLoss(run.run, text::kRevOdbcSqliteDeferralUnread);
+    }
+}
+
 }  // namespace
 
 bool RevReadsDriverDefaults(const RevOdbcRun& run) {
@@ -274,7 +287,11 @@ bool RevReadsDriverDefaults(const RevOdbcRun& run) {
 }
 
 void RevReadServerTypes(RevOdbcRun& run) {
-    if (run.Alias() == "SQLITE") return ReadSqliteDefaults(run);
+    if (run.Alias() == "SQLITE") {
+        ReadSqliteDefaults(run);
+        if (run.options.foreignKeys && !RevIsStopped(run)) SaySqliteDeferrals(run);
+        return;
+    }
     const bool postgres = run.Alias() == "POSTGRESQL";
     if (!postgres && run.Alias() != "MARIADB") return;
     std::set<std::string, std::less<>> ownTypes;
@@ -327,8 +344,11 @@ void RevReadServerTypes(RevOdbcRun& run) {
                       // Another method than btree is left out, for the columns of a gin or gist index would be
                       // refused by a btree one; a condition alone is said and the index kept over every row.
                       if (postgres && row.Text(3) == "btree") {
-                          RevLogLoss(run.run, text::kRevOdbcPartialIndex);
-                          return;
+                          if (row.Text(4) == "where") return RevLogLoss(run.run, text::kRevOdbcPartialIndex);
+                          VarSet("CLAUSE", row.Text(4) == "class" ? "an operator class of its own"
+                                                                  : "NULLS FIRST or LAST where its order puts them "
+                                                                    "otherwise");
+                          return RevLogLoss(run.run, text::kRevOdbcIndexClause);
                       }
                       VarSet("KIND", row.Text(3));
                       RevLogLoss(run.run, text::kRevOdbcTextIndex);

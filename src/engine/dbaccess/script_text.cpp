@@ -119,29 +119,17 @@ private:
         return false;
     }
 
-    // These two take something off the front of `rest`, and say how much.
+    // These take something off the front of `rest`, and say how much.
 
     std::size_t ScanCode(std::string_view rest, std::size_t limit) {
         const char before = kept_.empty() ? '\0' : kept_.back();
         DbmOpen open;
-        const std::size_t opener = DbmOpens(dialect_, rest, before, open);
-        if (opener != 0 && open.span == DbmSpan::Comment && open.close.empty()) {
-            return keepsLines_ ? Keep(" ") + rest.size() - 1 : Keep(rest);
+        if (const std::size_t opener = DbmOpens(dialect_, rest, before, open)) {
+            return ScanOpener(rest, opener, std::move(open));
         }
-        if (hashNotes_ && rest.front() == '#' && (kept_.empty() || IsBlank(kept_.back()))) {
+        if (hashNotes_ && rest.front() == '#' && (before == '\0' || IsBlank(before))) {
             if (firstNoteLine_ == 0) firstNoteLine_ = lineNumber_;
             return Keep(" ") + rest.size() - 1;
-        }
-        if (opener != 0) {
-            const bool comment = open.span == DbmSpan::Comment;
-            open_ = std::move(open);
-            openedLine_ = lineNumber_;
-            if (comment) {
-                kept_ += RemovesBlocks() ? std::string_view(" ") : rest.substr(0, opener);
-                return opener;
-            }
-            hasCode_ = true;
-            return Keep(rest.substr(0, opener));
         }
         // A note's "#" opens nothing in the dialect, so its run ends there too.
         if (hashNotes_) limit = std::min(limit, rest.find('#'));
@@ -149,6 +137,22 @@ private:
         const std::string_view code = rest.substr(0, run);
         hasCode_ = hasCode_ || !TxtIsBlank(code);  // An end-of-file mark is none.
         return Keep(code);
+    }
+
+    // A line comment is taken whole; a literal, a name or a block comment stays open until it closes.
+    std::size_t ScanOpener(std::string_view rest, std::size_t opener, DbmOpen open) {
+        if (open.span == DbmSpan::Comment && open.close.empty()) {
+            return keepsLines_ ? Keep(" ") + rest.size() - 1 : Keep(rest);
+        }
+        const bool comment = open.span == DbmSpan::Comment;
+        open_ = std::move(open);
+        openedLine_ = lineNumber_;
+        if (comment) {
+            kept_ += RemovesBlocks() ? std::string_view(" ") : rest.substr(0, opener);
+            return opener;
+        }
+        hasCode_ = true;
+        return Keep(rest.substr(0, opener));
     }
 
     // Reads on in the literal, name or comment that is open.

@@ -1083,6 +1083,16 @@ TEST_F(ScriptReading, ReadsANoteAfterAHashAndSaysSo) {
         EXPECT_PRED_FORMAT2(testing::IsSubstring, std::string(said), prompter.log) << definition;
         EXPECT_EQ(leftOut + passedOver, 0) << definition << prompter.log;
     }
+    // PostgreSQL's "#" is an operator, as its dump writes it, with a blank on each side: it stays code.
+    prompter.log.clear();
+    const RevDescription checks{.types = true, .checks = true, .indexes = false, .views = false};
+    EXPECT_EQ(Read("POSTGRES.DEF",
+                   "CREATE TABLE t (id integer NOT NULL, flags integer DEFAULT 1 # 3,\n"
+                   "    CONSTRAINT t_flags_check CHECK (((flags # 1) = 0)));\n",
+                   {}, checks),
+              "T: ID integer !, FLAGS integer ? =(1 # 3)\n")
+        << prompter.log;
+    EXPECT_PRED_FORMAT2(testing::IsSubstring, "the check (((flags # 1) = 0)) of Table 't' is left out", prompter.log);
     prompter.log.clear();
     EXPECT_EQ(Read("ORACLE7.DEF", "create table t (order# number, b#c number);\n", {}, shape),
               "T: order# number ?, b#c number ?\n");

@@ -1099,6 +1099,25 @@ TEST_F(ScriptReading, ReadsANoteAfterAHashAndSaysSo) {
     EXPECT_EQ(prompter.log, "Line 1, Table 't'\n");
 }
 
+// A script in UTF-8 may name what the program's code page cannot hold: each such line is said, and the run is no
+// success, since the names on it became question marks.
+TEST_F(ScriptReading, SaysEachLineWithLettersBeyondTheCodePage) {
+    const std::string_view script =
+        "CREATE TABLE \"\xC5\x81\xC4\x85ka\" (id integer primary key);\n"
+        "CREATE TABLE \"\xC3\x9C\" (id integer primary key); -- \xC3\x9C is in the code page\n"
+        "CREATE TABLE t (id int, \"\xC5\x9Ao\" int);\n";
+    EXPECT_EQ(Read("SQLITE.DEF", script), "??ka: ID integer !pk\nT: ID int ?, ?o int ?\n\xDC: ID integer !pk\n")
+        << prompter.log;
+    EXPECT_PRED_FORMAT2(testing::IsSubstring,
+                        "Line 1: the program's code page cannot hold the letters U+0141, U+0105, which were read as "
+                        "question marks\n",
+                        prompter.log);
+    EXPECT_PRED_FORMAT2(testing::IsSubstring, "Line 3: the program's code page cannot hold the letters U+015A",
+                        prompter.log);
+    EXPECT_EQ(Occurrences(prompter.log, "code page cannot hold"), 2) << prompter.log;
+    EXPECT_EQ(leftOut, 2);
+}
+
 // PostgreSQL's bodies between $$ or $tag$ are one statement whatever they hold: the dump's functions are passed over
 // once each, and no word of their bodies counts as a statement. A dollar inside a word or a literal opens nothing.
 TEST_F(ScriptReading, ReadsADollarQuotedBodyAsOneStatement) {

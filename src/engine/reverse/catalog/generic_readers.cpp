@@ -363,6 +363,7 @@ bool ReadOwnerColumns(RevOdbcRun& run, const OdbTableFilter& owner, const OdbTab
         // The table's name is a pattern: a_b also gives the columns of axb.
         RevTableEntry* entry = EntryOfRow(run, names[0], names[1], names[2]);
         if (!entry || entry->owner != owner.owner || entry->qualifier != owner.qualifier) return true;
+        if (!asked.table.empty() && entry->name != asked.table) return true;
         PdmColumn& column = *RevAddColumn(run, *entry, names[3]);
         column.label = RevRemarksLabel(run.run, RevModelText(run, remarks.View()), entry->name, names[3]);
         const int32_t length = size.ValueOrZero() != 0 ? size.ValueOrZero() : bufferLength.ValueOrZero();
@@ -371,6 +372,24 @@ bool ReadOwnerColumns(RevOdbcRun& run, const OdbTableFilter& owner, const OdbTab
         if (defaults) RevTakeCatalogDefault(run.run, column, entry->name, RevModelText(run, defaultValue.View()));
         return true;
     });
+}
+
+// Each selected table of the owner by itself, after the call for the whole owner failed: a driver fails that call for
+// one table whose columns it cannot send, such as one of a type named beyond the session's encoding, and only that
+// table's columns are then lost, which is said at it.
+bool ReadEachTablesColumns(RevOdbcRun& run, const OdbTableFilter& owner) {
+    bool complete = true;
+    for (const RevTableEntry* entry : run.selected) {
+        if (entry->owner != owner.owner || entry->qualifier != owner.qualifier) continue;
+        int rows = 0;
+        if (!ReadOwnerColumns(run, owner, {owner.qualifier, owner.owner, entry->name}, rows)) {
+            complete = false;
+            if (RevIsStopped(run)) return false;
+            VarSet("TABLE", entry->table->Name().view());
+            RevLogLoss(run.run, text::kRevOdbcColumnsUnread);
+        }
+    }
+    return complete;
 }
 
 }  // namespace
@@ -395,6 +414,7 @@ bool RevReadColumns(RevOdbcRun& run) {
                 read = ReadOwnerColumns(run, owner, *again, rows);
             }
         }
+        if (!read && rows == 0 && !RevIsStopped(run)) read = ReadEachTablesColumns(run, owner);
         complete = read && complete;
         if (RevIsStopped(run)) return false;
     }

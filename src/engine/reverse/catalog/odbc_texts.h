@@ -135,6 +135,11 @@ inline constexpr Text kRevOdbcNameBeyondCodePage{9295,
                                                  "\tThe name of table '%TABLE%' was changed: the program's code page "
                                                  "cannot hold its letters %LETTERS%, which became question marks"};
 
+// The driver could not give the columns of this table, though it gave those of the others.
+inline constexpr Text kRevOdbcColumnsUnread{9297,
+                                            "\tThe columns of table '%TABLE%' cannot be read, by the error above: the "
+                                            "table comes without them"};
+
 // A domain's check that names letters beyond the program's code page.
 inline constexpr Text kRevOdbcDomainCheckBeyondCodePage{
     9296,

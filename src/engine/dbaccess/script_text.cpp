@@ -33,6 +33,7 @@ public:
           lineCommands_(syntax.lineCommands),
           keepsLines_(syntax.removeComments),
           hashNotes_(syntax.hashNotes),
+          hashIsCode_(syntax.hashIsCode),
           dialect_(syntax.dialect ? *syntax.dialect : DbmPlainDialect()) {}
 
     // Adds the line to the command. True when the line ends it.
@@ -127,7 +128,7 @@ private:
         if (const std::size_t opener = DbmOpens(dialect_, rest, before, open)) {
             return ScanOpener(rest, opener, std::move(open));
         }
-        if (hashNotes_ && rest.front() == '#' && (before == '\0' || IsBlank(before))) {
+        if (hashNotes_ && rest.front() == '#' && (before == '\0' || IsBlank(before)) && OpensANote()) {
             if (firstNoteLine_ == 0) firstNoteLine_ = lineNumber_;
             return Keep(" ") + rest.size() - 1;
         }
@@ -137,6 +138,13 @@ private:
         const std::string_view code = rest.substr(0, run);
         hasCode_ = hasCode_ || !TxtIsBlank(code);  // An end-of-file mark is none.
         return Keep(code);
+    }
+
+    // Whether a "#" after a blank, here, is a note rather than code such as "flags # 1".
+    bool OpensANote() const {
+        if (!hashIsCode_) return true;
+        const std::string_view before = StrTrimRight(kept_);
+        return before.empty() || std::string_view("(,;").find(before.back()) != std::string_view::npos;
     }
 
     // A line comment is taken whole; a literal, a name or a block comment stays open until it closes.
@@ -173,6 +181,7 @@ private:
     std::span<const std::string_view> lineCommands_;
     bool keepsLines_ = false;
     bool hashNotes_ = false;
+    bool hashIsCode_ = false;
     const DbmDialect& dialect_;
     DbmOpen open_;  // The literal, name or comment that an earlier line left open.
     bool isLineCommand_ = false;

@@ -92,6 +92,10 @@ inline constexpr Text kRevTableNameNotKept{3264,
 inline constexpr Text kRevHashNotes{3268,
                                     "Line %LINENO%: a \"#\" after a blank and the rest of its line are read as a "
                                     "note, here and wherever the script has one, as scripts for MariaDB mean them."};
+// A script in UTF-8 holds letters that the program's code page lacks; each became a question mark.
+inline constexpr Text kRevLettersBeyondCodePage{3287,
+                                                "Line %LINENO%: the program's code page cannot hold the letters "
+                                                "%LETTERS%, which were read as question marks"};
 inline constexpr Text kRevIndexNameNotKept{3271,
                                            "Line %LINENO%, the name of Index '%INDEX%' of Table '%TABLE%' is left out "
                                            "of the scripts that the model writes: they name the index %CODE%."};

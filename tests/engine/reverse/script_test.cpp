@@ -1083,10 +1083,39 @@ TEST_F(ScriptReading, ReadsANoteAfterAHashAndSaysSo) {
         EXPECT_PRED_FORMAT2(testing::IsSubstring, std::string(said), prompter.log) << definition;
         EXPECT_EQ(leftOut + passedOver, 0) << definition << prompter.log;
     }
+    // PostgreSQL's "#" is an operator, as its dump writes it, with a blank on each side: it stays code.
+    prompter.log.clear();
+    const RevDescription checks{.types = true, .checks = true, .indexes = false, .views = false};
+    EXPECT_EQ(Read("POSTGRES.DEF",
+                   "CREATE TABLE t (id integer NOT NULL, flags integer DEFAULT 1 # 3,\n"
+                   "    CONSTRAINT t_flags_check CHECK (((flags # 1) = 0)));\n",
+                   {}, checks),
+              "T: ID integer !, FLAGS integer ? =(1 # 3)\n")
+        << prompter.log;
+    EXPECT_PRED_FORMAT2(testing::IsSubstring, "the check (((flags # 1) = 0)) of Table 't' is left out", prompter.log);
     prompter.log.clear();
     EXPECT_EQ(Read("ORACLE7.DEF", "create table t (order# number, b#c number);\n", {}, shape),
               "T: order# number ?, b#c number ?\n");
     EXPECT_EQ(prompter.log, "Line 1, Table 't'\n");
+}
+
+// A script in UTF-8 may name what the program's code page cannot hold: each such line is said, and the run is no
+// success, since the names on it became question marks.
+TEST_F(ScriptReading, SaysEachLineWithLettersBeyondTheCodePage) {
+    const std::string_view script =
+        "CREATE TABLE \"\xC5\x81\xC4\x85ka\" (id integer primary key);\n"
+        "CREATE TABLE \"\xC3\x9C\" (id integer primary key); -- \xC3\x9C is in the code page\n"
+        "CREATE TABLE t (id int, \"\xC5\x9Ao\" int);\n";
+    EXPECT_EQ(Read("SQLITE.DEF", script), "??ka: ID integer !pk\nT: ID int ?, ?o int ?\n\xDC: ID integer !pk\n")
+        << prompter.log;
+    EXPECT_PRED_FORMAT2(testing::IsSubstring,
+                        "Line 1: the program's code page cannot hold the letters U+0141, U+0105, which were read as "
+                        "question marks\n",
+                        prompter.log);
+    EXPECT_PRED_FORMAT2(testing::IsSubstring, "Line 3: the program's code page cannot hold the letters U+015A",
+                        prompter.log);
+    EXPECT_EQ(Occurrences(prompter.log, "code page cannot hold"), 2) << prompter.log;
+    EXPECT_EQ(leftOut, 2);
 }
 
 // PostgreSQL's bodies between $$ or $tag$ are one statement whatever they hold: the dump's functions are passed over

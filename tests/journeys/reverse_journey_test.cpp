@@ -162,7 +162,9 @@ TEST_P(ReverseJourney, ReadsTheHandWrittenScriptIntoAModelThatIsSavedAndOpened) 
 }
 
 INSTANTIATE_TEST_SUITE_P(TestBeds, ReverseJourney,
-                         testing::Values(TestBed{"SQLite", "sqlite.sql"}, TestBed{"PostgreSQL", "postgresql.sql"},
+                         testing::Values(TestBed{"SQLite", "sqlite.sql"},
+                                         // Its ON DELETE RESTRICT is written as no rule, which is said.
+                                         TestBed{"PostgreSQL", "postgresql.sql", kNotAllTaken},
                                          TestBed{"MariaDB", "mariadb.sql", kNotAllTaken, true}),
                          [](const auto& info) { return std::string(info.param.dbms); });
 

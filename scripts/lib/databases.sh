@@ -126,6 +126,9 @@ start_databases() {
     add_source TestPostgreSQL \
         "env PGPASSWORD=$QV_DB_PASSWORD psql -X -q -v ON_ERROR_STOP=1 -h 127.0.0.1 -p $postgresql_port -U tester postgres" \
         'Driver=PostgreSQL ANSI' Servername=127.0.0.1 "Port=$postgresql_port" Database=postgres
+    # The same server, with the login in the data source itself, as an administrator may set one up.
+    add_source TestPostgreSQLOwnLogin "$QV_DB_DIR/TestPostgreSQL.sh" 'Driver=PostgreSQL ANSI' Servername=127.0.0.1 \
+        "Port=$postgresql_port" Database=postgres Username=tester "Password=$QV_DB_PASSWORD"
     add_dump TestPostgreSQL \
         "env PGPASSWORD=$QV_DB_PASSWORD pg_dump --schema-only -h 127.0.0.1 -p $postgresql_port -U tester postgres"
     add_source TestMariaDB "mariadb --no-defaults -h 127.0.0.1 -P $mariadb_port -u tester -p$QV_DB_PASSWORD test" \

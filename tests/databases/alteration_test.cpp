@@ -50,9 +50,22 @@ TEST_P(Alteration, ColumnsAreAddedRenamedAndDropped) {
     PdmNamed(db.Column("P", "MAIL"), "POST");
     Alter();
     Archive();
+    // A column that goes takes its values along, so the run asks first, naming it with its table and the table that
+    // goes beside it; No leaves the database alone.
     ObjDelete(db.Column("P", "QTY"));
+    ObjDelete(static_cast<PdmTable&>(db.Table("X")));
+    Answer(MsgAnswer::No);
+    EXPECT_FALSE(AltGenerateAlterScript(model, prompter));
+    EXPECT_NE(LastBoxText().find("drops the table(s) X with all their rows, and the column(s) P.QTY with all their "
+                                 "values"),
+              std::string::npos)
+        << LastBoxText();
+    EXPECT_TRUE(LogContains("Warning\t: The column QTY of table P is dropped with all its values.")) << LogText();
+    EXPECT_EQ(database.Query("select QTY from P order by ID"), "5;6");
+    Answer(MsgAnswer::Yes);
     Alter();
     Refuse("select QTY from P");
+    Refuse("select * from X");
     ExpectAllKept("P", "POST");
 }
 

@@ -104,6 +104,17 @@ TEST_F(ServerFailure, AWrongPasswordIsRefusedInTheServersWords) {
     }
 }
 
+// Empty fields of the login leave the data source the user and password that it names itself.
+TEST_F(ServerFailure, ADataSourceKeepsItsOwnLoginWhereTheFieldsAreEmpty) {
+    OdbConnection connection;
+    ASSERT_TRUE(OdbConnect(connection, {{"TestPostgreSQLOwnLogin", "PostgreSQL ANSI"}, "", ""}))
+        << connection.error.text;
+    const OdbStatement statement = OdbExecDirect(connection, "select current_user");
+    OdbText user(64);
+    ASSERT_TRUE(OdbBindColText(statement, 1, user) && OdbFetch(statement) == OdbFetched::Row);
+    EXPECT_EQ(user.View(), "tester");
+}
+
 TEST_F(ServerFailure, ALostConnectionIsReportedAndNeverCountsAsSuccess) {
     TestDatabase database(Dbms::PostgreSQL);
     ASSERT_EQ(

@@ -216,7 +216,11 @@ TEST_P(NothingLost, EveryAlterationKeepsEveryRowKeyIndexAndView) {
     const std::map<std::string, TableShape> shapesBefore = Shapes();
     ASSERT_EQ(std::ranges::count(before.at("T20"), ';'), kRows - 1);
     AlterAll();
+    Answer(MsgAnswer::Yes);  // The dropped column goes with its values.
     ASSERT_TRUE(AltGenerateAlterScript(model, prompter)) << LogText() << FileText("C:\\WORK\\alter.sql");
+    const auto question = std::ranges::find(host.messages.boxes, 3941, &MsgBox::id);
+    ASSERT_NE(question, host.messages.boxes.end());
+    EXPECT_PRED_FORMAT2(testing::IsSubstring, "drops the column(s) T11.C1 with all their values", question->text);
     ExpectSameRows(Rows(), before);
     EXPECT_EQ(database.Query("select count(*) from T10 where C4 = 7"), StrFromLong(kRows));
     const std::map<std::string, TableShape> altered = Shapes();

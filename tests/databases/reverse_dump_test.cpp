@@ -53,6 +53,8 @@ const DumpedSchema kDumpedSchemas[] = {
       // A reference whose check waits for the end of the transaction.
       "create table later (id integer primary key, artist_id integer references artist (artist_id) deferrable "
       "initially deferred)",
+      // A key that SQLite lets hold NULL, declared without NOT NULL.
+      "create table tagged (name text primary key, note text)",
       // An index whose name, cut to a code, is its table's.
       "create table guacamole_connection_parameter (connection_id integer not null, parameter_name varchar(128) not "
       "null, primary key (connection_id, parameter_name))",
@@ -78,6 +80,7 @@ const DumpedSchema kDumpedSchemas[] = {
      true,
      {"insert into users (user_id) values (1)", "insert into users (user_id, body) values (2, 5)",
       "insert into guacamole_connection_parameter values (1, 'hostname')",
+      "insert into tagged (note) values ('no name')", "insert into tagged (note) values ('none either')",
       // Rows without a value where a unique index is, as many as wanted; a column of a name that is no identifier.
       "insert into dictionary (language) values ('en')", "insert into dictionary (language) values ('en')",
       "insert into dictionary (language, \"reply-to\") values ('de', 'a@b.c')"},

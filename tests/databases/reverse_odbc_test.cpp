@@ -665,23 +665,32 @@ TEST_P(ReverseOdbc, ANameBeyondTheCodePageIsSaidAtEachTable) {
 TEST_P(ReverseOdbc, ATypeBeyondTheCodePageCostsTheOthersNothing) {
     if (GetParam() != Dbms::PostgreSQL) GTEST_SKIP() << "Only PostgreSQL's catalog is read for its types.";
     // Through the program's session the drop of the schema, which names what it drops, would fail too.
-    const ScopeExit dropped([&] { EXPECT_EQ(database.RunClient("drop domain \"b\u0131g\u0131nt\";\n"), ""); });
+    const ScopeExit dropped(
+        [&] { EXPECT_EQ(database.RunClient("drop table u;\ndrop domain \"b\u0131g\u0131nt\";\n"), ""); });
     EXPECT_EQ(database.RunClient("create domain \"b\u0131g\u0131nt\" as bigint check (value > 0);\n"
                                  "create domain year as integer check (value >= 1901);\n"
                                  "create domain mark as varchar(5) check (value <> '\u0394');\n"
                                  "create type mood as enum ('sad', 'ok');\n"
-                                 "create table t (id integer primary key, y year, m mood, k mark);\n"),
+                                 "create table t (id integer primary key, y year, m mood, k mark);\n"
+                                 "create table u (id integer primary key, big \"b\u0131g\u0131nt\");\n"),
               "");
+    // The driver's call for the columns of the schema fails on u's type, and so do its calls for u's keys: Ignore, and
+    // each table's columns are asked for alone.
+    prompter.answers = {RevChoice::Ignore, RevChoice::Ignore, RevChoice::IgnoreAll};
     ASSERT_TRUE(Reverse()) << prompter.log;
     EXPECT_EQ(RevDescribeModel(*model, {.indexes = false}),
-              "t: id int4 !pk, y integer ? 1901.., m VARCHAR(3) ? [sad|ok], k character varying(5) ?\n")
+              "t: id int4 !pk, y integer ? 1901.., m VARCHAR(3) ? [sad|ok], k character varying(5) ?\nu:\n")
+        << prompter.log;
+    EXPECT_NE(prompter.log.find("\tThe columns of table 'u' cannot be read, by the error above: the table comes "
+                                "without them\n"),
+              std::string::npos)
         << prompter.log;
     EXPECT_EQ(prompter.log.find("Unable to select"), std::string::npos) << prompter.log;
     EXPECT_NE(prompter.log.find("\tThe check of type 'mark' of column 't.k' has letters that the program's code page "
                                 "cannot hold, U+0394: it is left out\n"),
               std::string::npos)
         << prompter.log;
-    EXPECT_EQ(run.leftOut, 4);  // The three types, and the check of one.
+    EXPECT_EQ(run.leftOut, 5);  // The three types, the check of one, and u's columns.
 }
 
 // The driver finds a database by its name's bytes too: one beyond ASCII keeps its tables' columns and keys through

@@ -154,6 +154,10 @@ const LiveSchema kLiveSchemas[] = {
       "not null default ' ', opened date default ('now'::text)::date, total integer default (1+2), sup_native "
       "boolean not null default '0', code varchar(5) default '0', ticket integer default nextval('ticket_seq'))",
       "create table pair (a integer not null, b integer not null, note text, primary key (b, a))",
+      // References whose checks wait for the commit, or may be made to, and one that restricts at each row.
+      "create table later (id integer primary key, language_id integer references language deferrable initially "
+      "deferred, film_id integer references film deferrable, tight integer references language on delete "
+      "restrict)",
       "create table measurement (logdate date not null, peak int) partition by range (logdate)",
       "create table measurement_2024 partition of measurement for values from ('2024-01-01') to ('2025-01-01')",
       "create view film_titles as select f.title, l.name from film f join language l on l.language_id = "
@@ -183,6 +187,9 @@ const LiveSchema kLiveSchemas[] = {
        "model does not hold"},
       {"account|8|ticket|integer|f|nextval('ticket_seq'::regclass)", "account|8|ticket|integer|f|",
        "The default of column 'account.ticket' is left out: it draws from the sequence 'ticket_seq'"},
+      {"later|f|FOREIGN KEY (tight) REFERENCES language(language_id) ON DELETE RESTRICT",
+       "later|f|FOREIGN KEY (tight) REFERENCES language(language_id)",
+       "Reference 'later_tight_fkey' says ON DELETE RESTRICT, which a model writes as no rule"},
       {"film|3|release_year|year|f|", "film|3|release_year|integer|f|",
        "The type 'year' of column 'film.release_year' is a domain that a script of the model does not create: the "
        "column is kept as integer with its check"},
@@ -306,6 +313,9 @@ const LiveSchema kLiveSchemas[] = {
       "create table \"order\" (\"group\" integer primary key, \"first name\" text, album_id integer references "
       "album)",
       "create table pair (a integer not null, b integer not null, note text, primary key (b, a))",
+      // References whose checks wait for the commit, and one that restricts at each row.
+      "create table later (id integer primary key, artist_id integer references artist deferrable initially "
+      "deferred, tight integer references artist on delete restrict)",
       "create table account (account_id integer primary key, username varchar(64) not null default '', flag char(1) "
       "not null default ' ', total integer default (1+2), sup_native boolean not null default '0', code varchar(5) "
       "default '0')",
@@ -319,9 +329,15 @@ const LiveSchema kLiveSchemas[] = {
       "select m.name, i.\"unique\", i.origin, group_concat(c.name) from sqlite_master m join "
       "pragma_index_list(m.name) i join pragma_index_info(i.name) c where m.type = 'table' group by m.name, i.name "
       "order by 1, 4",
-      "select name from sqlite_master where type = 'view' order by 1"},
+      "select name from sqlite_master where type = 'view' order by 1",
+      "select 'deferred: ' || count(*) from sqlite_master where sql like '%deferrable initially deferred%'"},
      {},
-     {{"", "", "Reference 'REF_"}, {"", "", "The data source lists no type 'BLOB'"}},
+     {{"", "", "Reference 'REF_"},
+      {"", "", "The data source lists no type 'BLOB'"},
+      {"later|tight|artist|artist_id|NO ACTION|RESTRICT", "later|tight|artist|artist_id|NO ACTION|NO ACTION",
+       "says ON DELETE RESTRICT, which a model writes as no rule"},
+      {"deferred: 1", "deferred: 0",
+       "Table 'later' puts the check of a reference off to the commit, which SQLite's driver does not say"}},
      {"insert into account (account_id) values (1)"},
      "select account_id, username, '[' || flag || ']', total, quote(sup_native), quote(code) from account order by "
      "1"},
@@ -378,18 +394,21 @@ TEST_P(ReverseLiveSchema, TheGeneratedScriptOfAReversedDatabaseBuildsItAgain) {
                                                                     << log.log;
     // The database made again takes the same rows as the original, and fills them alike.
     EXPECT_EQ(InsertRows(fresh), rows) << script;
-    // Each difference is told, and no other type is said to be unknown.
+    // Each difference is told, and no other type is said to be unknown, nor another rule to restrict otherwise.
     const auto count = [](std::string_view text, std::string_view part) {
         std::size_t found = 0;
         for (std::size_t at = text.find(part); at != std::string_view::npos; at = text.find(part, at + 1)) ++found;
         return found;
     };
     std::size_t unlisted = 0;
+    std::size_t restricting = 0;
     for (const KnownDifference& known : Schema().known) {
         EXPECT_NE(log.log.find(known.told), std::string::npos) << known.told << "\n" << log.log;
         unlisted += count(known.told, "lists no type");
+        restricting += count(known.told, "RESTRICT, which a model");
     }
     EXPECT_EQ(count(log.log, "lists no type"), unlisted) << log.log;
+    EXPECT_EQ(count(log.log, "RESTRICT, which a model"), restricting) << log.log;
     EXPECT_TRUE(log.questions.empty()) << log.log;
 }
 

@@ -73,6 +73,7 @@ protected:
 
 TEST_F(DatabaseJourney, ScriptsQueriesAWrongPasswordAndALostServer) {
     Start(CopyIn("data/samples/BOOKSHOP.PDM"));
+    ChangeTarget("PostgreSQL");  // Its scripts run on a server of its target only.
     Menu("Interface|Connect");
     const JourneyWindow first = Connect(login_.password);
     Screenshot("journey_connect");
@@ -139,7 +140,9 @@ TEST_F(DatabaseJourney, ScriptsQueriesAWrongPasswordAndALostServer) {
     EXPECT_EQ(FindDialog("Query Results").Grid().Cell(0, 0), "0");
     FindDialog("Query Results").Ok();
     queries.Cancel();
-    Exit();
+    Menu("File|Exit");
+    AnswerBox("save", IDNO);
+    EXPECT_EQ(WaitForExit(), 0U);
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "engine/core/strings.h"
 #include "support/test_database.h"
 #include "windows/dbaccess/database_ids.h"
+#include "windows/diagram/editor_ids.h"
 #include "windows/diagram/text_dialog_ids.h"
 #include "windows/modelkit/model_ids.h"
 #include "windows/pdm/editor_ids.h"
@@ -32,16 +33,8 @@ constexpr int kBoxTextId = 0xFFFF;
 
 // Their dialogs have no Help button, and F1 there does nothing. Every other dialog answers F1 with its topic.
 const Paths kWithoutHelp = {
-    "Help|About Q-Vantelor",
     // Choosers of files.
-    "File|Open CDM",
-    "File|Open PDM",
-    "File|Open",
-    "File|Save As",
     "File|Utilities|Delete",
-    "File|Utilities|Merge",
-    "File|Physical Model|Open",
-    "File|Conceptual Model|Open",
     "Edit|Import Image",
     "Edit|Export Image",
     // Choosers of sub-models.
@@ -342,6 +335,42 @@ TEST_F(MenuHelpJourney, TheWindowsBeyondTheMenusAnswerF1) {
         chooser.Cancel();
         WaitUntil("the chooser to close", [&] { return !IsWindow(chooser.Handle()); });
     }
+    Exit();
+}
+
+// The questions on the way of a command, which no menu item opens itself, show their topics too: whether a deletion
+// takes the objects with their symbols, and how a report is printed.
+TEST_F(MenuHelpJourney, TheQuestionsOnTheWayOfACommandAnswerF1) {
+    Start(CopyIn("data/samples/BOOKSHOP.PDM"));
+    Menu("Edit|Select All");
+    Menu(IDM_DELETE);
+    const JourneyWindow deletion = FindDialog("Confirm Deletion");
+    EXPECT_EQ(HelpForF1(), StrCat("Deleting and undoing", kHelpName));
+    deletion.Cancel();
+
+    Menu(IDM_EDIT_REPORT);
+    const JourneyWindow report = FindDialog("Edit a Physical Data Model Report");
+    report.Press(IDC_RPT_PDM_PRINT);
+    const JourneyWindow print = FindDialog("Printing a Report");
+    Screenshot("printing_a_report");
+    EXPECT_EQ(HelpForF1(), StrCat("Printing a Report", kHelpName));
+    print.Cancel();
+    WaitUntil("the printing dialog to close", [&] { return !IsWindow(print.Handle()); });
+    report.Cancel();
+
+    Menu("Help|About Q-Vantelor");
+    const JourneyWindow about = FindDialog("About Q-Vantelor");
+    EXPECT_EQ(HelpForF1(), StrCat("About Q-Vantelor", kHelpName));
+    about.Ok();
+    Menu("File|Open");
+    const JourneyWindow open = FindDialog("Choose the Name of Model to be Loaded");
+    EXPECT_EQ(HelpForF1(), StrCat("Creating and opening models", kHelpName));
+    open.Cancel();
+    Menu("File|Save As");
+    const JourneyWindow save = FindDialog("Choose the Name of Model to be Saved");
+    Screenshot("save_as_with_help");
+    EXPECT_EQ(HelpForF1(), StrCat("Files", kHelpName));
+    save.Cancel();
     Exit();
 }
 

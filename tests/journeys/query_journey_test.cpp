@@ -312,17 +312,7 @@ TEST_P(VerifyingJourney, AsksForAConnectionAndLetsTheServerJudge) {
 
 // Generate Database runs the sample with a new view over a join, which asks for the check option as every new view
 // does, on each server; Execute Query on the view then returns the joined rows.
-class GeneratingJourney : public ServerJourney {
-protected:
-    void ChangeTarget(const std::string& dbms) const {
-        Menu(IDM_CHANGE_TARGET);
-        AnswerBox("change the target database", IDYES);
-        const JourneyWindow choice = FindDialog("Choose the Target Database");
-        choice.Item(IDC_TARGET_DBMS).Choose(dbms);
-        choice.Ok();
-        AnswerBox("has been changed");
-    }
-};
+class GeneratingJourney : public ServerJourney {};
 
 INSTANTIATE_TEST_SUITE_P(, GeneratingJourney, testing::ValuesIn(kEveryDbms),
                          [](auto info) { return DbmsName(info.param); });

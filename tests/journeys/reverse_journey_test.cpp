@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/core/strings.h"
+#include "windows/diagram/editor_ids.h"
 #include "windows/pdm/editor_ids.h"
 #include "windows/reverse/reverse_ids.h"
 #include "windows/shell/frame_ids.h"
@@ -94,6 +95,44 @@ TEST_F(ScriptJourney, AProgramClosedWhileALongScriptIsReadClosesOnceTheRunHasEnd
     EXPECT_EQ(WaitForExit(), 0u);
 }
 
+// A forced log-off during a run of 5,000 tables: the end of the session comes again and again among closes and
+// commands. The program ends at the first, with its exit code 0, and nothing after it reaches a window.
+TEST_F(ScriptJourney, TheSessionEndingDuringALongRunEndsTheProgramCleanly) {
+    std::string script;
+    for (int table = 1; table <= 5000; ++table) {
+        script +=
+            StrCat("create table T", std::to_string(table), " (N integer not null primary key, NAME varchar(30));\n");
+    }
+    WriteFileText("big.sql", script);
+    Start();
+    NewPhysicalModel("SQLite");
+    const HWND frame = Frame().Handle();
+    const HWND model = ActiveModel().Handle();
+    PressKey({VK_CONTROL, 'A'});
+    FindDialog("Reverse Engineering a Database").Ok();
+    ChooseFile(Path("big.sql"));
+    const JourneyWindow progress = Progress();
+    ASSERT_FALSE(progress.Item(IDC_MESSAGES_OK).IsEnabled()) << "the run has ended already";
+    const struct {
+        HWND window;
+        UINT message;
+        WPARAM wParam;
+    } burst[] = {
+        {frame, WM_ENDSESSION, TRUE},     {frame, WM_CLOSE, 0},
+        {frame, WM_ENDSESSION, TRUE},     {model, WM_COMMAND, IDM_REVERSE_ENGINEERING},
+        {model, WM_SYSCOMMAND, SC_CLOSE}, {frame, WM_ENDSESSION, TRUE},
+        {frame, WM_ENDSESSION, TRUE},     {frame, WM_COMMAND, IDM_EXIT},
+        {frame, WM_SYSCOMMAND, SC_CLOSE}, {frame, WM_ENDSESSION, TRUE},
+        {frame, WM_COMMAND, IDM_CLOSE},   {frame, WM_ENDSESSION, TRUE},
+        {frame, WM_SYSCOMMAND, SC_CLOSE},
+    };
+    for (const auto& [window, message, wParam] : burst) {
+        PostMessageA(window, message, wParam, 0);
+        Sleep(180);  // As the messages came apart when the program crashed under them.
+    }
+    EXPECT_EQ(WaitForExit(), 0u);
+}
+
 class ReverseJourney : public ScriptJourney, public testing::WithParamInterface<TestBed> {};
 
 // A new model of each test bed's DBMS, its hand-written creation script read through 436 and 435, saved and opened.
@@ -123,7 +162,9 @@ TEST_P(ReverseJourney, ReadsTheHandWrittenScriptIntoAModelThatIsSavedAndOpened) 
 }
 
 INSTANTIATE_TEST_SUITE_P(TestBeds, ReverseJourney,
-                         testing::Values(TestBed{"SQLite", "sqlite.sql"}, TestBed{"PostgreSQL", "postgresql.sql"},
+                         testing::Values(TestBed{"SQLite", "sqlite.sql"},
+                                         // Its ON DELETE RESTRICT is written as no rule, which is said.
+                                         TestBed{"PostgreSQL", "postgresql.sql", kNotAllTaken},
                                          TestBed{"MariaDB", "mariadb.sql", kNotAllTaken, true}),
                          [](const auto& info) { return std::string(info.param.dbms); });
 

@@ -61,12 +61,7 @@ TEST_F(Scripts, TriggersAndAnAlterationAreWrittenFromTheInterfaceMenu) {
 // the second a name of its own and says so, and the script declares each name once.
 TEST_F(Scripts, TheSampleOnATargetOfShortNamesGetsAName) {
     Start(CopyIn("data/samples/BOOKSHOP.PDM"));
-    Menu(IDM_CHANGE_TARGET);
-    AnswerBox("change the target database", IDYES);
-    const JourneyWindow choice = FindDialog("Choose the Target Database");
-    choice.Item(IDC_TARGET_DBMS).Choose("FoxPro");
-    choice.Ok();
-    AnswerBox("has been changed");
+    ChangeTarget("FoxPro");
 
     const JourneyWindow generation = Open(IDM_GENERATE_DATABASE, "Parameters for FoxPro");
     generation.Item(IDC_GEN_DIRECTORY).SetText(Path(""));

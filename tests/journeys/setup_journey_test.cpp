@@ -369,6 +369,56 @@ TEST_F(SetupJourney, ADamagedInformationFileIsRefusedBeforeAnythingIsWritten) {
     }
 }
 
+// An information file whose path would be copied outside the installation, and a shipped settings file that cannot
+// be read whole, are refused with their causes before setup asks or writes anything. A shipped settings file whose
+// lines end in CR alone is merged.
+TEST_F(SetupJourney, PathsOutsideAndUnreadableShippedSettingsAreRefusedBeforeAnythingIsWritten) {
+    std::ifstream shipped(JourneyCheckoutPath("data/setup/QVMOD.INF"), std::ios::binary);
+    const std::string inf{std::istreambuf_iterator<char>(shipped), std::istreambuf_iterator<char>()};
+    const std::size_t files = inf.find('\n', inf.find("[Files]")) + 1;
+    const std::string line = std::to_string(std::count(inf.begin(), inf.begin() + files, '\n') + 1);
+    const std::pair<std::string, std::string> infs[] = {
+        {StrCat(inf.substr(0, files), "..\\..\\evil.txt\r\n", inf.substr(files)), "names ..\\..\\evil.txt at line "},
+        {StrCat(inf.substr(0, files), "D:\\evil.txt\r\n", inf.substr(files)), "names D:\\evil.txt at line "},
+        {StrCat(inf.substr(0, files), "\\evil.txt\r\n", inf.substr(files)), "names \\evil.txt at line "},
+    };
+    for (const auto& [text, cause] : infs) {
+        const std::string source = CopyOfTheProduct("Outside", text);
+        StartSetup(source);
+        EXPECT_NE(AnswerBox(cause + line).find(source + "\\QVMOD.INF"), std::string::npos) << cause;
+        EXPECT_EQ(EndWith(FindDialog("Setup Failed"), IDC_STP_CONTINUE), kFailed) << cause;
+        EXPECT_EQ(GetFileAttributesA(Path("QVMOD.INI").c_str()), INVALID_FILE_ATTRIBUTES) << cause;
+        EXPECT_EQ(GetFileAttributesA(StartMenuFolder().c_str()), INVALID_FILE_ATTRIBUTES) << cause;
+    }
+
+    std::string utf16 = "\xFF\xFE";
+    for (const char c : std::string_view("[Q-Vantelor Studio]\r\nGridSize=10\r\n")) utf16 += std::string{c, '\0'};
+    const std::pair<std::string, std::string_view> settings[] = {
+        {"[Q-Vantelor Studio]\r\nGridSize=10\r\nDispl", "ends inside line 3, so it may have been cut short"},
+        {utf16, "is not a text of 8-bit characters"},
+        {"[Q-Vantelor Studio]\r\nGridSize=\x01\x02\r\n", "is not text: line 2"},
+    };
+    for (const auto& [text, cause] : settings) {
+        const std::string source = CopyOfTheProduct("Unreadable");
+        WriteFileText("Unreadable\\QVMOD.INI", text);
+        StartSetup(source);
+        EXPECT_NE(AnswerBox(cause).find(source + "\\QVMOD.INI"), std::string::npos) << cause;
+        EXPECT_EQ(EndWith(FindDialog("Setup Failed"), IDC_STP_CONTINUE), kFailed) << cause;
+        EXPECT_EQ(GetFileAttributesA(Path("QVMOD.INI").c_str()), INVALID_FILE_ATTRIBUTES) << cause;
+        EXPECT_EQ(GetFileAttributesA(Installed().c_str()), INVALID_FILE_ATTRIBUTES) << cause;
+    }
+
+    const std::string source = CopyOfTheProduct("ByCR");
+    WriteFileText("ByCR\\QVMOD.INI", "[Q-Vantelor Studio]\rDisplayMode=Color\rGridSize=12\r");
+    StartSetup(source);
+    ThroughWelcomeAndPath(Installed());
+    FindDialog("Custom Installation").Press(IDC_STP_CONTINUE);
+    FindDialog("Setup Finished").CloseWith(IDC_STP_CONTINUE);
+    EXPECT_EQ(WaitForExit(), kFinished);
+    EXPECT_EQ(Setting("GridSize"), "12");
+    EXPECT_EQ(Setting("DisplayMode"), "Color");
+}
+
 // A shipped settings file with a key longer than a settings file takes is refused and leaves the user's file as it
 // was; one of 50,000 keys merges at once.
 TEST_F(SetupJourney, ShippedSettingsAreRefusedWhenTooLongAndMergedAtOnceWhenMany) {

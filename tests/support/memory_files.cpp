@@ -37,7 +37,7 @@ public:
     OpenFile(TestFiles& files, Node node, FilOpenMode mode) : files_(files), node_(std::move(node)), mode_(mode) {}
 
     std::optional<std::size_t> Read(std::span<char> buffer) override {
-        if (mode_ == FilOpenMode::Write || Fails(FileOperation::Read)) return std::nullopt;
+        if (mode_ == FilOpenMode::Write || Fails(FileOperation::Read) || Locked()) return std::nullopt;
         const std::size_t count = Text().copy(buffer.data(), buffer.size(), std::min(position_, Text().size()));
         position_ += count;
         return count;
@@ -45,7 +45,7 @@ public:
 
     // A write that fails leaves half of its bytes behind, as a full disk would.
     bool Write(std::string_view bytes) override {
-        if (mode_ == FilOpenMode::Read) return false;
+        if (mode_ == FilOpenMode::Read || Locked()) return false;
         const bool fails = Fails(FileOperation::Write);
         if (fails) bytes.remove_suffix(bytes.size() / 2);
         Text().resize(std::max(Text().size(), position_));
@@ -66,6 +66,7 @@ public:
 private:
     std::string& Text() { return *node_.contents; }
     bool Fails(FileOperation operation) { return files_.Fails(operation, node_.path); }
+    bool Locked() { return files_.IsHeld(node_.path, FileHold::Lock); }
 
     TestFiles& files_;
     Node node_;
@@ -120,7 +121,29 @@ void TestFiles::FailOnce(std::optional<FileOperation> operation, int skip) {
     failure_ = Failure{operation, skip};
 }
 
+void TestFiles::Hold(std::string_view path, FileHold hold) {
+    holds_[StrToLower(Resolve(path))] = hold;
+}
+
+void TestFiles::Release(std::string_view path) {
+    holds_.erase(StrToLower(Resolve(path)));
+}
+
+bool TestFiles::IsHeld(const std::string& path, std::optional<FileHold> hold) {
+    const auto found = holds_.find(StrToLower(Resolve(path)));
+    const bool held = found != holds_.end() && (!hold || found->second == *hold);
+    if (held) lastFailure_ = FilFailure::InUse;
+    return held;
+}
+
+std::optional<FilStamp> TestFiles::StampOf(const std::string& path) {
+    const Node* node = Find(path);
+    if (!node || !node->contents) return std::nullopt;
+    return FilStamp{std::hash<std::string>{}(*node->contents), node->contents->size()};
+}
+
 bool TestFiles::Fails(FileOperation operation, const std::string& path) {
+    lastFailure_ = FilFailure::Other;
     if (failWhen && failWhen(operation, path)) return true;
     if (!failure_ || failure_->operation.value_or(operation) != operation || failure_->skip-- > 0) return false;
     failure_.reset();
@@ -160,6 +183,7 @@ bool TestFiles::HasParent(std::string_view path) {
 std::unique_ptr<FilHandle> TestFiles::Open(const std::string& path, FilOpenMode mode) {
     const FilKind kind = KindOf(path);
     if (Fails(FileOperation::Open, Resolve(path)) || kind == FilKind::Directory) return nullptr;
+    if (IsHeld(path, FileHold::Sharing) || (mode == FilOpenMode::Create && IsHeld(path))) return nullptr;
     if (kind == FilKind::Missing) {
         if ((mode != FilOpenMode::Create && mode != FilOpenMode::CreateNew) || !HasParent(path)) return nullptr;
         Put(path, "");
@@ -178,12 +202,13 @@ FilKind TestFiles::KindOf(const std::string& path) {
 
 bool TestFiles::Delete(const std::string& path) {
     const std::string full = Resolve(path);
-    return !Fails(FileOperation::Delete, full) && KindOf(full) == FilKind::File && nodes_.erase(KeyOf(full)) > 0;
+    if (Fails(FileOperation::Delete, full) || IsHeld(full)) return false;
+    return KindOf(full) == FilKind::File && nodes_.erase(KeyOf(full)) > 0;
 }
 
 bool TestFiles::Replace(const std::string& source, const std::string& target) {
     const std::string full = Resolve(target);
-    if (Fails(FileOperation::Replace, full) || KindOf(source) != FilKind::File) return false;
+    if (Fails(FileOperation::Replace, full) || IsHeld(full) || KindOf(source) != FilKind::File) return false;
     if (!HasParent(full) || KindOf(full) == FilKind::Directory) return false;
     auto moved = nodes_.extract(KeyOf(Resolve(source)));
     nodes_[KeyOf(full)] = {full, moved.mapped().contents};

@@ -50,6 +50,10 @@ private:
 
 enum class FileOperation { Open, Read, Write, Seek, Flush, Close, Delete, Replace, MakeDirectory };
 
+// How another program holds a file: opened without sharing, so that it cannot be opened, or with its bytes locked, so
+// that it opens but can be neither read nor written. Neither can be replaced or deleted.
+enum class FileHold { Sharing, Lock };
+
 // At first there are C:\WORK (current), C:\TEMP and C:\QV (the program's directory).
 class TestFiles : public FileHost {
 public:
@@ -71,6 +75,9 @@ public:
     // Asked before every operation, with the full path; true makes it fail.
     std::function<bool(FileOperation, const std::string&)> failWhen;
 
+    void Hold(std::string_view path, FileHold hold);
+    void Release(std::string_view path);
+
     std::unique_ptr<FilHandle> Open(const std::string& path, FilOpenMode mode) override;
     FilKind KindOf(const std::string& path) override;
     bool Delete(const std::string& path) override;
@@ -82,6 +89,9 @@ public:
     bool ChangeDirectory(const std::string& path) override;
     std::string TempDirectory() override { return "C:\\TEMP"; }
     std::string ProgramDirectory() override { return "C:\\QV"; }
+    // Of the contents: a write that changes them changes it.
+    std::optional<FilStamp> StampOf(const std::string& path) override;
+    FilFailure LastFailure() override { return lastFailure_; }
 
 private:
     class OpenFile;
@@ -98,10 +108,14 @@ private:
     std::string Resolve(std::string_view path) const;
     Node* Find(std::string_view path);
     bool HasParent(std::string_view path);
+    // Whether another program holds the file so; a failure that this causes is the file's being in use.
+    bool IsHeld(const std::string& path, std::optional<FileHold> hold = std::nullopt);
 
     std::map<std::string, Node> nodes_;  // By full path in lower case, without a trailing backslash.
     std::string current_;
     std::optional<Failure> failure_;
+    std::map<std::string, FileHold> holds_;  // By full path in lower case.
+    FilFailure lastFailure_ = FilFailure::Other;
 };
 
 class TestLocale : public LocaleHost {

@@ -1,5 +1,7 @@
 #include "engine/core/files.h"
 
+#include <array>
+
 #include "engine/core/host.h"
 #include "engine/core/scope.h"
 #include "engine/core/system_texts.h"
@@ -11,14 +13,9 @@ FileHost& Files() {
     return *SysHost().files;
 }
 
-void ReportFile(const Text& message, std::string_view path) {
-    VarSet("@FILENAME", path);
-    MsgError(message);
-}
-
 std::unique_ptr<FilHandle> OpenOrReport(const std::string& path, FilOpenMode mode) {
     std::unique_ptr<FilHandle> file = Files().Open(path, mode);
-    if (!file) ReportFile(text::kFilCannotOpen, path);
+    if (!file) FilReportFailure(text::kFilCannotOpen, path);
     return file;
 }
 
@@ -37,7 +34,7 @@ std::optional<std::string> ReadAll(FilHandle& file) {
 std::optional<std::string> LoadOrReport(const std::string& path) {
     const std::unique_ptr<FilHandle> file = Files().Open(path, FilOpenMode::Read);
     std::optional<std::string> contents = file ? ReadAll(*file) : std::nullopt;
-    if (!contents) ReportFile(text::kFilCannotOpen, path);
+    if (!contents) FilReportFailure(text::kFilCannotOpen, path);
     return contents;
 }
 
@@ -70,9 +67,14 @@ std::string TemporaryPrefix(std::string_view target) {
     return StrCat("~", name.substr(0, used < kMaxPathLength ? kMaxPathLength - used : 0), ".");
 }
 
-// A file that is read-only or in use must not be replaced behind its protection.
+// A file that is read-only or in use must not be replaced behind its protection. One whose bytes another program has
+// locked opens, but cannot be read.
 bool MayReplace(const std::string& path) {
-    return Files().KindOf(path) == FilKind::Missing || Files().Open(path, FilOpenMode::Write);
+    if (Files().KindOf(path) == FilKind::Missing) return true;
+    if (!Files().Open(path, FilOpenMode::Write)) return false;
+    const std::unique_ptr<FilHandle> file = Files().Open(path, FilOpenMode::Read);
+    std::array<char, 1> first{};
+    return file && file->Read(first);
 }
 
 bool WriteAndClose(NewFile& file, const std::function<bool(FilStream&)>& write) {
@@ -91,6 +93,24 @@ bool IsInside(std::string_view path, std::string_view directory) {
 }
 
 }  // namespace
+
+void FilReportFailure(const Text& otherwise, std::string_view path) {
+    VarSet("@FILENAME", path);
+    MsgError(Files().LastFailure() == FilFailure::InUse ? text::kFilInUse : otherwise);
+}
+
+bool FilCheckReadable(std::string_view path) {
+    const std::unique_ptr<FilHandle> file = FilOpenHandle(path, FilOpenMode::Read);
+    if (!file) return false;
+    std::array<char, 512> start{};
+    if (file->Read(start)) return true;
+    FilReportFailure(text::kFilCannotOpen, FilGetFullPath(path));
+    return false;
+}
+
+std::optional<FilStamp> FilStampOf(std::string_view path) {
+    return path.empty() ? std::nullopt : Files().StampOf(std::string(path));
+}
 
 std::unique_ptr<FilHandle> FilOpenHandle(std::string_view path, FilOpenMode mode) {
     const std::optional<std::string> full = FilCheckFileName(path);
@@ -117,10 +137,14 @@ bool FilSaveSafely(std::string_view path, const std::function<bool(FilStream&)>&
     const std::optional<std::string> target = FilCheckFileName(path);
     if (!target) return false;
     FilRemoveLeftOverTemporaries(*target);
-    std::optional<NewFile> temporary =
-        MayReplace(*target) ? CreateUnique(FilGetDriveDir(*target), TemporaryPrefix(*target)) : std::nullopt;
+    if (!MayReplace(*target)) {
+        FilReportFailure(text::kFilCannotOpen, *target);
+        return false;
+    }
+    std::optional<NewFile> temporary = CreateUnique(FilGetDriveDir(*target), TemporaryPrefix(*target));
     if (!temporary) {
-        ReportFile(text::kFilCannotOpen, *target);
+        VarSet("@FILENAME", *target);
+        MsgError(text::kFilCannotOpen);
         return false;
     }
 
@@ -130,7 +154,7 @@ bool FilSaveSafely(std::string_view path, const std::function<bool(FilStream&)>&
     });
     if (!WriteAndClose(*temporary, write) || (beforeReplace && !beforeReplace())) return false;
     replaced = Files().Replace(temporary->path, *target);
-    if (!replaced) MsgError(text::kFilCannotWrite);
+    if (!replaced) FilReportFailure(text::kFilCannotWrite, *target);
     return replaced;
 }
 
@@ -211,6 +235,19 @@ bool FilMakeDirectory(std::string_view path) {
     return Files().MakeDirectory(std::string(path));
 }
 
+bool FilMakeDirectoryPath(std::string_view path) {
+    const std::string full = FilStripTrailingBackslash(FilGetFullPath(path));
+    // The root of a drive or of a share is there or not; only the folders below it are made.
+    const bool share = full.starts_with("\\\\");
+    std::size_t at = share ? full.find('\\', full.find('\\', 2) + 1) : full.find('\\');
+    while (at != std::string::npos) {
+        at = full.find('\\', at + 1);
+        const std::string folder = full.substr(0, at);
+        if (KindOf(folder) == FilKind::Missing && !FilMakeDirectory(folder)) return false;
+    }
+    return KindOf(full) == FilKind::Directory;
+}
+
 bool FilRemoveDirectory(std::string_view path) {
     return Files().DeleteDirectory(std::string(path));
 }
@@ -251,7 +288,7 @@ bool FilEnsureDirectory(std::string_view directory, bool ask) {
     if (FilChangeDirectory(directory)) return true;
     if (KindOf(directory) == FilKind::Missing) {
         if (ask && !MsgConfirm(text::kFilAskCreateDirectory)) return false;
-        if (!FilMakeDirectory(directory)) {
+        if (!FilMakeDirectoryPath(directory)) {
             MsgError(text::kFilCannotCreateDirectory);
             return false;
         }

@@ -10,8 +10,17 @@
 
 #include "engine/core/paths.h"
 #include "engine/core/stream.h"
+#include "engine/core/text_id.h"
 
 namespace qv {
+
+// Reports a failed open, read or write of the file: that another program is using it, where the system says so, else
+// `otherwise`.
+void FilReportFailure(const Text& otherwise, std::string_view path);
+// Whether the file is there and its start can be read; reported when not.
+[[nodiscard]] bool FilCheckReadable(std::string_view path);
+// Nothing for a file that is not there. Reports nothing.
+std::optional<FilStamp> FilStampOf(std::string_view path);
 
 [[nodiscard]] std::unique_ptr<FilHandle> FilOpenHandle(std::string_view path, FilOpenMode mode);
 [[nodiscard]] std::optional<FilStream> FilOpenStream(std::string_view path, FilOpenMode mode);
@@ -42,7 +51,8 @@ int FilCopyDirectoryTree(std::string_view target, std::string_view source);  // 
 bool FilExists(std::string_view path);  // A file, not a directory.
 bool FilDirectoryExists(std::string_view path);
 [[nodiscard]] bool FilMoveReplace(std::string_view source, std::string_view target);
-[[nodiscard]] bool FilMakeDirectory(std::string_view path);  // One level.
+[[nodiscard]] bool FilMakeDirectory(std::string_view path);      // One level.
+[[nodiscard]] bool FilMakeDirectoryPath(std::string_view path);  // With every folder above it that is missing.
 bool FilRemoveDirectory(std::string_view path);
 [[nodiscard]] std::optional<std::string> FilMakeTempFileName(std::string_view prefix);  // Makes the file, empty.
 // The names of the files with that extension (all, when it is empty), in alphabetical order.

@@ -98,6 +98,10 @@ public:
     virtual bool ChangeDirectory(const std::string& path) = 0;
     virtual std::string TempDirectory() = 0;
     virtual std::string ProgramDirectory() = 0;
+    // Nothing for a file that is not there, or for a host that cannot tell.
+    virtual std::optional<FilStamp> StampOf(const std::string& /*path*/) { return std::nullopt; }
+    // The cause of the last failure of an open, a read, a write or a replace.
+    virtual FilFailure LastFailure() { return FilFailure::Other; }
 };
 
 using CharMap = std::array<char, 256>;

@@ -6,6 +6,7 @@
 #include <emmintrin.h>
 #endif
 
+#include "engine/core/files.h"
 #include "engine/core/host.h"
 #include "engine/core/system_texts.h"
 
@@ -111,8 +112,7 @@ bool FilStream::ReadPiece() {
     const std::optional<std::size_t> read = file_->Read(std::span(text).subspan(before));
     if (!read) {
         failed_ = readToEnd_ = true;
-        VarSet("@FILENAME", path_);
-        MsgError(text::kFilCannotOpen);
+        FilReportFailure(text::kFilCannotOpen, path_);
         return false;
     }
     text.resize(before + *read);
@@ -195,7 +195,11 @@ bool FilStream::WritePending() {
 
 bool FilStream::FailWriting() {
     failed_ = true;
-    MsgError(text::kFilCannotWrite);
+    if (path_.empty()) {
+        MsgError(text::kFilCannotWrite);
+    } else {
+        FilReportFailure(text::kFilCannotWrite, path_);
+    }
     return false;
 }
 

@@ -21,6 +21,21 @@ enum class FilOpenMode {
     Write = 10,  // Must exist, and is not emptied.
 };
 
+// What tells whether a file has been written since it was last looked at: its time of writing, in the system's units,
+// and its size.
+struct FilStamp {
+    uint64_t written = 0;
+    uint64_t size = 0;
+
+    friend bool operator==(const FilStamp&, const FilStamp&) = default;
+};
+
+// Why an operation on a file failed, where it matters to the user.
+enum class FilFailure {
+    Other,
+    InUse,  // Another program holds the file, or a part of it, for itself.
+};
+
 // An open file of the host: bytes, with no buffer and no reports. Destroying it closes it.
 class FilHandle {
 public:

@@ -23,5 +23,8 @@ inline constexpr Text kFilInvalidDirectory{22153,
 inline constexpr Text kFilCannotCreateDirectory{
     22154, "Can't create the directory '%@DIRNAME%'. Please check the directory name."};
 inline constexpr Text kFilCannotWrite{22155, "Unable to write this file to disk !"};
+inline constexpr Text kFilInUse{
+    22160,
+    "The file '%@FILENAME%' is being used by another program. Close it there, or choose another file, and try again."};
 
 }  // namespace qv::text

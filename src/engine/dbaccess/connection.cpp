@@ -381,9 +381,12 @@ OdbHandle OdbConnectionHandle(const OdbConnection& connection) {
     return OdbIsConnected(connection) ? connection.session->handle.Get() : nullptr;
 }
 
+// An attribute given, even empty, takes the place of the data source's own: an empty field leaves that.
 std::string OdbConnectionString(const OdbLogin& login) {
-    return StrCat("DSN=", AttributeValue(login.source.name), ";UID=", AttributeValue(login.user),
-                  ";PWD=", AttributeValue(login.password));
+    std::string text = StrCat("DSN=", AttributeValue(login.source.name));
+    if (!login.user.empty()) text += StrCat(";UID=", AttributeValue(login.user));
+    if (!login.password.empty()) text += StrCat(";PWD=", AttributeValue(login.password));
+    return text;
 }
 
 bool OdbCommit(OdbConnection& connection) {

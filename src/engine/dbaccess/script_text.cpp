@@ -33,6 +33,7 @@ public:
           lineCommands_(syntax.lineCommands),
           keepsLines_(syntax.removeComments),
           hashNotes_(syntax.hashNotes),
+          hashIsCode_(syntax.hashIsCode),
           dialect_(syntax.dialect ? *syntax.dialect : DbmPlainDialect()) {}
 
     // Adds the line to the command. True when the line ends it.
@@ -119,29 +120,17 @@ private:
         return false;
     }
 
-    // These two take something off the front of `rest`, and say how much.
+    // These take something off the front of `rest`, and say how much.
 
     std::size_t ScanCode(std::string_view rest, std::size_t limit) {
         const char before = kept_.empty() ? '\0' : kept_.back();
         DbmOpen open;
-        const std::size_t opener = DbmOpens(dialect_, rest, before, open);
-        if (opener != 0 && open.span == DbmSpan::Comment && open.close.empty()) {
-            return keepsLines_ ? Keep(" ") + rest.size() - 1 : Keep(rest);
+        if (const std::size_t opener = DbmOpens(dialect_, rest, before, open)) {
+            return ScanOpener(rest, opener, std::move(open));
         }
-        if (hashNotes_ && rest.front() == '#' && (kept_.empty() || IsBlank(kept_.back()))) {
+        if (hashNotes_ && rest.front() == '#' && (before == '\0' || IsBlank(before)) && OpensANote()) {
             if (firstNoteLine_ == 0) firstNoteLine_ = lineNumber_;
             return Keep(" ") + rest.size() - 1;
-        }
-        if (opener != 0) {
-            const bool comment = open.span == DbmSpan::Comment;
-            open_ = std::move(open);
-            openedLine_ = lineNumber_;
-            if (comment) {
-                kept_ += RemovesBlocks() ? std::string_view(" ") : rest.substr(0, opener);
-                return opener;
-            }
-            hasCode_ = true;
-            return Keep(rest.substr(0, opener));
         }
         // A note's "#" opens nothing in the dialect, so its run ends there too.
         if (hashNotes_) limit = std::min(limit, rest.find('#'));
@@ -149,6 +138,29 @@ private:
         const std::string_view code = rest.substr(0, run);
         hasCode_ = hasCode_ || !TxtIsBlank(code);  // An end-of-file mark is none.
         return Keep(code);
+    }
+
+    // Whether a "#" after a blank, here, is a note rather than code such as "flags # 1".
+    bool OpensANote() const {
+        if (!hashIsCode_) return true;
+        const std::string_view before = StrTrimRight(kept_);
+        return before.empty() || std::string_view("(,;").find(before.back()) != std::string_view::npos;
+    }
+
+    // A line comment is taken whole; a literal, a name or a block comment stays open until it closes.
+    std::size_t ScanOpener(std::string_view rest, std::size_t opener, DbmOpen open) {
+        if (open.span == DbmSpan::Comment && open.close.empty()) {
+            return keepsLines_ ? Keep(" ") + rest.size() - 1 : Keep(rest);
+        }
+        const bool comment = open.span == DbmSpan::Comment;
+        open_ = std::move(open);
+        openedLine_ = lineNumber_;
+        if (comment) {
+            kept_ += RemovesBlocks() ? std::string_view(" ") : rest.substr(0, opener);
+            return opener;
+        }
+        hasCode_ = true;
+        return Keep(rest.substr(0, opener));
     }
 
     // Reads on in the literal, name or comment that is open.
@@ -169,6 +181,7 @@ private:
     std::span<const std::string_view> lineCommands_;
     bool keepsLines_ = false;
     bool hashNotes_ = false;
+    bool hashIsCode_ = false;
     const DbmDialect& dialect_;
     DbmOpen open_;  // The literal, name or comment that an earlier line left open.
     bool isLineCommand_ = false;

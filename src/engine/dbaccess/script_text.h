@@ -27,6 +27,9 @@ struct ScxSyntax {
     // For reading, where the dialect has no "#" comment: a "#" that begins a line or follows a blank, outside
     // literals and names, is a note to the end of its line, as schemas written for MariaDB hold them.
     bool hashNotes = false;
+    // Where "#" is also code, as PostgreSQL's operator and the temporary tables of SQL Server and Sybase, only a "#"
+    // that no operand precedes is a note: one that begins the line, or follows a "(", a "," or a ";".
+    bool hashIsCode = false;
     // Alone on its line, ends a command as the terminator does, like the "/" after a block.
     std::string lineTerminator;
     // Where a command begins, a line whose first word is one of these is a command of its own, taken as it stands,

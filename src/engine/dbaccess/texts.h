@@ -24,6 +24,14 @@ inline constexpr Text kScxAbortOrIgnore{
 inline constexpr Text kScxNotCompleted{9227, "The SQL script has not been completely executed."};
 inline constexpr Text kOdbSqlError{9228, "SQL Error"};
 inline constexpr Text kScxPartialCount{9229, "Only %NBEXEC% of %NBORDER% commands were executed."};
+inline constexpr Text kOdbAskConnectToTarget{
+    9246,
+    "This window is connected to the data source \"%DATASOURCE%\", a database of %SRVDBMS%, and the model's target is "
+    "%DBMSNAME%. Do you want to connect to a data source of %DBMSNAME% first ? If you answer No, nothing is run."};
+inline constexpr Text kOdbAskConnectAfterTargetChange{
+    9247,
+    "This window connected to the data source \"%DATASOURCE%\" when the model's target was %OLDDBMS%; it is now "
+    "%DBMSNAME%. Do you want to connect to a data source of %DBMSNAME% first ? If you answer No, nothing is run."};
 inline constexpr Text kOdbNoAdministrator{
     9231, "The driver manager offers no dialog for data sources here. Add or change them in the file %@FILENAME%."};
 

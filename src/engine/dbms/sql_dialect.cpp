@@ -15,10 +15,6 @@ bool IsAsciiAlnum(unsigned char c) {
     return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9');
 }
 
-bool IsWord(const DbmDialect& dialect, char c) {
-    return DbmIsWordChar(dialect, c);
-}
-
 // Oracle closes q'[ with ]', and a mark that is not a bracket with itself.
 char QuoteMarkClose(char open) {
     switch (open) {
@@ -161,7 +157,7 @@ const DbmDialect& DbmPlainDialect() {
 
 std::size_t DbmOpens(const DbmDialect& dialect, std::string_view text, char before, DbmOpen& open) {
     if (text.empty() || !dialect.opens[static_cast<unsigned char>(text.front())]) return 0;
-    const bool afterWord = before != '\0' && IsWord(dialect, before);
+    const bool afterWord = before != '\0' && DbmIsWordChar(dialect, before);
     switch (text.front()) {
         case '\'': return Open(open, DbmSpan::Literal, "'", 1, true, dialect.backslashEscapes);
         case '"':
@@ -203,9 +199,13 @@ std::size_t DbmCodeLength(const DbmDialect& dialect, std::string_view text, char
     std::size_t at = 0;
     for (DbmOpen open; at < text.size(); ++at) {
         const char c = text[at];
-        if (dialect.opens[static_cast<unsigned char>(c)] && DbmOpens(dialect, text.substr(at), before, open) != 0) {
-            break;
-        }
+        // A letter opens a literal only before a quote, as in E'...' or q'[...]', and never inside a word: most
+        // letters of a script are asked no more.
+        const bool mayOpen =
+            dialect.opens[static_cast<unsigned char>(c)] &&
+            (!IsAsciiAlnum(static_cast<unsigned char>(c)) || (!DbmIsWordChar(dialect, before) && at + 1 < text.size() &&
+                                                              (text[at + 1] == '\'' || (text[at + 1] | 0x20) == 'q')));
+        if (mayOpen && DbmOpens(dialect, text.substr(at), before, open) != 0) break;
         before = c;
     }
     return at;

@@ -1,11 +1,14 @@
 // The base of conceptual and physical models, and their domains.
 #pragma once
 
+#include <optional>
+#include <string>
 #include <string_view>
 #include <unordered_map>
 #include <vector>
 
 #include "engine/core/model.h"
+#include "engine/core/stream.h"
 #include "engine/modelkit/value_spec.h"
 
 namespace qv {
@@ -26,6 +29,12 @@ public:
     bool OwnsFile(std::string_view file) const;
 
     PathOrigin pathOrigin = PathOrigin::Chosen;
+    // The file that this model last read or wrote, as it was then, so that a save can tell that another window or
+    // program has written it since. No stamp where the host cannot tell.
+    struct FileStamp {
+        std::string path;
+        std::optional<FilStamp> stamp;
+    } lastSeen;
 
 protected:
     DataModel() = default;

@@ -41,6 +41,17 @@ void MarkSaved(MdlModel& root) {
     GrpSetModifiedAll(root, false);
 }
 
+// Another window, the other edition or another program may have written the file since this model read or wrote it.
+// A file that has gone since loses nothing.
+bool MayReplaceChangedFile(const DataModel& root) {
+    const DataModel::FileStamp& seen = root.lastSeen;
+    if (!seen.stamp || !FilIsSamePath(seen.path, root.path)) return true;
+    const std::optional<FilStamp> now = FilStampOf(root.path);
+    if (!now || *now == *seen.stamp) return true;
+    VarSet("@FILENAME", root.path);
+    return MsgAsk(text::kAskReplaceChangedFile, MsgButtons::YesNo, MsgDefault::Second) == MsgAnswer::Yes;
+}
+
 // A copy, not a move: the model's file must be there at every moment.
 bool BackupFile(std::string_view path) {
     if (!FilExists(path) || FilHasExtension(path, kBackupExtension)) return true;
@@ -130,6 +141,7 @@ bool MdlLoadFile(MdlModel& model, const ModelFileKind& kind, std::string_view pa
     };
     if (!MdlReadFile(kind, fullPath, load)) return false;
     BindToFile(model, outcome == ReadOutcome::Converted ? "" : fullPath);
+    RootOf(model).lastSeen = {fullPath, FilStampOf(fullPath)};
     MarkSaved(MdlGetRoot(model));
     if (outcome == ReadOutcome::Amended) MdlSetModified(MdlGetRoot(model));
     FilRememberDirectory(fullPath, kind.directoryKey);
@@ -150,9 +162,11 @@ bool MdlSaveFile(MdlModel& model, const ModelFileKind& kind, const ModelWriter& 
     if (root.path.empty()) return false;
     const bool normal = mode == SaveMode::Normal;
     const auto fill = [&](FilStream& stream) { return MdlWriteStream(stream, kind, write); };
+    if (!MayReplaceChangedFile(root)) return false;
     if (!FilSaveSafely(root.path, fill, [&] { return !normal || !kind.keepsBackup || BackupFile(root.path); })) {
         return false;
     }
+    root.lastSeen = {root.path, FilStampOf(root.path)};
     MarkSaved(root);
     if (normal) FilRememberDirectory(root.path, kind.directoryKey);
     if (normal && !FilHasExtension(root.path, kArchiveExtension)) AddRecentFile(kind, root.path);

@@ -25,6 +25,10 @@ inline constexpr Text kChooseModelToDelete{26003, "Choose the Name of Model to b
 inline constexpr Text kAskSaveChanges{26010,
                                       "Model \"%@MODLNAME%\" has been changed. Do you want to save current changes ?"};
 inline constexpr Text kUnknownFileFormat{26011, "Unknown file format !"};
+inline constexpr Text kAskReplaceChangedFile{
+    26050,
+    "The file '%@FILENAME%' has been written by another window or program since this window read or last saved it. "
+    "Do you want to replace it, and lose what was written there ?"};
 inline constexpr Text kObjectsLeftOut{
     26012,
     "The file is damaged: %@LEFTOUT% objects that refer to objects missing from it have been left out. The model is "

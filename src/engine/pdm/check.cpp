@@ -4,6 +4,7 @@
 #include <cctype>
 #include <unordered_map>
 
+#include "engine/core/strings.h"
 #include "engine/core/variables.h"
 #include "engine/modelkit/check_report.h"
 #include "engine/pdm/codes.h"
@@ -26,10 +27,27 @@ bool HasDependant(const PdmTable& table, bool (*wanted)(const T&) = [](const T&)
     });
 }
 
+// Each object for which no cut name was free: the script would declare its name twice.
+void ReportUnfit(const PdmUnfitKeys& unfit, CheckReport& report) {
+    for (const PdmUnfitKey& key : unfit) {
+        const auto* column = ObjCast<PdmColumn>(key.object);
+        const auto* index = ObjCast<PdmIndex>(key.object);
+        const PdmTable* table = column ? column->Table() : index ? index->Table() : nullptr;
+        VarSet("KEY", key.key);
+        VarSet("OFTABLE", table ? StrCat(" of table \"", table->Code(), "\"") : std::string());
+        VarSet("LIMIT", std::to_string(key.limit));
+        VarSet("CUT", key.cut);
+        VarSet("HOLDER", key.holder.empty() ? std::string_view("another") : std::string_view(key.holder));
+        report.Error(text::kPdmNoUniqueCutKey, *key.object);
+    }
+}
+
 void PdmCheckTables(MdlModel& scope, CheckReport& report) {
     report.Line(text::kPdmCheckingTables);
-    PdmMakeTableCodesUnique(scope, PdmDefinitionOf(scope), true);
-    PdmTruncateColumnCodes(scope, PdmDefinitionOf(scope), true);
+    PdmUnfitKeys unfit;
+    PdmMakeTableCodesUnique(scope, PdmDefinitionOf(scope), true, &unfit);
+    PdmTruncateColumnCodes(scope, PdmDefinitionOf(scope), true, &unfit);
+    ReportUnfit(unfit, report);
     for (const PdmTable& table : MdlListOfClass<PdmTable>(scope)) {
         if (!HasDependant<PdmColumn>(table)) {
             report.Error(text::kPdmTableHasNoColumn, table);
@@ -43,7 +61,9 @@ void PdmCheckTables(MdlModel& scope, CheckReport& report) {
 
 void PdmCheckReferences(MdlModel& scope, CheckReport& report) {
     report.Line(text::kPdmCheckingReferences);
-    PdmMakeReferenceCodesUnique(scope, PdmDefinitionOf(scope), true);
+    PdmUnfitKeys unfit;
+    PdmMakeReferenceCodesUnique(scope, PdmDefinitionOf(scope), true, &unfit);
+    ReportUnfit(unfit, report);
     for (const PdmReference& reference : MdlListOfClass<PdmReference>(scope)) {
         if (!reference.Joins().empty()) continue;
         VarSet("OBJNAME1", reference.Parent()->Name());
@@ -109,7 +129,9 @@ void PdmCheckIndexes(MdlModel& scope, CheckReport& report) {
     report.Line(text::kPdmCheckingIndexes);
     // Which index is a key's own decides whether its code is the script's to make unique.
     PdmRecomputeIndexKeyFlags(scope);
-    PdmMakeIndexCodesUnique(scope, PdmDefinitionOf(scope), true);
+    PdmUnfitKeys unfit;
+    PdmMakeIndexCodesUnique(scope, PdmDefinitionOf(scope), true, &unfit);
+    ReportUnfit(unfit, report);
     const ObjList<PdmIndex> indexes = OfTablesIn<PdmIndex>(scope);
     CheckHaveColumns<PdmIndexColumn>(indexes, text::kPdmIndexHasNoColumn, report);
     CheckIndexesNameNoRelation(scope, indexes, report);

@@ -1,5 +1,7 @@
 #include "engine/pdm/codes.h"
 
+#include <optional>
+
 #include "engine/core/messages.h"
 #include "engine/core/strings.h"
 #include "engine/pdm/model.h"
@@ -79,18 +81,20 @@ public:
 
     std::size_t Limit() const { return limit_; }
 
+    // Nothing when every key within the limit is taken: a longer one would be cut onto another's by the script.
     template <typename IsTaken>
-    std::string Fit(std::string_view key, IsTaken isTaken) {
+    std::optional<std::string> Fit(std::string_view key, IsTaken isTaken) {
         std::string candidate(key.substr(0, limit_));
         if (!isTaken(candidate)) return candidate;
         std::size_t digits = 1;
-        for (int64_t first = 2, end = 10;; first = end, end *= 10, ++digits) {
-            const std::string stem(key.substr(0, (digits <= limit_ ? limit_ : kMaxNameLength) - digits));
+        for (int64_t first = 2, end = 10; digits <= limit_; first = end, end *= 10, ++digits) {
+            const std::string stem(key.substr(0, limit_ - digits));
             for (int64_t& n = next_.try_emplace({stem, digits}, first).first->second; n < end; ++n) {
                 candidate = stem + std::to_string(n);
                 if (!isTaken(candidate)) return candidate;
             }
         }
+        return std::nullopt;
     }
 
 private:
@@ -104,47 +108,64 @@ const ObjHeader* KeyHolder(const ObjHeader& object, ObjSortKey kind, std::string
                                     : MdlFindObjectByName(object.Model(), id, key, &object);
 }
 
+void AddUnfit(PdmUnfitKeys* unfit, const ObjHeader& object, std::string_view key, std::size_t limit,
+              std::string_view holder) {
+    if (unfit)
+        unfit->push_back({&object, std::string(key), std::string(key.substr(0, limit)), std::string(holder), limit});
+}
+
 // Tables and references follow the same rule.
 template <typename T, typename Reports>
-void MakeKeysUnique(MdlModel& model, ObjSortKey kind, int32_t limit, const Text& message, Reports reports) {
+void MakeKeysUnique(MdlModel& model, ObjSortKey kind, int32_t limit, const Text& message, Reports reports,
+                    PdmUnfitKeys* unfit) {
     KeyFitter fitter(limit);
     FormerKeys former;
     for (T& object : MdlListObjectsOfClass<T>(model)) {
         const NameText& key = KeyOf(object, kind);
-        const std::string fitted =
+        const std::optional<std::string> fitted =
             fitter.Fit(key, [&](std::string_view text) { return IsKeyTaken(object, kind, text); });
-        if (key == fitted) continue;
+        const std::string_view cut = key.view().substr(0, fitter.Limit());
+        if (!fitted) {
+            AddUnfit(unfit, object, key.view(), fitter.Limit(), former.Of(KeyHolder(object, kind, cut), kind));
+            continue;
+        }
+        if (key == *fitted) continue;
         const std::string old = key.str();
         if (reports(object)) {
-            const std::string_view cut = std::string_view(old).substr(0, fitter.Limit());
-            const ObjHeader* holder = cut == fitted ? nullptr : KeyHolder(object, kind, cut);
-            ReportRenaming(message, {old}, fitted, {cut, former.Of(holder, kind)});
+            const ObjHeader* holder = cut == *fitted ? nullptr : KeyHolder(object, kind, cut);
+            ReportRenaming(message, {old}, *fitted, {cut, former.Of(holder, kind)});
         }
         former.Remember(object, old);
-        SetKey(object, kind, fitted);
+        SetKey(object, kind, *fitted);
     }
 }
 
-void FitIndexCode(PdmIndex& index, KeyFitter& fitter, bool withinTable, bool report, FormerKeys& former) {
+void FitIndexCode(PdmIndex& index, KeyFitter& fitter, bool withinTable, bool report, FormerKeys& former,
+                  PdmUnfitKeys* unfit) {
     const PdmTable& table = *index.Table();
     const auto holderOf = [&](std::string_view code) -> const ObjHeader* {
         return withinTable ? table.FindIndex(code, &index) : KeyHolder(index, ObjSortKey::Code, code);
     };
-    const std::string fitted =
+    const std::optional<std::string> fitted =
         fitter.Fit(index.Code(), [&](std::string_view code) { return holderOf(code) != nullptr; });
-    if (index.Code() == fitted) return;
+    const std::string_view cut = index.Code().view().substr(0, fitter.Limit());
+    if (!fitted) {
+        AddUnfit(unfit, index, index.Code().view(), fitter.Limit(), former.Of(holderOf(cut), ObjSortKey::Code));
+        return;
+    }
+    if (index.Code() == *fitted) return;
     const std::string old = index.Code().str();
     if (report && table.generate) {
-        const std::string_view cut = std::string_view(old).substr(0, fitter.Limit());
-        const ObjHeader* holder = cut == fitted ? nullptr : holderOf(cut);
-        ReportRenaming(text::kPdmIndexRenamed, {old, table.Code()}, fitted, {cut, former.Of(holder, ObjSortKey::Code)});
+        const ObjHeader* holder = cut == *fitted ? nullptr : holderOf(cut);
+        ReportRenaming(text::kPdmIndexRenamed, {old, table.Code()}, *fitted,
+                       {cut, former.Of(holder, ObjSortKey::Code)});
     }
     former.Remember(index, old);
-    PdmSetIndexCode(index, fitted);
+    PdmSetIndexCode(index, *fitted);
     MdlSetModified(index.Model());
 }
 
-void TruncateColumnKeys(const PdmTable& table, const DbmDefinition& definition, bool report) {
+void TruncateColumnKeys(const PdmTable& table, const DbmDefinition& definition, bool report, PdmUnfitKeys* unfit) {
     const ObjSortKey kind = KeyKind(definition.useColumnCode);
     const auto comparable = [&](std::string_view key) {
         return kind == ObjSortKey::Code ? std::string(key) : StrToUpper(key);
@@ -160,16 +181,23 @@ void TruncateColumnKeys(const PdmTable& table, const DbmDefinition& definition, 
     for (PdmColumn& column : columns) {
         if (!isTooLong(column)) continue;
         const std::string key = KeyOf(column, kind).str();
-        const std::string fitted =
+        const std::optional<std::string> fitted =
             fitter.Fit(key, [&](std::string_view text) { return holders.contains(comparable(text)); });
-        if (report && table.generate) {
-            const std::string_view cut = std::string_view(key).substr(0, fitter.Limit());
-            const auto holder = cut == fitted ? holders.end() : holders.find(comparable(cut));
-            ReportRenaming(text::kPdmColumnRenamed, {key, KeyOf(table, kind)}, fitted,
-                           {cut, holder == holders.end() ? std::string_view() : holder->second});
+        const std::string_view cut = std::string_view(key).substr(0, fitter.Limit());
+        const auto holderOf = [&](bool wanted) {
+            const auto holder = wanted ? holders.find(comparable(cut)) : holders.end();
+            return holder == holders.end() ? std::string_view() : std::string_view(holder->second);
+        };
+        if (!fitted) {
+            AddUnfit(unfit, column, key, fitter.Limit(), holderOf(true));
+            continue;
         }
-        holders.try_emplace(comparable(fitted), key);
-        SetKey(column, kind, fitted);
+        if (report && table.generate) {
+            ReportRenaming(text::kPdmColumnRenamed, {key, KeyOf(table, kind)}, *fitted,
+                           {cut, holderOf(cut != *fitted)});
+        }
+        holders.try_emplace(comparable(*fitted), key);
+        SetKey(column, kind, *fitted);
     }
 }
 
@@ -182,30 +210,32 @@ void PdmReportRenaming(const Text& message, std::initializer_list<std::string_vi
     if (!holder.empty()) MwnAppendText(Filled(text::kPdmCutKeyTaken, {holder, cut}));
 }
 
-void PdmMakeTableCodesUnique(MdlModel& model, const DbmDefinition& definition, bool report) {
-    MakeKeysUnique<PdmTable>(model, KeyKind(definition.useTableCode), definition.maxTableLength, text::kPdmTableRenamed,
-                             [&](const PdmTable& table) { return report && table.generate; });
+void PdmMakeTableCodesUnique(MdlModel& model, const DbmDefinition& definition, bool report, PdmUnfitKeys* unfit) {
+    MakeKeysUnique<PdmTable>(
+        model, KeyKind(definition.useTableCode), definition.maxTableLength, text::kPdmTableRenamed,
+        [&](const PdmTable& table) { return report && table.generate; }, unfit);
 }
 
-void PdmMakeReferenceCodesUnique(MdlModel& model, const DbmDefinition& definition, bool report) {
+void PdmMakeReferenceCodesUnique(MdlModel& model, const DbmDefinition& definition, bool report, PdmUnfitKeys* unfit) {
     const ObjSortKey kind = KeyKind(definition.useTableCode);
-    MakeKeysUnique<PdmReference>(model, kind, definition.maxTableLength, text::kPdmReferenceRenamed,
-                                 [&](const PdmReference&) { return report; });
+    MakeKeysUnique<PdmReference>(
+        model, kind, definition.maxTableLength, text::kPdmReferenceRenamed, [&](const PdmReference&) { return report; },
+        unfit);
     // The two references of a link table have the name of their relationship; lists tell them apart as scripts do.
     if (kind == ObjSortKey::Code) {
-        MakeKeysUnique<PdmReference>(model, ObjSortKey::Name, 0, text::kPdmReferenceRenamed,
-                                     [](const PdmReference&) { return false; });
+        MakeKeysUnique<PdmReference>(
+            model, ObjSortKey::Name, 0, text::kPdmReferenceRenamed, [](const PdmReference&) { return false; }, nullptr);
     }
 }
 
-void PdmMakeIndexCodesUnique(MdlModel& model, const DbmDefinition& definition, bool report) {
+void PdmMakeIndexCodesUnique(MdlModel& model, const DbmDefinition& definition, bool report, PdmUnfitKeys* unfit) {
     KeyFitter fitter(definition.maxIndexLength);
     FormerKeys former;
     for (const PdmTable& table : MdlListObjectsOfClass<PdmTable>(model)) {
         if (definition.nonUniqueIndexName) fitter = KeyFitter(definition.maxIndexLength);
         for (PdmIndex& index : table.Indexes()) {
             if (PdmIsIndexCodeWritten(index, definition))
-                FitIndexCode(index, fitter, definition.nonUniqueIndexName, report, former);
+                FitIndexCode(index, fitter, definition.nonUniqueIndexName, report, former, unfit);
         }
     }
 }
@@ -215,10 +245,12 @@ bool PdmIsIndexCodeWritten(const PdmIndex& index, const DbmDefinition& definitio
     return !index.primary || !keysMakeTheirIndexes || PdmRoot(index).genOptions.primaryKeyIndex;
 }
 
-void PdmTruncateColumnCodes(MdlModel& model, const DbmDefinition& definition, bool report) {
+void PdmTruncateColumnCodes(MdlModel& model, const DbmDefinition& definition, bool report, PdmUnfitKeys* unfit) {
     // Every check asks this: no name is longer than the common limit.
     if (UsableLimit(definition.maxColumnLength) >= kMaxNameLength) return;
-    for (const PdmTable& table : MdlListObjectsOfClass<PdmTable>(model)) TruncateColumnKeys(table, definition, report);
+    for (const PdmTable& table : MdlListObjectsOfClass<PdmTable>(model)) {
+        TruncateColumnKeys(table, definition, report, unfit);
+    }
 }
 
 void PdmApplyTablePrefix(MdlModel& model, const DbmDefinition& definition, std::string_view prefix, bool report) {

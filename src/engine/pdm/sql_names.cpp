@@ -129,42 +129,49 @@ bool IsBatchWord(const DbmDefinition& definition, std::string_view word) {
     return batch.size() > 1 && std::isalpha(static_cast<unsigned char>(batch.front())) && StrEqualNoCase(word, batch);
 }
 
+// The length of the literal or quoted name at the front, whole; npos where what opens there would make the text more
+// than an expression: a comment, a literal or name left open, or a backslash, which a server may read as an escape in
+// one mode and not in another. 0 where nothing opens.
+std::size_t QuotedLength(const DbmDialect& dialect, std::string_view rest, char before) {
+    DbmOpen open;
+    const std::size_t opener = DbmOpens(dialect, rest, before, open);
+    if (opener == 0) return 0;
+    const bool comment = open.span == DbmSpan::Comment;
+    const std::size_t length = opener + DbmCloses(rest.substr(opener), open);
+    const bool whole = !comment && open.span == DbmSpan::Code;
+    return whole && rest.substr(0, length).find('\\') == std::string_view::npos ? length : std::string_view::npos;
+}
+
+// A word that is the target's batch word, such as go, where one begins.
+bool BeginsBatchWord(const DbmDefinition& definition, const DbmDialect& dialect, std::string_view rest, char before) {
+    if (!DbmIsWordChar(dialect, rest.front()) || DbmIsWordChar(dialect, before)) return false;
+    std::size_t end = 1;
+    while (end < rest.size() && DbmIsWordChar(dialect, rest[end])) ++end;
+    return IsBatchWord(definition, rest.substr(0, end));
+}
+
 DefaultShape ShapeOf(const DbmDefinition& definition, std::string_view value) {
     const DbmDialect& dialect = DbmDialectOf(definition);
     DefaultShape shape;
     int32_t depth = 0;
-    const auto fails = [&] {
-        shape.staysInItsClause = false;
-        return shape;
-    };
-    for (std::size_t at = 0; at < value.size();) {
+    for (std::size_t at = 0; at < value.size() && shape.staysInItsClause;) {
         const std::string_view rest = value.substr(at);
         const char before = at == 0 ? '\0' : value[at - 1];
-        DbmOpen open;
-        if (const std::size_t opener = DbmOpens(dialect, rest, before, open)) {
-            // A comment, a literal or name left open, and a backslash that a server may read as an escape in one
-            // mode and not in another, each make the text more than an expression.
-            const bool comment = open.span == DbmSpan::Comment;
-            const std::size_t length = opener + DbmCloses(rest.substr(opener), open);
-            if (comment || open.span != DbmSpan::Code || rest.substr(0, length).find('\\') != std::string_view::npos) {
-                return fails();
-            }
-            at += length;
+        if (const std::size_t quoted = QuotedLength(dialect, rest, before)) {
+            shape.staysInItsClause = quoted != std::string_view::npos;
+            at += shape.staysInItsClause ? quoted : 0;
             continue;
         }
         const char c = rest.front();
-        if (EndsTheClause(definition, c) || rest.starts_with("*/")) return fails();
-        if (DbmIsWordChar(dialect, c) && (before == '\0' || !DbmIsWordChar(dialect, before))) {
-            std::size_t end = 1;
-            while (end < rest.size() && DbmIsWordChar(dialect, rest[end])) ++end;
-            if (IsBatchWord(definition, rest.substr(0, end))) return fails();
-        }
-        if (c == '(') ++depth;
-        if (c == ')' && --depth < 0) return fails();
+        if (EndsTheClause(definition, c) || rest.starts_with("*/") ||
+            BeginsBatchWord(definition, dialect, rest, before))
+            shape.staysInItsClause = false;
+        depth += c == '(' ? 1 : c == ')' ? -1 : 0;
+        if (depth < 0) shape.staysInItsClause = false;
         if (c == ')' && depth == 0 && shape.pastGroup == std::string_view::npos) shape.pastGroup = at + 1;
         ++at;
     }
-    if (depth != 0) return fails();
+    shape.staysInItsClause = shape.staysInItsClause && depth == 0;
     return shape;
 }
 

@@ -80,6 +80,10 @@ inline constexpr Text kPdmTableHasNoIndex{3906, "Warning\t: Table \"%@OBJTNAME%\
 inline constexpr Text kPdmReferenceHasNoJoin{3907,
                                              "Error  \t: Reference \"%@OBJTCODE%\" between the table \"%OBJNAME1%\""};
 inline constexpr Text kPdmReferenceHasNoJoinEnd{3908, "\t  and the table \"%OBJNAME2%\" has no Column."};
+inline constexpr Text kPdmNoUniqueCutKey{
+    3951,
+    "Error  \t: %@CLSSNAME% \"%KEY%\"%OFTABLE% cannot be cut to %LIMIT% character(s) without taking another's name: "
+    "\"%CUT%\" stands for \"%HOLDER%\", and every name with a number in place of its last characters is taken."};
 inline constexpr Text kPdmIndexHasNoColumn{3909,
                                            "Error  \t: Index \"%@OBJTCODE%\" of Table \"%TABLE%\" has no Column."};
 inline constexpr Text kPdmIndexNamesARelation{3930,

@@ -33,10 +33,6 @@ inline constexpr Text kRevDeferralNotWritten{
     3288,
     "Line %LINENO%, %CLAUSE% of Reference '%REFERENCE%' of Table '%TABLE%' is left out of the scripts: the "
     "definition writes no such clause, and the model keeps it for another."};
-inline constexpr Text kRevKeyColumnMadeMandatory{
-    3289,
-    "Line %LINENO%, NULL in key Column '%COLUMN%' of Table '%TABLE%' is left out: SQLite lets a key column "
-    "declared without NOT NULL hold it, and the model's key, as the table made again, holds none."};
 inline constexpr Text kRevNotEnded{3175,
                                    "Line %LINENO%: the statement before this line has no end; the line is read as a "
                                    "statement of its own."};
@@ -96,6 +92,10 @@ inline constexpr Text kRevTableNameNotKept{3264,
 inline constexpr Text kRevHashNotes{3268,
                                     "Line %LINENO%: a \"#\" after a blank and the rest of its line are read as a "
                                     "note, here and wherever the script has one, as scripts for MariaDB mean them."};
+// A script in UTF-8 holds letters that the program's code page lacks; each became a question mark.
+inline constexpr Text kRevLettersBeyondCodePage{3287,
+                                                "Line %LINENO%: the program's code page cannot hold the letters "
+                                                "%LETTERS%, which were read as question marks"};
 inline constexpr Text kRevIndexNameNotKept{3271,
                                            "Line %LINENO%, the name of Index '%INDEX%' of Table '%TABLE%' is left out "
                                            "of the scripts that the model writes: they name the index %CODE%."};

@@ -141,6 +141,8 @@ public:
 
     // The tables, as written, that the script drops with their rows.
     const std::vector<std::string>& DroppedTables() const { return droppedTables_; }
+    // The columns that the script drops with their values, each as "T.C", of the tables that stay.
+    const std::vector<std::string>& DroppedColumns() const { return droppedColumns_; }
 
     // The views, as written, that the script drops before the tables change and makes again at its end.
     std::vector<std::string> DroppedViews() const {
@@ -160,6 +162,7 @@ public:
         if (run_.options.indexModification) AltDropChangedIndexes();
         if (run_.options.tableModification) {
             AltDropRemovedTables();
+            LogDroppedColumns();
             FreeWantedNames();
             AltCreateNewTables();
             for (const Change& change : changes_) InFileOf(*change.current, [&] { AltModifyTable(change); });
@@ -255,6 +258,21 @@ private:
             VarSet("TABLE", droppedTables_.back());
             MwnAppendStringId(text::kAltDropsTable);
             InFileOf(**table, [&] { SqlDropTable(run_, **table); });
+        }
+    }
+
+    // Dropped in place or left out of a rebuilt table's copy: either way their values go, which the log says of each.
+    void LogDroppedColumns() {
+        for (const Change& change : changes_) {
+            const std::string table = Name(*change.current);
+            for (const AltColumnChange& column : change.columns) {
+                if (column.current) continue;
+                const std::string name = SqlColumnName(run_.target, *column.archived);
+                droppedColumns_.push_back(StrCat(table, ".", name));
+                VarSet("TABLE", table);
+                VarSet("COLUMN", name);
+                MwnAppendStringId(text::kAltDropsColumn);
+            }
         }
     }
 
@@ -641,6 +659,7 @@ private:
     std::unordered_map<std::string, std::string> filesByCode_;
     std::vector<AltSetAside> temporaryTables_;
     std::vector<std::string> droppedTables_;
+    std::vector<std::string> droppedColumns_;
     std::unordered_set<const PdmTable*> changedTables_;
     std::unordered_set<const PdmTable*> archiveTables_;
     std::vector<const PdmView*> droppedViews_;
@@ -657,6 +676,7 @@ struct AlterScript {
     std::vector<AltOrphanCheck> orphanChecks;
     std::vector<AltSetAside> temporaryTables;
     std::vector<std::string> droppedTables;
+    std::vector<std::string> droppedColumns;
     std::vector<std::string> droppedViews;
     std::string triggerFile;  // Empty without triggers to make again.
 };
@@ -746,13 +766,19 @@ std::optional<int64_t> CountRows(OdbConnection& connection, std::string_view cou
     return false;
 }
 
-// Asked once, before anything runs. No leaves the script as it was written.
-bool MayDropTables(const AlterScript& script) {
-    if (script.droppedTables.empty()) return true;
+// Asked once, before anything runs, of the tables and the columns together. No leaves the script as it was written.
+bool MayDropData(const AlterScript& script) {
+    if (script.droppedTables.empty() && script.droppedColumns.empty()) return true;
     NameList tables;
     for (const std::string& table : script.droppedTables) tables.Add(table);
+    NameList columns;
+    for (const std::string& column : script.droppedColumns) columns.Add(column);
     VarSetWhole("TABLES", tables.Text());
-    if (MsgAsk(text::kAltAskDropTables, MsgButtons::YesNo, MsgDefault::Second) == MsgAnswer::Yes) return true;
+    VarSetWhole("COLUMNS", columns.Text());
+    const Text& question = script.droppedColumns.empty()  ? text::kAltAskDropTables
+                           : script.droppedTables.empty() ? text::kAltAskDropColumns
+                                                          : text::kAltAskDropTablesAndColumns;
+    if (MsgAsk(question, MsgButtons::YesNo, MsgDefault::Second) == MsgAnswer::Yes) return true;
     MwnAppendStringId(text::kAltGeneratedInFile);
     return false;
 }
@@ -803,6 +829,7 @@ AlterScript AltWriteAlterScript(PdmModel& model) {
             alteration.OrphanChecks(),
             alteration.TemporaryTables(),
             alteration.DroppedTables(),
+            alteration.DroppedColumns(),
             alteration.DroppedViews(),
             std::move(triggerFile)};
 }
@@ -818,7 +845,7 @@ std::optional<SqlScriptFiles> AltGenerateAlterScript(PdmModel& model, ScxPrompte
         return std::nullopt;
     }
     if (run->options.executeDirectly) {
-        if (!RowsKeepTheirParents(script) || !MayDropTables(script)) return std::nullopt;
+        if (!RowsKeepTheirParents(script) || !MayDropData(script)) return std::nullopt;
         if (OdbGetModelConnection(run->model).server.transactionalDdl) {
             if (ExecuteAsOneTransaction(script, prompter)) return run->files.Paths();
             return std::nullopt;

@@ -44,6 +44,15 @@ inline constexpr Text kAltRolledBack{
 inline constexpr Text kAltDropsTable{3914, "Warning\t: The table %TABLE% is dropped with all its rows."};
 inline constexpr Text kAltAskDropTables{
     3915, "The script drops the table(s) %TABLES% with all their rows. Do you want to run it ?"};
+inline constexpr Text kAltDropsColumn{
+    3940, "Warning\t: The column %COLUMN% of table %TABLE% is dropped with all its values."};
+// Each column as its table and its name, "T.C".
+inline constexpr Text kAltAskDropColumns{
+    3941, "The script drops the column(s) %COLUMNS% with all their values. Do you want to run it ?"};
+inline constexpr Text kAltAskDropTablesAndColumns{
+    3942,
+    "The script drops the table(s) %TABLES% with all their rows, and the column(s) %COLUMNS% with all their values. "
+    "Do you want to run it ?"};
 inline constexpr Text kAltOrphanRows{
     3937, "Error  \t: %COUNT% row(s) of %TABLE% would refer to no row of %PARENT% once the script had run."};
 inline constexpr Text kAltNotRunForOrphans{

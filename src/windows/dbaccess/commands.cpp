@@ -1,6 +1,8 @@
 #include "windows/dbaccess/commands.h"
 
 #include "engine/core/messages.h"
+#include "engine/core/variables.h"
+#include "engine/dbaccess/source_dbms.h"
 #include "engine/dbaccess/texts.h"
 #include "windows/dbaccess/connection_dialogs.h"
 #include "windows/dbaccess/query_dialogs.h"
@@ -16,6 +18,7 @@ struct ConnectionPart : PdmEditorPart {
     }
 
     Handle<MdlModel> model;
+    std::string connectedFor;  // The model's target when the window connected, as the definition names it.
 };
 
 bool IsConnected(const PdmEditorState& editor) {
@@ -44,7 +47,7 @@ void OdbShowModelInfo(PdmEditorState& editor) {
 
 // On the model's connection, as its scripts run; Connect changes the login.
 void ScxOpenQueryDialog(const PdmEditorState& editor) {
-    if (OdbConnection* connection = OdbConnectModel(editor.Window(), editor)) {
+    if (OdbConnection* connection = OdbConnectModel(editor.Window(), editor, OdbAsk::IfNotConnectedToTarget)) {
         ScxRunQueryDialog(editor.Window(), *connection);
     }
 }
@@ -62,13 +65,37 @@ constexpr Command<PdmEditorState> kCommands[] = {
     {IDM_EXECUTE_SQL, ScxExecuteSqlCommand},
 };
 
+enum class Fit { Serves, Reconnect, GiveUp };
+
+// Asked before anything runs. A source whose server gives no name is taken at its word.
+Fit FitOfConnection(const OdbConnection& connection, const ConnectionPart& part, const PdmModel& root) {
+    const std::string& target = root.definition.dbmsName;
+    const std::string& server = connection.server.dbmsName;
+    const bool otherDbms = !server.empty() && !OdbSourceServesDbms(server, target);
+    const bool targetChanged = !part.connectedFor.empty() && part.connectedFor != target;
+    if (!otherDbms && !targetChanged) return Fit::Serves;
+    VarSet("DATASOURCE", connection.login.source.name);
+    VarSet("SRVDBMS", server);
+    VarSet("OLDDBMS", part.connectedFor);
+    VarSet("DBMSNAME", target);
+    const Text& question = otherDbms ? text::kOdbAskConnectToTarget : text::kOdbAskConnectAfterTargetChange;
+    return MsgAsk(question) == MsgAnswer::Yes ? Fit::Reconnect : Fit::GiveUp;
+}
+
 }  // namespace
 
 OdbConnection* OdbConnectModel(HWND owner, const PdmEditorState& editor, OdbAsk ask) {
-    editor.PartOf<ConnectionPart>().model = &editor.Root();
+    ConnectionPart& part = editor.PartOf<ConnectionPart>();
+    part.model = &editor.Root();
     OdbConnection& connection = OdbGetModelConnection(editor.Root());
-    const bool ready = ask == OdbAsk::IfNotConnected && OdbIsConnected(connection);
-    return ready || OdbConnectDialog(owner, connection) ? &connection : nullptr;
+    if (ask != OdbAsk::Always && OdbIsConnected(connection)) {
+        const Fit fit = ask == OdbAsk::IfNotConnected ? Fit::Serves : FitOfConnection(connection, part, editor.Root());
+        if (fit != Fit::Reconnect) return fit == Fit::Serves ? &connection : nullptr;
+    }
+    const std::string& target = editor.Root().definition.dbmsName;
+    if (!OdbConnectDialog(owner, connection, target)) return nullptr;
+    part.connectedFor = target;
+    return &connection;
 }
 
 // The driver manager itself is started by the first connection: often none is made.

@@ -3,12 +3,15 @@
 #include <odbcinst.h>
 #include <wincrypt.h>
 
+#include <algorithm>
 #include <cstdlib>
+#include <vector>
 
 #include "engine/core/messages.h"
 #include "engine/core/settings.h"
 #include "engine/core/strings.h"
 #include "engine/core/variables.h"
+#include "engine/dbaccess/source_dbms.h"
 #include "engine/dbaccess/texts.h"
 #include "windows/dbaccess/database_ids.h"
 #include "windows/shell/app_state.h"
@@ -64,7 +67,8 @@ void OdbConfigureDataSource(HWND owner, const OdbDataSource& source) {
 
 class ConnectDialog : public Dialog {
 public:
-    explicit ConnectDialog(OdbConnection& connection) : Dialog(IDD_CONNECT, IDH_CONNECT), connection_(connection) {
+    ConnectDialog(OdbConnection& connection, std::string_view dbmsName)
+        : Dialog(IDD_CONNECT, IDH_CONNECT), connection_(connection), dbmsName_(dbmsName) {
         Bind(IDC_CONNECT_USER, login_.user, kMaxLoginLength);
         Bind(IDC_CONNECT_PASSWORD, login_.password, kMaxLoginLength);
         BindCheck(IDC_CONNECT_SAVE_PASSWORD, OdbGetSavePassword, OdbSetSavePassword);
@@ -87,14 +91,30 @@ private:
         OdbFillDataSourceCombo({});
     }
 
+    // At first, the source used last, or one of the model's DBMS where that one is not.
     void OdbFillDataSourceCombo(const std::string& wanted) {
         Item(IDC_CONNECT_SOURCE).Send(CB_RESETCONTENT);
-        for (const OdbDataSource& source : OdbListDataSources()) {
+        const std::vector<OdbDataSource> sources = OdbListDataSources();
+        for (const OdbDataSource& source : sources) {
             LbxComboAddString(Window(), IDC_CONNECT_SOURCE, OdbDataSourceText(source));
         }
         int index = LbxComboSelectExact(Window(), IDC_CONNECT_SOURCE, wanted);
+        if (index < 0 && wanted.empty()) index = OfTargetDbms(sources, IniReadAppString(kDataSourceKey));
         if (index < 0) index = LbxComboSelectExact(Window(), IDC_CONNECT_SOURCE, IniReadAppString(kDataSourceKey));
         OdbSelectDataSourceEntry(std::max(index, 0));
+    }
+
+    bool Serves(const OdbDataSource& source) const {
+        return OdbSourceServesDbms(source.driver, dbmsName_) || OdbSourceServesDbms(source.name, dbmsName_);
+    }
+
+    // The index of the entry to offer in place of the last one; -1 to keep that.
+    int OfTargetDbms(const std::vector<OdbDataSource>& sources, std::string_view last) {
+        const auto lastSource = OdbSplitDataSourceText(last);
+        if (dbmsName_.empty() || (lastSource && Serves(*lastSource))) return -1;
+        const auto found = std::ranges::find_if(sources, [&](const OdbDataSource& source) { return Serves(source); });
+        if (found == sources.end()) return -1;
+        return LbxComboSelectExact(Window(), IDC_CONNECT_SOURCE, OdbDataSourceText(*found));
     }
 
     void OdbSelectDataSourceEntry(int index) {
@@ -152,6 +172,7 @@ private:
     }
 
     OdbConnection& connection_;
+    std::string dbmsName_;
     OdbLogin login_;
 };
 
@@ -163,8 +184,8 @@ bool ShowFacts(HWND owner, int templateId, std::initializer_list<std::pair<int, 
 
 }  // namespace
 
-bool OdbConnectDialog(HWND owner, OdbConnection& connection) {
-    return ConnectDialog(connection).Run(owner);
+bool OdbConnectDialog(HWND owner, OdbConnection& connection, std::string_view dbmsName) {
+    return ConnectDialog(connection, dbmsName).Run(owner);
 }
 
 bool OdbConfirmDisconnect(HWND owner, const OdbConnection& connection) {

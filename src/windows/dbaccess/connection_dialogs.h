@@ -11,8 +11,9 @@
 
 namespace qv {
 
-// True when it ended connected. Until Connect is pressed, the present session is left alone.
-[[nodiscard]] bool OdbConnectDialog(HWND owner, OdbConnection& connection);
+// True when it ended connected. Until Connect is pressed, the present session is left alone. It offers the data source
+// used last, unless that serves another DBMS than the one named and one of that DBMS is there.
+[[nodiscard]] bool OdbConnectDialog(HWND owner, OdbConnection& connection, std::string_view dbmsName = {});
 [[nodiscard]] bool OdbConfirmDisconnect(HWND owner, const OdbConnection& connection);
 void OdbShowInfoDialog(HWND owner, const OdbConnection& connection);
 void OdbManageDataSources(HWND owner);

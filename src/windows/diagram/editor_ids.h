@@ -35,6 +35,8 @@
 #define IDC_CURSOR_ANNOTATION 20022
 #define IDC_CURSOR_TEXT 20023
 
+// The four ask the same, and share a topic.
+#define IDH_DELETE_SYMBOLS 20013
 #define IDD_DELETE_SEVERAL 105
 #define IDD_DELETE_SEVERAL_IN_SUB_MODEL 106
 #define IDD_DELETE_ONE 107

@@ -15,6 +15,16 @@ HANDLE NullIfInvalid(HANDLE handle) {
     return handle == INVALID_HANDLE_VALUE ? nullptr : handle;
 }
 
+// The system's reason for the last failure of this thread's file operations; it is taken where the failure happens, as
+// later calls change it.
+thread_local DWORD lastFailure = ERROR_SUCCESS;
+
+template <typename Result>
+Result Noting(Result result) {
+    if (!result) lastFailure = GetLastError();
+    return result;
+}
+
 // Network drives refuse very large transfers.
 DWORD PieceSize(std::size_t wanted) {
     return static_cast<DWORD>(std::min<std::size_t>(wanted, std::size_t{16} << 20));
@@ -26,13 +36,15 @@ public:
 
     std::optional<std::size_t> Read(std::span<char> buffer) override {
         DWORD count = 0;
-        if (!ReadFile(file_.Get(), buffer.data(), PieceSize(buffer.size()), &count, nullptr)) return std::nullopt;
+        if (!Noting(ReadFile(file_.Get(), buffer.data(), PieceSize(buffer.size()), &count, nullptr)))
+            return std::nullopt;
         return count;
     }
 
     bool Write(std::string_view bytes) override {
         for (DWORD count = 0; !bytes.empty(); bytes.remove_prefix(count)) {
-            if (!WriteFile(file_.Get(), bytes.data(), PieceSize(bytes.size()), &count, nullptr) || !count) return false;
+            if (!Noting(WriteFile(file_.Get(), bytes.data(), PieceSize(bytes.size()), &count, nullptr)) || !count)
+                return false;
         }
         return true;
     }
@@ -60,14 +72,15 @@ private:
 };
 
 OwnedFile OpenOwned(const std::string& path, FilOpenMode mode) {
+    lastFailure = ERROR_SUCCESS;
     const bool readsOnly = mode == FilOpenMode::Read;
     const DWORD access = (mode == FilOpenMode::Write ? 0 : GENERIC_READ) | (readsOnly ? 0 : GENERIC_WRITE);
     const DWORD sharing = FILE_SHARE_READ | (readsOnly ? FILE_SHARE_WRITE : 0);
     const DWORD disposition = mode == FilOpenMode::Create      ? CREATE_ALWAYS
                               : mode == FilOpenMode::CreateNew ? CREATE_NEW
                                                                : OPEN_EXISTING;
-    return OwnedFile(NullIfInvalid(
-        CreateFileA(path.c_str(), access, sharing, nullptr, disposition, FILE_ATTRIBUTE_NORMAL, nullptr)));
+    return OwnedFile(Noting(NullIfInvalid(
+        CreateFileA(path.c_str(), access, sharing, nullptr, disposition, FILE_ATTRIBUTE_NORMAL, nullptr))));
 }
 
 FilKind KindFrom(DWORD attributes) {
@@ -90,12 +103,30 @@ public:
     // A virus scanner or an indexer often holds a new file for a moment.
     bool Replace(const std::string& source, const std::string& target) override {
         constexpr DWORD kFlags = MOVEFILE_REPLACE_EXISTING | MOVEFILE_COPY_ALLOWED | MOVEFILE_WRITE_THROUGH;
+        lastFailure = ERROR_SUCCESS;
         for (int attemptsLeft = 5; !MoveFileExA(source.c_str(), target.c_str(), kFlags);) {
             const bool busy = GetLastError() == ERROR_SHARING_VIOLATION || GetLastError() == ERROR_ACCESS_DENIED;
-            if (!busy || --attemptsLeft == 0) return false;
+            // The file could be opened for writing just before, so a refusal that lasts is another program's.
+            if (busy && attemptsLeft == 1) SetLastError(ERROR_SHARING_VIOLATION);
+            if (!busy || --attemptsLeft == 0) return Noting(false);
             Sleep(50);
         }
         return true;
+    }
+
+    std::optional<FilStamp> StampOf(const std::string& path) override {
+        WIN32_FILE_ATTRIBUTE_DATA data;
+        if (!GetFileAttributesExA(path.c_str(), GetFileExInfoStandard, &data)) return std::nullopt;
+        if (data.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) return std::nullopt;
+        const auto wide = [](DWORD high, DWORD low) { return (uint64_t{high} << 32) | low; };
+        return FilStamp{wide(data.ftLastWriteTime.dwHighDateTime, data.ftLastWriteTime.dwLowDateTime),
+                        wide(data.nFileSizeHigh, data.nFileSizeLow)};
+    }
+
+    // A file opened by another program without sharing, or with a part of it locked.
+    FilFailure LastFailure() override {
+        const bool held = lastFailure == ERROR_SHARING_VIOLATION || lastFailure == ERROR_LOCK_VIOLATION;
+        return held ? FilFailure::InUse : FilFailure::Other;
     }
 
     std::vector<FilEntry> List(const std::string& directory) override {

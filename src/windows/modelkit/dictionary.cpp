@@ -22,6 +22,9 @@ constexpr uint32_t kTimeoutMs = 20 * 60 * 1000;
 constexpr int kSettleTicks = 15;  // A program that has just opened its window may not be serving yet.
 constexpr int kButtonTop = 84;    // In dialog units.
 constexpr std::string_view kDictionarySection = "Q-Vantelor Dictionary";
+// Opening a model, and the other commands on model files: Save As, Merge.
+constexpr int kHelpOpenModel = 20014;
+constexpr int kHelpModelFiles = 20015;
 
 std::optional<std::string> HomeOf(std::string_view section) {
     std::string home = IniReadString(text::kSettingsFile.wording, section, kHomeKey);
@@ -148,7 +151,8 @@ bool DicPokeConsolidate(HWND owner, std::string_view path) {
 }
 
 std::optional<std::string> ModelFileDialogs::ChooseFileToOpen(const ModelFileKind& kind, const Text& title) {
-    return DicChooseFileToOpen(owner_, title, kind.extension, kind.filter);
+    const int help = title.id == text::kChooseModelToLoad.id ? kHelpOpenModel : kHelpModelFiles;
+    return DicChooseFileToOpen(owner_, title, kind.extension, kind.filter, help);
 }
 
 std::optional<std::string> ModelFileDialogs::ChooseFileToDelete(const ModelFileKind& kind) {
@@ -156,7 +160,8 @@ std::optional<std::string> ModelFileDialogs::ChooseFileToDelete(const ModelFileK
 }
 
 std::optional<SaveChoice> ModelFileDialogs::ChooseFileToSave(const ModelFileKind& kind, std::string_view proposed) {
-    return DicChooseFileToSave(owner_, text::kChooseModelToSave, kind.filter, proposed, offerConsolidate);
+    return DicChooseFileToSave(owner_, text::kChooseModelToSave, kind.filter, proposed, offerConsolidate,
+                               kHelpModelFiles);
 }
 
 bool ModelFileDialogs::Consolidate(const ModelFileKind&, std::string_view path) {

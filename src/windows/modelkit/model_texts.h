@@ -14,6 +14,11 @@ inline constexpr Text kSubHideSymbols{26019, "Hide Sub-Model's Symbols"};
 inline constexpr Text kSubSelectSymbols{26020, "Select the Sub-Model's Symbols"};
 inline constexpr Text kSubChooseTarget{26021, "Select the Target Model"};
 
+inline constexpr Text kFileOpenInAnotherWindow{
+    26051,
+    "The file '%@FILENAME%' is open in another window too. A save in one window replaces what the other saved: each "
+    "asks first."};
+
 inline constexpr Text kDicNoHome{
     26520, "The \"Home\" variable has not been defined in the [%SECTION%] section of the file %INIFILE%."};
 inline constexpr Text kDicNoConnection{26523, "Can not establish connection to the dictionary."};

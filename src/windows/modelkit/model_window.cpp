@@ -1,6 +1,7 @@
 #include "windows/modelkit/model_window.h"
 
 #include "engine/cdm/texts.h"
+#include "engine/core/files.h"
 #include "engine/core/messages.h"
 #include "engine/modelkit/texts.h"
 #include "engine/pdm/merge.h"
@@ -28,10 +29,28 @@ std::optional<std::string> PathToOpen(HWND owner, const GedDocOps& docOps, std::
     return MdlChooseFileToOpen(docOps.file, text::kChooseModelToLoad, dialogs);
 }
 
+// Both may be changed, and a save of either would replace what the other saved.
+bool AnotherWindowHolds(const ModelWindow& window, std::string_view path) {
+    const MdlModel& root = MdlGetRoot(window.Document().model);
+    for (const HWND child : FrmGetChildren()) {
+        const auto* other = WndGetInstance<ModelWindow>(child);
+        if (!other || !other->HasDocument() || &MdlGetRoot(other->Document().model) == &root) continue;
+        if (FilIsSamePath(MdlGetRoot(other->Document().model).path, path)) return true;
+    }
+    return false;
+}
+
 void Load(ModelWindow& window, std::string_view path) {
-    const WaitCursor wait;
-    const GedRedrawPause pause(window.Document());
-    window.LoadFile(path);
+    bool loaded = false;
+    {
+        const WaitCursor wait;
+        const GedRedrawPause pause(window.Document());
+        loaded = window.LoadFile(path);
+    }
+    const std::string& bound = MdlGetRoot(window.Document().model).path;
+    if (!loaded || bound.empty() || !AnotherWindowHolds(window, bound)) return;
+    VarSet("@FILENAME", bound);
+    MsgInfo(text::kFileOpenInAnotherWindow);
 }
 
 // Deletions that could still be undone become final first.
@@ -261,9 +280,10 @@ ModelWindow* KitNewModelWindow(const GedDocOps& docOps) {
     return nullptr;
 }
 
+// A file that cannot be read at all, such as one that another program holds, is said before any window is made for it.
 ModelWindow* KitOpenFileInNewWindow(const GedDocOps& docOps, std::string_view path) {
     const std::optional<std::string> chosen = PathToOpen(FrmGetFrameWindow(), docOps, path);
-    ModelWindow* window = chosen ? KitCreateModelWindow(docOps) : nullptr;
+    ModelWindow* window = chosen && FilCheckReadable(*chosen) ? KitCreateModelWindow(docOps) : nullptr;
     if (window) Load(*window, *chosen);
     return window;
 }

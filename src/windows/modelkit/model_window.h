@@ -106,7 +106,8 @@ private:
 // A window on a new, empty model, without StartNewModel: for generations and imports. Null on failure.
 ModelWindow* KitCreateModelWindow(const GedDocOps& docOps);
 ModelWindow* KitNewModelWindow(const GedDocOps& docOps);
-// An empty path: the user chooses the file. Null after Cancel; the window stays when its file could not be read.
+// An empty path: the user chooses the file. Null after Cancel, and for a file that is missing or that another program
+// holds; the window stays when its file was read but was not a whole model of its kind.
 ModelWindow* KitOpenFileInNewWindow(const GedDocOps& docOps, std::string_view path = {});
 // Brings the model's window to the front; a sub-model that has none gets one.
 ModelWindow* GedOpenSubModelWindow(ModelWindow& anyOfTheModel, MdlModel& model);

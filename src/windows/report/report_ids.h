@@ -7,6 +7,7 @@
 #define IDD_RPT_OPTIONS 20016
 #define IDH_RPT_OPTIONS 20142
 #define IDD_RPT_PRINT 20017
+#define IDH_RPT_PRINT 20146
 #define IDD_RPT_EDIT 20018
 #define IDH_RPT_FILE 20145  // The chooser of a Text or RTF report's file.
 #define IDD_RPT_BAND 20019

@@ -363,6 +363,10 @@ bool FrmHoldCloseDuringRun(HWND window, UINT message, WPARAM wParam) {
     return true;
 }
 
+void FrmEndSessionDuringRun() {
+    if (PgdIsBusy()) ExitProcess(0);
+}
+
 void FrmPostHeldCloses() {
     if (heldCloses.empty() || !FrmTakesCommands()) return;
     for (const HeldClose& close : std::exchange(heldCloses, {})) {

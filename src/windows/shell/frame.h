@@ -46,6 +46,10 @@ bool FrmTakesCommands();
 // message loop posts what was held again once the run has ended and no dialog is open.
 bool FrmHoldCloseDuringRun(HWND window, UINT message, WPARAM wParam);
 void FrmPostHeldCloses();
+// The session ends whatever the program answered when it was asked; a run behind the progress window refuses that
+// question. The run works on a model that taking the windows down would free under it, so the process ends here,
+// at the first end of the session that comes during a run, as the system would end it. Returns at once otherwise.
+void FrmEndSessionDuringRun();
 // The commands that close windows, as Window > Close All does. Areas add their own.
 void FrmAddClosingCommands(std::span<const int> ids);
 

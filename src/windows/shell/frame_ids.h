@@ -4,6 +4,7 @@
 #define IDI_PROGRAM 20001
 #define IDR_FRAME 32111  // Menu and accelerators.
 #define IDD_ABOUT 20001
+#define IDH_ABOUT 20016
 #define IDD_MESSAGES 20003
 #define IDH_MESSAGES 20010
 

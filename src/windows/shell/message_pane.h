@@ -1,7 +1,7 @@
-// The text pane of the Messages window. It looks, wraps, edits and scrolls as the system's multi-line edit control with
-// a border, a vertical scroll bar and its selection kept visible, but lays its text out as it arrives (see
-// message_pane_text.h) and draws only the rows in view: the control lays out all of its text at each change, which for
-// thousands of lines takes longer than the work that wrote them.
+// The text pane of the Messages window, and of the progress dialogs that take its place during a run. It looks, wraps,
+// edits and scrolls as the system's multi-line edit control with a border, a vertical scroll bar and its selection kept
+// visible, but lays its text out as it arrives (see message_pane_text.h) and draws only the rows in view: the control
+// lays out all of its text at each change, which for thousands of lines takes longer than the work that wrote them.
 //
 // It answers the edit messages that the window and its callers send: WM_GETTEXT, WM_GETTEXTLENGTH, WM_SETTEXT,
 // WM_SETFONT, EM_SETSEL, EM_GETSEL, EM_REPLACESEL, EM_SCROLLCARET, EM_GETLINECOUNT, EM_LINEINDEX, EM_LINEFROMCHAR,

@@ -177,6 +177,7 @@ Result Dispatch(WndClassOps& ops, const WndMsg& msg) {
         case WM_NCDESTROY: Destroy(ops); return std::nullopt;
         case WM_ENDSESSION:
             if (!msg.wParam) break;
+            FrmEndSessionDuringRun();
             Destroy(ops);
             return 0;
         case WM_CLOSE:

@@ -29,7 +29,8 @@ SqlConnect Connector(PdmEditorState& editor, OdbAsk ask) {
 void GenerateDatabase(PdmEditorState& editor) {
     const HWND owner = editor.Window();
     MdlModel* scope = SqlAskGenerationScope(owner, editor.Document().model);
-    if (!scope || !SqlRunGenerationDialog(owner, editor.Root(), Connector(editor, OdbAsk::IfNotConnected))) return;
+    if (!scope || !SqlRunGenerationDialog(owner, editor.Root(), Connector(editor, OdbAsk::IfNotConnectedToTarget)))
+        return;
     SqlRunScriptCommand(owner, editor.Root(),
                         [scope](ScxPrompter& prompter) { return SqlGenerateDatabase(*scope, prompter); });
 }
@@ -39,7 +40,7 @@ void GenerateTriggers(PdmEditorState& editor) {
 }
 
 void ModifyDatabase(PdmEditorState& editor) {
-    AltRunCommand(editor.Window(), editor.Root(), Connector(editor, OdbAsk::IfNotConnected));
+    AltRunCommand(editor.Window(), editor.Root(), Connector(editor, OdbAsk::IfNotConnectedToTarget));
 }
 
 bool TargetHasTriggers(const PdmEditorState& editor) {

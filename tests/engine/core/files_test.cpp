@@ -58,12 +58,13 @@ TEST_F(Files, EveryFailureOfASaveLeavesTheOldFileAndIsReportedOnce) {
     for (int step = 0; host.files.FailOnce(std::nullopt, step), !FilSaveSafely("M.CDM", write); ++step) {
         failed.insert(last);
         ASSERT_EQ(host.files.Get("M.CDM"), "old") << step;
-        ASSERT_EQ(TakeBoxes(), BoxIds{last == FileOperation::Open ? 22151 : 22155}) << step;
+        const bool opening = last == FileOperation::Open || last == FileOperation::Read;  // The old file is looked at.
+        ASSERT_EQ(TakeBoxes(), BoxIds{opening ? 22151 : 22155}) << step;
         ASSERT_EQ(host.files.Paths().size(), 1U) << step;
     }
     using enum FileOperation;
     EXPECT_TRUE(host.files.FailurePending());
-    EXPECT_EQ(failed, (std::set{Open, Write, Seek, Flush, Close, Replace}));
+    EXPECT_EQ(failed, (std::set{Open, Read, Write, Seek, Flush, Close, Replace}));
     EXPECT_EQ(host.files.Get("M.CDM")->size(), 5 * piece.size());
     EXPECT_EQ(TakeBoxes(), BoxIds{});
 }
@@ -223,11 +224,61 @@ TEST_F(Files, ADirectoryIsMadeWhenTheUserAgrees) {
     host.files.Put("FILE", "");
     Answer({MsgAnswer::No, MsgAnswer::Yes});
     EXPECT_FALSE(FilEnsureDirectory("FILE", true));
-    EXPECT_FALSE(FilEnsureDirectory("A\\B", false));
+    EXPECT_FALSE(FilEnsureDirectory("FILE\\B", false));
     EXPECT_FALSE(FilEnsureDirectory("A", true));
     EXPECT_TRUE(FilEnsureDirectory("A", true));
     EXPECT_EQ(TakeBoxes(), (BoxIds{22153, 22154, 22104, 22104}));
     EXPECT_EQ(FilGetCurrentDir(), "C:\\WORK\\A");
+}
+
+// Yes to the question makes the whole path, however many of its folders are missing.
+TEST_F(Files, ADirectoryIsMadeWithTheFoldersAboveIt) {
+    host.files.PutDirectory("\\\\server\\share");
+    for (const char* path : {"C:\\OUT\\DEEP\\ER", "NEW\\ONE\\TWO\\", "..\\UP\\ONE", "\\\\server\\share\\S\\T"}) {
+        const std::string full = FilStripTrailingBackslash(FilGetFullPath(path));
+        Answer(MsgAnswer::Yes);
+        EXPECT_TRUE(FilEnsureDirectory(path, true)) << path;
+        EXPECT_EQ(TakeBoxes(), BoxIds{22104}) << path;
+        EXPECT_EQ(host.files.KindOf(full), FilKind::Directory) << path;
+    }
+    // A folder that cannot be made stops the rest, and says so once.
+    host.files.failWhen = [](FileOperation operation, const std::string& path) {
+        return operation == FileOperation::MakeDirectory && path.ends_with("\\B");
+    };
+    EXPECT_FALSE(FilEnsureDirectory("A\\B\\C", false));
+    EXPECT_EQ(TakeBoxes(), BoxIds{22154});
+    EXPECT_EQ(host.files.KindOf("C:\\WORK\\A\\B\\C"), FilKind::Missing);
+}
+
+// Whether another program opened the file without sharing or locked its bytes, each way of reaching it says that the
+// file is in use, leaves it whole, and works once the other program lets go.
+TEST_F(Files, AFileThatAnotherProgramHoldsIsSaidToBeInUse) {
+    const std::pair<const char*, std::function<bool()>> uses[] = {
+        {"save", [] { return FilSaveSafely("M.CDM", [](FilStream& stream) { return stream.Write("new"); }); }},
+        {"read", [] { return FilOpenStream("M.CDM", FilOpenMode::Read) && FilLoadFile("M.CDM"); }},
+        {"create", [] { return FilOpenStream("M.CDM", FilOpenMode::Create).has_value(); }},
+        {"write", [] { return FilSaveFile("M.CDM", "new"); }},
+        {"check", [] { return FilCheckReadable("M.CDM"); }},
+    };
+    for (const FileHold hold : {FileHold::Sharing, FileHold::Lock}) {
+        for (const auto& [name, use] : uses) {
+            SCOPED_TRACE(name);
+            host.files.Put("M.CDM", "old");
+            host.files.Hold("M.CDM", hold);
+            EXPECT_FALSE(use());
+            ASSERT_EQ(TakeBoxes(), BoxIds{22160}) << static_cast<int>(hold);
+            EXPECT_PRED_FORMAT2(testing::IsSubstring, "'C:\\WORK\\M.CDM' is being used by another program",
+                                host.messages.boxes.back().text);
+            EXPECT_EQ(host.files.Get("M.CDM"), "old");
+            host.files.Release("M.CDM");
+            EXPECT_TRUE(use());
+            EXPECT_EQ(TakeBoxes(), BoxIds{});
+        }
+    }
+    // Another cause keeps its own message.
+    host.files.FailOnce(FileOperation::Open);
+    EXPECT_FALSE(FilCheckReadable("M.CDM"));
+    EXPECT_EQ(TakeBoxes(), BoxIds{22151});
 }
 
 }  // namespace

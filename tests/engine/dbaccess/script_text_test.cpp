@@ -65,6 +65,9 @@ TEST_F(ScriptText, GuessesMarkerAndTerminatorFromCodeAlone) {
 TEST_F(ScriptText, LoginsCannotAddAttributesAndSourcesKeepTheirParentheses) {
     EXPECT_EQ(OdbConnectionString({{"db"}, "me", "a;DSN=b}"}), "DSN=db;UID=me;PWD={a;DSN=b}}}");
     EXPECT_EQ(OdbConnectionString({{"a;b"}, "{me}", " pw"}), "DSN={a;b};UID={{me}}};PWD={ pw}");
+    // An empty field leaves the data source its own user and password.
+    EXPECT_EQ(OdbConnectionString({{"db"}, "", ""}), "DSN=db");
+    EXPECT_EQ(OdbConnectionString({{"db"}, "", "pw"}), "DSN=db;PWD=pw");
 
     const OdbDataSource source{"old (1995)", "Driver (*.mdb)"};
     EXPECT_EQ(OdbSplitDataSourceText(OdbDataSourceText(source)), source);

@@ -142,6 +142,7 @@ TEST_F(KfStyleFile, AFileWithoutTheSectionsRebuildsTheLibrariesFromTheColumns) {
     ASSERT_TRUE(ExaSetValueText(set, name, "KF_ValidCode", "vld_name", ExaExpand::Yes));
     ASSERT_TRUE(ExaSetValueText(set, name, "KF_ValidMsg", "Too small", ExaExpand::Yes));
     KfSetConstantValue(set, "stale", "stale", kKfFormatType);
+    Answer(MsgAnswer::Yes);  // The file was cut since the model saved it.
     ASSERT_TRUE(PdmSaveFile(document));
     ASSERT_TRUE(FilSaveFile(kPath, withoutSections(*FilLoadFile(kPath))));
 

@@ -55,6 +55,48 @@ TEST_F(ModelFile, SavingKeepsABackupAndLoadingBindsTheModel) {
     EXPECT_EQ(recent, std::vector<std::string>(2, std::string(kShop)));
 }
 
+// Two windows on one file, or another program: a save never replaces unasked what was written since this model last
+// read or wrote the file. No keeps that file and the model's changes.
+TEST_F(ModelFile, ASaveAsksBeforeReplacingAFileWrittenSinceItWasReadOrSaved) {
+    ASSERT_TRUE(save());
+    CdmBuilder other;
+    ASSERT_TRUE(Load(other.Model(), kShop));
+    other.Entity("Loan");
+    ASSERT_TRUE(MdlSaveFile(other.Model(), kCdmFileKind,
+                            [&](FilStream& stream) { return CdmWriteModelTables(stream, other.Model()); }));
+    const std::string byOther = FileText(kShop);
+    builder.Entity("Member");
+    MdlSetModified(model);
+    for (const SaveMode mode : {SaveMode::Normal, SaveMode::Silent}) {
+        Answer(MsgAnswer::No);
+        EXPECT_FALSE(MdlSaveFile(model, kCdmFileKind, write, mode));
+        ASSERT_EQ(TakeBoxes(), BoxIds{26050});
+        EXPECT_PRED_FORMAT2(testing::IsSubstring, "'C:\\WORK\\SHOP.CDM' has been written by another window",
+                            host.messages.boxes.back().text);
+        EXPECT_EQ(FileText(kShop), byOther);
+        EXPECT_TRUE(MdlIsModified(model));
+    }
+    Answer(MsgAnswer::Yes);
+    ASSERT_TRUE(save());
+    EXPECT_EQ(TakeBoxes(), BoxIds{26050});
+    EXPECT_EQ(FileText(kShop).find("LOAN"), std::string::npos);
+    // Its own save is no change from outside; a file that has gone since loses nothing.
+    ASSERT_TRUE(save());
+    ASSERT_TRUE(FilDeleteFile(kShop));
+    ASSERT_TRUE(save());
+    EXPECT_EQ(TakeBoxes(), BoxIds{});
+    host.files.Put(kShop, "written by another program");
+    Answer(MsgAnswer::No);
+    EXPECT_FALSE(save());
+    EXPECT_EQ(TakeBoxes(), BoxIds{26050});
+    // Save As to another file asks its own question, and only that.
+    host.files.Put(kOther, "someone's");
+    prompter.paths = {std::string(kOther)};
+    Answer(MsgAnswer::Yes);
+    EXPECT_TRUE(SaveAs());
+    EXPECT_EQ(TakeBoxes(), BoxIds{22101});
+}
+
 TEST_F(ModelFile, ACopyOrASilentSaveLeavesNoTrace) {
     host.files.Put(kShop, "before");
     ASSERT_TRUE(MdlSaveCopy(kCdmFileKind, kOther, write));
@@ -103,6 +145,15 @@ TEST_F(ModelFile, ABadFileIsReportedOnceAndNeverBound) {
         EXPECT_EQ(TakeBoxes(), BoxIds{box});
         EXPECT_EQ(loaded.Model().path, "");
         EXPECT_EQ(host.files.Get(kOther), contents);
+    }
+    // A good file that another program holds is said to be in use.
+    host.files.Put(kOther, good);
+    for (const FileHold hold : {FileHold::Sharing, FileHold::Lock}) {
+        host.files.Hold(kOther, hold);
+        CdmBuilder loaded;
+        EXPECT_FALSE(Load(loaded.Model(), kOther));
+        EXPECT_EQ(TakeBoxes(), BoxIds{22160});
+        EXPECT_EQ(loaded.Model().path, "");
     }
 }
 

@@ -350,6 +350,28 @@ TEST_F(PhysicalModel, NamesThatAreOneOnceCutGetNamesOfTheirOwn) {
     EXPECT_EQ(codes, (std::set<std::string>{"PUBLISHER_", "PUBLISHER2"}));
 }
 
+// Where every cut name within a limit is taken, the object keeps its name and the check fails, naming it and the one
+// whose name it would be written with: a script would declare that name twice.
+TEST_F(PhysicalModel, WhereNoCutNameIsFreeTheCheckSaysWhich) {
+    PdmSetDbmsDefinition(model, ShippedDefinition("FOXPRO.DEF"));
+    model.definition.maxColumnLength = 1;
+    model.definition.maxTableLength = 1;
+    for (int i = 0; i < 10; ++i) db.Table("T").Column("PART_" + std::to_string(i));
+    for (const char* code : {"TA", "TB", "TC", "TD", "TE", "TF", "TG", "TH", "TI"}) db.Table(code).Key("K");
+    EXPECT_FALSE(PdmCheckModel(model));
+    for (const std::string_view line :
+         {"Error  \t: Column \"PART_9\" of table \"T\" cannot be cut to 1 character(s) without taking another's name: "
+          "\"P\" stands for \"PART_0\", and every name with a number in place of its last characters is taken.",
+          "Error  \t: Table \"TI\" cannot be cut to 1 character(s) without taking another's name: \"T\" stands for "
+          "\"T\", and every name with a number in place of its last characters is taken."}) {
+        EXPECT_TRUE(LogContains(line)) << line << "\nis not in\n" << LogText();
+    }
+    std::vector<std::string> codes;
+    for (const PdmColumn& column : db.Table("T")->Columns()) codes.push_back(column.Code().str());
+    EXPECT_EQ(codes, (std::vector<std::string>{"P", "2", "3", "4", "5", "6", "7", "8", "9", "PART_9"}));
+    EXPECT_EQ(LogText().find("Model correct"), std::string::npos);
+}
+
 TEST_F(PhysicalModel, CodesAreCutToTheTargetsLimitsAndStayUnique) {
     const std::string longCode(30, 'T');
     db.Table(longCode).Key("ID");

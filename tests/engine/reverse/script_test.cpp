@@ -107,7 +107,7 @@ TEST_F(ScriptReading, ReadsStatementsAsTheirDialectsWriteThem) {
         {"SQLITE.DEF",
          "create table t (id int not null, qty smallint, primary key (id));\n"
          "create table u (p numeric(8,2) default 0 not null, q int default (1) primary key)",
-         "T: ID !pk, QTY ?\nU: P !, Q !pk\n"},
+         "T: ID !pk, QTY ?\nU: P !, Q ?pk\n"},
         // Constraint names are words of their own, also where the definition writes none.
         {"POSTGRES.DEF", "create table t (constraint_type int, constraint pk_t primary key (constraint_type));",
          "T: CONSTRAINT_TYPE !pk\n"},
@@ -131,7 +131,7 @@ TEST_F(ScriptReading, ReadsStatementsAsTheirDialectsWriteThem) {
          "create table customer_orders_of_the_last_year_a (id int primary key);\n"
          "create table customer_orders_of_the_last_year_b (id int primary key, "
          "r int references customer_orders_of_the_last_year_a (id));",
-         "CUSTOMER_ORDERS_OF_THE_LAST_Y2: ID !pk, R ?fk\nCUSTOMER_ORDERS_OF_THE_LAST_YE: ID !pk\n"
+         "CUSTOMER_ORDERS_OF_THE_LAST_Y2: ID ?pk, R ?fk\nCUSTOMER_ORDERS_OF_THE_LAST_YE: ID ?pk\n"
          "reference CUSTOMER_ORDERS_OF_THE_LAST_YE>CUSTOMER_ORDERS_OF_THE_LAST_Y2 ID=R delete 1 update 1\n"},
         // The only unique index of a table without a key becomes its key, where its columns hold no null; a key of
         // its own is kept.
@@ -141,14 +141,14 @@ TEST_F(ScriptReading, ReadsStatementsAsTheirDialectsWriteThem) {
          "create table c (x int, y int); create unique index c1 on c (x); create unique index c2 on c (y);\n"
          "create table dictionary (user_id int, language char(2) not null);\n"
          "create unique index dictionary_user on dictionary (user_id, language);",
-         "A: X !pk, Y !pk\nB: ID !pk, CODE ?\nC: X ?, Y ?\nDICTIONARY: USER_ID ?, LANGUAGE !\n"
+         "A: X !pk, Y !pk\nB: ID ?pk, CODE ?\nC: X ?, Y ?\nDICTIONARY: USER_ID ?, LANGUAGE !\n"
          "index A.AX unique: X, Y\nindex B.BC unique: CODE\nindex C.C1 unique: X\nindex C.C2 unique: Y\n"
          "index DICTIONARY.DICTIONARY_USER unique: USER_ID, LANGUAGE\n"},
         // A reference to a unique key joins its columns and leaves the parent's key alone.
         {"SQLITE.DEF",
          "create table p (id int primary key, code int unique);\n"
          "create table c (id int, pc int references p (code));",
-         "C: ID ?, PC ?fk\nP: ID !pk, CODE ?\nkey P: CODE\nreference P>C CODE=PC delete 1 update 1\n"},
+         "C: ID ?, PC ?fk\nP: ID ?pk, CODE ?\nkey P: CODE\nreference P>C CODE=PC delete 1 update 1\n"},
         // The system procedures of the Sybase family, in lower case, and a user type.
         {"SYBASE.DEF",
          "execute sp_addtype T_money, 'numeric(12,2)'\ngo\n"
@@ -171,7 +171,7 @@ TEST_F(ScriptReading, ReadsStatementsAsTheirDialectsWriteThem) {
         // In UTF-8, as SQLite keeps its names and its client dumps them; the model's names are in the code page.
         {"SQLITE.DEF",
          "CREATE TABLE \"\xC3\x9Cn\xC3\xAF"
-         "code\" (id int primary key);\n"
+         "code\" (id integer primary key);\n"
          "CREATE TABLE k\xC3\xAFnd (id int, u int references \"\xC3\x9Cn\xC3\xAF"
          "code\" (id));",
          "k\xEFnd: ID ?, U ?fk\n\xDCn\xEF"
@@ -696,14 +696,15 @@ TEST_F(ScriptReading, ReadsDumpsWholeOrSaysWhatItLeft) {
          "=CURRENT_DATE\n",
          5, 3},
         // SQLite lets a key column without NOT NULL hold NULL, but for a row's integer key and a table without
-        // rowids: the model's key holds none, which is said.
+        // rowids; elsewhere a key holds none.
         {"SQLITE.DEF",
          "CREATE TABLE t (a text PRIMARY KEY, b int);\nCREATE TABLE u (id INTEGER PRIMARY KEY);\n"
          "CREATE TABLE v (a text PRIMARY KEY) WITHOUT ROWID;\nCREATE TABLE w (a int, b int, PRIMARY KEY (a, b));\n"
          "CREATE TABLE x (id int PRIMARY KEY);\nCREATE TABLE y (a text NOT NULL PRIMARY KEY);\n",
-         "T: A text !pk, B int ?\nU: ID integer !pk\nV: A text !pk\nW: A int !pk, B int !pk\nX: ID int !pk\n"
+         "T: A text ?pk, B int ?\nU: ID integer !pk\nV: A text !pk\nW: A int ?pk, B int ?pk\nX: ID int ?pk\n"
          "Y: A text !pk\n",
-         0, 4},
+         0, 0},
+        {"POSTGRES.DEF", "CREATE TABLE t (a text PRIMARY KEY, b int);\n", "T: A text !pk, B int ?\n", 0, 0},
         // A column's own NOT NULL stays, whatever the references that use it.
         {"POSTGRES.DEF",
          "CREATE TABLE public.line (\n    order_id integer NOT NULL,\n    item integer NOT NULL,\n"
@@ -1082,10 +1083,39 @@ TEST_F(ScriptReading, ReadsANoteAfterAHashAndSaysSo) {
         EXPECT_PRED_FORMAT2(testing::IsSubstring, std::string(said), prompter.log) << definition;
         EXPECT_EQ(leftOut + passedOver, 0) << definition << prompter.log;
     }
+    // PostgreSQL's "#" is an operator, as its dump writes it, with a blank on each side: it stays code.
+    prompter.log.clear();
+    const RevDescription checks{.types = true, .checks = true, .indexes = false, .views = false};
+    EXPECT_EQ(Read("POSTGRES.DEF",
+                   "CREATE TABLE t (id integer NOT NULL, flags integer DEFAULT 1 # 3,\n"
+                   "    CONSTRAINT t_flags_check CHECK (((flags # 1) = 0)));\n",
+                   {}, checks),
+              "T: ID integer !, FLAGS integer ? =(1 # 3)\n")
+        << prompter.log;
+    EXPECT_PRED_FORMAT2(testing::IsSubstring, "the check (((flags # 1) = 0)) of Table 't' is left out", prompter.log);
     prompter.log.clear();
     EXPECT_EQ(Read("ORACLE7.DEF", "create table t (order# number, b#c number);\n", {}, shape),
               "T: order# number ?, b#c number ?\n");
     EXPECT_EQ(prompter.log, "Line 1, Table 't'\n");
+}
+
+// A script in UTF-8 may name what the program's code page cannot hold: each such line is said, and the run is no
+// success, since the names on it became question marks.
+TEST_F(ScriptReading, SaysEachLineWithLettersBeyondTheCodePage) {
+    const std::string_view script =
+        "CREATE TABLE \"\xC5\x81\xC4\x85ka\" (id integer primary key);\n"
+        "CREATE TABLE \"\xC3\x9C\" (id integer primary key); -- \xC3\x9C is in the code page\n"
+        "CREATE TABLE t (id int, \"\xC5\x9Ao\" int);\n";
+    EXPECT_EQ(Read("SQLITE.DEF", script), "??ka: ID integer !pk\nT: ID int ?, ?o int ?\n\xDC: ID integer !pk\n")
+        << prompter.log;
+    EXPECT_PRED_FORMAT2(testing::IsSubstring,
+                        "Line 1: the program's code page cannot hold the letters U+0141, U+0105, which were read as "
+                        "question marks\n",
+                        prompter.log);
+    EXPECT_PRED_FORMAT2(testing::IsSubstring, "Line 3: the program's code page cannot hold the letters U+015A",
+                        prompter.log);
+    EXPECT_EQ(Occurrences(prompter.log, "code page cannot hold"), 2) << prompter.log;
+    EXPECT_EQ(leftOut, 2);
 }
 
 // PostgreSQL's bodies between $$ or $tag$ are one statement whatever they hold: the dump's functions are passed over

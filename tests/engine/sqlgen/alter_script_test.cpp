@@ -131,6 +131,32 @@ TEST_F(AlterScript, TheLogNamesEachTableThatIsDroppedWithItsRows) {
     EXPECT_PRED_FORMAT2(IsNotSubstring, "table tmp_A is dropped", LogText());
 }
 
+// A column's values go with it, whether the script drops it in place or leaves it out of a rebuilt table's copy; the
+// log names each with its table, also beside a table that is dropped.
+TEST_F(AlterScript, TheLogNamesEachColumnThatIsDroppedWithItsValues) {
+    Start("DropColumn=alter table %TABLE% drop %COLUMN%\nRenameColumn=rename %OLDCOLN% to %NEWCOLN%\n");
+    db.Table("A").Column("NOTE", "text").Column("KEPT", "text");
+    db.Table("B").Column("MEMO", "text");
+    db.Table("C").Column("ID", "int");
+    options.archivePath = "NEWER.APM";
+    Archive();
+    ObjDelete(db.Column("A", "NOTE"));
+    PdmNamed(db.Column("A", "KEPT"), "RENAMED");
+    ObjDelete(db.Column("B", "MEMO"));
+    db.Column("B", "ID").dataType = "text";  // Which the definition cannot change in place.
+    ObjDelete(static_cast<PdmTable&>(db.Table("C")));
+    const std::string script = Alteration();
+    EXPECT_PRED_FORMAT2(IsSubstring, "alter table A drop NOTE;\n", script);
+    EXPECT_PRED_FORMAT2(IsSubstring, "insert into B (ID)\nselect ID\nfrom tmp_B;\n", script);
+    EXPECT_PRED_FORMAT2(IsSubstring, "Warning\t: The table C is dropped with all its rows.", LogText());
+    for (const char* dropped : {"NOTE of table A", "MEMO of table B"}) {
+        EXPECT_PRED_FORMAT2(IsSubstring, StrCat("Warning\t: The column ", dropped, " is dropped with all its values."),
+                            LogText());
+    }
+    for (const char* kept : {"column KEPT", "column RENAMED", "column ID", "of table C"})
+        EXPECT_PRED_FORMAT2(IsNotSubstring, kept, LogText());
+}
+
 // A regeneration names a table after its entity again and leaves no code that tells which table it was: the tables
 // that come from one conceptual object correspond only where each model has exactly one of them left. With two, either
 // could be the one whose rows the database holds, and the script guesses at neither.

@@ -1,6 +1,7 @@
 // The frame with every kind of window of the program in it: what reaches it while a modal dialog is open or a run
 // fills a model behind the progress window, and closing the windows in any order.
 #include <algorithm>
+#include <cstdlib>
 
 #include "engine/diagram/document/sub_models.h"
 #include "engine/modelkit/texts.h"
@@ -8,7 +9,9 @@
 #include "support/pdm_builder.h"
 #include "windows/app/areas.h"
 #include "windows/cdm/editor.h"
+#include "windows/diagram/editor_ids.h"
 #include "windows/pdm/editor.h"
+#include "windows/pdm/editor_ids.h"
 #include "windows/pdm/extensions.h"
 #include "windows/reverse/progress.h"
 #include "windows/reverse/reverse_ids.h"
@@ -162,6 +165,57 @@ TEST_F(FrameWindows, ARunBehindTheProgressWindowKeepsItsModelsAndClosesThemAfter
         EXPECT_EQ(TakeBoxes(), BoxIds{text::kAskSaveChanges.id}) << active;
         EXPECT_FALSE(IsWindow(frame)) << active;
     }
+}
+
+// A close of the frame posted alone during a run, as another program sends it, waits for the run's end and is then
+// done as usual.
+TEST_F(FrameWindows, ALoneCloseDuringARunIsDoneAfterIt) {
+    IgnoreDialogs();
+    {
+        RevProgressDialog progress(pdm->Window(), IDD_REV_SCRIPT_PROGRESS, "SQLite", "SHOP.SQL");
+        ASSERT_TRUE(progress.IsOpen());
+        PostMessageA(frame, WM_CLOSE, 0, 0);
+        PgdPumpMessages();
+        MdlSetModifiedTree(pdm->Document().model, true);
+        ASSERT_TRUE(IsWindow(frame));
+        EXPECT_EQ(FrmGetChildren().size(), 4U);
+        EXPECT_EQ(TakeBoxes(), BoxIds{});
+    }
+    Answer(MsgAnswer::No);
+    FrmPostHeldCloses();
+    Pump();
+    EXPECT_EQ(TakeBoxes(), BoxIds{text::kAskSaveChanges.id});
+    EXPECT_FALSE(IsWindow(frame));
+}
+
+using FrameWindowsDeathTest = FrameWindows;
+
+// The session may end during a run though the program refused it, and the end may come many times among closes and
+// commands. The first one ends the process, which takes down no window under the run and runs nothing of what was
+// posted after it.
+TEST_F(FrameWindowsDeathTest, TheSessionEndingDuringARunEndsTheProcessAtOnce) {
+    IgnoreDialogs();
+    const auto run = [this] {
+        RevProgressDialog progress(pdm->Window(), IDD_REV_SCRIPT_PROGRESS, "SQLite", "SHOP.SQL");
+        const HWND model = pdm->Window();
+        const auto post = [](HWND window, UINT message, WPARAM wParam) { PostMessageA(window, message, wParam, 0); };
+        post(frame, WM_ENDSESSION, TRUE);
+        post(frame, WM_CLOSE, 0);
+        post(frame, WM_ENDSESSION, TRUE);
+        post(model, WM_COMMAND, IDM_REVERSE_ENGINEERING);
+        post(model, WM_SYSCOMMAND, SC_CLOSE);
+        post(frame, WM_ENDSESSION, TRUE);
+        post(frame, WM_ENDSESSION, TRUE);
+        post(frame, WM_COMMAND, IDM_EXIT);
+        post(frame, WM_SYSCOMMAND, SC_CLOSE);
+        post(frame, WM_ENDSESSION, TRUE);
+        post(frame, WM_COMMAND, IDM_CLOSE);
+        post(frame, WM_ENDSESSION, TRUE);
+        post(frame, WM_SYSCOMMAND, SC_CLOSE);
+        PgdPumpMessages();
+        std::exit(IsWindow(frame) ? 2 : 3);
+    };
+    EXPECT_EXIT(run(), testing::ExitedWithCode(0), "");
 }
 
 // The query editor of a view of the physical model, which it disables meanwhile.

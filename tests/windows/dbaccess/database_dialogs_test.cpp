@@ -2,6 +2,7 @@
 
 #include "engine/core/scope.h"
 #include "engine/core/settings.h"
+#include "engine/pdm/target.h"
 #include "support/definitions.h"
 #include "support/test_database.h"
 #include "windows/dbaccess/commands.h"
@@ -132,6 +133,50 @@ TEST_F(DatabaseDialogs, ExecuteSqlAsksToConnectOnlyAModelThatIsNot) {
 
     OnDialog(expectQueries);
     SendMessageA(window->Window(), WM_COMMAND, IDM_EXECUTE_SQL, 0);
+}
+
+// A window that connected before its model's target changed would run the new target's scripts on the old source:
+// it asks first, naming the source and both targets, and No runs nothing.
+TEST_F(DatabaseDialogs, ExecuteSqlAsksToConnectAgainOnceTheTargetHasChanged) {
+    static const bool started = OdbStartup();
+    InstallDefinitions(host);
+    ASSERT_TRUE(started && DspInit() && FntStartup() && PdmRegisterEditorClass());
+    OnDialog([](DialogDriver& dbms) {
+        dbms.Choose(IDC_TARGET_DBMS, "ODBC");
+        dbms.Click(IDOK);
+    });
+    ModelWindow* window = KitNewModelWindow(PdmEditorState::kDocOps);
+    ASSERT_TRUE(window);
+    const ScopeExit close([&] { window->Close(); });
+    const TestDatabase database(Dbms::SQLite);
+    OnDialog([&](DialogDriver& login) {
+        ChooseSource(login, database.connection.login.source.name);
+        login.Click(IDOK);
+    });
+    OnDialog([](DialogDriver& queries) { queries.Click(IDCANCEL); });
+    SendMessageA(window->Window(), WM_COMMAND, IDM_EXECUTE_SQL, 0);
+    PdmModel& root = static_cast<PdmModel&>(MdlGetRoot(window->Document().model));
+    PdmSetDbmsDefinition(root, ShippedDefinition("SQLITE.DEF"));
+    TakeBoxes();
+
+    Answer(MsgAnswer::No);
+    SendMessageA(window->Window(), WM_COMMAND, IDM_EXECUTE_SQL, 0);
+    EXPECT_EQ(TakeBoxes(), BoxIds{9247});
+    EXPECT_PRED_FORMAT2(testing::IsSubstring,
+                        "connected to the data source \"TestSQLite\" when the model's target was ODBC; it is now "
+                        "SQLite",
+                        host.messages.boxes.back().text);
+    // Once it has connected for this target, it asks no more.
+    Answer(MsgAnswer::Yes);
+    OnDialog([&](DialogDriver& login) {
+        ChooseSource(login, database.connection.login.source.name);
+        login.Click(IDOK);
+    });
+    OnDialog([](DialogDriver& queries) { queries.Click(IDCANCEL); });
+    SendMessageA(window->Window(), WM_COMMAND, IDM_EXECUTE_SQL, 0);
+    OnDialog([](DialogDriver& queries) { queries.Click(IDCANCEL); });
+    SendMessageA(window->Window(), WM_COMMAND, IDM_EXECUTE_SQL, 0);
+    EXPECT_EQ(TakeBoxes(), BoxIds{9247});
 }
 
 }  // namespace

@@ -58,9 +58,25 @@ TEST_F(WinHost, AFileInUseIsLeftAlone) {
     };
     EXPECT_FALSE(FilSaveSafely("M.CDM", write));
     EXPECT_FALSE(FilSaveFile("M.CDM", "new"));
-    EXPECT_EQ(TakeBoxes(), (BoxIds{22155, 22151}));
+    EXPECT_EQ(TakeBoxes(), (BoxIds{22160, 22160}));
     EXPECT_EQ(FilLoadFile("M.CDM"), "old");
     EXPECT_EQ(FilListFiles(".").size(), 1U);
+}
+
+// Another program that opened the file without sharing: opening, saving and writing a script there say that the file
+// is in use, and leave it whole. (The system keeps the locks of a program's bytes from other programs only.)
+TEST_F(WinHost, AFileThatAnotherProgramHoldsIsSaidToBeInUse) {
+    ASSERT_TRUE(FilSaveFile("M.CDM", "old"));
+    const HANDLE other = CreateFileA(FilGetFullPath("M.CDM").c_str(), GENERIC_READ | GENERIC_WRITE, 0, nullptr,
+                                     OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+    ASSERT_NE(other, INVALID_HANDLE_VALUE);
+    EXPECT_FALSE(FilCheckReadable("M.CDM"));
+    EXPECT_FALSE(FilLoadFile("M.CDM"));
+    EXPECT_FALSE(FilSaveFile("M.CDM", "new"));
+    EXPECT_FALSE(FilOpenStream("M.CDM", FilOpenMode::Create));
+    EXPECT_EQ(TakeBoxes(), BoxIds(4, 22160));
+    CloseHandle(other);
+    EXPECT_EQ(FilLoadFile("M.CDM"), "old");
 }
 
 // A save that was killed on its way left its temporary file, which the next save of the model removes. The file of a

@@ -75,6 +75,7 @@ TEST_F(RevDialogTest, TheProgressDialogShowsTheRunAndItsLog) {
         EXPECT_FALSE(busy.IsEnabled(IDC_MESSAGES_OK));
         EXPECT_FALSE(busy.IsEnabled(IDCANCEL));
         ASSERT_TRUE(RevReverseScriptFile(document, "C:\\WORK\\crebas.sql", progress, merge));
+        for (int line = 1; line <= 40; ++line) progress.Log(StrCat("Line ", StrFromLong(line), " more"));
     }
     const DialogDriver done(window);
     EXPECT_TRUE(done.IsEnabled(IDC_MESSAGES_OK));
@@ -87,6 +88,15 @@ TEST_F(RevDialogTest, TheProgressDialogShowsTheRunAndItsLog) {
                              "The database has been successfully reverse-engineered."}) {
         EXPECT_PRED_FORMAT2(testing::IsSubstring, line, log);
     }
+    EXPECT_NE(log.find("reverse-engineered.\r\nLine 1 more\r\nLine 2 more\r\n"), std::string::npos) << log;
+    EXPECT_TRUE(log.ends_with("Line 40 more")) << log;
+    // Scrolled as the lines came, so that the last is in view at the bottom.
+    const HWND pane = GetDlgItem(window, IDC_MESSAGES_TEXT);
+    RECT text{};
+    SendMessageA(pane, EM_GETRECT, 0, reinterpret_cast<LPARAM>(&text));
+    const auto bottom = SendMessageA(pane, EM_CHARFROMPOS, 0, MAKELPARAM(text.left + 1, text.bottom - 1));
+    EXPECT_GT(SendMessageA(pane, EM_GETFIRSTVISIBLELINE, 0, 0), 0);
+    EXPECT_GE(HIWORD(bottom), SendMessageA(pane, EM_GETLINECOUNT, 0, 0) - 1);
     done.Screenshot("reverse_script_progress");
     done.Click(IDC_MESSAGES_OK);
     EXPECT_FALSE(IsWindow(window));

@@ -40,6 +40,25 @@ protected:
 
     static bool NoConnection(HWND) { return false; }
 
+    // As the connect dialog would, on the test SQLite database.
+    SqlConnect OnSqlite() {
+        return [this](HWND) {
+            OdbConnection& connection = OdbGetModelConnection(model);
+            return OdbIsConnected(connection) || OdbConnect(connection, TestLogin(Dbms::SQLite));
+        };
+    }
+
+    // With the generation dialog's button that runs the script.
+    void CreateTheDatabase(const SqlConnect& connect) {
+        OnDialog([](DialogDriver& dialog) {
+            dialog.SetText(IDC_GEN_DIRECTORY, "C:\\WORK");
+            dialog.Click(IDC_GEN_EXECUTE);
+        });
+        ASSERT_TRUE(SqlRunGenerationDialog(nullptr, model, connect));
+        SqlRunScriptCommand(nullptr, model,
+                            [&](ScxPrompter& prompter) { return SqlGenerateDatabase(model, prompter); });
+    }
+
     PdmDesk desk;
     PdmBuilder& db = desk.db;
     PdmModel& model = db.Model();
@@ -199,16 +218,8 @@ TEST_F(ScriptDialogs, GeneratedScriptsAreListedUnderTheirOwnNames) {
 
 TEST_F(ScriptDialogs, TriggersAndAlterationsRunOnTheDatabase) {
     TestDatabase database(Dbms::SQLite);
-    OdbConnection& connection = OdbGetModelConnection(model);
-    const auto connect = [&](HWND) {
-        return OdbIsConnected(connection) || OdbConnect(connection, TestLogin(Dbms::SQLite));
-    };
-    OnDialog([](DialogDriver& dialog) {
-        dialog.SetText(IDC_GEN_DIRECTORY, "C:\\WORK");
-        dialog.Click(IDC_GEN_EXECUTE);
-    });
-    ASSERT_TRUE(SqlRunGenerationDialog(nullptr, model, connect));
-    SqlRunScriptCommand(nullptr, model, [&](ScxPrompter& prompter) { return SqlGenerateDatabase(model, prompter); });
+    const SqlConnect connect = OnSqlite();
+    ASSERT_NO_FATAL_FAILURE(CreateTheDatabase(connect));
     Press(IDC_TRG_DIRECTORY, IDC_TRG_EXECUTE);
     TrgRunCommand(nullptr, model, connect);
     TakeBoxes();
@@ -226,16 +237,8 @@ TEST_F(ScriptDialogs, TriggersAndAlterationsRunOnTheDatabase) {
 // The question before a run drops a table with its rows: Enter answers No, and the database stays as it was.
 TEST_F(ScriptDialogs, EnterAtTheQuestionBeforeATableGoesWithItsRowsDropsNothing) {
     TestDatabase database(Dbms::SQLite);
-    OdbConnection& connection = OdbGetModelConnection(model);
-    const auto connect = [&](HWND) {
-        return OdbIsConnected(connection) || OdbConnect(connection, TestLogin(Dbms::SQLite));
-    };
-    OnDialog([](DialogDriver& dialog) {
-        dialog.SetText(IDC_GEN_DIRECTORY, "C:\\WORK");
-        dialog.Click(IDC_GEN_EXECUTE);
-    });
-    ASSERT_TRUE(SqlRunGenerationDialog(nullptr, model, connect));
-    SqlRunScriptCommand(nullptr, model, [&](ScxPrompter& prompter) { return SqlGenerateDatabase(model, prompter); });
+    const SqlConnect connect = OnSqlite();
+    ASSERT_NO_FATAL_FAILURE(CreateTheDatabase(connect));
     ASSERT_TRUE(database.Execute("insert into P values (1, 5)"));
     ASSERT_TRUE(database.Execute("insert into C values (10, 1)"));
     ASSERT_TRUE(PdmArchiveModel(desk.document, PdmDefaultArchivePath(model)));

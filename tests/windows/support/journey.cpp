@@ -12,6 +12,7 @@
 #include "engine/core/system_texts.h"
 #include "windows/diagram/editor_ids.h"
 #include "windows/pdm/dialog_ids.h"
+#include "windows/pdm/editor_ids.h"
 #include "windows/shell/frame.h"
 #include "windows/shell/frame_ids.h"
 #include "windows/shell/status_bar.h"
@@ -185,6 +186,15 @@ void Journey::NewPhysicalModel(std::string_view dbms) const {
     const JourneyWindow target = FindDialog("Choose the Target Database");
     target.Item(IDC_TARGET_DBMS).Choose(dbms);
     target.Ok();
+}
+
+void Journey::ChangeTarget(std::string_view dbms) const {
+    Menu(IDM_CHANGE_TARGET);
+    AnswerBox("change the target database", IDYES);
+    const JourneyWindow choice = FindDialog("Choose the Target Database");
+    choice.Item(IDC_TARGET_DBMS).Choose(dbms);
+    choice.Ok();
+    AnswerBox("has been changed");
 }
 
 JourneyWindow Journey::Frame() const {

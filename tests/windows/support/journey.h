@@ -88,7 +88,8 @@ protected:
     JourneyWindow Frame() const;
     // A new physical model for the DBMS of that name, as Shift and File > New make one.
     void NewPhysicalModel(std::string_view dbms) const;
-    JourneyWindow ToolBar() const;  // ToolBar().Press(IDM_SAVE).
+    void ChangeTarget(std::string_view dbms) const;  // Of the active physical model, by Database > Change Target.
+    JourneyWindow ToolBar() const;                   // ToolBar().Press(IDM_SAVE).
     std::string StatusText() const;
     std::vector<JourneyWindow> ModelWindows() const;  // From the top down.
     JourneyWindow ActiveModel() const;

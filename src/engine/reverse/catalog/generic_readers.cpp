@@ -12,6 +12,7 @@
 #include "engine/reverse/catalog/odbc_texts.h"
 #include "engine/reverse/catalog/prefetch.h"
 #include "engine/reverse/catalog/readers.h"
+#include "engine/reverse/sql/clauses.h"
 #include "engine/sqlgen/source_types.h"
 
 namespace qv {
@@ -22,7 +23,11 @@ constexpr std::size_t kRemarksColumn = 560;
 constexpr int kDefaultColumn = 13;
 constexpr int16_t kOdbcCascade = 0;
 constexpr int16_t kOdbcSetNull = 2;
+constexpr int16_t kOdbcRestrict = 1;
 constexpr int16_t kOdbcSetDefault = 4;
+constexpr int16_t kOdbcInitiallyDeferred = 5;
+constexpr int16_t kOdbcInitiallyImmediate = 6;
+constexpr int kForeignKeyNameColumn = 12;
 constexpr int16_t kTableStatistics = 0;
 constexpr int16_t kClusteredIndex = 1;
 
@@ -358,6 +363,7 @@ bool ReadOwnerColumns(RevOdbcRun& run, const OdbTableFilter& owner, const OdbTab
         // The table's name is a pattern: a_b also gives the columns of axb.
         RevTableEntry* entry = EntryOfRow(run, names[0], names[1], names[2]);
         if (!entry || entry->owner != owner.owner || entry->qualifier != owner.qualifier) return true;
+        if (!asked.table.empty() && entry->name != asked.table) return true;
         PdmColumn& column = *RevAddColumn(run, *entry, names[3]);
         column.label = RevRemarksLabel(run.run, RevModelText(run, remarks.View()), entry->name, names[3]);
         const int32_t length = size.ValueOrZero() != 0 ? size.ValueOrZero() : bufferLength.ValueOrZero();
@@ -366,6 +372,24 @@ bool ReadOwnerColumns(RevOdbcRun& run, const OdbTableFilter& owner, const OdbTab
         if (defaults) RevTakeCatalogDefault(run.run, column, entry->name, RevModelText(run, defaultValue.View()));
         return true;
     });
+}
+
+// Each selected table of the owner by itself, after the call for the whole owner failed: a driver fails that call for
+// one table whose columns it cannot send, such as one of a type named beyond the session's encoding, and only that
+// table's columns are then lost, which is said at it.
+bool ReadEachTablesColumns(RevOdbcRun& run, const OdbTableFilter& owner) {
+    bool complete = true;
+    for (const RevTableEntry* entry : run.selected) {
+        if (entry->owner != owner.owner || entry->qualifier != owner.qualifier) continue;
+        int rows = 0;
+        if (!ReadOwnerColumns(run, owner, {owner.qualifier, owner.owner, entry->name}, rows)) {
+            complete = false;
+            if (RevIsStopped(run)) return false;
+            VarSet("TABLE", entry->table->Name().view());
+            RevLogLoss(run.run, text::kRevOdbcColumnsUnread);
+        }
+    }
+    return complete;
 }
 
 }  // namespace
@@ -390,6 +414,7 @@ bool RevReadColumns(RevOdbcRun& run) {
                 read = ReadOwnerColumns(run, owner, *again, rows);
             }
         }
+        if (!read && rows == 0 && !RevIsStopped(run)) read = ReadEachTablesColumns(run, owner);
         complete = read && complete;
         if (RevIsStopped(run)) return false;
     }
@@ -525,7 +550,31 @@ struct ForeignKeyRow {
     int16_t deleteRule = 0;
     bool updateNull = true;
     bool deleteNull = true;
+    PdmDeferral deferral = PdmDeferral::Immediate;
 };
+
+// ODBC 3 says whether the key's check waits for the commit; an older driver, or one that says nothing, checks at once.
+PdmDeferral DeferralOf(const RevRow& row) {
+    if (row.IsNull(14)) return PdmDeferral::Immediate;
+    const int16_t deferrability = row.Short(14);
+    return deferrability == kOdbcInitiallyDeferred    ? PdmDeferral::InitiallyDeferred
+           : deferrability == kOdbcInitiallyImmediate ? PdmDeferral::Deferrable
+                                                      : PdmDeferral::Immediate;
+}
+
+// What a reference does that the script of the model will not: RESTRICT where the server checks it otherwise than
+// the model's rule, which is written as none; a check put off where the definition cannot write it.
+void SayRulesNotKept(RevOdbcRun& run, const ForeignKeyRow& key) {
+    const bool tellsApart = DdlTellsRestrictFromNoAction(run.run.definition);
+    for (const auto& [rule, isNull, event] : {std::tuple{key.updateRule, key.updateNull, "ON UPDATE"},
+                                              std::tuple{key.deleteRule, key.deleteNull, "ON DELETE"}}) {
+        if (!tellsApart || isNull || rule != kOdbcRestrict) continue;
+        VarSet("RULE", event);
+        RevLogLoss(run.run, text::kRevOdbcRestrictNotKept);
+    }
+    if (key.deferral == PdmDeferral::Immediate || run.run.definition.enableDeferral) return;
+    RevLogLoss(run.run, text::kRevOdbcDeferralNotWritten);
+}
 
 using ForeignKey = std::vector<ForeignKeyRow>;
 
@@ -600,6 +649,8 @@ void BuildReference(RevOdbcRun& run, RevTableEntry& child, const ForeignKey& key
     RevLog(run.run, text::kRevOdbcReference);
     reference.updateRule = RevUpdateRule(first.updateRule, first.updateNull);
     reference.deleteRule = RevDeleteRule(first.deleteRule, first.deleteNull);
+    reference.deferral = first.deferral;
+    SayRulesNotKept(run, first);
     // A model's reference changes its children on update by cascade or not at all.
     if (!first.updateNull && (first.updateRule == kOdbcSetNull || first.updateRule == kOdbcSetDefault)) {
         VarSet("RULE", first.updateRule == kOdbcSetNull ? "set null" : "set default");
@@ -625,7 +676,7 @@ bool RevReadTableForeignKeys(RevOdbcRun& run, RevTableEntry& entry) {
     }
     if (!rows->complete) return false;
     // The name is the twelfth column from ODBC 2 on; later versions add columns after it.
-    const bool named = rows->width >= RevWidthOf(RevCatalogCall::ForeignKeys);
+    const bool named = rows->width >= kForeignKeyNameColumn;
     std::vector<ForeignKeyRow> keys;
     for (const RevRow& row : rows->rows) {
         if (row.Text(7) != entry.name || row.Text(6) != entry.owner) continue;
@@ -639,7 +690,8 @@ bool RevReadTableForeignKeys(RevOdbcRun& run, RevTableEntry& entry) {
                         .updateRule = row.Short(10),
                         .deleteRule = row.Short(11),
                         .updateNull = row.IsNull(10),
-                        .deleteNull = row.IsNull(11)});
+                        .deleteNull = row.IsNull(11),
+                        .deferral = DeferralOf(row)});
     }
     for (const ForeignKey& key : GroupForeignKeys(std::move(keys), named)) BuildReference(run, entry, key);
     return true;

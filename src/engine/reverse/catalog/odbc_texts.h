@@ -53,6 +53,18 @@ inline constexpr Text kRevOdbcUnlistedType{
     "script of the model does not create it"};
 inline constexpr Text kRevOdbcUpdateRuleRestricts{
     9255, "\tReference '%REFR%' does %RULE% on update, which a model does not keep: it restricts updates instead"};
+inline constexpr Text kRevOdbcRestrictNotKept{
+    9291,
+    "\tReference '%REFR%' says %RULE% RESTRICT, which a model writes as no rule: the key made again is checked "
+    "at the end of each statement (NO ACTION), not at each row"};
+inline constexpr Text kRevOdbcDeferralNotWritten{
+    9292,
+    "\tReference '%REFR%' has its check put off to the commit, which the model keeps, but the definition's "
+    "scripts do not write"};
+inline constexpr Text kRevOdbcSqliteDeferralUnread{
+    9293,
+    "\tTable '%TABLE%' puts the check of a reference off to the commit, which SQLite's driver does not say: its "
+    "references are made again checked at once"};
 inline constexpr Text kRevOdbcPartialIndex{
     9256, "\tIndex '%INDEX%' of table '%TABLE%' has a condition, which a model does not keep: it covers every row"};
 inline constexpr Text kRevOdbcIndexClause{
@@ -122,6 +134,11 @@ inline constexpr Text kRevOdbcNameOutOfReach{9281,
 inline constexpr Text kRevOdbcNameBeyondCodePage{9295,
                                                  "\tThe name of table '%TABLE%' was changed: the program's code page "
                                                  "cannot hold its letters %LETTERS%, which became question marks"};
+
+// The driver could not give the columns of this table, though it gave those of the others.
+inline constexpr Text kRevOdbcColumnsUnread{9297,
+                                            "\tThe columns of table '%TABLE%' cannot be read, by the error above: the "
+                                            "table comes without them"};
 
 // A domain's check that names letters beyond the program's code page.
 inline constexpr Text kRevOdbcDomainCheckBeyondCodePage{

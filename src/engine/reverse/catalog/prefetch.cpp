@@ -130,7 +130,8 @@ int RevWidthOf(RevCatalogCall call) {
         case RevCatalogCall::Statistics: return 10;
         case RevCatalogCall::ForeignKeys: break;
     }
-    return 12;
+    // Up to whether the key's check may wait for the commit.
+    return 14;
 }
 
 std::string_view RevRow::Text(int column) const {

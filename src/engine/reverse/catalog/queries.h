@@ -183,5 +183,10 @@ inline constexpr Text kPgTableTies{
 
 // SQLite's defaults as written in the table's statement; its driver gives a text literal without its quotes.
 inline constexpr Text kSqliteColumnDefaults{1310, "select name,dflt_value from pragma_table_info(?)"};
+// The tables whose statement puts a reference's check off, which SQLite's driver does not say.
+inline constexpr Text kSqliteDeferringTables{
+    1325,
+    "select name from sqlite_master where type='table' and replace(lower(sql),'not deferrable','') like "
+    "'%deferrable%'"};
 
 }  // namespace qv::query

@@ -267,6 +267,19 @@ void ReadSqliteDefaults(RevOdbcRun& run) {
     }
 }
 
+// SQLite's driver gives no reference's deferrability, and its own catalog only the statement: each selected table
+// that may put a check off is said.
+void SaySqliteDeferrals(RevOdbcRun& run) {
+    const OdbStatement statement = RevRunQuery(run, query::kSqliteDeferringTables, {}, kServerTypesReader.select);
+    if (!statement) return;
+    for (const RevRow& row : RevFetchRows(run, statement, kServerTypesReader, 1, true).rows) {
+        const auto selected = std::ranges::find(run.selected, row.Text(1), &RevTableEntry::name);
+        if (selected == run.selected.end()) continue;
+        VarSet("TABLE", (*selected)->table->Name());
+        RevLogLoss(run.run, text::kRevOdbcSqliteDeferralUnread);
+    }
+}
+
 }  // namespace
 
 bool RevReadsDriverDefaults(const RevOdbcRun& run) {
@@ -274,7 +287,11 @@ bool RevReadsDriverDefaults(const RevOdbcRun& run) {
 }
 
 void RevReadServerTypes(RevOdbcRun& run) {
-    if (run.Alias() == "SQLITE") return ReadSqliteDefaults(run);
+    if (run.Alias() == "SQLITE") {
+        ReadSqliteDefaults(run);
+        if (run.options.foreignKeys && !RevIsStopped(run)) SaySqliteDeferrals(run);
+        return;
+    }
     const bool postgres = run.Alias() == "POSTGRESQL";
     if (!postgres && run.Alias() != "MARIADB") return;
     std::set<std::string, std::less<>> ownTypes;

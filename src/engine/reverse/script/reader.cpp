@@ -137,7 +137,6 @@ RevScriptTable& RevScriptReader::NewTable(std::string_view name, std::string_vie
     TakeRelationName(table.Code().view());
     RevScriptTable& entry = entries_.emplace_back();
     entry.table = &table;
-    entry.line = line_;
     tables_.try_emplace(std::string(name), &entry);
     if (definition_.caseSensitiveTables) exactTables_.try_emplace(std::string(name), &entry);
     if (!owner.empty()) ownedTables_.try_emplace(StrCat(owner, ".", name), &entry);
@@ -653,22 +652,15 @@ void RevScriptReader::Finish() {
     }
 }
 
-// A model's key columns hold no null. SQLite lets a key column declared without NOT NULL hold one, but for the
-// integer key that names a row and the key of a table without rowids.
+// A key column holds no null, but on SQLite, which lets a key column declared without NOT NULL hold one, as the
+// reverse through its catalog keeps: not the integer key that names a row, nor the key of a table without rowids.
 void RevScriptReader::MakeKeyMandatory(const RevScriptTable& entry) {
     const ObjList<PdmColumn> key = entry.table->PrimaryKey();
     const bool nullable = definition_.dbmsAlias == "SQLITE" &&
                           !(key.Count() == 1 && StrEqualNoCase(key.First()->dataType, "integer")) &&
                           StrFindNoCase(entry.table->options, "without rowid") == std::string_view::npos;
-    for (PdmColumn& column : key) {
-        if (column.mandatory) continue;
-        column.mandatory = true;
-        if (!nullable) continue;
-        line_ = entry.line;
-        VarSet("COLUMN", column.Name());
-        VarSet("TABLE", entry.table->Name());
-        LeaveOut(text::kRevKeyColumnMadeMandatory);
-    }
+    if (nullable) return;
+    for (PdmColumn& column : key) column.mandatory = true;
 }
 
 // ---- Statements

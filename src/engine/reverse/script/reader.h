@@ -27,7 +27,6 @@ struct RevScriptTable {
     ObjList<PdmColumn> keyOrder;
     std::string keyName;
     int32_t keyLine = 0;
-    int32_t line = 0;  // Where the script makes it.
 };
 
 enum class RevKeyParent { AsListed, PrimaryKey };

@@ -40,11 +40,35 @@ std::string_view ScriptExtension(const DbmDefinition& definition) {
 
 }  // namespace
 
+// Each line of a script in UTF-8 that holds letters beyond the program's code page is said, and counts as a loss:
+// the names and texts on it are not the script's.
+bool IsAscii(std::string_view text) {
+    return std::ranges::all_of(text, [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+}
+
+void SayLettersBeyondCodePage(RevRun& run, std::string_view script) {
+    if (IsAscii(script)) return;
+    int32_t lineNumber = 0;
+    for (const std::string_view line : TxtLines(script)) {
+        ++lineNumber;
+        if (IsAscii(line)) continue;
+        const std::string letters = OdbLettersBeyondCodePage(line, SysCodePage().number);
+        if (letters.empty()) continue;
+        VarSet("LINENO", lineNumber);
+        VarSet("LETTERS", letters);
+        run.prompter.Log(ResLoadExpandedString(text::kRevLettersBeyondCodePage));
+        ++run.leftOut;
+    }
+}
+
 bool RevReadScriptText(RevRun& run, std::string_view script) {
     // An editor may begin the file with the mark of its encoding, which is no part of the first statement.
     if (script.starts_with(kUtf8ByteOrderMark)) script.remove_prefix(kUtf8ByteOrderMark.size());
     std::string converted = run.definition.convertText ? StrFromOem(script) : std::string(script);
-    if (run.definition.utf8Text) converted = OdbFromUtf8(converted, SysCodePage().number).value_or(converted);
+    if (run.definition.utf8Text) {
+        SayLettersBeyondCodePage(run, converted);
+        converted = OdbFromUtf8(converted, SysCodePage().number).value_or(converted);
+    }
     const bool native = RevIsNativeNotation(run.definition);
     const RevSplitRules rules{native ? RevNotation::Native : RevNotation::Sql, RevStartsStatement};
     // The statements are read in the dialect in which the script was cut.

@@ -1,7 +1,6 @@
 #include "engine/reverse/sql/lexer.h"
 
 #include <algorithm>
-#include <cctype>
 
 #include "engine/core/strings.h"
 
@@ -73,6 +72,7 @@ const DbmDialect& DdlReadingDialect() {
 }
 
 std::size_t DdlQuotedLength(const DbmDialect& dialect, std::string_view text, char before) {
+    if (text.empty() || !dialect.opens[static_cast<unsigned char>(text.front())]) return 0;
     DbmOpen open;
     const std::size_t opener = DbmOpens(dialect, text, before, open);
     if (opener == 0 || open.span == DbmSpan::Comment) return 0;
@@ -90,8 +90,7 @@ bool DdlIsQuote(char c) {
 }
 
 bool DdlIsWordChar(char c) {
-    return std::isalnum(static_cast<unsigned char>(c)) || c == '_' || c == '$' || c == '#' || c == '@' ||
-           static_cast<unsigned char>(c) >= 0x80;
+    return DbmIsWordChar(DbmAnyDialect(), c);
 }
 
 bool DdlCursor::TakeKeyword(std::string_view keyword) {

@@ -54,6 +54,8 @@ ScxSyntax ReadingSyntax(const DbmDefinition& definition, std::string terminator,
     if (rules.notation == RevNotation::Native) return syntax;
     syntax.dialect = &DdlReadingDialect();
     syntax.hashNotes = !syntax.dialect->hashComments;
+    const std::string_view alias = definition.dbmsAlias;
+    syntax.hashIsCode = alias.starts_with("POSTGRES") || alias.starts_with("SQL SERVER") || alias.starts_with("SYBASE");
     syntax.lineCommands = kStrayLines;
     for (const RevDialect& dialect : kDialects) {
         if (!std::string_view(definition.dbmsAlias).starts_with(dialect.alias)) continue;

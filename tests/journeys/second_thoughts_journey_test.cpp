@@ -1,0 +1,202 @@
+// Where a command would lose what the user or a database holds, the program asks first: a Modify Database that drops
+// columns, scripts bound for a database of another DBMS, a model open in two windows, a file that another program
+// holds.
+#include "engine/core/strings.h"
+#include "support/test_database.h"
+#include "windows/dbaccess/database_ids.h"
+#include "windows/pdm/dialog_ids.h"
+#include "windows/pdm/editor_ids.h"
+#include "windows/shell/dialog_ids.h"
+#include "windows/shell/frame_ids.h"
+#include "windows/sqlgen/alter_ids.h"
+#include "windows/sqlgen/generation_ids.h"
+#include "windows/support/journey.h"
+#include "windows/support/journey_login.h"
+
+namespace qv {
+namespace {
+
+enum { kName, kCode };
+constexpr std::string_view kConnectCaption = "Connect to an ODBC Data Source";
+
+class SecondThoughts : public Journey {
+protected:
+    JourneyWindow Open(int command, std::string_view caption) const {
+        Menu(command);
+        return FindDialog(caption);
+    }
+
+    static int RowOf(const JourneyWindow& list, std::string_view code) {
+        const std::vector<std::string> codes = list.Grid().Column(kCode);
+        return static_cast<int>(std::ranges::find(codes, code) - codes.begin());
+    }
+
+    void DeleteRow(const JourneyWindow& list, std::string_view code) const {
+        list.Grid().GoToCell(kName, RowOf(list, code));
+        list.Press(IDC_DELETE);
+    }
+
+    // Create Database; a window that is not connected yet logs in first.
+    void CreateDatabase(std::string_view dbms, std::optional<Dbms> logIn) const {
+        const JourneyWindow generation = Open(IDM_GENERATE_DATABASE, StrCat("Parameters for ", dbms));
+        generation.Item(IDC_GEN_DIRECTORY).SetText(Path(""));
+        generation.Press(IDC_GEN_EXECUTE);
+        if (logIn) JourneyLogIn(FindDialog(kConnectCaption), TestLogin(*logIn));
+        AnswerBox("successfully executed");
+    }
+
+    void ModifyDatabase() const {
+        const JourneyWindow alteration = Open(IDM_MODIFY_DATABASE, "Parameters for SQLite");
+        alteration.Item(IDC_ALT_ARCHIVE).SetText(Path("BOOKSHOP.APM"));
+        alteration.Item(IDC_ALT_DIRECTORY).SetText(Path(""));
+        alteration.Press(IDC_ALT_EXECUTE);
+    }
+
+    void RenameModel(std::string_view name) const {
+        const JourneyWindow model = Open(IDM_MODEL_DEFINITION, "Model Definition");
+        model.Item(IDC_PDM_MODEL_NAME).SetText(name);
+        model.Ok();
+    }
+};
+
+// The column that goes from the model goes from the database with its values, and so does the table: the run asks
+// once, naming both, and No leaves the database as it was.
+TEST_F(SecondThoughts, ModifyDatabaseAsksBeforeItDropsAColumnAndATable) {
+    TestDatabase database{Dbms::SQLite};
+    Start(CopyIn("data/samples/BOOKSHOP.PDM"));
+    CreateDatabase("SQLite", Dbms::SQLite);
+    ASSERT_TRUE(database.Execute("insert into PUBLISHER (PUBLISHER_NO, PUBLISHER_NAME) values (1, 'Acme')"))
+        << database.connection.error.text;
+    Menu(IDM_ARCHIVE_MODEL);
+    ChooseFile(Path("BOOKSHOP.APM"));
+
+    const JourneyWindow tables = Open(IDM_TABLE_LIST, "List of Tables");
+    DeleteRow(tables, "REVIEW");
+    tables.Grid().GoToCell(kName, RowOf(tables, "PUBLISHER"));
+    tables.Press(IDC_TABLES_COLUMNS);
+    const JourneyWindow columns = FindDialog("Columns of Table");
+    DeleteRow(columns, "PUBLISHER_NAME");
+    columns.Ok();
+    tables.Ok();
+
+    ModifyDatabase();
+    FindDialog("Confirmation");
+    Screenshot("journey_drops_columns");
+    const std::string question = AnswerBox("Do you want to run it", IDNO);
+    EXPECT_PRED_FORMAT2(testing::IsSubstring,
+                        "drops the table(s) REVIEW with all their rows, and the column(s) PUBLISHER.PUBLISHER_NAME "
+                        "with all their values",
+                        question);
+    EXPECT_PRED_FORMAT2(testing::IsSubstring,
+                        "Warning\t: The column PUBLISHER_NAME of table PUBLISHER is dropped with all its values.",
+                        MessagesText());
+    EXPECT_EQ(database.Query("select PUBLISHER_NAME from PUBLISHER"), "Acme");
+    EXPECT_EQ(database.Query("select count(*) from REVIEW"), "0");
+
+    ModifyDatabase();
+    AnswerBox("already exists", IDYES);
+    AnswerBox("Do you want to run it", IDYES);
+    AnswerBox("successfully executed");
+    EXPECT_EQ(database.Query("select PUBLISHER_NO from PUBLISHER"), "1");
+    EXPECT_FALSE(database.Execute("select PUBLISHER_NAME from PUBLISHER"));
+    EXPECT_FALSE(database.Execute("select * from REVIEW"));
+}
+
+// The SQLite model regenerated for PostgreSQL would run its script on the SQLite file that its window is connected
+// to: the program asks to connect first, naming the source, and the login offers a PostgreSQL source.
+TEST_F(SecondThoughts, ScriptsForAnotherDbmsDoNotRunOnTheConnectedSource) {
+    TestDatabase sqlite{Dbms::SQLite};
+    TestDatabase postgres{Dbms::PostgreSQL};
+    Start(CopyIn("data/samples/BOOKSHOP.PDM"));
+    CreateDatabase("SQLite", Dbms::SQLite);
+    const std::string sqliteTables = sqlite.Query("select name from sqlite_master order by name");
+    ChangeTarget("PostgreSQL");
+
+    const JourneyWindow generation = Open(IDM_GENERATE_DATABASE, "Parameters for PostgreSQL");
+    generation.Item(IDC_GEN_DIRECTORY).SetText(Path(""));
+    generation.Press(IDC_GEN_EXECUTE);
+    AnswerBox("already exists", IDYES);
+    FindDialog("Confirmation");
+    Screenshot("journey_connect_to_target");
+    const std::string question = AnswerBox("connect to a data source of PostgreSQL", IDNO);
+    EXPECT_PRED_FORMAT2(testing::IsSubstring, "\"TestSQLite\", a database of SQLite", question);
+    EXPECT_EQ(sqlite.Query("select name from sqlite_master order by name"), sqliteTables);
+
+    generation.Press(IDC_GEN_EXECUTE);
+    AnswerBox("already exists", IDYES);
+    AnswerBox("connect to a data source of PostgreSQL", IDYES);
+    const JourneyWindow login = FindDialog(kConnectCaption);
+    EXPECT_TRUE(login.Item(IDC_CONNECT_SOURCE).Text().starts_with("TestPostgreSQL ("))
+        << login.Item(IDC_CONNECT_SOURCE).Text();
+    JourneyLogIn(login, TestLogin(Dbms::PostgreSQL));
+    AnswerBox("successfully executed");
+    EXPECT_EQ(sqlite.Query("select name from sqlite_master order by name"), sqliteTables);
+    EXPECT_EQ(postgres.Query("select count(*) from information_schema.tables where table_name = 'publisher'"), "1");
+    Menu("File|Exit");
+    AnswerBox("save", IDNO);
+    EXPECT_EQ(WaitForExit(), 0U);
+}
+
+// Both windows may change the model; a save never replaces unasked what the other saved.
+TEST_F(SecondThoughts, AModelOpenTwiceSaysSoAndEachSaveAsksBeforeReplacingTheOther) {
+    Start(CopyIn("data/samples/BOOKSHOP.PDM"));
+    Menu(IDM_OPEN);
+    ChooseFile(Path("BOOKSHOP.PDM"));
+    FindDialog("Message");
+    Screenshot("journey_open_twice");
+    AnswerBox("is open in another window too");
+    ASSERT_EQ(ModelWindows().size(), 2U);
+
+    RenameModel("Second");
+    Menu(IDM_SAVE);
+    Menu(IDM_WINDOW_LIST_FIRST);
+    RenameModel("First");
+    Menu(IDM_SAVE);
+    FindDialog("Confirmation");
+    Screenshot("journey_file_changed");
+    AnswerBox("has been written by another window or program", IDNO);
+    EXPECT_NE(ReadFileText("BOOKSHOP.PDM").find("\nSecond\r"), std::string::npos);
+    Menu(IDM_SAVE);
+    AnswerBox("has been written by another window or program", IDYES);
+    EXPECT_NE(ReadFileText("BOOKSHOP.PDM").find("\nFirst\r"), std::string::npos);
+    Menu(IDM_SAVE);  // Its own file, as it left it.
+    EXPECT_FALSE(HasDialog());
+
+    // Another program writes it too.
+    WriteFileText("BOOKSHOP.PDM", ReadFileText("BOOKSHOP.PDM") + " ");
+    RenameModel("Third");
+    Menu(IDM_SAVE);
+    AnswerBox("has been written by another window or program", IDNO);
+    EXPECT_EQ(ReadFileText("BOOKSHOP.PDM").find("\nThird\r"), std::string::npos);
+    Menu("File|Exit");
+    AnswerBox("save", IDNO);
+    EXPECT_EQ(WaitForExit(), 0U);
+}
+
+// Opened without sharing by another program: Open says so, and makes no window; Save keeps the file as it is.
+TEST_F(SecondThoughts, AFileThatAnotherProgramHoldsIsSaidToBeInUse) {
+    const std::string path = CopyIn("data/samples/BOOKSHOP.PDM");
+    const std::string before = ReadFileText("BOOKSHOP.PDM");
+    Start(path);
+    const HANDLE held = CreateFileA(Path("BOOKSHOP.PDM").c_str(), GENERIC_READ | GENERIC_WRITE, 0, nullptr,
+                                    OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+    ASSERT_NE(held, INVALID_HANDLE_VALUE);
+    Menu(IDM_OPEN);
+    ChooseFile(Path("BOOKSHOP.PDM"));
+    Screenshot("journey_file_in_use");
+    AnswerBox("is being used by another program");
+    EXPECT_EQ(ModelWindows().size(), 1U);
+
+    RenameModel("Held");
+    Menu(IDM_SAVE);
+    AnswerBox("is being used by another program");
+    CloseHandle(held);
+    EXPECT_EQ(ReadFileText("BOOKSHOP.PDM"), before);
+    Menu(IDM_SAVE);
+    EXPECT_NE(ReadFileText("BOOKSHOP.PDM").find("\nHeld\r"), std::string::npos);
+    Menu("File|Exit");
+    EXPECT_EQ(WaitForExit(), 0U);
+}
+
+}  // namespace
+}  // namespace qv

@@ -70,7 +70,7 @@ TEST_F(ModelFile, ASaveAsksBeforeReplacingAFileWrittenSinceItWasReadOrSaved) {
     for (const SaveMode mode : {SaveMode::Normal, SaveMode::Silent}) {
         Answer(MsgAnswer::No);
         EXPECT_FALSE(MdlSaveFile(model, kCdmFileKind, write, mode));
-        EXPECT_EQ(TakeBoxes(), BoxIds{26050});
+        ASSERT_EQ(TakeBoxes(), BoxIds{26050});
         EXPECT_PRED_FORMAT2(testing::IsSubstring, "'C:\\WORK\\SHOP.CDM' has been written by another window",
                             host.messages.boxes.back().text);
         EXPECT_EQ(FileText(kShop), byOther);

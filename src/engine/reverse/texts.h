@@ -25,7 +25,7 @@ inline constexpr Text kRevReferenceClauseLeftOut{
     "Line %LINENO%, %CLAUSE% of Reference '%REFERENCE%' of Table '%TABLE%' is left out: the model holds no such "
     "clause."};
 inline constexpr Text kRevRestrictNotKept{
-    3287,
+    3289,
     "Line %LINENO%, %CLAUSE% of Reference '%REFERENCE%' of Table '%TABLE%' is left out: the model's rule of "
     "restricting is written as none, which the server checks at the end of each statement (NO ACTION), not at "
     "each row."};

@@ -271,7 +271,7 @@ TEST_F(ReportJourney, AFileThatCannotBeMadeIsSaidOnce) {
     AnswerBox("already exists", IDYES);
     FindDialog("");
     Screenshot("report_file_held");
-    EXPECT_TRUE(Holds(AnswerBox("Can't open the file"), "HELD.TXT"));
+    EXPECT_TRUE(Holds(AnswerBox("is being used by another program"), "HELD.TXT"));
     EXPECT_FALSE(HasDialog());
     Exit();
 }

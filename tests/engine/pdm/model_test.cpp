@@ -452,6 +452,18 @@ TEST_F(PhysicalModel, AnIndexIsTheKeysOnlyOverTheWholeKeyInItsOrder) {
     EXPECT_FALSE(db.Table("T")->FindIndex("T_AC")->foreign);
 }
 
+// The check first tells which index is each key's own, then makes codes unique: a key's own index keeps the name
+// that its server gave it, which no script writes, and an index flagged as a key's that is not one is named anew.
+TEST_F(PhysicalModel, TheCheckTellsEachKeysOwnIndexBeforeItMakesIndexCodesUnique) {
+    for (const char* table : {"A", "B"}) db.Table(table).Key("ID").Column("X").Index("sqlite_autoindex_0", {"ID"});
+    db.Table("C").Key("ID").Column("X").Index("sqlite_autoindex_0", {"X"});
+    db.Table("C")->FindIndex("sqlite_autoindex_0")->primary = true;
+    EXPECT_TRUE(PdmCheckModel(model)) << LogText();
+    std::string codes;
+    for (const char* table : {"A", "B", "C"}) codes += StrCat(PdmCodesOf(db.Table(table)->Indexes()), "; ");
+    EXPECT_EQ(codes, "sqlite_autoindex_0; sqlite_autoindex_0; sqlite_autoindex_02; ");
+}
+
 // A composite key keeps the order of its primary-key index, which is the first index flagged primary over exactly its
 // columns: through the flags, a rebuild of the indexes, a migration into a child and the file.
 TEST_F(PhysicalModel, AKeyKeepsTheOrderOfItsIndex) {

@@ -9,6 +9,7 @@
 #include "engine/dbms/options.h"
 #include "engine/pdm/key_indexes.h"
 #include "engine/pdm/model.h"
+#include "engine/reverse/catalog/encodings.h"
 #include "engine/reverse/catalog/odbc_texts.h"
 #include "engine/reverse/catalog/prefetch.h"
 #include "engine/reverse/catalog/readers.h"
@@ -324,11 +325,7 @@ void RevMapColumnType(RevOdbcRun& run, PdmColumn& column, std::string_view typeN
     }
 }
 
-namespace {
-
-// The columns of the selected tables of one qualifier and owner, asked for by `asked`; `rows` counts the rows that
-// came. False when the reader ended early.
-bool ReadOwnerColumns(RevOdbcRun& run, const OdbTableFilter& owner, const OdbTableFilter& asked, int& rows) {
+bool RevReadOwnerColumns(RevOdbcRun& run, const OdbTableFilter& owner, const OdbTableFilter& asked, int& rows) {
     const OdbStatement columns = OdbColumns(run.connection, asked);
     if (!columns) {
         std::ignore = RevReportSqlError(run, kColumnsReader.select);
@@ -374,26 +371,6 @@ bool ReadOwnerColumns(RevOdbcRun& run, const OdbTableFilter& owner, const OdbTab
     });
 }
 
-// Each selected table of the owner by itself, after the call for the whole owner failed: a driver fails that call for
-// one table whose columns it cannot send, such as one of a type named beyond the session's encoding, and only that
-// table's columns are then lost, which is said at it.
-bool ReadEachTablesColumns(RevOdbcRun& run, const OdbTableFilter& owner) {
-    bool complete = true;
-    for (const RevTableEntry* entry : run.selected) {
-        if (entry->owner != owner.owner || entry->qualifier != owner.qualifier) continue;
-        int rows = 0;
-        if (!ReadOwnerColumns(run, owner, {owner.qualifier, owner.owner, entry->name}, rows)) {
-            complete = false;
-            if (RevIsStopped(run)) return false;
-            VarSet("TABLE", entry->table->Name().view());
-            RevLogLoss(run.run, text::kRevOdbcColumnsUnread);
-        }
-    }
-    return complete;
-}
-
-}  // namespace
-
 bool RevReadColumns(RevOdbcRun& run) {
     if (!OdbSupportsColumns(run.connection)) return true;
     std::vector<OdbTableFilter> owners;
@@ -407,14 +384,14 @@ bool RevReadColumns(RevOdbcRun& run) {
     bool complete = true;
     for (const OdbTableFilter& owner : owners) {
         int rows = 0;
-        bool read = ReadOwnerColumns(run, owner, owner, rows);
+        bool read = RevReadOwnerColumns(run, owner, owner, rows);
         // MariaDB's driver finds a database too by its name in UTF-8.
         if (read && rows == 0 && !RevIsStopped(run)) {
             if (std::optional<OdbTableFilter> again = RevAskAgainInUtf8(run.connection, owner)) {
-                read = ReadOwnerColumns(run, owner, *again, rows);
+                read = RevReadOwnerColumns(run, owner, *again, rows);
             }
         }
-        if (!read && rows == 0 && !RevIsStopped(run)) read = ReadEachTablesColumns(run, owner);
+        if (!read && rows == 0 && !RevIsStopped(run)) read = RevReadEachTablesColumns(run, owner);
         complete = read && complete;
         if (RevIsStopped(run)) return false;
     }
@@ -712,42 +689,11 @@ bool RevReadReferences(RevOdbcRun& run) {
 
 namespace {
 
-// A table whose parts the catalog calls cannot find is said once, at the table: its keys, and its columns too where
-// its database's name is what they cannot find.
-void SayKeysOutOfReach(RevOdbcRun& run, const RevTableEntry& entry) {
-    const RevOdbcOptions& options = run.options;
-    const OdbTableFilter owner{.qualifier = entry.qualifier, .owner = entry.owner};
-    const bool columns = RevKeysOutOfReach(run.connection, owner);
-    if (!columns && !(options.primaryKeys || options.indexes || options.foreignKeys)) return;
-    const std::string& charset = run.connection.server.sessionCharset;
-    const Text* said = columns ? &text::kRevOdbcTableOutOfReach : nullptr;
-    if (!said && RevKeysOutOfReach(run.connection, {owner.qualifier, owner.owner, entry.name})) {
-        said = &text::kRevOdbcKeysOutOfReach;
-    } else if (!said && !charset.empty() && entry.name.find('?') != std::string::npos) {
-        said = &text::kRevOdbcNameOutOfReach;
-    }
-    if (!said) return;
-    VarSet("TABLE", entry.table->Name().view());
-    VarSet("ENCODING", charset);
-    RevLogLoss(run.run, *said);
-}
-
-// A driver that sends UTF-8 gives each letter that the program's code page lacks as a question mark, so the table's
-// name in the model is not the database's, and two such tables may come to differ by a number alone.
-void SayNameChanged(RevOdbcRun& run, const RevTableEntry& entry) {
-    if (!run.connection.server.sendsUtf8) return;
-    const std::string letters = OdbLettersBeyondCodePage(entry.name, SysCodePage().number);
-    if (letters.empty()) return;
-    VarSet("TABLE", entry.table->Name().view());
-    VarSet("LETTERS", letters);
-    RevLogLoss(run.run, text::kRevOdbcNameBeyondCodePage);
-}
-
 bool ReadTableParts(RevOdbcRun& run, RevTableEntry& entry) {
     const bool oracle = run.family == RevFamily::Oracle;
-    SayNameChanged(run, entry);
+    RevSayNameChanged(run, entry);
     if (oracle) std::ignore = RevOraReadColumns(run, entry);
-    if (!oracle) SayKeysOutOfReach(run, entry);
+    if (!oracle) RevSayKeysOutOfReach(run, entry);
     if (RevIsStopped(run)) return false;
     if (run.options.primaryKeys) {
         if (std::optional<RevRows> keys = FetchedAhead(run, entry, RevCatalogCall::PrimaryKeys)) {

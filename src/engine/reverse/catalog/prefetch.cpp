@@ -8,6 +8,7 @@
 #include "engine/core/settings.h"
 #include "engine/core/strings.h"
 #include "engine/core/variables.h"
+#include "engine/reverse/catalog/encodings.h"
 #include "engine/reverse/catalog/odbc_run.h"
 #include "engine/reverse/catalog/odbc_texts.h"
 
@@ -70,11 +71,6 @@ std::string FailureOf(const std::exception_ptr& failure, const OdbConnection& se
     }
 }
 
-bool GoesBeyondAscii(const OdbTableFilter& table) {
-    return std::ranges::any_of(table.qualifier + table.owner + table.table,
-                               [](char letter) { return static_cast<unsigned char>(letter) >= 0x80; });
-}
-
 std::optional<RevRows> FetchAll(OdbConnection& session, const OdbTableFilter& table, RevCatalogCall call) {
     const OdbStatement statement = RevMakeCatalogCall(session, table, call);
     if (!statement) return std::nullopt;
@@ -99,19 +95,6 @@ OdbStatement RevMakeCatalogCall(OdbConnection& session, const OdbTableFilter& ta
         case RevCatalogCall::ForeignKeys: break;
     }
     return OdbForeignKeys(session, table);
-}
-
-std::optional<OdbTableFilter> RevAskAgainInUtf8(const OdbConnection& session, const OdbTableFilter& table) {
-    if (!StrEqualNoCase(session.server.sessionCharset, "latin1") || !GoesBeyondAscii(table)) return std::nullopt;
-    std::optional<std::string> qualifier = OdbToUtf8(table.qualifier, 1252);
-    std::optional<std::string> owner = OdbToUtf8(table.owner, 1252);
-    std::optional<std::string> name = OdbToUtf8(table.table, 1252);
-    if (!qualifier || !owner || !name) return std::nullopt;
-    return OdbTableFilter{.qualifier = std::move(*qualifier), .owner = std::move(*owner), .table = std::move(*name)};
-}
-
-bool RevKeysOutOfReach(const OdbConnection& session, const OdbTableFilter& table) {
-    return !session.server.sessionCharset.empty() && GoesBeyondAscii(table) && !RevAskAgainInUtf8(session, table);
 }
 
 std::optional<RevRows> RevFetchAhead(OdbConnection& session, const OdbTableFilter& table, RevCatalogCall call) {

@@ -68,15 +68,6 @@ inline constexpr std::size_t kRevCatalogCalls = 3;
 int RevWidthOf(RevCatalogCall call);
 OdbStatement RevMakeCatalogCall(OdbConnection& session, const OdbTableFilter& table, RevCatalogCall call);
 
-// MariaDB's driver finds a table in these calls by the bytes of its names (database and table) as the server keeps
-// them, in UTF-8, whatever the session's character set: in latin1, a name beyond ASCII finds no row. The table to ask
-// for again, by its names in UTF-8, where a call found no row for that reason; none where asking again would find
-// nothing more.
-std::optional<OdbTableFilter> RevAskAgainInUtf8(const OdbConnection& session, const OdbTableFilter& table);
-// Whether these calls can find no row for the table, whose names go beyond ASCII in a character set that the program
-// cannot turn into UTF-8.
-bool RevKeysOutOfReach(const OdbConnection& session, const OdbTableFilter& table);
-
 class RevCatalogPrefetch {
 public:
     // Opens up to `sessions` sessions of the run's login and starts the calls asked for, for each selected table in

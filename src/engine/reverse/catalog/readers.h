@@ -14,6 +14,10 @@ void RevLoadTypeInfo(RevOdbcRun& run);
 [[nodiscard]] bool RevReadTables(RevOdbcRun& run);
 // SQLColumns once for each qualifier and owner of the selected tables, its rows shared out by table.
 [[nodiscard]] bool RevReadColumns(RevOdbcRun& run);
+// The columns of the selected tables of one qualifier and owner, asked for by `asked` (the owner, or one table of it);
+// `rows` counts the rows that came. False when the reader ended early.
+[[nodiscard]] bool RevReadOwnerColumns(RevOdbcRun& run, const OdbTableFilter& owner, const OdbTableFilter& asked,
+                                       int& rows);
 // A column of the entry's table under the whole name as the catalog gives it, which later rows name it by.
 PdmColumn* RevAddColumn(RevOdbcRun& run, RevTableEntry& entry, std::string_view name);
 // The type text from the driver's name and sizes, with only the sizes that the type takes; a domain of that name.

@@ -8,6 +8,7 @@
 #include "engine/core/strings.h"
 #include "engine/core/variables.h"
 #include "engine/pdm/model.h"
+#include "engine/reverse/catalog/encodings.h"
 #include "engine/reverse/catalog/odbc_texts.h"
 #include "engine/reverse/catalog/prefetch.h"
 #include "engine/reverse/catalog/queries.h"
@@ -133,13 +134,6 @@ void TakeDomainType(RevOdbcRun& run, PdmColumn& column, std::string_view base, s
     RevApplyCheckValues(values, column.EditChecks());
 }
 
-// A text that the query sends as the hexadecimal digits of its UTF-8 bytes, in the program's code page.
-std::string FromUtf8Digits(std::string_view digits) {
-    const Bytes bytes = StrHexToBytes(digits);
-    const std::string text(bytes.begin(), bytes.end());
-    return OdbFromUtf8(text, SysCodePage().number).value_or(text);
-}
-
 // An enumeration's values, or a domain's base type and checks, by the type's oid, and the letters of those that the
 // program's code page cannot hold.
 struct PgOwnType {
@@ -157,7 +151,7 @@ PgOwnTypes ReadPgOwnTypes(RevOdbcRun& run) {
         const Bytes more = StrHexToBytes(row.Text(3));
         types.try_emplace(
             std::string(row.Text(1)),
-            PgOwnType{FromUtf8Digits(row.Text(2)), FromUtf8Digits(row.Text(3)),
+            PgOwnType{RevFromUtf8Digits(row.Text(2)), RevFromUtf8Digits(row.Text(3)),
                       OdbLettersBeyondCodePage(std::string(more.begin(), more.end()), SysCodePage().number)});
     }
     return types;
@@ -166,7 +160,7 @@ PgOwnTypes ReadPgOwnTypes(RevOdbcRun& run) {
 // The driver gives an unbounded numeric sizes of its own, a time no fraction, and arrays and types of the database's
 // own by name. True for a type of the database's own that the column now holds as a model can.
 bool TakePostgresType(RevOdbcRun& run, PdmColumn& column, const RevRow& row, const PgOwnTypes& ownTypes) {
-    const std::string whole = FromUtf8Digits(row.Text(3));
+    const std::string whole = RevFromUtf8Digits(row.Text(3));
     const std::string_view formatted = whole;
     const std::string_view kind = row.Text(4);
     const auto own = ownTypes.find(row.Text(5));

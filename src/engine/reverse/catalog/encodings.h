@@ -1,0 +1,36 @@
+// What the encodings between a server, its driver and the program's code page cost a reverse engineering, and how the
+// run gets around it: names asked for again in UTF-8, the columns of each table asked for alone where the driver
+// cannot send those of the whole owner, texts that a query sends as the digits of their UTF-8 bytes, and the lines
+// that say at each table what was changed or could not be read.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "engine/reverse/catalog/odbc_run.h"
+
+namespace qv {
+
+// MariaDB's driver finds a table in the per-table calls by the bytes of its names (database and table) as the server
+// keeps them, in UTF-8, whatever the session's character set: in latin1, a name beyond ASCII finds no row. The table
+// to ask for again, by its names in UTF-8, where a call found no row for that reason; none where asking again would
+// find nothing more.
+std::optional<OdbTableFilter> RevAskAgainInUtf8(const OdbConnection& session, const OdbTableFilter& table);
+// Whether these calls can find no row for the table, whose names go beyond ASCII in a character set that the program
+// cannot turn into UTF-8.
+bool RevKeysOutOfReach(const OdbConnection& session, const OdbTableFilter& table);
+
+// A text that a query sends as the hexadecimal digits of its UTF-8 bytes, in the program's code page.
+std::string RevFromUtf8Digits(std::string_view digits);
+
+// Each selected table of the owner by itself, after the call for the whole owner failed. False when a table's columns
+// could not be read; the log says so at that table.
+[[nodiscard]] bool RevReadEachTablesColumns(RevOdbcRun& run, const OdbTableFilter& owner);
+
+// At the table's heading: its name where the program's code page changed it, and the parts of it that the driver
+// cannot find in the session's character set.
+void RevSayNameChanged(RevOdbcRun& run, const RevTableEntry& entry);
+void RevSayKeysOutOfReach(RevOdbcRun& run, const RevTableEntry& entry);
+
+}  // namespace qv

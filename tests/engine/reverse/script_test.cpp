@@ -1466,10 +1466,11 @@ TEST_F(ScriptReading, ReadsWhatSchemaToolsWriteBesideTheTables) {
         EXPECT_EQ(Read(definition, script, {}, shape), expected);
         EXPECT_EQ(prompter.log, log);
         if (definition == std::string_view("ORACLE7.DEF")) {
-            // The read-only view is written again as read-only.
+            // The read-only view is written again as read-only, with the name that it gives its column.
             const auto views = MdlListOfClass<PdmView>(*model);
             EXPECT_TRUE(std::ranges::any_of(views, [](const PdmView& view) {
-                return QryBuildSelectText(view.query) == "select r.region_name\r\nfrom regions r\r\nwith read only";
+                return QryBuildSelectText(view.query) ==
+                       "select r.region_name \"NAME\"\r\nfrom regions r\r\nwith read only";
             }));
         }
     }
@@ -1530,6 +1531,26 @@ TEST_F(ScriptReading, AViewThatJoinsItsTablesIsTiedToEach) {
                    {}, {.types = false, .checks = false}),
               "ALBUM: ALBUM_ID ?, ARTIST_ID ?\nARTIST: ARTIST_ID ?, NAME ?\nGENRE: GENRE_ID ?\n"
               "view ALBUM_NAMES: tables ALBUM ARTIST\nview NAMED: tables ARTIST ALBUM GENRE\n");
+}
+
+// The names that a view gives its columns become its items' aliases, which the script made again writes: Firebird
+// refuses a view whose expressions have no names. Where the query has no item for each name, the names are said.
+TEST_F(ScriptReading, AViewKeepsTheNamesOfItsColumns) {
+    const std::string_view script =
+        "CREATE TABLE ENTRY_LINE (ACCOUNT_ID INTEGER, DEBIT NUMERIC(15,2), CREDIT NUMERIC(15,2));\n"
+        "CREATE VIEW BALANCE (ACCOUNT_ID, TOTAL) AS\nSELECT L.ACCOUNT_ID, SUM(L.DEBIT - L.CREDIT) FROM ENTRY_LINE L "
+        "GROUP BY L.ACCOUNT_ID;\n"
+        "CREATE VIEW EVERY_LINE (A, D, C) AS SELECT * FROM ENTRY_LINE;\n";
+    (void)Read("INTRBASE.DEF", script);
+    std::vector<std::string> texts;
+    for (const PdmView& view : MdlListOfClass<PdmView>(*model)) texts.push_back(QryBuildSelectText(view.query));
+    ASSERT_EQ(texts.size(), 2U);
+    EXPECT_NE(texts[0].find("L.ACCOUNT_ID ACCOUNT_ID"), std::string::npos) << texts[0];
+    EXPECT_NE(texts[0].find("SUM(L.DEBIT - L.CREDIT) TOTAL"), std::string::npos) << texts[0];
+    EXPECT_EQ(texts[1].find(" A"), std::string::npos) << texts[1];
+    EXPECT_NE(prompter.log.find("Line 4, the names of the columns of View 'EVERY_LINE' are left out"),
+              std::string::npos)
+        << prompter.log;
 }
 
 // A composite key listed in another order than its table's columns keeps it in the table's primary-key index: the

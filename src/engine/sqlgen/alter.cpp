@@ -5,6 +5,7 @@
 #include "engine/dbaccess/trigger_names.h"
 #include "engine/pdm/check.h"
 #include "engine/pdm/file.h"
+#include "engine/pdm/table_triggers.h"
 #include "engine/pdm/target.h"
 #include "engine/pdm/view_tables.h"
 #include "engine/sqlgen/alter_plan.h"
@@ -565,9 +566,9 @@ private:
     // A table that is dropped and created again loses its triggers, and one that is renamed keeps those named after
     // its old name, as do the tables whose triggers name it. Where the model gives them triggers, they are dropped
     // under their archived names, those of a table that changes just before, so that none fires on the copy and no
-    // procedure stays behind, and all are made again from the model after the script, as Generate Triggers makes them.
-    // A run on a database that can say which triggers it holds makes again only those of its kinds that it had: the
-    // model's templates give triggers to tables that never had them.
+    // procedure stays behind, and made again from the model after the script, as Generate Triggers makes them.
+    // The model's templates give triggers to tables whose database never had them, so each gets back only those that
+    // the database had, or all of them where the options ask for that.
     void PlanTriggers() {
         if (!run_.definition.enableTrigger) return;
         const Flags<TrgUse> kinds = TrgKindsOf(run_.options.triggers);
@@ -589,28 +590,75 @@ private:
         }
         if (triggersRemade_.empty()) return;
         archivedTriggerNames_ = TrgNameObjects(run_.definition, archive_);
-        KeepTriggersThatTheDatabaseHas();
+        if (run_.options.remakeTriggers) return LogTriggersRemade(text::kAltTriggersAsked);
+        KeepTriggersThatTheDatabaseHad();
     }
 
-    // Of each event, the trigger and its procedure, where the database has either under its archived name.
-    void KeepTriggersThatTheDatabaseHas() {
-        if (!run_.options.executeDirectly) return;
-        const std::optional<std::vector<std::string>> names = OdbReadTriggerNames(OdbGetModelConnection(run_.model));
-        if (!names) return;
-        const NameSet present(names->begin(), names->end());
-        const std::span<const TrgTableKind> tableKinds = TrgTableKinds();
+    // The database itself says which triggers it holds when the script runs on it. Otherwise the archive tells of those
+    // that it keeps as the tables' own, as a database read back keeps them; of the others nothing tells.
+    void KeepTriggersThatTheDatabaseHad() {
+        const std::optional<NameSet> present = TriggersOfTheDatabase();
+        std::unordered_map<const PdmTable*, Flags<TrgUse>> leftOut;
         for (auto entry = triggersRemade_.begin(); entry != triggersRemade_.end();) {
-            const TrgTableNames& archived = archivedTriggerNames_.at(matches_.Other(*entry->first));
-            Flags<TrgUse> had;
-            for (std::size_t index = 0; index + 1 < tableKinds.size(); index += 2) {
-                if (present.contains(archived[index]) || present.contains(archived[index + 1]))
-                    had.Set({tableKinds[index].use, tableKinds[index + 1].use});
-            }
+            const PdmTable& archived = *matches_.Other(*entry->first);
+            const TrgTableNames& names = archivedTriggerNames_.at(&archived);
+            const Flags<TrgUse> had = EventsHad([&](const TrgTableKind& kind, std::size_t index) {
+                return present ? present->contains(names[index])
+                               : TrgFindTableTrigger(archived, kind.bodyItem) != nullptr;
+            });
+            if (!present) leftOut.emplace(entry->first, entry->second.Without(had));
             entry->second = entry->second & had;
             const bool any =
                 TrgTableHasTriggers(run_.target, *entry->first, triggerNames_[entry->first], entry->second);
             entry = any ? std::next(entry) : triggersRemade_.erase(entry);
         }
+        if (present) return;
+        LogTriggersRemade(text::kAltTriggersOwn);
+        for (const PdmTable& table : tables_) {
+            const auto found = leftOut.find(&table);
+            if (found != leftOut.end()) LogTriggers(table, found->second, text::kAltTriggersNotKnown);
+        }
+    }
+
+    std::optional<NameSet> TriggersOfTheDatabase() const {
+        if (!run_.options.executeDirectly) return std::nullopt;
+        const std::optional<std::vector<std::string>> names = OdbReadTriggerNames(OdbGetModelConnection(run_.model));
+        if (!names) return std::nullopt;
+        return NameSet(names->begin(), names->end());
+    }
+
+    // Of each event, the trigger and its procedure, where either was there.
+    template <typename WasThere>
+    static Flags<TrgUse> EventsHad(WasThere wasThere) {
+        const std::span<const TrgTableKind> tableKinds = TrgTableKinds();
+        Flags<TrgUse> had;
+        for (std::size_t index = 0; index + 1 < tableKinds.size(); index += 2) {
+            if (wasThere(tableKinds[index], index) || wasThere(tableKinds[index + 1], index + 1))
+                had.Set({tableKinds[index].use, tableKinds[index + 1].use});
+        }
+        return had;
+    }
+
+    // Where the database could not be asked, the log says which triggers the script makes again, and why.
+    void LogTriggersRemade(const Text& why) {
+        for (const PdmTable& table : tables_) {
+            const auto remade = triggersRemade_.find(&table);
+            if (remade != triggersRemade_.end()) LogTriggers(table, remade->second, why);
+        }
+    }
+
+    void LogTriggers(const PdmTable& table, Flags<TrgUse> kinds, const Text& line) {
+        const TrgTableNames& names = triggerNames_.at(&table);
+        const std::span<const TrgTableKind> tableKinds = TrgTableKinds();
+        std::string written;
+        for (std::size_t index = 0; index < tableKinds.size(); ++index) {
+            if (TrgTableHasTriggers(run_.target, table, names, kinds & Flags<TrgUse>{tableKinds[index].use}))
+                written += StrCat(written.empty() ? "" : ", ", names[index]);
+        }
+        if (written.empty()) return;
+        VarSet("TABLE", Name(table));
+        VarSetWhole("TRIGGERS", written);
+        MwnAppendStringId(line);
     }
 
     // Whether it wrote the drops: once for each table.

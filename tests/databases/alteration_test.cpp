@@ -27,6 +27,34 @@ protected:
 
     void Alter() { EXPECT_TRUE(AltGenerateAlterScript(model, prompter)) << LogText() << FileText("alter.sql"); }
 
+    void AlterThroughClient() {
+        const std::optional<SqlScriptFiles> files = AltGenerateAlterScript(model, prompter);
+        ASSERT_TRUE(files) << LogText();
+        for (const std::string& path : *files) {
+            const std::string script = host.files.Get(path).value();
+            const bool triggers = path.ends_with(".trg");
+            ASSERT_EQ(database.RunClient(script, triggers ? ForDbms("", "", "'--delimiter=;--go'") : ""), "") << script;
+        }
+    }
+
+    std::string Triggers() {
+        return database.Query(ForDbms("select name from sqlite_master where type = 'trigger' order by 1",
+                                      "select tgname from pg_trigger where not tgisinternal order by 1",
+                                      "select trigger_name from information_schema.triggers where "
+                                      "trigger_schema = database() order by 1"));
+    }
+
+    // On the database, as Generate Triggers makes them there; the names that it made.
+    std::string MakeTriggers() {
+        options.triggers.scriptName = "triggers.sql";
+        options.triggers.dropTrigger = true;
+        const ScopedValue direct(options.executeDirectly, true);
+        EXPECT_TRUE(TrgGenerateTriggers(model, prompter)) << LogText();
+        const std::string made = Triggers();
+        EXPECT_NE(made, "");
+        return made;
+    }
+
     void ExpectAllKept(std::string_view parent = "P", std::string_view mail = "MAIL") {
         EXPECT_EQ(database.Query(StrCat("select ID, ", mail, " from ", parent, " order by ID")), "1,a;2,b");
         EXPECT_EQ(database.Query("select NUM, ID from C order by NUM"), "10,1;20,2");
@@ -209,24 +237,36 @@ TEST_P(Alteration, TablesComeGoAndAreRenamed) {
 
 // A renamed table and its neighbours get back the triggers that the database had, and no others.
 TEST_P(Alteration, ARenamedTableGetsBackOnlyTheTriggersThatTheDatabaseHad) {
-    const std::string triggers = ForDbms("select name from sqlite_master where type = 'trigger' order by 1",
-                                         "select tgname from pg_trigger where not tgisinternal order by 1",
-                                         "select trigger_name from information_schema.triggers where "
-                                         "trigger_schema = database() order by 1");
     PdmNamed<PdmTable>(db.Table("P"), "OWNER");
     Alter();
-    EXPECT_EQ(database.Query(triggers), "");
+    EXPECT_EQ(Triggers(), "");
     ExpectAllKept("OWNER");
 
-    options.triggers.scriptName = "triggers.sql";
-    options.triggers.dropTrigger = true;
-    ASSERT_TRUE(TrgGenerateTriggers(model, prompter)) << LogText();
-    const std::string made = database.Query(triggers);
-    ASSERT_NE(made, "");
+    const std::string made = MakeTriggers();
     Archive();
     PdmNamed<PdmTable>(db.Table("OWNER"), "P");
     Alter();
-    EXPECT_EQ(database.Query(triggers), StrReplaceAll(StrReplaceAll(made, "OWNER", "P"), "owner", "p"));
+    EXPECT_EQ(Triggers(), StrReplaceAll(StrReplaceAll(made, "OWNER", "P"), "owner", "p"));
+}
+
+// A script written without running it cannot ask the database which triggers it holds. A database made without them
+// gets none from it; one that has them gets back, for a renamed table, those that it had where the options ask for
+// the model's. Each file that the script writes runs through the server's client, as a user runs them.
+TEST_P(Alteration, AScriptWrittenWithoutRunningMakesOnlyTheTriggersThatTheDatabaseHad) {
+    options.executeDirectly = false;
+    PdmNamed<PdmTable>(db.Table("P"), "OWNER");
+    ASSERT_NO_FATAL_FAILURE(AlterThroughClient());
+    EXPECT_EQ(Triggers(), "");
+    EXPECT_TRUE(LogContains("Warning\t: The triggers ti_C, tu_C that the model gives table C are not made again"))
+        << LogText();
+    ExpectAllKept("OWNER");
+
+    const std::string made = MakeTriggers();
+    Archive();
+    PdmNamed<PdmTable>(db.Table("OWNER"), "P");
+    options.remakeTriggers = true;
+    ASSERT_NO_FATAL_FAILURE(AlterThroughClient());
+    EXPECT_EQ(Triggers(), StrReplaceAll(StrReplaceAll(made, "OWNER", "P"), "owner", "p"));
 }
 
 TEST_P(Alteration, TwoTablesSwapTheirNamesAndOneIsThenRebuilt) {

@@ -136,6 +136,8 @@ TEST_F(Firebird, AnAlterationRebuildsAParentWithChildrenAndMakesItsTriggersAgain
     options.archivePath = "FIRM.APM";
     ASSERT_TRUE(PdmArchiveModel(desk.document, options.archivePath));
     options.alterScriptName = "alter.sql";
+    // A script cannot ask the database which triggers it has: the options say that it has the model's.
+    options.remakeTriggers = true;
     db.Table("SHOP").Column("CITY", "varchar(20)").Mandatory().Default("Oslo");
     const std::optional<SqlScriptFiles> files = AltGenerateAlterScript(model, prompter);
     ASSERT_TRUE(files) << LogText();
@@ -170,6 +172,35 @@ TEST_F(Firebird, AnAlterationRebuildsAParentWithChildrenAndMakesItsTriggersAgain
     Refused("delete from ITEM", "Children exist in SALE: cannot delete from ITEM.");
     EXPECT_NE(Rows("select 'rows:' || count(*) || ',' || min(QTY) from SALE").find("rows:1,1"), std::string::npos)
         << printed_;
+}
+
+// A database made without triggers, the foreign keys keeping its references, gets none from a script that rebuilds a
+// parent and its child, and the script drops none that the database lacks.
+TEST_F(Firebird, AnAlterationOfADatabaseWithoutTriggersMakesNone) {
+    options.foreignKey = true;
+    ASSERT_TRUE(SqlGenerateDatabase(model, prompter)) << LogText();
+    ASSERT_EQ(Run(host.files.Get("create.sql").value()), "");
+    ASSERT_EQ(Run("insert into SHOP values (1);\ninsert into ITEM values (1, 'pen');\n"
+                  "insert into SALE values (1, 1, 1);\ncommit;\n"),
+              "");
+    options.archivePath = "FIRM.APM";
+    ASSERT_TRUE(PdmArchiveModel(desk.document, options.archivePath));
+    options.alterScriptName = "alter.sql";
+    db.Table("SHOP").Column("CITY", "varchar(20)").Mandatory().Default("Oslo");
+    db.Table("SALE").Column("QTY").Mandatory().Default("1");
+    const std::optional<SqlScriptFiles> files = AltGenerateAlterScript(model, prompter);
+    ASSERT_TRUE(files) << LogText();
+    EXPECT_EQ(files->size(), 1U) << LogText();
+    EXPECT_TRUE(
+        LogContains("Warning\t: The triggers tu_SHOP, td_SHOP that the model gives table SHOP are not made "
+                    "again"))
+        << LogText();
+    const std::string alteration = host.files.Get(files->at(0)).value();
+    ASSERT_EQ(Run(alteration), "") << alteration;
+    EXPECT_EQ(Rows(kTriggersOfShopAndSale).find("T"), std::string::npos) << printed_;
+    EXPECT_NE(Rows("select 'rows:' || count(*) || ',' || min(QTY) from SALE").find("rows:1,1"), std::string::npos)
+        << printed_;
+    Refused("insert into SALE values (3, 9, 1, 1)", "violation of FOREIGN KEY constraint \"FK1_SALE\"");
 }
 
 // A parent that the model replaces has none of the rows that its children's rows refer to: the script stops at its

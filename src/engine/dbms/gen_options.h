@@ -99,6 +99,8 @@ struct SqlGenOptions {
     std::string archivePath;
     bool tableModification = true;
     bool indexModification = true;
+    // The model's triggers for the tables that Modify Database drops or renames, whatever the database had.
+    bool remakeTriggers = false;
 };
 
 // The settings key of the No Accent option.

@@ -132,8 +132,7 @@ std::unique_ptr<PdmModel> PdmReadArchive(std::string_view path) {
     const auto loading = ObjSetLoading();
     std::unique_ptr<PdmModel> archive = PdmCreateModel();
     const auto read = [&](FilStream& stream, ModelProducer) {
-        OidMaps maps;
-        return PdmReadModelTables(stream, *archive, maps, nullptr) ? ReadOutcome::Read : ReadOutcome::Damaged;
+        return PdmReadArchiveTables(stream, *archive) ? ReadOutcome::Read : ReadOutcome::Damaged;
     };
     return MdlReadFile(kPdmFileKind, path, read) ? std::move(archive) : nullptr;
 }

@@ -17,5 +17,8 @@ namespace qv {
 // model names it; without, as for an archive, there is none and trigger rows are passed over. False for a damaged
 // section, when the stream has failed, and when the user gives up choosing a definition.
 [[nodiscard]] bool PdmReadModelTables(FilStream& stream, PdmModel& model, OidMaps& maps, const PdmDbmsChooser* choose);
+// An archive's, without a definition: of the trigger rows it takes the tables' own triggers, which need none, since
+// they tell which triggers the database has.
+[[nodiscard]] bool PdmReadArchiveTables(FilStream& stream, PdmModel& model);
 
 }  // namespace qv

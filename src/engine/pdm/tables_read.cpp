@@ -129,6 +129,16 @@ bool PdmReadModelTables(FilStream& stream, PdmModel& model, OidMaps& maps, const
     return Loader(stream, model, maps, choose).Run();
 }
 
+bool PdmReadArchiveTables(FilStream& stream, PdmModel& model) {
+    OidMaps maps;
+    Loader loader(stream, model, maps, nullptr);
+    if (!loader.Run()) return false;
+    for (const PdmTriggerRow& row : loader.TakeTriggerRows()) {
+        if (row.tableKey != 0) PdmApplyTriggerRow(model, row, maps);
+    }
+    return true;
+}
+
 std::optional<PdmSavedModel> PdmReadSavedModel(FilStream& stream) {
     const auto loading = ObjSetLoading();
     std::unique_ptr<PdmModel> model = PdmCreateModel();

@@ -2,17 +2,16 @@
 #include "engine/core/files.h"
 #include "engine/core/messages.h"
 #include "engine/core/paths.h"
-#include "engine/dbaccess/foreign_key_checks.h"
-#include "engine/dbaccess/statement.h"
 #include "engine/dbaccess/trigger_names.h"
 #include "engine/pdm/check.h"
 #include "engine/pdm/file.h"
+#include "engine/pdm/table_triggers.h"
 #include "engine/pdm/target.h"
 #include "engine/pdm/view_tables.h"
 #include "engine/sqlgen/alter_plan.h"
+#include "engine/sqlgen/alter_script.h"
 #include "engine/sqlgen/constraint_writers.h"
 #include "engine/sqlgen/default_writers.h"
-#include "engine/sqlgen/generate.h"
 #include "engine/sqlgen/table_order.h"
 #include "engine/sqlgen/texts.h"
 #include "engine/sqlgen/triggers/table_writer.h"
@@ -79,21 +78,6 @@ void WriteCopy(SqlScript& out, std::string_view from, std::string_view to, const
     SqlFlushBuffer(out);
     SqlWriteStatement(out, StrCat("from ", from));
 }
-
-// A temporary table, as written, and the children of the table whose rows it keeps.
-struct AltSetAside {
-    std::string name;
-    std::vector<std::string> children;
-};
-
-// A count of the rows of a table that would refer to no parent once the script has run, over the tables as they are
-// before it runs.
-struct AltOrphanCheck {
-    const PdmTable* child = nullptr;
-    std::string table;   // The child, as written.
-    std::string parent;  // As written.
-    std::string count;
-};
 
 using TableSet = std::unordered_set<const PdmTable*>;
 
@@ -582,9 +566,9 @@ private:
     // A table that is dropped and created again loses its triggers, and one that is renamed keeps those named after
     // its old name, as do the tables whose triggers name it. Where the model gives them triggers, they are dropped
     // under their archived names, those of a table that changes just before, so that none fires on the copy and no
-    // procedure stays behind, and all are made again from the model after the script, as Generate Triggers makes them.
-    // A run on a database that can say which triggers it holds makes again only those of its kinds that it had: the
-    // model's templates give triggers to tables that never had them.
+    // procedure stays behind, and made again from the model after the script, as Generate Triggers makes them.
+    // The model's templates give triggers to tables whose database never had them, so each gets back only those that
+    // the database had, or all of them where the options ask for that.
     void PlanTriggers() {
         if (!run_.definition.enableTrigger) return;
         const Flags<TrgUse> kinds = TrgKindsOf(run_.options.triggers);
@@ -606,28 +590,75 @@ private:
         }
         if (triggersRemade_.empty()) return;
         archivedTriggerNames_ = TrgNameObjects(run_.definition, archive_);
-        KeepTriggersThatTheDatabaseHas();
+        if (run_.options.remakeTriggers) return LogTriggersRemade(text::kAltTriggersAsked);
+        KeepTriggersThatTheDatabaseHad();
     }
 
-    // Of each event, the trigger and its procedure, where the database has either under its archived name.
-    void KeepTriggersThatTheDatabaseHas() {
-        if (!run_.options.executeDirectly) return;
-        const std::optional<std::vector<std::string>> names = OdbReadTriggerNames(OdbGetModelConnection(run_.model));
-        if (!names) return;
-        const NameSet present(names->begin(), names->end());
-        const std::span<const TrgTableKind> tableKinds = TrgTableKinds();
+    // The database itself says which triggers it holds when the script runs on it. Otherwise the archive tells of those
+    // that it keeps as the tables' own, as a database read back keeps them; of the others nothing tells.
+    void KeepTriggersThatTheDatabaseHad() {
+        const std::optional<NameSet> present = TriggersOfTheDatabase();
+        std::vector<std::pair<const PdmTable*, Flags<TrgUse>>> leftOut;
         for (auto entry = triggersRemade_.begin(); entry != triggersRemade_.end();) {
-            const TrgTableNames& archived = archivedTriggerNames_.at(matches_.Other(*entry->first));
-            Flags<TrgUse> had;
-            for (std::size_t index = 0; index + 1 < tableKinds.size(); index += 2) {
-                if (present.contains(archived[index]) || present.contains(archived[index + 1]))
-                    had.Set({tableKinds[index].use, tableKinds[index + 1].use});
-            }
+            const PdmTable& archived = *matches_.Other(*entry->first);
+            const TrgTableNames& names = archivedTriggerNames_.at(&archived);
+            const Flags<TrgUse> had = EventsHad([&](const TrgTableKind& kind, std::size_t index) {
+                return present ? present->contains(names[index])
+                               : TrgFindTableTrigger(archived, kind.bodyItem) != nullptr;
+            });
+            if (!present) leftOut.emplace_back(entry->first, entry->second.Without(had));
             entry->second = entry->second & had;
             const bool any =
                 TrgTableHasTriggers(run_.target, *entry->first, triggerNames_[entry->first], entry->second);
             entry = any ? std::next(entry) : triggersRemade_.erase(entry);
         }
+        if (present) return;
+        LogTriggersRemade(text::kAltTriggersOwn);
+        for (const PdmTable& table : tables_) {
+            const auto found = std::ranges::find(leftOut, &table, &std::pair<const PdmTable*, Flags<TrgUse>>::first);
+            if (found != leftOut.end()) LogTriggers(table, found->second, text::kAltTriggersNotKnown);
+        }
+    }
+
+    std::optional<NameSet> TriggersOfTheDatabase() const {
+        if (!run_.options.executeDirectly) return std::nullopt;
+        const std::optional<std::vector<std::string>> names = OdbReadTriggerNames(OdbGetModelConnection(run_.model));
+        if (!names) return std::nullopt;
+        return NameSet(names->begin(), names->end());
+    }
+
+    // Of each event, the trigger and its procedure, where either was there.
+    template <typename WasThere>
+    static Flags<TrgUse> EventsHad(WasThere wasThere) {
+        const std::span<const TrgTableKind> tableKinds = TrgTableKinds();
+        Flags<TrgUse> had;
+        for (std::size_t index = 0; index + 1 < tableKinds.size(); index += 2) {
+            if (wasThere(tableKinds[index], index) || wasThere(tableKinds[index + 1], index + 1))
+                had.Set({tableKinds[index].use, tableKinds[index + 1].use});
+        }
+        return had;
+    }
+
+    // Where the database could not be asked, the log says which triggers the script makes again, and why.
+    void LogTriggersRemade(const Text& why) {
+        for (const PdmTable& table : tables_) {
+            const auto remade = triggersRemade_.find(&table);
+            if (remade != triggersRemade_.end()) LogTriggers(table, remade->second, why);
+        }
+    }
+
+    void LogTriggers(const PdmTable& table, Flags<TrgUse> kinds, const Text& line) {
+        const TrgTableNames& names = triggerNames_.at(&table);
+        const std::span<const TrgTableKind> tableKinds = TrgTableKinds();
+        std::string written;
+        for (std::size_t index = 0; index < tableKinds.size(); ++index) {
+            if (TrgTableHasTriggers(run_.target, table, names, kinds & Flags<TrgUse>{tableKinds[index].use}))
+                written += StrCat(written.empty() ? "" : ", ", names[index]);
+        }
+        if (written.empty()) return;
+        VarSet("TABLE", Name(table));
+        VarSetWhole("TRIGGERS", written);
+        MwnAppendStringId(line);
     }
 
     // Whether it wrote the drops: once for each table.
@@ -671,137 +702,9 @@ private:
     std::vector<AltOrphanCheck> orphanChecks_;
 };
 
-struct AlterScript {
-    std::unique_ptr<SqlRun> run;
-    std::vector<AltOrphanCheck> orphanChecks;
-    std::vector<AltSetAside> temporaryTables;
-    std::vector<std::string> droppedTables;
-    std::vector<std::string> droppedColumns;
-    std::vector<std::string> droppedViews;
-    std::string triggerFile;  // Empty without triggers to make again.
-};
+}  // namespace
 
-// Names, each once, in their order.
-class NameList {
-public:
-    void Add(std::string_view name) {
-        if (seen_.insert(std::string(name)).second) text_ += StrCat(text_.empty() ? "" : ", ", name);
-    }
-    const std::string& Text() const { return text_; }
-
-private:
-    NameSet seen_;
-    std::string text_;
-};
-
-bool Exists(OdbConnection& connection, std::string_view tableOrView) {
-    return static_cast<bool>(OdbExecDirect(connection, StrCat("select 1 from ", tableOrView, " where 1 = 0")));
-}
-
-// After a stop, the rows of a table being rebuilt may be in its temporary copy alone, and those of its children then
-// refer to rows that are not in the table; the views that the script dropped to make again at its end are missing.
-void ReportRowsSetAside(const SqlRun& run, const AlterScript& script) {
-    OdbConnection& connection = OdbGetModelConnection(run.model);
-    NameList kept;
-    NameList children;
-    for (const AltSetAside& table : script.temporaryTables) {
-        if (!Exists(connection, table.name)) continue;
-        kept.Add(table.name);
-        for (const std::string& child : table.children) children.Add(child);
-    }
-    NameList missing;
-    for (const std::string& view : script.droppedViews) {
-        if (!Exists(connection, view)) missing.Add(view);
-    }
-    VarSetWhole("VIEWS", missing.Text());
-    if (kept.Text().empty()) {
-        if (!missing.Text().empty()) MsgError(text::kAltViewsMissing);
-        return;
-    }
-    VarSetWhole("TMPTABLES", kept.Text());
-    VarSetWhole("CHILDTABLES", children.Text());
-    VarSetWhole("VIEWSTOO", missing.Text().empty() ? std::string() : ResLoadExpandedString(text::kAltViewsMissingToo));
-    MsgError(children.Text().empty() ? text::kAltRowsKept : text::kAltRowsKeptFromChildren);
-}
-
-// The alteration, then the triggers that it makes again.
-[[nodiscard]] bool ExecuteScripts(const AlterScript& script, ScxPrompter& prompter) {
-    const SqlRun& run = *script.run;
-    if (!SqlExecuteScript(run, prompter, ScxOnError::Stop)) return false;
-    if (script.triggerFile.empty()) return true;
-    DbmDefinition blocks = run.definition;
-    blocks.useBlockTerminator = true;
-    const ScxSyntax syntax = ScxSyntaxOf(run.definition, SqlGetExecTerminator(blocks));
-    return ScxRunScriptFile(OdbGetModelConnection(run.model), script.triggerFile, syntax, prompter, ScxLog::On,
-                            ScxOnError::Stop);
-}
-
-std::optional<int64_t> CountRows(OdbConnection& connection, std::string_view count) {
-    const OdbStatement statement = OdbExecDirect(connection, count);
-    OdbWide rows;
-    if (!OdbBindColWide(statement, 1, rows) || OdbFetch(statement) != OdbFetched::Row) return std::nullopt;
-    return rows.ValueOrZero();
-}
-
-// Rows that would refer to no parent once the script has run stop it before anything runs, on every server.
-[[nodiscard]] bool RowsKeepTheirParents(const AlterScript& script) {
-    OdbConnection& connection = OdbGetModelConnection(script.run->model);
-    NameList tables;
-    for (const AltOrphanCheck& check : script.orphanChecks) {
-        const std::optional<int64_t> orphans = CountRows(connection, check.count);
-        if (!orphans) {
-            OdbReportError(connection);
-            return false;
-        }
-        if (*orphans == 0) continue;
-        VarSet("COUNT", *orphans);
-        VarSet("TABLE", check.table);
-        VarSet("PARENT", check.parent);
-        MwnAppendStringId(text::kAltOrphanRows);
-        tables.Add(check.table);
-    }
-    if (tables.Text().empty()) return true;
-    VarSetWhole("TABLES", tables.Text());
-    MsgError(text::kAltNotRunForOrphans);
-    return false;
-}
-
-// Asked once, before anything runs, of the tables and the columns together. No leaves the script as it was written.
-bool MayDropData(const AlterScript& script) {
-    if (script.droppedTables.empty() && script.droppedColumns.empty()) return true;
-    NameList tables;
-    for (const std::string& table : script.droppedTables) tables.Add(table);
-    NameList columns;
-    for (const std::string& column : script.droppedColumns) columns.Add(column);
-    VarSetWhole("TABLES", tables.Text());
-    VarSetWhole("COLUMNS", columns.Text());
-    const Text& question = script.droppedColumns.empty()  ? text::kAltAskDropTables
-                           : script.droppedTables.empty() ? text::kAltAskDropColumns
-                                                          : text::kAltAskDropTablesAndColumns;
-    if (MsgAsk(question, MsgButtons::YesNo, MsgDefault::Second) == MsgAnswer::Yes) return true;
-    MwnAppendStringId(text::kAltGeneratedInFile);
-    return false;
-}
-
-// Where the server takes the creation and dropping of tables into transactions, the script is one: its first error
-// undoes all that went before. SQLite switches its checks of foreign keys only outside a transaction.
-[[nodiscard]] bool ExecuteAsOneTransaction(const AlterScript& script, ScxPrompter& prompter) {
-    const SqlRun& run = *script.run;
-    OdbConnection& connection = OdbGetModelConnection(run.model);
-    const std::optional<bool> checks = OdbReadForeignKeyChecks(connection);
-    const bool begun = (!checks || OdbSetForeignKeyChecks(connection, false)) && OdbSetAutoCommit(connection, false);
-    if (!begun) OdbReportError(connection);
-    // A failed run has been rolled back.
-    const bool done = begun && ExecuteScripts(script, prompter);
-    if (OdbIsConnected(connection)) {
-        std::ignore = OdbSetAutoCommit(connection, true);
-        if (checks) std::ignore = OdbSetForeignKeyChecks(connection, *checks);
-    }
-    if (begun && !done) MsgError(text::kAltRolledBack);
-    return done;
-}
-
-AlterScript AltWriteAlterScript(PdmModel& model) {
+AltWrittenScript AltWriteAlterScript(PdmModel& model) {
     if (!PdmCheckModel(model)) return {};
     VarSet("@MODLNAME", model.Name());
     MwnAppendText("");
@@ -832,32 +735,6 @@ AlterScript AltWriteAlterScript(PdmModel& model) {
             alteration.DroppedColumns(),
             alteration.DroppedViews(),
             std::move(triggerFile)};
-}
-
-}  // namespace
-
-std::optional<SqlScriptFiles> AltGenerateAlterScript(PdmModel& model, ScxPrompter& prompter) {
-    if (!model.definition.enableAlter && !model.genOptions.odbcSyntax) return std::nullopt;
-    const AlterScript script = AltWriteAlterScript(model);
-    const std::unique_ptr<SqlRun>& run = script.run;
-    if (!run) {
-        MsgError(text::kAltFailed);
-        return std::nullopt;
-    }
-    if (run->options.executeDirectly) {
-        if (!RowsKeepTheirParents(script) || !MayDropData(script)) return std::nullopt;
-        if (OdbGetModelConnection(run->model).server.transactionalDdl) {
-            if (ExecuteAsOneTransaction(script, prompter)) return run->files.Paths();
-            return std::nullopt;
-        }
-        // Going on after an error could drop a temporary copy whose rows did not reach the new table.
-        if (ExecuteScripts(script, prompter)) return run->files.Paths();
-        ReportRowsSetAside(*run, script);
-        return std::nullopt;
-    }
-    const bool oneFile = run->options.oneFileOnly && script.triggerFile.empty();
-    MwnAppendStringId(oneFile ? text::kAltGeneratedInFile : text::kAltGenerated);
-    return run->files.Paths();
 }
 
 }  // namespace qv

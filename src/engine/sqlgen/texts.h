@@ -53,6 +53,15 @@ inline constexpr Text kAltAskDropTablesAndColumns{
     3942,
     "The script drops the table(s) %TABLES% with all their rows, and the column(s) %COLUMNS% with all their values. "
     "Do you want to run it ?"};
+// Where the database is not asked which triggers it holds; TRIGGERS names them.
+inline constexpr Text kAltTriggersAsked{
+    3943, "The triggers %TRIGGERS% of table %TABLE% are made again, as the options ask for the model's triggers."};
+inline constexpr Text kAltTriggersOwn{
+    3944, "The triggers %TRIGGERS% of table %TABLE% are made again, as the archived model holds them as its own."};
+inline constexpr Text kAltTriggersNotKnown{
+    3945,
+    "Warning\t: The triggers %TRIGGERS% that the model gives table %TABLE% are not made again, as nothing says that "
+    "the database has them. Where it has, tick Triggers in Modify Database."};
 inline constexpr Text kAltOrphanRows{
     3937, "Error  \t: %COUNT% row(s) of %TABLE% would refer to no row of %PARENT% once the script had run."};
 inline constexpr Text kAltNotRunForOrphans{

@@ -15,7 +15,7 @@ constexpr Box kBoxes[] = {
     {IDC_ALT_INDEXES, &SqlGenOptions::indexModification}, {IDC_ALT_TITLES, &SqlGenOptions::addTitles},
     {IDC_ALT_LOWERCASE, &SqlGenOptions::lowercase},       {IDC_ALT_UPPERCASE, &SqlGenOptions::uppercase},
     {IDC_ALT_NO_ACCENT, &SqlGenOptions::noAccent},        {IDC_ALT_ANSI, &SqlGenOptions::ansiCharacters},
-    {IDC_ALT_ODBC_SYNTAX, &SqlGenOptions::odbcSyntax},
+    {IDC_ALT_ODBC_SYNTAX, &SqlGenOptions::odbcSyntax},    {IDC_ALT_TRIGGERS, &SqlGenOptions::remakeTriggers},
 };
 
 bool CanAlter(const DbmDefinition& definition) {
@@ -32,6 +32,7 @@ public:
         BindScriptFile(kFileIds, draft_.alterScriptName);
         for (const Box& box : kBoxes) Bind(box.id, draft_.*box.option);
         EnableWhen({IDC_ALT_TITLES}, [this] { return !Target().remark.empty(); });
+        EnableWhen({IDC_ALT_TRIGGERS}, [this] { return Target().enableTrigger; });
         EnableWhen({IDOK}, [this] { return draft_.odbcSyntax || CanAlter(model_.definition); });
         BindCase({IDC_ALT_LOWERCASE, IDC_ALT_UPPERCASE});
         OnChange(IDC_ALT_ODBC_SYNTAX, [this] { SwapTarget(); });

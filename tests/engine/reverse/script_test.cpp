@@ -1033,6 +1033,14 @@ TEST_F(ScriptReading, ReadsQuotesAndCommentsAsEachServerDoes) {
         // SQLite's brackets and back quotes.
         {"SQLITE.DEF", "create table [a;b] (x int);\ncreate table `c'd` (y int);\n", "a;b: X int ?\nc'd: Y int ?\n",
          "Line 1, Table 'a;b'\nLine 2, Table 'c'd'\n"},
+        // The rows of a table in PostgreSQL's dump are data, whatever quotes, ";" or words they hold; the key after
+        // them is read.
+        {"POSTGRES.DEF",
+         "CREATE TABLE public.motd (id integer NOT NULL, line text);\n"
+         "COPY public.motd (id, line) FROM stdin;\n1\tIt's a fine day; come in\n2\tcreate table no (x int);\n\\.\n\n"
+         "ALTER TABLE ONLY public.motd\n    ADD CONSTRAINT motd_pkey PRIMARY KEY (id);\n",
+         "MOTD: ID integer !pk, LINE text ?\n",
+         "Line 1, Table 'motd'\nLine 2, 1 statement(s) beginning 'COPY' passed over.\n"},
     };
     for (const auto& [definition, script, expected, log] : cases) {
         prompter.log.clear();

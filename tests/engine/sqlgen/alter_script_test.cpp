@@ -1,3 +1,4 @@
+#include "engine/pdm/table_triggers.h"
 #include "script_test.h"
 
 namespace qv {
@@ -276,6 +277,7 @@ TEST_F(AlterScript, TheTriggersOfARebuiltTableComeBackFromAFileOfTheirOwn) {
     db.Reference("A", "C", {"ID"});
     Archive();
     db.Table("B").Column("N").Mandatory().Default("1");
+    options.remakeTriggers = true;
     const std::optional<SqlScriptFiles> files = AltGenerateAlterScript(model, prompter);
     ASSERT_TRUE(files && files->size() == 2) << LogText();
     const std::string alteration = FileText(files->front());
@@ -287,6 +289,59 @@ TEST_F(AlterScript, TheTriggersOfARebuiltTableComeBackFromAFileOfTheirOwn) {
     EXPECT_PRED_FORMAT2(IsSubstring, "\n;--go", triggers);
     EXPECT_PRED_FORMAT2(IsNotSubstring, "_C", triggers);
     EXPECT_PRED_FORMAT2(IsNotSubstring, "_A", triggers);
+}
+
+// A script that does not run on the database cannot ask it which triggers it holds. A rebuilt table gets back those
+// that the archive holds as the table's own, as a database read back keeps them, or the model's where the options ask
+// for them; the log names the triggers that it makes again and those that it does not, and why.
+TEST_F(AlterScript, AScriptWrittenWithoutRunningMakesAgainTheTriggersThatTheArchiveOrTheOptionsGive) {
+    const struct {
+        const char* what;
+        bool own;
+        bool asked;
+        const char* remade;  // Of the trigger file, where there is one.
+        std::vector<std::string_view> lines;
+    } cases[] = {
+        {"nothing tells",
+         false,
+         false,
+         nullptr,
+         {"Warning\t: The triggers ti_B, tu_B that the model gives table B are not made again, as nothing says that "
+          "the database has them. Where it has, tick Triggers in Modify Database."}},
+        {"the archive holds one as the table's own",
+         true,
+         false,
+         "create trigger ti_B",
+         {"The triggers ti_B of table B are made again, as the archived model holds them as its own.",
+          "Warning\t: The triggers tu_B that the model gives table B are not made again"}},
+        {"asked",
+         false,
+         true,
+         "create trigger tu_B",
+         {"The triggers ti_B, tu_B of table B are made again, as the options ask for the model's triggers."}},
+    };
+    for (const auto& [what, own, asked, remade, lines] : cases) {
+        SCOPED_TRACE(what);
+        Use(ShippedDefinition("SQLITE.DEF"));
+        for (PdmTable& table : MdlListOfClass<PdmTable>(model)) ObjDelete(table);
+        db.Table("A").Key("ID").Column("X");
+        db.Table("B").Key("NUM").Column("ID");
+        db.Reference("A", "B", {"ID"});
+        if (own) TrgSetTableTrigger(db.Table("B"), "InsertTrigger", "ti_B", "create trigger ti_B ...", true);
+        options.archivePath = StrCat(what, ".APM");  // A new file, which nobody is asked about.
+        Archive();
+        db.Table("B").Column("N").Mandatory().Default("1");
+        options.remakeTriggers = asked;
+        MwnClear();
+        const std::optional<SqlScriptFiles> files = AltGenerateAlterScript(model, prompter);
+        ASSERT_TRUE(files) << LogText();
+        ASSERT_EQ(files->size(), remade ? 2U : 1U) << LogText();
+        const std::string alteration = FileText(files->front());
+        EXPECT_EQ(alteration.find("drop trigger") != std::string::npos, remade != nullptr) << alteration;
+        if (remade) EXPECT_PRED_FORMAT2(IsSubstring, remade, FileText(files->back()));
+        for (const std::string_view line : lines) EXPECT_TRUE(LogContains(line)) << line << "\n" << LogText();
+        EXPECT_EQ(LogContains("are made again"), remade != nullptr) << LogText();
+    }
 }
 
 }  // namespace

@@ -164,6 +164,8 @@ TEST_F(ScriptDialogs, ModifyDatabaseLeavesUseNamesAlone) {
         EXPECT_TRUE(dialog.IsChecked(IDC_ALT_TABLES) && dialog.IsChecked(IDC_ALT_TITLES));
         EXPECT_FALSE(dialog.IsEnabled(IDOK));
         dialog.Screenshot("modify_database");
+        EXPECT_TRUE(dialog.IsEnabled(IDC_ALT_TRIGGERS) && !dialog.IsChecked(IDC_ALT_TRIGGERS));
+        dialog.Click(IDC_ALT_TRIGGERS);
         dialog.Click(IDC_ALT_ONE_FILE);
         dialog.Click(IDC_ALT_ODBC_SYNTAX);
         EXPECT_TRUE(dialog.IsChecked(IDC_ALT_ONE_FILE) && !dialog.IsChecked(IDC_ALT_TITLES));
@@ -182,6 +184,7 @@ TEST_F(ScriptDialogs, ModifyDatabaseLeavesUseNamesAlone) {
     });
     ASSERT_TRUE(AltOpenOptionsDialog(nullptr, model, NoConnection));
     EXPECT_TRUE(options.useNames && options.uppercase && options.oneFileOnly && options.odbcSyntax);
+    EXPECT_TRUE(options.remakeTriggers);
     EXPECT_FALSE(options.lowercase || options.addTitles || options.executeDirectly || options.tables);
     EXPECT_EQ(options.alterScriptName, "alter.sql");
 }

@@ -109,6 +109,35 @@ std::string WithVersionedCommentsOpen(std::string text) {
     return text;
 }
 
+// PostgreSQL's dump tool writes each table's rows after "COPY ... FROM stdin;" as lines of data, up to a line "\.".
+// Data is no SQL: a quote or a ";" in a row must not open a literal or end a statement, so the rows are blanked, their
+// lines kept for the numbers of the lines after them.
+bool BeginsCopyData(std::string_view line) {
+    DdlCursor rest = StrTrim(line);
+    if (!rest.TakeKeyword("copy")) return false;
+    const std::string_view trimmed = StrTrim(rest);
+    constexpr std::string_view kFromStdin = "from stdin;";
+    return trimmed.size() >= kFromStdin.size() &&
+           StrEqualNoCase(trimmed.substr(trimmed.size() - kFromStdin.size()), kFromStdin);
+}
+
+std::string WithoutCopyData(std::string text) {
+    bool inData = false;
+    for (std::size_t at = 0; at < text.size();) {
+        const std::size_t lineEnd = std::min(text.find('\n', at), text.size());
+        const std::string_view line = std::string_view(text).substr(at, lineEnd - at);
+        if (inData) {
+            inData = StrTrimRight(line) != "\\.";
+            std::fill(text.begin() + static_cast<std::ptrdiff_t>(at),
+                      text.begin() + static_cast<std::ptrdiff_t>(lineEnd), ' ');
+        } else {
+            inData = BeginsCopyData(line);
+        }
+        at = lineEnd + 1;
+    }
+    return text;
+}
+
 bool EndsLine(std::string_view rest) {
     const std::size_t end = rest.find('\n');
     return TxtIsBlank(rest.substr(0, end));
@@ -316,6 +345,7 @@ RevScriptStatements RevSplitScript(std::string_view script, const DbmDefinition&
     const DdlDialectScope dialect(sql ? DbmDialectOfScript(definition, script) : DbmAnyDialect());
     std::string text = CutSequenceColumns(script, definition);
     if (definition.dbmsAlias == "MARIADB") text = WithVersionedCommentsOpen(std::move(text));
+    if (std::string_view(definition.dbmsAlias).starts_with("POSTGRES")) text = WithoutCopyData(std::move(text));
     const std::string terminator = SqlGetExecTerminator(definition);
     const ScxScan scan = ScxScanScript(text, ReadingSyntax(definition, terminator, rules));
     if (scan.unclosedLine != 0) return {{}, scan.unclosedLine};

@@ -1,0 +1,162 @@
+// Modify Database's run on the database: the rows that would lose their parents are counted before anything runs, the
+// user is asked before data goes, the script runs as one transaction where the server can undo it, and after a stop
+// that it cannot undo, the user is told where the rows that were set aside are.
+#include "engine/core/messages.h"
+#include "engine/dbaccess/foreign_key_checks.h"
+#include "engine/dbaccess/statement.h"
+#include "engine/sqlgen/alter_script.h"
+#include "engine/sqlgen/generate.h"
+#include "engine/sqlgen/texts.h"
+
+namespace qv {
+namespace {
+
+using NameSet = std::unordered_set<std::string, StrTextHash, StrTextEqual>;
+
+// Names, each once, in their order.
+class NameList {
+public:
+    void Add(std::string_view name) {
+        if (seen_.insert(std::string(name)).second) text_ += StrCat(text_.empty() ? "" : ", ", name);
+    }
+    const std::string& Text() const { return text_; }
+
+private:
+    NameSet seen_;
+    std::string text_;
+};
+
+bool Exists(OdbConnection& connection, std::string_view tableOrView) {
+    return static_cast<bool>(OdbExecDirect(connection, StrCat("select 1 from ", tableOrView, " where 1 = 0")));
+}
+
+// After a stop, the rows of a table being rebuilt may be in its temporary copy alone, and those of its children then
+// refer to rows that are not in the table; the views that the script dropped to make again at its end are missing.
+void ReportRowsSetAside(const SqlRun& run, const AltWrittenScript& script) {
+    OdbConnection& connection = OdbGetModelConnection(run.model);
+    NameList kept;
+    NameList children;
+    for (const AltSetAside& table : script.temporaryTables) {
+        if (!Exists(connection, table.name)) continue;
+        kept.Add(table.name);
+        for (const std::string& child : table.children) children.Add(child);
+    }
+    NameList missing;
+    for (const std::string& view : script.droppedViews) {
+        if (!Exists(connection, view)) missing.Add(view);
+    }
+    VarSetWhole("VIEWS", missing.Text());
+    if (kept.Text().empty()) {
+        if (!missing.Text().empty()) MsgError(text::kAltViewsMissing);
+        return;
+    }
+    VarSetWhole("TMPTABLES", kept.Text());
+    VarSetWhole("CHILDTABLES", children.Text());
+    VarSetWhole("VIEWSTOO", missing.Text().empty() ? std::string() : ResLoadExpandedString(text::kAltViewsMissingToo));
+    MsgError(children.Text().empty() ? text::kAltRowsKept : text::kAltRowsKeptFromChildren);
+}
+
+// The alteration, then the triggers that it makes again.
+[[nodiscard]] bool ExecuteScripts(const AltWrittenScript& script, ScxPrompter& prompter) {
+    const SqlRun& run = *script.run;
+    if (!SqlExecuteScript(run, prompter, ScxOnError::Stop)) return false;
+    if (script.triggerFile.empty()) return true;
+    DbmDefinition blocks = run.definition;
+    blocks.useBlockTerminator = true;
+    const ScxSyntax syntax = ScxSyntaxOf(run.definition, SqlGetExecTerminator(blocks));
+    return ScxRunScriptFile(OdbGetModelConnection(run.model), script.triggerFile, syntax, prompter, ScxLog::On,
+                            ScxOnError::Stop);
+}
+
+std::optional<int64_t> CountRows(OdbConnection& connection, std::string_view count) {
+    const OdbStatement statement = OdbExecDirect(connection, count);
+    OdbWide rows;
+    if (!OdbBindColWide(statement, 1, rows) || OdbFetch(statement) != OdbFetched::Row) return std::nullopt;
+    return rows.ValueOrZero();
+}
+
+// Rows that would refer to no parent once the script has run stop it before anything runs, on every server.
+[[nodiscard]] bool RowsKeepTheirParents(const AltWrittenScript& script) {
+    OdbConnection& connection = OdbGetModelConnection(script.run->model);
+    NameList tables;
+    for (const AltOrphanCheck& check : script.orphanChecks) {
+        const std::optional<int64_t> orphans = CountRows(connection, check.count);
+        if (!orphans) {
+            OdbReportError(connection);
+            return false;
+        }
+        if (*orphans == 0) continue;
+        VarSet("COUNT", *orphans);
+        VarSet("TABLE", check.table);
+        VarSet("PARENT", check.parent);
+        MwnAppendStringId(text::kAltOrphanRows);
+        tables.Add(check.table);
+    }
+    if (tables.Text().empty()) return true;
+    VarSetWhole("TABLES", tables.Text());
+    MsgError(text::kAltNotRunForOrphans);
+    return false;
+}
+
+// Asked once, before anything runs, of the tables and the columns together. No leaves the script as it was written.
+bool MayDropData(const AltWrittenScript& script) {
+    if (script.droppedTables.empty() && script.droppedColumns.empty()) return true;
+    NameList tables;
+    for (const std::string& table : script.droppedTables) tables.Add(table);
+    NameList columns;
+    for (const std::string& column : script.droppedColumns) columns.Add(column);
+    VarSetWhole("TABLES", tables.Text());
+    VarSetWhole("COLUMNS", columns.Text());
+    const Text& question = script.droppedColumns.empty()  ? text::kAltAskDropTables
+                           : script.droppedTables.empty() ? text::kAltAskDropColumns
+                                                          : text::kAltAskDropTablesAndColumns;
+    if (MsgAsk(question, MsgButtons::YesNo, MsgDefault::Second) == MsgAnswer::Yes) return true;
+    MwnAppendStringId(text::kAltGeneratedInFile);
+    return false;
+}
+
+// Where the server takes the creation and dropping of tables into transactions, the script is one: its first error
+// undoes all that went before. SQLite switches its checks of foreign keys only outside a transaction.
+[[nodiscard]] bool ExecuteAsOneTransaction(const AltWrittenScript& script, ScxPrompter& prompter) {
+    const SqlRun& run = *script.run;
+    OdbConnection& connection = OdbGetModelConnection(run.model);
+    const std::optional<bool> checks = OdbReadForeignKeyChecks(connection);
+    const bool begun = (!checks || OdbSetForeignKeyChecks(connection, false)) && OdbSetAutoCommit(connection, false);
+    if (!begun) OdbReportError(connection);
+    // A failed run has been rolled back.
+    const bool done = begun && ExecuteScripts(script, prompter);
+    if (OdbIsConnected(connection)) {
+        std::ignore = OdbSetAutoCommit(connection, true);
+        if (checks) std::ignore = OdbSetForeignKeyChecks(connection, *checks);
+    }
+    if (begun && !done) MsgError(text::kAltRolledBack);
+    return done;
+}
+
+}  // namespace
+
+std::optional<SqlScriptFiles> AltGenerateAlterScript(PdmModel& model, ScxPrompter& prompter) {
+    if (!model.definition.enableAlter && !model.genOptions.odbcSyntax) return std::nullopt;
+    const AltWrittenScript script = AltWriteAlterScript(model);
+    const std::unique_ptr<SqlRun>& run = script.run;
+    if (!run) {
+        MsgError(text::kAltFailed);
+        return std::nullopt;
+    }
+    if (run->options.executeDirectly) {
+        if (!RowsKeepTheirParents(script) || !MayDropData(script)) return std::nullopt;
+        if (OdbGetModelConnection(run->model).server.transactionalDdl) {
+            if (ExecuteAsOneTransaction(script, prompter)) return run->files.Paths();
+            return std::nullopt;
+        }
+        // Going on after an error could drop a temporary copy whose rows did not reach the new table.
+        if (ExecuteScripts(script, prompter)) return run->files.Paths();
+        ReportRowsSetAside(*run, script);
+        return std::nullopt;
+    }
+    const bool oneFile = run->options.oneFileOnly && script.triggerFile.empty();
+    MwnAppendStringId(oneFile ? text::kAltGeneratedInFile : text::kAltGenerated);
+    return run->files.Paths();
+}
+
+}  // namespace qv

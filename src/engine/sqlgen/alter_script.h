@@ -1,0 +1,42 @@
+// Modify Database's script as it is written, with what its run must know of it: the rows that it counts before anything
+// changes, the tables and columns that it drops, and where it sets rows aside.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/sqlgen/run.h"
+
+namespace qv {
+
+// A temporary table, as written, and the children of the table whose rows it keeps.
+struct AltSetAside {
+    std::string name;
+    std::vector<std::string> children;
+};
+
+// A count of the rows of a table that would refer to no parent once the script has run, over the tables as they are
+// before it runs.
+struct AltOrphanCheck {
+    const PdmTable* child = nullptr;
+    std::string table;   // The child, as written.
+    std::string parent;  // As written.
+    std::string count;
+};
+
+struct AltWrittenScript {
+    std::unique_ptr<SqlRun> run;  // Null after a failure, which has been reported.
+    std::vector<AltOrphanCheck> orphanChecks;
+    std::vector<AltSetAside> temporaryTables;
+    std::vector<std::string> droppedTables;
+    std::vector<std::string> droppedColumns;
+    std::vector<std::string> droppedViews;
+    std::string triggerFile;  // Empty without triggers to make again.
+};
+
+// Checks the model, reads the archive that its options name, and writes the script, with the triggers that it makes
+// again in a file of their own.
+AltWrittenScript AltWriteAlterScript(PdmModel& model);
+
+}  // namespace qv

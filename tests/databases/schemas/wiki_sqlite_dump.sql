@@ -1,0 +1,130 @@
+PRAGMA foreign_keys=OFF;
+BEGIN TRANSACTION;
+CREATE TABLE user (
+    user_id      INTEGER PRIMARY KEY AUTOINCREMENT,
+    name         TEXT NOT NULL UNIQUE COLLATE NOCASE,
+    real_name    TEXT NOT NULL DEFAULT '',
+    password     BLOB,
+    email        TEXT,
+    registered   TEXT NOT NULL DEFAULT CURRENT_TIMESTAMP,
+    edit_count   INTEGER NOT NULL DEFAULT 0 CHECK (edit_count >= 0)
+);
+INSERT INTO user VALUES(1,'Anna','Anna A.',NULL,NULL,'2026-12-31 02:59:29',1);
+INSERT INTO user VALUES(2,'Bo','',NULL,NULL,'2026-12-31 02:59:29',0);
+CREATE TABLE namespace (
+    ns_id        INTEGER PRIMARY KEY,
+    name         VARCHAR(32) NOT NULL,
+    talk_of      INTEGER REFERENCES namespace (ns_id)
+);
+INSERT INTO namespace VALUES(0,'',NULL);
+INSERT INTO namespace VALUES(1,'Talk',0);
+CREATE TABLE page (
+    page_id      INTEGER PRIMARY KEY AUTOINCREMENT,
+    ns_id        INTEGER NOT NULL DEFAULT 0 REFERENCES namespace (ns_id),
+    title        VARCHAR(255) NOT NULL,
+    is_redirect  BOOLEAN NOT NULL DEFAULT 0,
+    latest       INTEGER,
+    touched      DATETIME,
+    length       INTEGER NOT NULL DEFAULT 0,
+    UNIQUE (ns_id, title)
+);
+INSERT INTO page VALUES(1,0,'Main_Page',0,1,'2026-12-31 02:59:29',0);
+CREATE TABLE text (
+    text_id      INTEGER PRIMARY KEY AUTOINCREMENT,
+    content      BLOB NOT NULL,
+    flags        TEXT NOT NULL DEFAULT 'utf-8'
+);
+INSERT INTO text VALUES(1,'Welcome to the wiki, it''s new','utf-8');
+CREATE TABLE revision (
+    rev_id       INTEGER PRIMARY KEY AUTOINCREMENT,
+    page_id      INTEGER NOT NULL REFERENCES page (page_id) ON DELETE CASCADE,
+    text_id      INTEGER NOT NULL REFERENCES text (text_id),
+    user_id      INTEGER REFERENCES user (user_id) ON DELETE SET NULL,
+    comment      TEXT NOT NULL DEFAULT '',
+    minor_edit   BOOLEAN NOT NULL DEFAULT 0,
+    made         DATETIME NOT NULL DEFAULT (datetime('now')),
+    parent_id    INTEGER REFERENCES revision (rev_id),
+    sha1         CHAR(40) NOT NULL DEFAULT ''
+);
+INSERT INTO revision VALUES(1,1,1,1,'first; with a semicolon',0,'2026-12-31 02:59:29',NULL,'');
+CREATE TABLE category (
+    cat_title    VARCHAR(255) PRIMARY KEY,
+    pages        INTEGER NOT NULL DEFAULT 0
+) WITHOUT ROWID;
+INSERT INTO category VALUES('Help',0);
+CREATE TABLE category_link (
+    page_id      INTEGER NOT NULL REFERENCES page (page_id) ON DELETE CASCADE,
+    cat_title    VARCHAR(255) NOT NULL REFERENCES category (cat_title) ON UPDATE CASCADE,
+    sort_key     VARCHAR(230) NOT NULL DEFAULT '',
+    PRIMARY KEY (page_id, cat_title)
+) WITHOUT ROWID;
+CREATE TABLE page_link (
+    from_page    INTEGER NOT NULL REFERENCES page (page_id) ON DELETE CASCADE,
+    to_ns        INTEGER NOT NULL,
+    to_title     VARCHAR(255) NOT NULL,
+    PRIMARY KEY (from_page, to_ns, to_title)
+);
+CREATE TABLE image (
+    img_name     VARCHAR(255) NOT NULL PRIMARY KEY,
+    size         INTEGER NOT NULL DEFAULT 0,
+    width        INTEGER NOT NULL DEFAULT 0,
+    height       INTEGER NOT NULL DEFAULT 0,
+    media_type   TEXT DEFAULT NULL,
+    uploaded_by  INTEGER REFERENCES user (user_id),
+    uploaded     DATETIME
+);
+CREATE TABLE watchlist (
+    user_id      INTEGER NOT NULL REFERENCES user (user_id) ON DELETE CASCADE,
+    ns_id        INTEGER NOT NULL,
+    title        VARCHAR(255) NOT NULL,
+    notified     DATETIME,
+    PRIMARY KEY (user_id, ns_id, title)
+);
+CREATE TABLE recent_change (
+    rc_id        INTEGER PRIMARY KEY AUTOINCREMENT,
+    page_id      INTEGER REFERENCES page (page_id) ON DELETE SET NULL,
+    rev_id       INTEGER,
+    user_id      INTEGER,
+    made         DATETIME NOT NULL,
+    kind         SMALLINT NOT NULL DEFAULT 0 CHECK (kind IN (0, 1, 2, 3)),
+    bot          BOOLEAN NOT NULL DEFAULT 0
+);
+CREATE TABLE user_group (
+    user_id      INTEGER NOT NULL REFERENCES user (user_id) ON DELETE CASCADE,
+    group_name   VARCHAR(32) NOT NULL,
+    expires      DATETIME,
+    PRIMARY KEY (user_id, group_name)
+);
+CREATE TABLE interwiki (
+    prefix       VARCHAR(32) PRIMARY KEY NOT NULL,
+    url          TEXT NOT NULL,
+    local        BOOLEAN NOT NULL DEFAULT 0
+);
+CREATE TABLE site_stats (
+    ss_row_id    INTEGER NOT NULL PRIMARY KEY CHECK (ss_row_id = 1),
+    total_edits  BIGINT DEFAULT 0,
+    good_articles BIGINT DEFAULT 0,
+    users        BIGINT DEFAULT 0
+);
+INSERT INTO site_stats VALUES(1,0,0,0);
+DELETE FROM sqlite_sequence;
+INSERT INTO sqlite_sequence VALUES('user',2);
+INSERT INTO sqlite_sequence VALUES('text',1);
+INSERT INTO sqlite_sequence VALUES('page',1);
+INSERT INTO sqlite_sequence VALUES('revision',1);
+CREATE INDEX page_length ON page (length);
+CREATE INDEX revision_page_made ON revision (page_id, made DESC);
+CREATE INDEX revision_user ON revision (user_id) WHERE user_id IS NOT NULL;
+CREATE INDEX page_link_target ON page_link (to_ns, to_title);
+CREATE INDEX recent_change_made ON recent_change (made);
+CREATE VIEW page_latest AS
+    SELECT p.page_id, p.title, r.made, u.name AS author
+    FROM page p
+    JOIN revision r ON r.rev_id = p.latest
+    LEFT JOIN user u ON u.user_id = r.user_id;
+CREATE TRIGGER revision_counts AFTER INSERT ON revision
+BEGIN
+    UPDATE user SET edit_count = edit_count + 1 WHERE user_id = NEW.user_id;
+    UPDATE page SET latest = NEW.rev_id, touched = NEW.made WHERE page_id = NEW.page_id;
+END;
+COMMIT;

@@ -34,6 +34,7 @@ void Run(Bench& bench, int size) {
     PdmFillLargeModel(model, size);
     SqlGenOptions& options = model.genOptions = SqlInitGenOptions(model.definition);
     options.alterScriptName = "alter.sql";
+    options.remakeTriggers = true;  // The database has the model's triggers, which the tables changed get back.
     options.archivePath = "LARGE" + std::to_string(size) + ".APM";
     std::ignore = FilDeleteFile(options.archivePath);  // Of an earlier run, which the archive would ask about.
     bench.Check(PdmArchiveModel(desk.document, options.archivePath), "the archive");

@@ -6,6 +6,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "catalog_compare.h"
 #include "engine/pdm/file.h"
 #include "engine/pdm/target.h"
 #include "engine/reverse/script/script_run.h"
@@ -13,6 +14,7 @@
 #include "engine/sqlgen/triggers/trigger_script.h"
 #include "record_shop.h"
 #include "support/definitions.h"
+#include "support/memory_host.h"
 #include "support/model_prompters.h"
 #include "support/pdm_document.h"
 #include "support/reverse_support.h"
@@ -69,7 +71,13 @@ protected:
         std::ifstream file(FromEnvironment("QV_DB_DIR") + "/TestFirebird.address");
         std::string address;
         std::getline(file, address);
-        return StrCat(address, testing::UnitTest::GetInstance()->current_test_info()->name(), ".fdb");
+        return StrCat(address, testing::UnitTest::GetInstance()->current_test_info()->name(), suffix_, ".fdb");
+    }
+
+    // The runs after this one go to another database of the test's, which the first of them creates.
+    void UseAnotherDatabase(std::string_view suffix) {
+        suffix_ = suffix;
+        created_ = false;
     }
 
     void Refused(std::string_view statement, std::string_view message) {
@@ -96,6 +104,7 @@ protected:
     PdmModel& model = db.Model();
     SqlGenOptions& options = model.genOptions;
     bool created_ = false;
+    std::string suffix_;
     std::string printed_;
 };
 
@@ -281,6 +290,110 @@ TEST_F(Firebird, AnAlterationOfAReversedScriptChangesOnlyWhatTheModelChanged) {
     EXPECT_NE(catalogAgain, catalog);
     EXPECT_EQ(Rows(countAll), counts);
     EXPECT_NE(counts.find("2 2 1 1 2 1 2 2 1 1 2"), std::string::npos) << counts;
+}
+
+// A ledger as Firebird's client extracts it: domains, generators, tables, then their references, indexes, views,
+// checks, triggers and procedures between SET TERMs, and comments. Read back into a model and made again on another
+// database, it gives the same catalog but for what the log says, and both take the same rows.
+constexpr std::string_view kLedgerCatalog =
+    "set heading off;\n"
+    // Columns with their types, nullability and defaults.
+    "select trim(r.rdb$relation_name) || '|' || trim(r.rdb$field_name) || '|' || f.rdb$field_type || '|' || "
+    "coalesce(f.rdb$character_length, f.rdb$field_precision, 0) || '|' || coalesce(f.rdb$field_scale, 0) || '|' || "
+    "coalesce(r.rdb$null_flag, f.rdb$null_flag, 0) || '|' || coalesce(cast(coalesce(r.rdb$default_source, "
+    "f.rdb$default_source) as varchar(60)), '') from rdb$relation_fields r join rdb$fields f on f.rdb$field_name = "
+    "r.rdb$field_source where coalesce(r.rdb$system_flag, 0) = 0 order by 1;\n"
+    // Keys and references with their parents. The definition keeps the rules of references in triggers, which the
+    // rows below try.
+    "select trim(c.rdb$relation_name) || '|' || trim(c.rdb$constraint_type) || '|' || (select "
+    "cast(list(trim(s.rdb$field_name)) as varchar(200)) from rdb$index_segments s where s.rdb$index_name = "
+    "c.rdb$index_name) || coalesce('|' || trim(p.rdb$relation_name), '') from rdb$relation_constraints c left join "
+    "rdb$ref_constraints f on "
+    "f.rdb$constraint_name = c.rdb$constraint_name left join rdb$relation_constraints p on p.rdb$constraint_name = "
+    "f.rdb$const_name_uq where c.rdb$constraint_type in ('PRIMARY KEY', 'UNIQUE', 'FOREIGN KEY') and "
+    "c.rdb$relation_name not starting with 'RDB$' order by 1;\n"
+    // Checks, by their text.
+    "select trim(c.rdb$relation_name) || '|check|' || cast(t.rdb$trigger_source as varchar(200)) from "
+    "rdb$relation_constraints c join rdb$check_constraints k on k.rdb$constraint_name = c.rdb$constraint_name join "
+    "rdb$triggers t on t.rdb$trigger_name = k.rdb$trigger_name and t.rdb$trigger_type = 1 where "
+    "c.rdb$constraint_type = 'CHECK' order by 1;\n"
+    // Indexes that are no key's, unique or descending.
+    "select trim(i.rdb$relation_name) || '|index|' || coalesce(i.rdb$unique_flag, 0) || '|' || "
+    "coalesce(i.rdb$index_type, 0) || '|' || (select cast(list(trim(s.rdb$field_name)) as varchar(200)) from "
+    "rdb$index_segments s where s.rdb$index_name = i.rdb$index_name) from rdb$indices i where "
+    "coalesce(i.rdb$system_flag, 0) = 0 and not exists (select 1 from rdb$relation_constraints c where "
+    "c.rdb$index_name = i.rdb$index_name) order by 1;\n"
+    "select trim(rdb$relation_name) || '|view' from rdb$relations where rdb$view_blr is not null and "
+    "coalesce(rdb$system_flag, 0) = 0 order by 1;\n";
+
+// The client's rows, one a line, without the blanks that pad them to their column's width, in capitals: the server
+// keeps a default's text as the script writes it.
+std::string CatalogLines(std::string_view printed) {
+    std::string lines;
+    for (const std::string_view line : TxtLines(printed)) {
+        if (!TxtIsBlank(line)) lines.append(StrToUpper(StrTrimRight(line))).append("\n");
+    }
+    return lines;
+}
+
+constexpr std::string_view kLedgerRows =
+    "insert into CURRENCY (CODE, NAME) values ('EUR', 'Euro');\n"
+    "insert into ACCOUNT_TYPE (TYPE_ID, NAME) values (1, 'Asset');\n"
+    "insert into ACCOUNT (ACCOUNT_ID, CODE, NAME, TYPE_ID) values (1, '1000', 'Cash', 1);\n"
+    "insert into FISCAL_YEAR (YEAR_ID, \"STARTS\", ENDS) values (2026, '2026-01-01', '2026-12-31');\n"
+    "insert into PERIOD (YEAR_ID, PERIOD_NO, \"STARTS\", ENDS) values (2026, 1, '2026-01-01', '2026-01-31');\n"
+    "insert into JOURNAL (JOURNAL_ID, CODE, NAME) values (1, 'GJ', 'General');\n"
+    "insert into ENTRY (ENTRY_ID, JOURNAL_ID, YEAR_ID, PERIOD_NO) values (1, 1, 2026, 1);\n"
+    "insert into ENTRY_LINE (ENTRY_ID, LINE_NO, ACCOUNT_ID, DEBIT) values (1, 1, 1, 10);\n"
+    "insert into PARTY (PARTY_ID, NAME) values (1, 'Supplier');\n"
+    "update ENTRY set PARTY_ID = 1;\n"
+    // The rules: a line goes with its entry, and an entry keeps no party that is gone.
+    "delete from PARTY;\n"
+    "delete from ENTRY where ENTRY_ID = 1 and PARTY_ID is null;\n"
+    "commit;\n";
+
+// What is left of the rows after the rules.
+constexpr std::string_view kLedgerLeft =
+    "set heading off;\nselect (select count(*) from ENTRY) || '|' || (select count(*) from ENTRY_LINE) || '|' || "
+    "(select count(*) from ACCOUNT) from rdb$database;\n";
+
+// What the model holds no place for, each said.
+const KnownDifference kLedgerKnown[] = {
+    {"ENTRY_LINE|CHECK|CHECK (DEBIT = 0 OR CREDIT = 0)", "",
+     "the check (DEBIT = 0 OR CREDIT = 0) of Table 'ENTRY_LINE' is left out"},
+    {"FISCAL_YEAR|CHECK|CHECK (ENDS > STARTS)", "", "the check (ENDS > STARTS) of Table 'FISCAL_YEAR' is left out"}};
+
+TEST_F(Firebird, AnExtractOfAWholeLedgerComesBackWithEveryDifferenceSaid) {
+    const std::optional<std::string> extract = ReadCheckoutFile("tests/databases/schemas/ledger_firebird.sql");
+    ASSERT_TRUE(extract);
+    ASSERT_EQ(Run(*extract), "");
+    const std::string before = CatalogLines(Rows(kLedgerCatalog));
+    ASSERT_EQ(Run(kLedgerRows), "");
+
+    PdmDesk ledger;
+    PdmModel& read = ledger.document.Root();
+    PdmSetDbmsDefinition(read, ShippedDefinition("INTRBASE.DEF"));
+    host.files.Put("C:\\WORK\\ledger.sql", *extract);
+    RecordingRevPrompter log;
+    ScriptedMergePrompter merges;
+    ASSERT_TRUE(RevReverseScriptFile(ledger.document, "C:\\WORK\\ledger.sql", log, merges)) << log.log;
+    read.genOptions = options;
+    read.genOptions.primaryKey = read.genOptions.foreignKey = read.genOptions.alternateKey = true;
+    read.genOptions.createView = true;
+    ASSERT_TRUE(SqlGenerateDatabase(read, prompter)) << LogText();
+    ASSERT_TRUE(TrgGenerateTriggers(read, prompter)) << LogText();
+    const std::string script = host.files.Get("create.sql").value();
+    const std::string triggers = host.files.Get("triggers.sql").value();
+    const std::string left = CatalogLines(Rows(kLedgerLeft));
+    EXPECT_EQ(left, "0|0|1\n");
+    UseAnotherDatabase("Again");
+    ASSERT_EQ(Run(script), "") << script << log.log;
+    ASSERT_EQ(Run(triggers, "^"), "") << triggers;
+    EXPECT_EQ(CatalogLines(Rows(kLedgerCatalog)), CatalogAgain(before, kLedgerKnown)) << script << log.log;
+    for (const KnownDifference& known : kLedgerKnown) EXPECT_NE(log.log.find(known.told), std::string::npos) << log.log;
+    EXPECT_EQ(log.log.find("successful"), std::string::npos) << log.log;
+    EXPECT_EQ(Run(kLedgerRows), "") << script;
+    EXPECT_EQ(CatalogLines(Rows(kLedgerLeft)), left);
 }
 
 }  // namespace

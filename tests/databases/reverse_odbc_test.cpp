@@ -28,18 +28,19 @@ constexpr RevDescription kNamed{.referenceNames = true};
 
 // What the drivers give, as they name types and indexes. MariaDB's driver reports only keys that refer to a primary
 // key, SQLite's no names of keys and no descending index column; PostgreSQL's comments come from its own catalog.
+// SQLite names the index of a UNIQUE itself, under a name that no script may give: the model names it anew.
 constexpr const char* kSqliteModel = R"(a_b: x INT ?
 axb: y INT ?
 dept: id INT ?pk, code varchar(10) !, name varchar(40) ?
 emp: id INT !pk, dept_id INT !fk, boss INT ?fk, dcode varchar(10) ?fk, salary numeric(10,2) ?
 pair: p1 INT !pk, p2 INT !pk, q1 INT !, q2 INT !
 twokeys: a1 INT ?fk, a2 INT ?fk, b1 INT ?fk, b2 INT ?fk
+index dept.ak2_dept unique: code
 index dept.sqlite_autoindex_dept_1 unique: id
-index dept.sqlite_autoindex_dept_2 unique: code
 index emp.emp_sal: salary, id
 index emp.sqlite_autoindex_emp_1 unique: id
+index pair.ak2_pair unique: q1, q2
 index pair.sqlite_autoindex_pair_1 unique: p1, p2
-index pair.sqlite_autoindex_pair_2 unique: q1, q2
 reference REF_40 dept>emp code=dcode delete 1 update 1
 reference REF_43 emp>emp id=boss delete 3 update 2
 reference REF_46 dept>emp id=dept_id delete 2 update 1

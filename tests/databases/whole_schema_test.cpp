@@ -6,6 +6,7 @@
 #include <span>
 
 #include "engine/core/strings.h"
+#include "engine/reverse/catalog/readers.h"
 #include "engine/reverse/script/script_run.h"
 #include "generated_database.h"
 #include "support/memory_host.h"
@@ -26,6 +27,7 @@ struct WholeSchema {
     std::string_view file;
     std::vector<Said> said;
     std::vector<std::string_view> inserts;  // Taken by the original, after it is loaded, and by the one made again.
+    std::vector<Said> live;                 // What differs when the database that the script made is read.
 };
 
 // What each server's catalog says of tables, columns with their types, nullability and defaults, keys, references with
@@ -42,11 +44,13 @@ std::vector<std::string_view> CatalogQueries(Dbms dbms) {
                 "select m.name, i.\"unique\", i.partial, group_concat(c.name) from sqlite_master m join "
                 "pragma_index_list(m.name) i join pragma_index_info(i.name) c where m.type = 'table' and "
                 "i.origin <> 'pk' group by m.name, i.name order by 1, 4, 2",
-                "select name from sqlite_master where type = 'view' order by 1"};
+                "select name from sqlite_master where type = 'view' order by 1",
+                "select name || ' checks' from sqlite_master where type = 'table' and sql like '%check%(%' order by 1"};
         case Dbms::PostgreSQL:
             return {
                 "select c.relname, a.attnum, a.attname, format_type(a.atttypid, a.atttypmod), a.attnotnull, "
-                "pg_get_expr(d.adbin, d.adrelid) from pg_attribute a join pg_class c on c.oid = a.attrelid join "
+                "a.attidentity, pg_get_expr(d.adbin, d.adrelid) from pg_attribute a join pg_class c on c.oid = "
+                "a.attrelid join "
                 "pg_namespace n on n.oid = c.relnamespace left join pg_attrdef d on d.adrelid = a.attrelid and "
                 "d.adnum = a.attnum where n.nspname = 'public' and c.relkind = 'r' and a.attnum > 0 and not "
                 "a.attisdropped order by 1, 2",
@@ -90,6 +94,24 @@ const std::vector<Said> kForumSaid = {
     {"USING gin", "Index 'post_search' of Table 'post' is left out"},
     {"REFERENCES category(category_id)", "ON DELETE RESTRICT of Reference"}};
 
+// Through ODBC the same database loses other things, each said in its own words.
+const std::vector<Said> kForumLiveSaid = {
+    {"nextval(", "draws from the sequence"},
+    {"forum_user|3|email|", "is a domain that a script of the model does not create"},
+    {"(VALUE)", "CHECK (((VALUE)::text"},
+    {"post|4|state|", "is an enumeration that a script of the model does not create"},
+    {"(state)::text = ANY", "is an enumeration that a script of the model does not create"},
+    {"lower((login)", "Index 'forum_user_login' of table 'forum_user' is on expressions"},
+    {"USING gin", "Index 'post_search' of table 'post' is a gin index"},
+    {"btree (recipient_id)", "Index 'private_message_unread' of table 'private_message' has a condition"},
+    {"btree (board_id)", "Index 'topic_sticky' of table 'topic' has a condition"},
+    {"REFERENCES category(category_id)", "says ON DELETE RESTRICT"},
+    {"forum_user|c|", "Table 'forum_user' has the check"},
+    {"attachment|c|", "Table 'attachment' has the check"},
+    {"ban|c|", "Table 'ban' has the check"},
+    // A unique constraint comes back as a unique index, which takes the same rows.
+    {"|u|UNIQUE", ""}};
+
 const std::vector<Said> kShopSaid = {
     {"auto_increment", "AUTO_INCREMENT of Column"},
     {"on update current_timestamp()", "of Column 'updated_at' of Table 'customer' is left out"},
@@ -99,8 +121,26 @@ const std::vector<Said> kShopSaid = {
     // The view shows the column's default, which was the counter's.
     {"product_rating\t1\tproduct_id", ""}};
 
+const std::vector<Said> kShopLiveSaid = {
+    {"auto_increment", "numbers its rows by itself"},
+    {"on update current_timestamp()", "takes current_timestamp() on each update"},
+    {"enum('new','paid'", "The type of column 'order.status' is too long for a model"},
+    {"enum('draft','active'", "The type of column 'product.status' is too long for a model"},
+    {"FULLTEXT", "Index 'ft_product_text' of table 'product' is a FULLTEXT index"},
+    {"`stock` >= -100", "Table 'product' has the check"},
+    {"`rating` between", "Table 'review' has the check"},
+    {"product_rating\t1\tproduct_id", ""}};
+
 // An integer key holds no null, whether it says so or not; a default of NULL is none.
-const std::vector<Said> kWikiSaid = {{"|integer|0||1", ""}, {"image|4|media_type|", ""}};
+const std::vector<Said> kWikiSaid = {
+    {"|integer|0||1", ""},
+    {"image|4|media_type|", ""},
+    {"site_stats checks", "the check (ss_row_id = 1) of Table 'site_stats' is left out"}};
+const std::vector<Said> kWikiLiveSaid = {{"image|4|media_type|", ""},
+                                         {"revision|0|", "Index 'revision_user' of table 'revision' has a condition"},
+                                         {"user checks", "Table 'user' has checks in its statement"},
+                                         {"recent_change checks", "Table 'recent_change' has checks in its statement"},
+                                         {"site_stats checks", "Table 'site_stats' has checks in its statement"}};
 
 // Rows that every form of the wiki takes, whatever rows its script holds.
 const std::vector<std::string_view> kWikiRows = {
@@ -114,38 +154,42 @@ const std::vector<std::string_view> kWikiRows = {
     "insert into category_link (page_id, cat_title) values (5001, 'Nowhere')",
     "insert into page_link values (5001, 0, 'Main_Page')"};
 
+// The rows that the forum takes in every form.
+const std::vector<std::string_view> kForumRows = {
+    "insert into forum_user (user_id, login, email) values (5001, 'cleo', 'cleo@example.org')",
+    "insert into category (category_id, title) values (5001, 'More')",
+    "insert into board (board_id, category_id, title) values (5001, 5001, 'Welcome')",
+    "insert into topic (topic_id, board_id, author_id, subject) values (5001, 5001, 5001, 'Hello')",
+    "insert into post (post_id, topic_id, author_id, body) values (5001, 5001, 5001, 'First!')"};
+
+const std::vector<std::string_view> kShopRows = {
+    "insert into customer (customer_id, email, password_hash) values (5001, 'cleo@example.org', 'z')",
+    "insert into product (product_id, sku, name, flags, stock) values (5001, 'C-3', 'Pot', 'sale,featured', 9)",
+    "insert into `order` (order_id, customer_id) values (5001, 5001)",
+    "insert into order_line (order_id, line_no, product_id, unit_price) values (5001, 1, 5001, 2.5)"};
+
 const WholeSchema kWholeSchemas[] = {
+    {Dbms::PostgreSQL, "forum_postgresql.sql", kForumSaid, kForumRows, kForumLiveSaid},
+    {Dbms::PostgreSQL, "forum_postgresql_dump.sql", kForumSaid, kForumRows},
     {Dbms::PostgreSQL,
-     "forum_postgresql.sql",
-     kForumSaid,
-     {"insert into forum_user (user_id, login, email) values (5001, 'cleo', 'cleo@example.org')",
-      "insert into category (category_id, title) values (5001, 'More')",
-      "insert into board (board_id, category_id, title) values (5001, 5001, 'Welcome')",
-      "insert into topic (topic_id, board_id, author_id, subject) values (5001, 5001, 5001, 'Hello')",
-      "insert into post (post_id, topic_id, author_id, body) values (5001, 5001, 5001, 'First!')"}},
-    {Dbms::PostgreSQL,
-     "forum_postgresql_dump.sql",
-     kForumSaid,
-     {"insert into forum_user (user_id, login, email) values (5001, 'cleo', 'cleo@example.org')",
-      "insert into category (category_id, title) values (5001, 'More')",
-      "insert into board (board_id, category_id, title) values (5001, 5001, 'Welcome')",
-      "insert into topic (topic_id, board_id, author_id, subject) values (5001, 5001, 5001, 'Hello')",
-      "insert into post (post_id, topic_id, author_id, body) values (5001, 5001, 5001, 'First!')"}},
-    {Dbms::MariaDB,
-     "shop_mariadb.sql",
-     kShopSaid,
-     {"insert into customer (customer_id, email, password_hash) values (5001, 'cleo@example.org', 'z')",
-      "insert into product (product_id, sku, name, flags, stock) values (5001, 'C-3', 'Pot', 'sale,featured', 9)",
-      "insert into `order` (order_id, customer_id) values (5001, 5001)",
-      "insert into order_line (order_id, line_no, product_id, unit_price) values (5001, 1, 5001, 2.5)"}},
-    {Dbms::MariaDB,
-     "shop_mariadb_dump.sql",
-     kShopSaid,
-     {"insert into customer (customer_id, email, password_hash) values (5001, 'cleo@example.org', 'z')",
-      "insert into product (product_id, sku, name, flags, stock) values (5001, 'C-3', 'Pot', 'sale,featured', 9)",
-      "insert into `order` (order_id, customer_id) values (5001, 5001)",
-      "insert into order_line (order_id, line_no, product_id, unit_price) values (5001, 1, 5001, 2.5)"}},
-    {Dbms::SQLite, "wiki_sqlite.sql", kWikiSaid, kWikiRows},
+     "tracker_postgresql.sql",
+     {{"|t|d|", "GENERATED BY DEFAULT AS IDENTITY of Column 'Id'"},
+      {"\"TicketLink\"|c|", "of Table 'TicketLink' is left out where it says more than bounds"},
+      {"\"TimeEntry\"|c|", "of Table 'TimeEntry' is left out where it says more than bounds"}},
+     {"insert into \"USER\" (\"Id\", \"UserName\") values (5001, 'cleo')",
+      "insert into \"Project\" (\"Id\", \"Key\", \"Name\", \"LeadId\") values (5001, 'T', 'Tools', 5001)",
+      "insert into \"Status\" (\"Id\", \"Name\") values (1, 'Open')",
+      "insert into \"Priority\" (\"Id\", \"Name\", \"ORDER\") values (1, 'High', 1)",
+      "insert into \"Ticket\" (\"Id\", \"ProjectId\", \"Number\", \"Title\", \"PriorityId\") values (5001, "
+      "5001, 1, 'Broken', 1)",
+      "insert into \"TimeEntry\" (\"Id\", \"TicketId\", \"UserId\", \"Minutes\") values (5001, 5001, 5001, 30)"},
+     {{"|u|UNIQUE", ""},
+      {"\"TicketLink\"|c|", "Table 'TicketLink' has the check"},
+      {"\"TimeEntry\"|c|", "Table 'TimeEntry' has the check"},
+      {"|t|d|", "numbers its rows by itself"}}},
+    {Dbms::MariaDB, "shop_mariadb.sql", kShopSaid, kShopRows, kShopLiveSaid},
+    {Dbms::MariaDB, "shop_mariadb_dump.sql", kShopSaid, kShopRows},
+    {Dbms::SQLite, "wiki_sqlite.sql", kWikiSaid, kWikiRows, kWikiLiveSaid},
     {Dbms::SQLite, "wiki_sqlite_dump.sql", kWikiSaid, kWikiRows},
 };
 
@@ -206,8 +250,14 @@ protected:
     std::string Catalog(TestDatabase& on) const {
         std::string text;
         for (const std::string_view query : CatalogQueries(GetParam())) text.append(on.ClientRows(query)).append("\n");
-        // SQLite tells no names apart by case, and keeps them as the script writes them.
-        return GetParam() == Dbms::SQLite ? StrToLower(text) : text;
+        // SQLite tells no names apart by case, and keeps them as the script writes them; MariaDB's client heads the
+        // rows of a query with the names of their cells, where it has any.
+        if (GetParam() == Dbms::SQLite) return StrToLower(text);
+        std::string rows;
+        for (const std::string_view line : StrSplit(text, "\n")) {
+            if (!StrStartsWithNoCase(line, "table_name")) rows.append(line).append("\n");
+        }
+        return rows;
     }
 
     void Insert(TestDatabase& on, const WholeSchema& schema) {
@@ -216,25 +266,45 @@ protected:
         }
     }
 
-    // Reads the script into an empty model, makes the database again from it and compares the two.
-    void Trip(const WholeSchema& schema) {
-        const std::optional<std::string> text = ReadCheckoutFile(StrCat("tests/databases/schemas/", schema.file));
-        ASSERT_TRUE(text) << schema.file;
-        TestDatabase original(GetParam());
-        ASSERT_EQ(original.RunClient(*text), "") << schema.file;
-        const std::string before = Catalog(original);
+    // Loads the schema's script on an emptied database; its catalog, before the rows are inserted.
+    std::string Load(const WholeSchema& schema, TestDatabase& original, std::string& text) {
+        const std::optional<std::string> read = ReadCheckoutFile(StrCat("tests/databases/schemas/", schema.file));
+        EXPECT_TRUE(read) << schema.file;
+        text = read.value_or("");
+        EXPECT_EQ(original.RunClient(text), "") << schema.file;
+        std::string before = Catalog(original);
         Insert(original, schema);
+        return before;
+    }
 
-        PdmDesk reading;
-        PdmModel& read = PdmNamed(reading.db.Model(), "FIRM");
-        read.definitionFile = ForDbms("SQLITE.DEF", "POSTGRES.DEF", "MARIADB.DEF");
-        PdmSetDbmsDefinition(read, ShippedDefinition(read.definitionFile));
-        host.files.Put("C:\\WORK\\schema.sql", *text);
-        RecordingRevPrompter log;
+    // Reads the script into an empty model of the server's definition, as the user does.
+    void ReadScript(std::string_view text, PdmDesk& reading, RecordingRevPrompter& log) {
+        host.files.Put("C:\\WORK\\schema.sql", text);
         ScriptedMergePrompter merge;
         ASSERT_TRUE(RevReverseScriptFile(reading.document, "C:\\WORK\\schema.sql", log, merge)) << log.log;
         EXPECT_TRUE(merge.questions.empty()) << log.log;
+    }
 
+    // Reads every table and view of the database through ODBC.
+    void ReadLive(TestDatabase& original, PdmModel& read, RecordingRevPrompter& log) {
+        RevRun run(read.definition, read, log);
+        RevOdbcRun odbc(run, original.connection);
+        odbc.options.owner = ForDbms("", "public", "");
+        odbc.options.views = true;
+        ASSERT_TRUE(RevLoadTableList(odbc, false)) << log.log;
+        std::vector<RevTableEntry*> chosen;
+        const RevTableFilter filter{.qualifier = ForDbms("", "", "test"), .owner = odbc.options.owner};
+        for (RevTableEntry& entry : odbc.entries) {
+            if (RevTableEntryMatches(entry, filter)) chosen.push_back(&entry);
+        }
+        odbc.Select(chosen);
+        ASSERT_TRUE(RevReadCatalog(odbc)) << log.log;
+    }
+
+    // Makes the database again from the model read, and compares it with the original: every line that differs is
+    // one that the log speaks of, as often as its lines differ.
+    void Rebuild(const WholeSchema& schema, std::span<const Said> said, std::string_view before, PdmModel& read,
+                 const RecordingRevPrompter& log) {
         read.genOptions = options;
         read.genOptions.primaryKey = read.genOptions.foreignKey = read.genOptions.alternateKey = true;
         read.genOptions.commentOnTable = read.genOptions.commentOnColumn = false;
@@ -245,30 +315,59 @@ protected:
         const std::string after = Catalog(fresh);
         Insert(fresh, schema);
 
-        const std::vector<std::string> unsaid = Unsaid(before, after, schema.said);
+        const std::vector<std::string> unsaid = Unsaid(before, after, said);
         std::string listed;
         for (const std::string& line : unsaid) listed.append(line).append("\n");
         EXPECT_TRUE(unsaid.empty()) << schema.file << ": differs without a word:\n"
                                     << listed << "--- log:\n"
                                     << log.log << "--- script:\n"
                                     << script;
-        // Each thing said is said as often as its lines differ.
-        for (const Said& known : schema.said) {
+        for (const Said& known : said) {
             const std::size_t lines = Differing(before, after, known.object);
             EXPECT_GT(lines, 0U) << schema.file << ": nothing differs at " << known.object;
             if (known.told.empty()) continue;
             EXPECT_EQ(Count(log.log, known.told), lines) << schema.file << ": " << known.told << "\n" << log.log;
         }
-        if (!schema.said.empty()) EXPECT_EQ(log.log.find("successful"), std::string::npos) << log.log;
+        if (!said.empty()) EXPECT_EQ(log.log.find("successful"), std::string::npos) << log.log;
+    }
+
+    static PdmModel& Empty(PdmDesk& reading) {
+        PdmModel& read = PdmNamed(reading.db.Model(), "FIRM");
+        read.definitionFile = ForDbms("SQLITE.DEF", "POSTGRES.DEF", "MARIADB.DEF");
+        PdmSetDbmsDefinition(read, ShippedDefinition(read.definitionFile));
+        return read;
     }
 };
 
 INSTANTIATE_TEST_SUITE_P(, WholeSchemaTrip, testing::ValuesIn(kEveryDbms),
                          [](auto info) { return DbmsName(info.param); });
 
-TEST_P(WholeSchemaTrip, EveryDifferenceAfterTheRoundTripIsSaid) {
+TEST_P(WholeSchemaTrip, EveryDifferenceAfterTheRoundTripOfAScriptIsSaid) {
     for (const WholeSchema& schema : kWholeSchemas) {
-        if (schema.dbms == GetParam()) Trip(schema);
+        if (schema.dbms != GetParam()) continue;
+        TestDatabase original(GetParam());
+        std::string text;
+        const std::string before = Load(schema, original, text);
+        PdmDesk reading;
+        PdmModel& read = Empty(reading);
+        RecordingRevPrompter log;
+        ReadScript(text, reading, log);
+        Rebuild(schema, schema.said, before, read, log);
+    }
+}
+
+// The database that the install script made, read back through ODBC.
+TEST_P(WholeSchemaTrip, EveryDifferenceAfterTheRoundTripOfTheLiveDatabaseIsSaid) {
+    for (const WholeSchema& schema : kWholeSchemas) {
+        if (schema.dbms != GetParam() || schema.file.find("_dump") != std::string_view::npos) continue;
+        TestDatabase original(GetParam());
+        std::string text;
+        const std::string before = Load(schema, original, text);
+        PdmDesk reading;
+        PdmModel& read = Empty(reading);
+        RecordingRevPrompter log;
+        ReadLive(original, read, log);
+        Rebuild(schema, schema.live, before, read, log);
     }
 }
 

@@ -106,6 +106,10 @@ inline constexpr Text kRevIndexColumnClauseLeftOut{3273,
                                                    "Table '%TABLE%' is left out: the model holds no such clause."};
 inline constexpr Text kRevLikeTableLeftOut{
     3274, "Line %LINENO%, LIKE %NAME% of Table '%TABLE%' is left out: the script has no such table."};
+inline constexpr Text kRevViewColumnsLeftOut{
+    3275,
+    "Line %LINENO%, the names of the columns of View '%VIEW%' are left out: its query gives its columns other names, "
+    "or its own."};
 inline constexpr Text kRevScriptTableDropped{3199, "Line %LINENO%, Table '%TABLE%' is dropped by the script again."};
 
 }  // namespace qv::text

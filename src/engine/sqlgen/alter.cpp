@@ -598,7 +598,7 @@ private:
     // that it keeps as the tables' own, as a database read back keeps them; of the others nothing tells.
     void KeepTriggersThatTheDatabaseHad() {
         const std::optional<NameSet> present = TriggersOfTheDatabase();
-        std::vector<std::pair<const PdmTable*, Flags<TrgUse>>> leftOut;
+        std::unordered_map<const PdmTable*, Flags<TrgUse>> leftOut;
         for (auto entry = triggersRemade_.begin(); entry != triggersRemade_.end();) {
             const PdmTable& archived = *matches_.Other(*entry->first);
             const TrgTableNames& names = archivedTriggerNames_.at(&archived);
@@ -606,7 +606,7 @@ private:
                 return present ? present->contains(names[index])
                                : TrgFindTableTrigger(archived, kind.bodyItem) != nullptr;
             });
-            if (!present) leftOut.emplace_back(entry->first, entry->second.Without(had));
+            if (!present) leftOut.emplace(entry->first, entry->second.Without(had));
             entry->second = entry->second & had;
             const bool any =
                 TrgTableHasTriggers(run_.target, *entry->first, triggerNames_[entry->first], entry->second);
@@ -615,7 +615,7 @@ private:
         if (present) return;
         LogTriggersRemade(text::kAltTriggersOwn);
         for (const PdmTable& table : tables_) {
-            const auto found = std::ranges::find(leftOut, &table, &std::pair<const PdmTable*, Flags<TrgUse>>::first);
+            const auto found = leftOut.find(&table);
             if (found != leftOut.end()) LogTriggers(table, found->second, text::kAltTriggersNotKnown);
         }
     }

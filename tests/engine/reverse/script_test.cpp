@@ -651,6 +651,16 @@ TEST_F(ScriptReading, AReferenceKeepsWhenItIsCheckedOrSaysWhatItLeaves) {
          "CREATE TABLE \"C\" (\"A\" NUMBER, CONSTRAINT \"FK_A\" FOREIGN KEY (\"A\") REFERENCES \"P\" (\"ID\") ON "
          "DELETE CASCADE DEFERRABLE INITIALLY DEFERRED ENABLE);\n",
          "C: A ?fk\nP: ID !pk\nreference P>C ID=A delete 2 update 1 deferred\n", ""},
+        // A constraint that the server does not enforce, or does not check on the rows it has.
+        {"ORACLE7.DEF",
+         "CREATE TABLE \"P\" (\"ID\" NUMBER NOT NULL, CONSTRAINT \"P_PK\" PRIMARY KEY (\"ID\") ENABLE);\n"
+         "CREATE TABLE \"C\" (\"A\" NUMBER, \"B\" NUMBER, CONSTRAINT \"FK_A\" FOREIGN KEY (\"A\") REFERENCES \"P\" "
+         "(\"ID\") DISABLE);\n"
+         "ALTER TABLE \"C\" ADD CONSTRAINT \"FK_B\" FOREIGN KEY (\"B\") REFERENCES \"P\" (\"ID\") ENABLE "
+         "NOVALIDATE;\n",
+         "C: A ?fk, B ?fk\nP: ID !pk\nreference P>C ID=A delete 1 update 1\nreference P>C ID=B delete 1 update 1\n",
+         "Line 2, DISABLE of Reference 'FK_A' of Table 'C' is left out: the model holds no such clause.\n"
+         "Line 3, ENABLE NOVALIDATE of Reference 'FK_B' of Table 'C' is left out: the model holds no such clause.\n"},
         // Where the definition writes no deferral, the model keeps it for another, and says so.
         {"ANSI2.DEF",
          "create table p (id integer not null primary key);\n"
@@ -669,6 +679,28 @@ TEST_F(ScriptReading, AReferenceKeepsWhenItIsCheckedOrSaysWhatItLeaves) {
         EXPECT_EQ(lines, logged) << script;
         EXPECT_EQ(leftOut, Occurrences(logged, "\n")) << prompter.log;
     }
+}
+
+// Oracle's tools write a constraint that is not enforced, or that does not check the rows that the table has, with its
+// state; a script made from the model enforces it and checks them, so the state is said.
+TEST_F(ScriptReading, AConstraintThatIsNotEnforcedOrNotCheckedIsSaid) {
+    const std::string_view script =
+        "CREATE TABLE \"Q\" (\"ID\" NUMBER NOT NULL, \"B\" NUMBER, \"C\" NUMBER CONSTRAINT \"CK_C\" CHECK (\"C\" "
+        "BETWEEN 1 AND 5) DISABLE, \"D\" NUMBER CHECK (\"D\" > 0) ENABLE, CONSTRAINT \"Q_PK\" PRIMARY KEY (\"ID\") "
+        "DISABLE);\n"
+        "ALTER TABLE \"Q\" ADD CONSTRAINT \"UQ_B\" UNIQUE (\"B\") ENABLE NOVALIDATE;\n"
+        "ALTER TABLE \"Q\" ADD CONSTRAINT \"UQ_D\" UNIQUE (\"D\") USING INDEX ENABLE VALIDATE;\n";
+    const RevDescription shape{.types = false, .rules = false, .indexes = false};
+    EXPECT_EQ(Read("ORACLE7.DEF", script, {}, shape), "Q: ID !pk, B ?, C ? 1..5, D ? 0..\nkey Q: B\nkey Q: D\n");
+    EXPECT_EQ(
+        prompter.log,
+        "Line 1, Table 'Q'\n"
+        "Line 1, DISABLE of Column 'C' of Table 'Q' is left out: the model holds no such clause.\n"
+        "Line 1, the check (\"D\" > 0) of Table 'Q' is left out where it says more than bounds and a list of "
+        "values, which is all that a model holds.\n"
+        "Line 1, DISABLE of constraint Q_PK of Table 'Q' is left out: the model holds no such clause.\n"
+        "Line 2, ENABLE NOVALIDATE of constraint UQ_B of Table 'Q' is left out: the model holds no such clause.\n");
+    EXPECT_EQ(leftOut, 4);
 }
 
 // Each row is a script cut down from what a server's own dump tool writes, and what the model and the log make of it.
@@ -1434,10 +1466,11 @@ TEST_F(ScriptReading, ReadsWhatSchemaToolsWriteBesideTheTables) {
         EXPECT_EQ(Read(definition, script, {}, shape), expected);
         EXPECT_EQ(prompter.log, log);
         if (definition == std::string_view("ORACLE7.DEF")) {
-            // The read-only view is written again as read-only.
+            // The read-only view is written again as read-only, with the name that it gives its column.
             const auto views = MdlListOfClass<PdmView>(*model);
             EXPECT_TRUE(std::ranges::any_of(views, [](const PdmView& view) {
-                return QryBuildSelectText(view.query) == "select r.region_name\r\nfrom regions r\r\nwith read only";
+                return QryBuildSelectText(view.query) ==
+                       "select r.region_name \"NAME\"\r\nfrom regions r\r\nwith read only";
             }));
         }
     }
@@ -1498,6 +1531,26 @@ TEST_F(ScriptReading, AViewThatJoinsItsTablesIsTiedToEach) {
                    {}, {.types = false, .checks = false}),
               "ALBUM: ALBUM_ID ?, ARTIST_ID ?\nARTIST: ARTIST_ID ?, NAME ?\nGENRE: GENRE_ID ?\n"
               "view ALBUM_NAMES: tables ALBUM ARTIST\nview NAMED: tables ARTIST ALBUM GENRE\n");
+}
+
+// The names that a view gives its columns become its items' aliases, which the script made again writes: Firebird
+// refuses a view whose expressions have no names. Where the query has no item for each name, the names are said.
+TEST_F(ScriptReading, AViewKeepsTheNamesOfItsColumns) {
+    const std::string_view script =
+        "CREATE TABLE ENTRY_LINE (ACCOUNT_ID INTEGER, DEBIT NUMERIC(15,2), CREDIT NUMERIC(15,2));\n"
+        "CREATE VIEW BALANCE (ACCOUNT_ID, TOTAL) AS\nSELECT L.ACCOUNT_ID, SUM(L.DEBIT - L.CREDIT) FROM ENTRY_LINE L "
+        "GROUP BY L.ACCOUNT_ID;\n"
+        "CREATE VIEW EVERY_LINE (A, D, C) AS SELECT * FROM ENTRY_LINE;\n";
+    (void)Read("INTRBASE.DEF", script);
+    std::vector<std::string> texts;
+    for (const PdmView& view : MdlListOfClass<PdmView>(*model)) texts.push_back(QryBuildSelectText(view.query));
+    ASSERT_EQ(texts.size(), 2U);
+    EXPECT_NE(texts[0].find("L.ACCOUNT_ID ACCOUNT_ID"), std::string::npos) << texts[0];
+    EXPECT_NE(texts[0].find("SUM(L.DEBIT - L.CREDIT) TOTAL"), std::string::npos) << texts[0];
+    EXPECT_EQ(texts[1].find(" A"), std::string::npos) << texts[1];
+    EXPECT_NE(prompter.log.find("Line 4, the names of the columns of View 'EVERY_LINE' are left out"),
+              std::string::npos)
+        << prompter.log;
 }
 
 // A composite key listed in another order than its table's columns keeps it in the table's primary-key index: the

@@ -19,6 +19,9 @@
 namespace qv {
 namespace {
 
+// The prefix of the names that SQLite gives the indexes that it makes for a table's key and UNIQUE constraints.
+constexpr std::string_view kSqliteOwnIndex = "sqlite_autoindex_";
+
 constexpr std::size_t kNameColumn = 128;
 constexpr std::size_t kRemarksColumn = 560;
 constexpr int kDefaultColumn = 13;
@@ -158,8 +161,8 @@ void TakeKeyOrder(RevOdbcRun& run, RevTableEntry& entry) {
     // the key's own.
     const std::vector<PdmColumn*> columns = key.Pointers();
     for (PdmIndex& index : entry.table->Indexes()) {
-        const bool named = index.Name() == RevTableCode(run.run, entry.keyName) ||
-                           StrStartsWithNoCase(index.Name(), "sqlite_autoindex_");
+        const bool named =
+            index.Name() == RevTableCode(run.run, entry.keyName) || StrStartsWithNoCase(index.Name(), kSqliteOwnIndex);
         if (index.unique && named && std::ranges::is_permutation(index.Columns().Pointers(), columns)) {
             index.primary = true;
             return;
@@ -181,7 +184,7 @@ void TakeKeyOrderOfItsIndex(RevOdbcRun& run, RevTableEntry& entry) {
     };
     for (const RevRow& row : rows->rows) {
         const std::string_view name = row.Text(6);
-        const bool own = name == entry.keyName || StrStartsWithNoCase(name, "sqlite_autoindex_");
+        const bool own = name == entry.keyName || StrStartsWithNoCase(name, kSqliteOwnIndex);
         if (!own || row.IsNull(4) || row.Short(4) != 0 || row.Text(3) != entry.name) continue;
         if (name != ofIndex) {
             take();
@@ -440,9 +443,21 @@ bool RevReadIndexOptions(RevOdbcRun& run, RevTableEntry& entry, PdmIndex& index)
 
 namespace {
 
-PdmIndex& CreateIndex(RevOdbcRun& run, PdmTable& table, std::string_view catalogName, const RevRow& row) {
+// SQLite names the index of a UNIQUE in a table's list sqlite_autoindex_<table>_<n>, a name that it refuses in a
+// script: beside the key's own, which no script names, such an index is named after its table, as an alternate key.
+bool IsServersOwnIndex(const RevTableEntry& entry, std::span<const RevRow* const> rows) {
+    if (!StrStartsWithNoCase(rows.front()->Text(6), kSqliteOwnIndex)) return false;
+    std::vector<std::string_view> columns;
+    for (const RevRow* row : rows) columns.push_back(row->Text(9));
+    return !std::ranges::is_permutation(columns, entry.keyColumns);
+}
+
+PdmIndex& CreateIndex(RevOdbcRun& run, PdmTable& table, std::string_view catalogName, const RevRow& row,
+                      bool serversOwn) {
     PdmIndex& index = PdmCreateIndex(table);
-    const std::string name = RevModelText(run, catalogName);
+    const std::string_view number = catalogName.substr(catalogName.rfind('_') + 1);
+    const std::string name =
+        serversOwn ? StrCat("ak", number, "_", table.Name().view()) : RevModelText(run, catalogName);
     const std::string_view cut = StrTruncate(name, kMaxNameLength);
     // The database's names of indexes differ from its tables' and views' where they share them, but a cut one may not.
     const bool shared = run.run.definition.indexesShareTableNames;
@@ -459,6 +474,12 @@ PdmIndex& CreateIndex(RevOdbcRun& run, PdmTable& table, std::string_view catalog
         VarSet("TABLE", table.Code().view());
         VarSet("CODE", code);
         RevLogLoss(run.run, text::kRevOdbcIndexNameCut);
+    }
+    if (serversOwn) {
+        VarSet("NAME", catalogName);
+        VarSet("TABLE", table.Code().view());
+        VarSet("CODE", code);
+        RevLog(run.run, text::kRevOdbcServersIndexName);
     }
     index.unique = !row.IsNull(4) && row.Short(4) == 0;
     index.cluster = run.run.definition.enableCluster && row.Short(7) == kClusteredIndex;
@@ -484,7 +505,8 @@ void TakeIndex(RevOdbcRun& run, RevTableEntry& entry, std::span<const RevRow* co
         }
         columns.push_back(column);
     }
-    PdmIndex& index = CreateIndex(run, *entry.table, rows.front()->Text(6), *rows.front());
+    PdmIndex& index =
+        CreateIndex(run, *entry.table, rows.front()->Text(6), *rows.front(), IsServersOwnIndex(entry, rows));
     for (std::size_t at = 0; at < columns.size(); ++at) {
         // Only "D" is descending: a null collation says nothing.
         PdmCreateIndexColumn(index, *columns[at]).ascending = rows[at]->Text(10) != "D";

@@ -381,6 +381,17 @@ bool RevIsToolCatalogTable(std::string_view name, bool ctrlDown) {
            std::ranges::any_of(kToolTables, [&](std::string_view tool) { return StrEqualNoCase(name, tool); });
 }
 
+namespace {
+
+// SQLite keeps tables of its own beside the user's (the counters of AUTOINCREMENT keys, the statistics of ANALYZE),
+// which no script may make or drop, under names that no user table may take; its driver lists them as tables.
+std::string_view TypeOfEntry(const OdbConnection& connection, std::string_view name, std::string_view type) {
+    const bool own = StrEqualNoCase(connection.server.dbmsName, "SQLite") && StrStartsWithNoCase(name, "sqlite_");
+    return own && StrEqualNoCase(type, "TABLE") ? "SYSTEM TABLE" : type;
+}
+
+}  // namespace
+
 bool RevLoadTableList(RevOdbcRun& run, bool ctrlDown) {
     if (!OdbSupportsTables(run.connection)) return false;
     const OdbStatement tables = OdbTables(run.connection, {});
@@ -399,7 +410,7 @@ bool RevLoadTableList(RevOdbcRun& run, bool ctrlDown) {
         run.entries.push_back({.qualifier = std::string(qualifier.View()),
                                .owner = std::string(owner.View()),
                                .name = std::string(name.View()),
-                               .type = std::string(type.View()),
+                               .type = std::string(TypeOfEntry(run.connection, name.View(), type.View())),
                                .remarks = std::string(remarks.View())});
         return true;
     });

@@ -73,6 +73,14 @@ inline constexpr Text kRevOdbcIndexNameCut{9330,
                                            "\tThe name of Index '%NAME%' of table '%TABLE%' is longer than a code: "
                                            "it is left out, and the scripts that the model writes name the index "
                                            "'%CODE%'"};
+inline constexpr Text kRevOdbcCheckUnread{
+    9333, "\tTable '%TABLE%' has the check %NAME%, %CHECK%, which is not read through ODBC: it is left out"};
+inline constexpr Text kRevOdbcSqliteChecksUnread{
+    9334, "\tTable '%TABLE%' has checks in its statement, which SQLite's driver does not give: they are left out"};
+inline constexpr Text kRevOdbcServersIndexName{
+    9332,
+    "\tIndex '%NAME%' of table '%TABLE%' is one that the server named for itself, under a name that no script may "
+    "give: the scripts that the model writes name the index '%CODE%'"};
 inline constexpr Text kRevOdbcTextIndex{
     9257, "\tIndex '%INDEX%' of table '%TABLE%' is a %KIND% index, which a model does not keep: it is left out"};
 inline constexpr Text kRevOdbcAutoIncrement{

@@ -118,16 +118,16 @@ inline constexpr Text kOraTablespaces{
 // long.
 // A column's and a type's name come as the hexadecimal digits of their UTF-8 bytes: a session in the program's code
 // page cannot send a name beyond it, and one such name would fail the whole query. Types of the database's own are
-// told by their oid.
+// told by their oid. The driver gives a text longer than its largest VARCHAR, 255 by default, as a long text without
+// its length; and it does not say which columns are identities.
 inline constexpr Text kPgColumnTypes{
     1301,
     "select c.relname,encode(convert_to(a.attname,'UTF8'),'hex'),encode(convert_to(format_type(a.atttypid,"
-    "a.atttypmod),'UTF8'),'hex'),t.typtype,"
-    "a.atttypid from pg_attribute a join pg_class c on "
+    "a.atttypmod),'UTF8'),'hex'),t.typtype,a.atttypid,a.attidentity from pg_attribute a join pg_class c on "
     "c.oid=a.attrelid join pg_namespace n on n.oid=c.relnamespace join pg_type t on t.oid=a.atttypid where "
     "n.nspname=? and a.attnum>0 and not a.attisdropped and (t.typtype in ('d','e') or t.typcategory='A' or "
     "(t.typname='numeric' and a.atttypmod=-1) or (t.typname in ('time','timetz','timestamp','timestamptz') and "
-    "a.atttypmod>=0))"};
+    "a.atttypmod>=0) or (t.typname in ('varchar','bpchar') and a.atttypmod>259) or a.attidentity<>'')"};
 // The database's enumerations with their values and its domains with their base types and checks, by their oids;
 // read only where a column has one. Every text comes as the digits of its UTF-8 bytes, as above.
 inline constexpr Text kPgOwnTypes{
@@ -230,5 +230,24 @@ inline constexpr Text kSqliteDeferringTables{
     1325,
     "select name from sqlite_master where type='table' and replace(lower(sql),'not deferrable','') like "
     "'%deferrable%'"};
+// The checks of the tables, which the standard calls do not give: by the schema, with each check's text last.
+inline constexpr Text kPgTableChecks{
+    1327,
+    "select c.relname,k.conname,encode(convert_to(pg_get_constraintdef(k.oid),'UTF8'),'hex') from pg_constraint k "
+    "join pg_class c on c.oid=k.conrelid join pg_namespace n on n.oid=c.relnamespace where n.nspname=? and "
+    "k.contype='c' order by 1,2"};
+inline constexpr Text kMariaTableChecks{
+    1328,
+    "select table_name,constraint_name,check_clause from information_schema.check_constraints where "
+    "constraint_schema=? order by 1,2"};
+// SQLite keeps no catalog of checks: the tables whose statement holds one.
+inline constexpr Text kSqliteCheckingTables{
+    1329,
+    "select name from sqlite_master where type='table' and (lower(sql) like '%check %(%' or lower(sql) like "
+    "'%check(%')"};
+// The indexes with a condition, which SQLite's driver does not say.
+inline constexpr Text kSqlitePartialIndexes{
+    1326,
+    "select m.name,i.name from sqlite_master m join pragma_index_list(m.name) i where m.type='table' and i.partial=1"};
 
 }  // namespace qv::query

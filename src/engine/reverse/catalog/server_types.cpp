@@ -170,15 +170,21 @@ PgOwnTypes ReadPgOwnTypes(RevOdbcRun& run) {
     return types;
 }
 
-// The driver gives an unbounded numeric sizes of its own, a time no fraction, and arrays and types of the database's
-// own by name. True for a type of the database's own that the column now holds as a model can.
+// The driver gives an unbounded numeric sizes of its own, a time no fraction, a long text no length, no identity, and
+// arrays and types of the database's own by name. True for a type of the database's own that the column now holds as a
+// model can.
 bool TakePostgresType(RevOdbcRun& run, PdmColumn& column, const RevRow& row, const PgOwnTypes& ownTypes) {
     const std::string whole = RevFromUtf8Digits(row.Text(3));
     const std::string_view formatted = whole;
     const std::string_view kind = row.Text(4);
     const auto own = ownTypes.find(row.Text(5));
     const TypParts parts = TypParseTypeText(formatted);
-    if (StrStartsWithNoCase(formatted, "time") && parts.length > 0 && !formatted.ends_with("[]")) {
+    if (!row.Text(6).empty()) {
+        VarSet("COLUMN", ColumnPath(column));
+        RevLogLoss(run.run, text::kRevOdbcAutoIncrement);
+    }
+    const bool sized = StrStartsWithNoCase(formatted, "character") || StrStartsWithNoCase(formatted, "time");
+    if (sized && parts.length > 0 && !formatted.ends_with("[]")) {
         SetType(column, RevTypeText(column.dataType.view(), parts.length, 0), parts.length);
     } else if (formatted == "numeric") {
         SetType(column, formatted);
@@ -289,6 +295,44 @@ void SaySqliteDeferrals(RevOdbcRun& run) {
     }
 }
 
+// The standard calls give no check of a table; nor does a reading through them of these servers take any. Each is
+// said.
+void SayChecks(RevOdbcRun& run, bool postgres) {
+    EachSchemaRow(
+        run, postgres ? query::kPgTableChecks : query::kMariaTableChecks,
+        [&](RevTableEntry& entry, const RevRow& row) {
+            VarSet("TABLE", entry.table->Name());
+            VarSet("NAME", row.Text(2));
+            VarSet("CHECK", postgres ? RevFromUtf8Digits(row.Text(3)) : RevModelText(run, row.Text(3)));
+            RevLogLoss(run.run, text::kRevOdbcCheckUnread);
+        },
+        true);
+}
+
+void SaySqliteChecks(RevOdbcRun& run) {
+    const OdbStatement statement = RevRunQuery(run, query::kSqliteCheckingTables, {}, kServerTypesReader.select);
+    if (!statement) return;
+    for (const RevRow& row : RevFetchRows(run, statement, kServerTypesReader, 1, true).rows) {
+        const auto selected = std::ranges::find(run.selected, row.Text(1), &RevTableEntry::name);
+        if (selected == run.selected.end()) continue;
+        VarSet("TABLE", (*selected)->table->Name());
+        RevLogLoss(run.run, text::kRevOdbcSqliteChecksUnread);
+    }
+}
+
+// SQLite's driver lists an index with a condition as one over every row; the index is kept so, and said.
+void SaySqlitePartialIndexes(RevOdbcRun& run) {
+    const OdbStatement statement = RevRunQuery(run, query::kSqlitePartialIndexes, {}, kServerTypesReader.select);
+    if (!statement) return;
+    for (const RevRow& row : RevFetchRows(run, statement, kServerTypesReader, 2, true).rows) {
+        const auto selected = std::ranges::find(run.selected, row.Text(1), &RevTableEntry::name);
+        if (selected == run.selected.end()) continue;
+        VarSet("TABLE", (*selected)->table->Code().view());
+        VarSet("INDEX", row.Text(2));
+        RevLogLoss(run.run, text::kRevOdbcPartialIndex);
+    }
+}
+
 }  // namespace
 
 bool RevReadsDriverDefaults(const RevOdbcRun& run) {
@@ -299,6 +343,8 @@ void RevReadServerTypes(RevOdbcRun& run) {
     if (run.Alias() == "SQLITE") {
         ReadSqliteDefaults(run);
         if (run.options.foreignKeys && !RevIsStopped(run)) SaySqliteDeferrals(run);
+        if (run.options.indexes && !RevIsStopped(run)) SaySqlitePartialIndexes(run);
+        if (!RevIsStopped(run)) SaySqliteChecks(run);
         return;
     }
     const bool postgres = run.Alias() == "POSTGRESQL";
@@ -346,6 +392,8 @@ void RevReadServerTypes(RevOdbcRun& run) {
             },
             false, 2);
     }
+    if (RevIsStopped(run)) return;
+    SayChecks(run, postgres);
     if (!run.options.indexes || RevIsStopped(run)) return;
     EachSchemaRow(run, postgres ? query::kPgPartialIndexes : query::kMariaTextIndexes,
                   [&](RevTableEntry& entry, const RevRow& row) {

@@ -463,7 +463,7 @@ void RevScriptReader::CreateView(DdlCursor rest, const Row&) {
     const std::string name = rest.TakeName();
     const bool quoted = RevNameIsQuoted(before, rest);
     if (name.empty()) return PassOver();
-    (void)rest.TakeGroup();  // The names of its columns.
+    const std::optional<std::string_view> columns = rest.TakeGroup();
     if (!rest.TakeKeyword("as")) return PassOver();
     std::string query = std::string(StrTrim(rest));
     // The last words, as "with check option", taken off the query.
@@ -494,11 +494,28 @@ void RevScriptReader::CreateView(DdlCursor rest, const Row&) {
     PdmView& view = *found->second;
     view.withCheckOption = checked;
     view.query = QryParseSelectText(DdlWithoutBackticks(query));
+    if (columns) NameViewColumns(view, *columns);
     if (readOnly) {
         const std::string trailing = StrCat(view.query.trailingText, " with read only");
         view.query.trailingText = StrTrim(trailing);
     }
     (void)PdmVwSyncTables(view);
+}
+
+// The names that a view gives its columns, which a model keeps as the aliases of its query's items; where the query is
+// not one list of items, one for each name, they are said.
+void RevScriptReader::NameViewColumns(PdmView& view, std::string_view names) {
+    const std::vector<std::string_view> listed = DdlSplitList(names);
+    std::vector<QrySelectItem>& items = view.query.selectItems;
+    const bool named =
+        !QryIsKeptWhole(view.query) && TxtIsBlank(view.query.trailingText) && listed.size() == items.size() &&
+        std::ranges::none_of(items, [](const QrySelectItem& item) { return item.expression.ends_with('*'); });
+    if (!named) {
+        VarSet("VIEW", view.Code().view());
+        LeaveOut(text::kRevViewColumnsLeftOut);
+        return;
+    }
+    for (std::size_t at = 0; at < items.size(); ++at) items[at].alias = StrTrim(listed[at]);
 }
 
 void RevScriptReader::CommentOnTable(DdlCursor rest, const Row&) {

@@ -106,6 +106,7 @@ private:
     void CreateIndex(DdlCursor rest, const Row& row);
     static bool IndexColumnOrder(DdlCursor& text, bool descending, const std::function<void(std::string)>& lost);
     void CreateView(DdlCursor rest, const Row& row);
+    void NameViewColumns(PdmView& view, std::string_view names);
     void CommentOnTable(DdlCursor rest, const Row& row);
     void CommentOnColumn(DdlCursor rest, const Row& row);
     void CreateTablespace(DdlCursor rest, const Row& row);

@@ -187,7 +187,29 @@ bool RevScriptReader::KeyColumns(RevScriptTable& entry, DdlCursor& rest, std::ve
     return !columns.empty();
 }
 
+namespace {
+
+// Oracle's state of a constraint where it is not enforced, or does not check the rows that the table has: a script
+// made from the model enforces and checks every constraint. Empty where the rest says neither.
+std::string UncheckedState(DdlCursor rest) {
+    for (DdlCursor at = rest; !at.empty(); at = rest) {
+        std::string state = DdlTakeConstraintState(at);
+        if (!state.empty()) return DdlStateIsChecked(state) ? std::string() : state;
+        if (rest.TakeToken().empty()) break;
+    }
+    return {};
+}
+
+}  // namespace
+
 void RevScriptReader::Constraint(RevScriptTable& entry, DdlCursor& rest, std::string name) {
+    // A reference says its state with its rules.
+    DdlCursor kind = rest;
+    if (const std::string state = UncheckedState(rest); !state.empty() && !kind.TakeWords("foreign key")) {
+        VarSet("CLAUSE", name.empty() ? state : StrCat(state, " of constraint ", name));
+        VarSet("TABLE", entry.table->Name());
+        LeaveOut(text::kRevTableClauseLeftOut);
+    }
     std::vector<PdmColumn*> columns;
     std::string missing;
     // A key or index that names what the table does not have would mean another; it is left out.
@@ -344,6 +366,11 @@ void RevScriptReader::Column(RevScriptTable& entry, std::string_view item) {
             column.label = CheckedLabel(entry, column.Name(), DdlUnquote(rest.TakeToken()));
         } else if (rest.TakeKeyword("constraint")) {
             (void)rest.TakeName();
+        } else if (std::string state = DdlTakeConstraintState(rest); !state.empty() && !DdlStateIsChecked(state)) {
+            VarSet("CLAUSE", state);
+            VarSet("COLUMN", name);
+            VarSet("TABLE", entry.table->Name());
+            LeaveOut(text::kRevClauseLeftOut);
         } else if (const std::string clause = DdlTakeValueClause(rest); !clause.empty()) {
             VarSet("CLAUSE", clause);
             VarSet("COLUMN", name);
@@ -477,6 +504,10 @@ void RevScriptReader::ForeignKeyTail(RevForeignKey key, DdlCursor& rest) {
         } else if (rest.TakeWords("not valid")) {
             // The rows that the table holds are not checked; a key made again checks them.
             key.clausesLeftOut.emplace_back("NOT VALID");
+        } else if (std::string state = DdlTakeConstraintState(rest); !state.empty()) {
+            // Oracle's state of a constraint: one that is not enforced, or does not check the rows it has, is made
+            // again enforced and checked.
+            if (!DdlStateIsChecked(state)) key.clausesLeftOut.push_back(std::move(state));
         } else {
             more = rest.TakeWords("match full") || rest.TakeWords("match simple") || rest.TakeWords("match partial");
         }

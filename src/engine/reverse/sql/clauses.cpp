@@ -43,6 +43,18 @@ std::string DdlTakeValueClause(DdlCursor& rest) {
     return clause;
 }
 
+std::string DdlTakeConstraintState(DdlCursor& rest) {
+    std::string state = rest.TakeKeyword("enable") ? "ENABLE" : rest.TakeKeyword("disable") ? "DISABLE" : "";
+    if (state.empty()) return state;
+    if (rest.TakeKeyword("validate")) state += " VALIDATE";
+    if (rest.TakeKeyword("novalidate")) state += " NOVALIDATE";
+    return state;
+}
+
+bool DdlStateIsChecked(std::string_view state) {
+    return state == "ENABLE" || state == "ENABLE VALIDATE";
+}
+
 PdmIntegrityRule DdlTakeRule(DdlCursor& rest, bool deleting) {
     if (rest.TakeKeyword("cascade")) return PdmIntegrityRule::Cascade;
     if (rest.TakeWords("set null")) return deleting ? PdmIntegrityRule::SetNull : PdmIntegrityRule::Restrict;

@@ -25,6 +25,11 @@ bool DdlIsOneOf(std::string_view word, std::span<const std::string_view> words);
 std::string DdlTakeValueClause(DdlCursor& rest);
 // ON DELETE or ON UPDATE's rule; an update has no SET NULL in a model.
 PdmIntegrityRule DdlTakeRule(DdlCursor& rest, bool deleting);
+// Oracle's state of a constraint, as its tools write it after the constraint: ENABLE or DISABLE, then VALIDATE or
+// NOVALIDATE, in capitals. Empty where the rest begins none.
+std::string DdlTakeConstraintState(DdlCursor& rest);
+// Whether a constraint in that state is enforced and checks the rows that the table has, as a script made again does.
+bool DdlStateIsChecked(std::string_view state);
 // The first words of a type as one text, with no blank at its parentheses: nvarchar (20) is nvarchar(20).
 std::string DdlJoinTypeWords(std::span<const std::string> words);
 // A type as the definition spells it: the longest run of the words that one of its patterns matches.

@@ -357,9 +357,13 @@ constexpr std::string_view kLedgerLeft =
     "set heading off;\nselect (select count(*) from ENTRY) || '|' || (select count(*) from ENTRY_LINE) || '|' || "
     "(select count(*) from ACCOUNT) from rdb$database;\n";
 
-// What the model holds no place for, each said.
+// What the model holds no place for, each said. A domain's check becomes a check of each column of the domain, which
+// takes the same values; they come first in the catalog's order.
 const KnownDifference kLedgerKnown[] = {
-    {"ENTRY_LINE|CHECK|CHECK (DEBIT = 0 OR CREDIT = 0)", "",
+    {"ENTRY_LINE|CHECK|CHECK (DEBIT = 0 OR CREDIT = 0)",
+     "ACCOUNT_TYPE|CHECK|CHECK (DEBIT_NORMAL IN (0,1))\nACCOUNT|CHECK|CHECK (CLOSED IN (0,1))\nENTRY|CHECK|CHECK "
+     "(POSTED IN (0,1))\nFISCAL_YEAR|CHECK|CHECK (CLOSED IN (0,1))\nPARTY|CHECK|CHECK (IS_CUSTOMER IN (0,1))\n"
+     "PARTY|CHECK|CHECK (IS_SUPPLIER IN (0,1))",
      "the check (DEBIT = 0 OR CREDIT = 0) of Table 'ENTRY_LINE' is left out"},
     {"FISCAL_YEAR|CHECK|CHECK (ENDS > STARTS)", "", "the check (ENDS > STARTS) of Table 'FISCAL_YEAR' is left out"}};
 
@@ -394,6 +398,9 @@ TEST_F(Firebird, AnExtractOfAWholeLedgerComesBackWithEveryDifferenceSaid) {
     EXPECT_EQ(log.log.find("successful"), std::string::npos) << log.log;
     EXPECT_EQ(Run(kLedgerRows), "") << script;
     EXPECT_EQ(CatalogLines(Rows(kLedgerLeft)), left);
+    // The check that the extract adds to a domain after its tables holds for their columns.
+    EXPECT_NE(Run("insert into ACCOUNT_TYPE (TYPE_ID, NAME, DEBIT_NORMAL) values (2, 'Liability', 5);\n"), "")
+        << script;
 }
 
 }  // namespace

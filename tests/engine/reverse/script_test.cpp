@@ -835,6 +835,12 @@ TEST_F(ScriptReading, ReadsDumpsWholeOrSaysWhatItLeft) {
          "FILM: FILM_ID integer !, RATING varchar(5) ? [G|PG|PG-13] =G, RELEASE_YEAR integer ? 1901..2155, "
          "CODE character varying(4) ! =none, PAIRS public.pair ?, STAMPED timestamptz(3) ?\n",
          2, 4},
+        // Firebird's client extracts a domain's check after the tables: the columns of the domain take it then.
+        {"INTRBASE.DEF",
+         "CREATE DOMAIN D_BOOL AS SMALLINT\n         DEFAULT 0;\n"
+         "CREATE TABLE ACCOUNT (ACCOUNT_ID INTEGER NOT NULL,\n        CLOSED D_BOOL);\n"
+         "ALTER DOMAIN D_BOOL ADD CONSTRAINT\n         CHECK (VALUE IN (0, 1));\n",
+         "ACCOUNT: ACCOUNT_ID integer !, CLOSED smallint ? [0|1] =0\n", 0, 1},
         // MAGIC names its fields by their names, whatever their codes: nothing of a name is lost.
         {"MAGIC.DEF", "FILE={DESC=\"ITEM\",\nFLD={DESC=\"Unit Cost\",ATTR=N,SIZ=10,WHLE=10}\n}\n",
          "ITEM: UNIT_COST N10 ?\n", 0, 0},

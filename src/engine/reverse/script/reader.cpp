@@ -702,6 +702,7 @@ const RevScriptReader::Row* RevScriptReader::FindRow(DdlCursor& text, bool sybas
         {"create database", &Reader::CreateDatabase},
         {"create type", &Reader::CreateType},
         {"create domain", &Reader::CreateDomain},
+        {"alter domain", &Reader::AlterDomain},
         {"create table", &Reader::CreateTable},
         {"alter table", &Reader::AlterTable},
         {"drop table", &Reader::DropTable},

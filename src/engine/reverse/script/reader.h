@@ -55,6 +55,8 @@ struct RevUserType {
     std::vector<std::string> values;  // An enumeration's.
     std::string defaultValue;         // As written after DEFAULT.
     std::vector<std::string> checks;  // The conditions, on VALUE.
+    // The tables and columns that took the type, by their names: a check added to a domain later is theirs too.
+    std::vector<std::pair<std::string, std::string>> columns;
     bool notNull = false;
     bool enumeration = false;
     bool used = false;
@@ -214,6 +216,8 @@ private:
     // The types that the script makes of its own, PostgreSQL's enumerations and domains (user_types.cpp).
     void CreateType(DdlCursor rest, const Row& row);
     void CreateDomain(DdlCursor rest, const Row& row);
+    void AlterDomain(DdlCursor rest, const Row& row);
+    void TakeDomainCheck(RevScriptTable& entry, PdmColumn& column, std::string_view condition);
     RevUserType& NewUserType(std::string_view name);
     // The type that a column's words name, when it is one that the script made.
     RevUserType* FindUserType(std::span<const std::string> words);

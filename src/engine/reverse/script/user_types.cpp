@@ -1,6 +1,6 @@
-// The types that a PostgreSQL script makes of its own, enumerations and domains. A model holds them only in the columns
-// of those types: an enumeration as a text type wide enough for its values, with them as the column's list of values;
-// a domain as its type, with what it says of its values.
+// The types that a PostgreSQL or Firebird script makes of its own, enumerations and domains. A model holds them only in
+// the columns of those types: an enumeration as a text type wide enough for its values, with them as the column's list
+// of values; a domain as its type, with what it says of its values.
 #include "engine/core/messages.h"
 #include "engine/reverse/script/reader.h"
 #include "engine/reverse/sql/check_text.h"
@@ -72,6 +72,32 @@ void RevScriptReader::CreateDomain(DdlCursor rest, const Row&) {
     }
 }
 
+// ALTER DOMAIN name ADD [CONSTRAINT [c]] CHECK (condition), as Firebird's client extracts a domain's check after the
+// tables: the columns that took the domain take the check too. Any other change is passed over.
+void RevScriptReader::AlterDomain(DdlCursor rest, const Row&) {
+    const auto found = userTypes_.find(rest.TakeOwnedName().second);
+    if (found == userTypes_.end() || found->second->enumeration || !rest.TakeKeyword("add")) return PassOver();
+    if (rest.TakeKeyword("constraint") && !StrEqualNoCase(rest.PeekToken(), "check")) (void)rest.TakeName();
+    const std::optional<std::string_view> condition = rest.TakeKeyword("check") ? rest.TakeGroup() : std::nullopt;
+    if (!condition) return PassOver();
+    RevUserType& type = *found->second;
+    type.checks.emplace_back(*condition);
+    for (const auto& [tableName, columnName] : type.columns) {
+        RevScriptTable* entry = FindTable(tableName);
+        if (PdmColumn* column = entry ? FindColumn(*entry, columnName) : nullptr) {
+            TakeDomainCheck(*entry, *column, *condition);
+        }
+    }
+}
+
+// A domain's check names its value VALUE.
+void RevScriptReader::TakeDomainCheck(RevScriptTable& entry, PdmColumn& column, std::string_view condition) {
+    RevCheckValues values;
+    RevParseCheckText(condition, values, "value");
+    RevApplyCheckValues(values, column.EditChecks());
+    CheckKept(entry, condition);
+}
+
 RevUserType* RevScriptReader::FindUserType(std::span<const std::string> words) {
     if (userTypes_.empty() || words.size() != 1) return nullptr;
     const auto found = userTypes_.find(DdlLastPart(words.front()));
@@ -101,13 +127,8 @@ void RevScriptReader::TakeUserType(RevScriptTable& entry, PdmColumn& column, Rev
         DdlCursor value = type.defaultValue;
         TakeDefault(entry, column, value);
     }
-    // The domain's checks name its value VALUE.
-    for (const std::string& condition : type.checks) {
-        RevCheckValues values;
-        RevParseCheckText(condition, values, "value");
-        RevApplyCheckValues(values, column.EditChecks());
-        CheckKept(entry, condition);
-    }
+    for (const std::string& condition : type.checks) TakeDomainCheck(entry, column, condition);
+    type.columns.emplace_back(entry.table->Name(), column.Name());
 }
 
 // A type that no column took is lost with its statement, which is said as passed over.

@@ -13,6 +13,7 @@
 #include "engine/reverse/catalog/odbc_texts.h"
 #include "engine/reverse/catalog/prefetch.h"
 #include "engine/reverse/catalog/readers.h"
+#include "engine/sqlgen/generate.h"
 #include "support/definitions.h"
 #include "support/model_prompters.h"
 #include "support/pdm_document.h"
@@ -675,15 +676,17 @@ TEST_P(ReverseOdbc, ATypeBeyondTheCodePageCostsTheOthersNothing) {
                                  "create table t (id integer primary key, y year, m mood, k mark);\n"
                                  "create table u (id integer primary key, big \"b\u0131g\u0131nt\");\n"),
               "");
-    // The driver's call for the columns of the schema fails on u's type, and so do its calls for u's keys: Ignore, and
-    // each table's columns are asked for alone.
-    prompter.answers = {RevChoice::Ignore, RevChoice::Ignore, RevChoice::IgnoreAll};
+    // The driver's call for the columns of the schema fails on u's type, and so does that for u's own: Ignore, and u's
+    // columns and keys are read from the server's own catalog, where the driver makes no more calls for u.
+    prompter.answers = {RevChoice::Ignore, RevChoice::Ignore};
     ASSERT_TRUE(Reverse()) << prompter.log;
-    EXPECT_EQ(RevDescribeModel(*model, {.indexes = false}),
-              "t: id int4 !pk, y integer ? 1901.., m VARCHAR(3) ? [sad|ok], k character varying(5) ?\nu:\n")
+    EXPECT_EQ(
+        RevDescribeModel(*model, {.indexes = false}),
+        "t: id int4 !pk, y integer ? 1901.., m VARCHAR(3) ? [sad|ok], k character varying(5) ?\nu: id int4 !pk, big "
+        "bigint ?\n")
         << prompter.log;
-    EXPECT_NE(prompter.log.find("\tThe columns of table 'u' cannot be read, by the error above: the table comes "
-                                "without them\n"),
+    EXPECT_NE(prompter.log.find("\tThe driver cannot send the columns of table 'u', by the error above: its columns, "
+                                "keys, indexes and references are read from the server's own catalog\n"),
               std::string::npos)
         << prompter.log;
     EXPECT_EQ(prompter.log.find("Unable to select"), std::string::npos) << prompter.log;
@@ -691,7 +694,166 @@ TEST_P(ReverseOdbc, ATypeBeyondTheCodePageCostsTheOthersNothing) {
                                 "cannot hold, U+0394: it is left out\n"),
               std::string::npos)
         << prompter.log;
-    EXPECT_EQ(run.leftOut, 5);  // The three types, the check of one, and u's columns.
+    EXPECT_EQ(run.leftOut, 6);  // The four types, and the checks of two.
+}
+
+// What the program's code page cannot hold of a column's name, of an enumeration's values or of a type's name is said
+// at its column, and nothing else of the table is lost. PostgreSQL's driver cannot send such a table's columns at all:
+// they, its keys, indexes and references come from the server's own catalog, and its database made again from the
+// model takes the rows that the original takes.
+struct BeyondCase {
+    const char* what;
+    Dbms dbms;
+    const char* script;  // Through the client.
+    const char* drop;    // Through the client too: the program's session cannot name what it drops.
+    const char* model;
+    std::vector<const char*> said;
+    int leftOut;
+    std::vector<const char*> inserts;  // Where given, taken by the original and by the database made again.
+};
+
+constexpr const char* kColumnNamesBeyond =
+    "create table p (id int primary key);\n"
+    "create table c (id int primary key, \"k\u0394y\" int not null, \"n\u03A9\" int references p (id), plain int);\n"
+    "create index c_k on c (\"k\u0394y\" desc);\n";
+constexpr const char* kColumnNamesSaid[] = {
+    "\tThe name of column 'c.k?y' was changed: the program's code page cannot hold its letters U+0394, which became "
+    "question marks\n",
+    "\tThe name of column 'c.n?' was changed: the program's code page cannot hold its letters U+03A9, which became "
+    "question marks\n"};
+constexpr const char* kEnumSaid =
+    "is an enumeration whose values have letters that the program's code page cannot hold, U+0394: the column is "
+    "kept as VARCHAR(4) without its values\n";
+
+constexpr const char* kDefaultSaid =
+    "\tThe default of column 'd.s' has letters that the program's code page cannot hold, U+0394: it is left out\n";
+
+const BeyondCase kBeyondCases[] = {
+    {"a default",
+     Dbms::SQLite,
+     "create table d (id int primary key, s varchar(5) default '\u0394', t varchar(5) default '\u00FC');\n",
+     "drop table d;\n",
+     "d: id INT ?pk, s varchar(5) ?, t varchar(5) ? =\xFC\nindex d.sqlite_autoindex_d_1 unique: id\n",
+     {kDefaultSaid},
+     1},
+    {"a default",
+     Dbms::MariaDB,
+     "create table d (id int primary key, s varchar(5) character set utf8mb4 default '\u0394', t varchar(5) default "
+     "'\u00FC');\n",
+     "drop table d;\n",
+     "d: id INT !pk, s VARCHAR(5) ?, t VARCHAR(5) ? =\xFC\nindex d.PRIMARY unique: id\n",
+     {kDefaultSaid},
+     1},
+    {"a default",
+     Dbms::PostgreSQL,
+     "create table d (id int primary key, s varchar(5) default '\u0394', t varchar(5) default '\u00FC');\n",
+     "drop table d;\n",
+     "d: id int4 !pk, s varchar(5) ?, t varchar(5) ? =\xFC\nindex d.d_pkey unique: id\n",
+     {kDefaultSaid},
+     1,
+     {"insert into d (id) values (1)"}},
+    {"a column's name",
+     Dbms::SQLite,
+     kColumnNamesBeyond,
+     "drop table c;\ndrop table p;\n",
+     "c: id INT ?pk, k?y INT !, n? INT ?fk, plain INT ?\np: id INT ?pk\nindex c.c_k: k?y\n"
+     "index c.sqlite_autoindex_c_1 unique: id\nindex p.sqlite_autoindex_p_1 unique: id\n"
+     "reference p>c id=n? delete 1 update 1\n",
+     {kColumnNamesSaid[0], kColumnNamesSaid[1]},
+     2},
+    {"a column's name",
+     Dbms::MariaDB,
+     "create table p (id int primary key);\n"
+     "create table c (id int primary key, `k\u0394y` int not null, `n\u03A9` int references p (id), plain int);\n"
+     "create index c_k on c (`k\u0394y` desc);\n",
+     "drop table c;\ndrop table p;\n",
+     "c: id INT !pk, k?y INT !, n? INT ?fk, plain INT ?\np: id INT !pk\nindex c.PRIMARY unique: id\n"
+     "index c.c_k: k?y desc\nindex c.n?: n?\nindex p.PRIMARY unique: id\nreference p>c id=n? delete 1 update 1\n",
+     {kColumnNamesSaid[0], kColumnNamesSaid[1]},
+     2},
+    {"a column's name",
+     Dbms::PostgreSQL,
+     "create table p (id int primary key);\n"
+     "create table c (id int primary key, \"k\u0394y\" int not null, \"n\u03A9\" int references p (id), plain int);\n"
+     "create unique index c_k on c (\"k\u0394y\" desc);\n"
+     "create table r (id int primary key, k int references c (\"k\u0394y\"));\n",
+     "drop table r;\ndrop table c;\ndrop table p;\n",
+     "c: id int4 !pk, k?y int4 !, n? int4 ?fk, plain int4 ?\np: id int4 !pk\nr: id int4 !pk, k int4 ?fk\n"
+     "index c.c_k unique: k?y desc\nindex c.c_pkey unique: id\nindex p.p_pkey unique: id\nindex r.r_pkey unique: id\n"
+     "reference c>r k?y=k delete 1 update 1\nreference p>c id=n? delete 1 update 1\n",
+     {kColumnNamesSaid[0], kColumnNamesSaid[1],
+      "\tThe driver cannot send the columns of table 'c', by the error above: its columns, keys, indexes and "
+      "references are read from the server's own catalog\n"},
+     2},
+    {"an enumeration's values",
+     Dbms::MariaDB,
+     "create table e (id int primary key, f enum('rot', 'gr\u00FCn', '\u0394') character set utf8mb4);\n",
+     "drop table e;\n",
+     "e: id INT !pk, f VARCHAR(4) ?\nindex e.PRIMARY unique: id\n",
+     {kEnumSaid},
+     1},
+    {"an enumeration's values and its name",
+     Dbms::PostgreSQL,
+     "create type \"farbe_\u0131\" as enum ('rot', 'gr\u00FCn', '\u0394');\n"
+     "create table e (id int primary key, \"f\u03A9\" \"farbe_\u0131\");\n",
+     "drop table e;\ndrop type \"farbe_\u0131\";\n",
+     "e: id int4 !pk, f? VARCHAR(4) ?\nindex e.e_pkey unique: id\n",
+     {"\tThe type 'farbe_?' of column 'e.f?' is an enumeration whose values", kEnumSaid,
+      "\tThe name of column 'e.f?' was changed"},
+     2,
+     {"insert into e values (1, '\u0394')", "insert into e values (2, null)"}},
+    {"a domain's name",
+     Dbms::PostgreSQL,
+     "create domain \"b\u0131g\u0131nt\" as bigint check (value >= 1);\n"
+     "create table p (id int primary key);\n"
+     "create table u (id int primary key, big \"b\u0131g\u0131nt\" not null unique default 7, r int references p (id) "
+     "on delete cascade deferrable);\n"
+     "create index u_r on u (r desc);\n",
+     "drop table u;\ndrop table p;\ndrop domain \"b\u0131g\u0131nt\";\n",
+     "p: id int4 !pk\nu: id int4 !pk, big bigint ! 1.. =7, r int4 ?fk\nindex p.p_pkey unique: id\n"
+     "index u.u_big_key unique: big\nindex u.u_pkey unique: id\nindex u.u_r: r desc\n"
+     "reference p>u id=r delete 2 update 1 deferrable\n",
+     {"\tThe type 'b?g?nt' of column 'u.big' is a domain that a script of the model does not create: the column is "
+      "kept as bigint"},
+     1,
+     {"insert into p values (1)", "insert into u values (1, 5, 1)", "insert into u (id, r) values (2, null)"}},
+};
+
+TEST_P(ReverseOdbc, LettersBeyondTheCodePageAreSaidAtTheirColumn) {
+    for (const BeyondCase& beyond : kBeyondCases) {
+        if (beyond.dbms != GetParam()) continue;
+        SCOPED_TRACE(beyond.what);
+        ASSERT_EQ(database.RunClient(beyond.script), "");
+        bool dropped = false;
+        const ScopeExit drop([&] {
+            if (!dropped) EXPECT_EQ(database.RunClient(beyond.drop), "");
+        });
+        OtherRun other(definition, database.connection);
+        // PostgreSQL's driver fails its call for the columns of the schema, and then that for the table's own.
+        other.prompter.answers = {RevChoice::IgnoreAll};
+        ASSERT_TRUE(Reverse(other.odbc, [&] { return RevReadCatalog(other.odbc); })) << other.prompter.log;
+        EXPECT_EQ(RevDescribeModel(*other.model), beyond.model) << other.prompter.log;
+        for (const char* said : beyond.said)
+            EXPECT_NE(other.prompter.log.find(said), std::string::npos) << said << "\n" << other.prompter.log;
+        EXPECT_EQ(other.run.leftOut, beyond.leftOut) << other.prompter.log;
+        for (const char* insert : beyond.inserts) EXPECT_EQ(database.RunClient(insert), "") << insert;
+        EXPECT_EQ(database.RunClient(beyond.drop), "");
+        dropped = true;
+        if (beyond.inserts.empty()) continue;
+        PdmSetDbmsDefinition(*other.model, definition);
+        SqlGenOptions& options = other.model->genOptions;
+        options.scriptDirectory = "C:\\WORK";
+        options.scriptName = "create.sql";
+        options.primaryKey = options.foreignKey = options.alternateKey = true;
+        ScriptedScxPrompter scripts;
+        ASSERT_TRUE(SqlGenerateDatabase(*other.model, scripts));
+        const std::string created = host.files.Get("create.sql").value();
+        TestDatabase fresh(GetParam());
+        // The program writes PostgreSQL's scripts in its code page.
+        EXPECT_EQ(fresh.RunClient(StrCat("set client_encoding to 'WIN1252';\n", created)), "") << created;
+        for (const char* insert : beyond.inserts) EXPECT_EQ(fresh.RunClient(insert), "") << insert << "\n" << created;
+        const TestDatabase emptied(GetParam());  // For the next case.
+    }
 }
 
 // The driver finds a database by its name's bytes too: one beyond ASCII keeps its tables' columns and keys through

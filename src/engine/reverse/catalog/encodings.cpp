@@ -1,20 +1,37 @@
 #include "engine/reverse/catalog/encodings.h"
 
 #include <algorithm>
+#include <vector>
 
 #include "engine/core/host.h"
 #include "engine/core/strings.h"
 #include "engine/core/variables.h"
 #include "engine/pdm/model.h"
 #include "engine/reverse/catalog/odbc_texts.h"
+#include "engine/reverse/catalog/queries.h"
 #include "engine/reverse/catalog/readers.h"
 
 namespace qv {
 namespace {
 
+constexpr RevReader kServerColumnsReader{text::kRevSelectColumns, text::kRevFetchColumns};
+constexpr std::size_t kNameCapacity = 128;
+
+bool IsAscii(std::string_view text) {
+    return std::ranges::none_of(text, [](char letter) { return static_cast<unsigned char>(letter) >= 0x80; });
+}
+
 bool GoesBeyondAscii(const OdbTableFilter& table) {
-    return std::ranges::any_of(table.qualifier + table.owner + table.table,
-                               [](char letter) { return static_cast<unsigned char>(letter) >= 0x80; });
+    return !IsAscii(table.qualifier) || !IsAscii(table.owner) || !IsAscii(table.table);
+}
+
+std::string FromDigits(std::string_view digits) {
+    const Bytes bytes = StrHexToBytes(digits);
+    return std::string(bytes.begin(), bytes.end());
+}
+
+std::string InCodePage(const std::string& utf8) {
+    return OdbFromUtf8(utf8, SysCodePage().number).value_or(utf8);
 }
 
 }  // namespace
@@ -33,25 +50,101 @@ bool RevKeysOutOfReach(const OdbConnection& session, const OdbTableFilter& table
 }
 
 std::string RevFromUtf8Digits(std::string_view digits) {
-    const Bytes bytes = StrHexToBytes(digits);
-    const std::string text(bytes.begin(), bytes.end());
-    return OdbFromUtf8(text, SysCodePage().number).value_or(text);
+    return InCodePage(FromDigits(digits));
 }
 
-// Each selected table of the owner by itself, after the call for the whole owner failed: a driver fails that call for
-// one table whose columns it cannot send, such as one of a type named beyond the session's encoding, and only that
-// table's columns are then lost, which is said at it.
+std::string RevLettersBeyondCodePage(const RevOdbcRun& run, std::string_view text) {
+    if (!run.connection.server.sendsUtf8 || IsAscii(text)) return {};
+    return OdbLettersBeyondCodePage(text, SysCodePage().number);
+}
+
+namespace {
+
+// The query of one table of PostgreSQL's catalog, its schema and name as parameters.
+OdbStatement TableQuery(RevOdbcRun& run, const Text& query, const RevTableEntry& entry) {
+    OdbText schema = RevParameter(entry.owner, kNameCapacity);
+    OdbText table = RevParameter(entry.name, kNameCapacity);
+    return RevRunQuery(run, query, {&schema, &table}, kServerColumnsReader.select);
+}
+
+// The default in the program's code page, unless it lost letters to it.
+void TakeDefault(RevOdbcRun& run, PdmColumn& column, const RevTableEntry& entry, std::string_view text,
+                 std::string_view lettersBeyond) {
+    if (lettersBeyond.empty()) return RevTakeCatalogDefault(run.run, column, entry.name, text);
+    VarSet("COLUMN", StrCat(entry.table->Name(), ".", column.Name()));
+    VarSet("LETTERS", lettersBeyond);
+    RevLogLoss(run.run, text::kRevOdbcDefaultBeyondCodePage);
+}
+
+// The columns of one table from PostgreSQL's catalog, as the driver would have given them: the type by its name and
+// sizes, which the type list then takes as it does the driver's; what the server's catalog says more of domains,
+// enumerations, arrays and times is read after, for every table alike.
+bool ReadServerCatalogColumns(RevOdbcRun& run, RevTableEntry& entry) {
+    const OdbStatement statement = TableQuery(run, query::kPgTableColumns, entry);
+    if (!statement) return false;
+    const RevRows rows = RevFetchRows(run, statement, kServerColumnsReader, 6, true);
+    if (!rows.complete) return false;
+    for (const RevRow& row : rows.rows) {
+        const std::string name = FromDigits(row.Text(2));
+        PdmColumn& column = *RevAddColumn(run, entry, InCodePage(name));
+        if (std::string letters = OdbLettersBeyondCodePage(name, SysCodePage().number); !letters.empty()) {
+            entry.renamedColumns.emplace_back(&column, std::move(letters));
+        }
+        RevMapColumnType(run, column, StrCat(RevFromUtf8Digits(row.Text(3)), row.Text(4)), 0, 0, 0);
+        column.mandatory = row.Short(5) == 0;
+        if (const std::string text = FromDigits(row.Text(6)); !text.empty()) {
+            TakeDefault(run, column, entry, InCodePage(text), OdbLettersBeyondCodePage(text, SysCodePage().number));
+        }
+    }
+    return true;
+}
+
+}  // namespace
+
+void RevTakeDriverDefault(RevOdbcRun& run, PdmColumn& column, const RevTableEntry& entry, std::string_view text) {
+    TakeDefault(run, column, entry, RevModelText(run, text), RevLettersBeyondCodePage(run, text));
+}
+
+std::optional<RevRows> RevServerCatalogRows(RevOdbcRun& run, const RevTableEntry& entry, RevCatalogCall call) {
+    // The query of each call, and its columns that come as the digits of UTF-8 bytes.
+    struct Stand {
+        const Text* query;
+        std::vector<int> names;
+    };
+    const Stand stand = call == RevCatalogCall::PrimaryKeys  ? Stand{&query::kPgTablePrimaryKey, {4, 6}}
+                        : call == RevCatalogCall::Statistics ? Stand{&query::kPgTableIndexes, {6, 9}}
+                                                             : Stand{&query::kPgTableForeignKeys, {4, 8, 12}};
+    const OdbStatement statement = TableQuery(run, *stand.query, entry);
+    if (!statement) return std::nullopt;
+    RevRows rows = RevFetchRows(run, statement, kServerColumnsReader, RevWidthOf(call));
+    for (RevRow& row : rows.rows) {
+        for (const int column : stand.names) {
+            if (row.IsNull(column)) continue;
+            row.cells[static_cast<std::size_t>(column - 1)] = RevFromUtf8Digits(row.Text(column));
+        }
+    }
+    return rows;
+}
+
+// A driver fails the call for a whole owner for one table whose columns it cannot send, such as PostgreSQL's for a
+// column or type named beyond the session's encoding. Only that table's columns are then lost, and said at it, unless
+// the server's own catalog can give them.
 bool RevReadEachTablesColumns(RevOdbcRun& run, const OdbTableFilter& owner) {
     bool complete = true;
-    for (const RevTableEntry* entry : run.selected) {
+    for (RevTableEntry* entry : run.selected) {
         if (entry->owner != owner.owner || entry->qualifier != owner.qualifier) continue;
         int rows = 0;
-        if (!RevReadOwnerColumns(run, owner, {owner.qualifier, owner.owner, entry->name}, rows)) {
-            complete = false;
-            if (RevIsStopped(run)) return false;
-            VarSet("TABLE", entry->table->Name().view());
-            RevLogLoss(run.run, text::kRevOdbcColumnsUnread);
+        if (RevReadOwnerColumns(run, owner, {owner.qualifier, owner.owner, entry->name}, rows)) continue;
+        if (RevIsStopped(run)) return false;
+        VarSet("TABLE", entry->table->Name().view());
+        if (rows == 0 && run.Alias() == "POSTGRESQL" && ReadServerCatalogColumns(run, *entry)) {
+            entry->fromServerCatalog = true;
+            RevLog(run.run, text::kRevOdbcColumnsFromServerCatalog);
+            continue;
         }
+        if (RevIsStopped(run)) return false;
+        complete = false;
+        RevLogLoss(run.run, text::kRevOdbcColumnsUnread);
     }
     return complete;
 }
@@ -76,15 +169,20 @@ void RevSayKeysOutOfReach(RevOdbcRun& run, const RevTableEntry& entry) {
     RevLogLoss(run.run, *said);
 }
 
-// A driver that sends UTF-8 gives each letter that the program's code page lacks as a question mark, so the table's
-// name in the model is not the database's, and two such tables may come to differ by a number alone.
+// A driver that sends UTF-8 gives each letter that the program's code page lacks as a question mark, so the name of a
+// table or column in the model is not the database's, and two such names may come to differ by a number alone.
 void RevSayNameChanged(RevOdbcRun& run, const RevTableEntry& entry) {
-    if (!run.connection.server.sendsUtf8) return;
-    const std::string letters = OdbLettersBeyondCodePage(entry.name, SysCodePage().number);
-    if (letters.empty()) return;
-    VarSet("TABLE", entry.table->Name().view());
-    VarSet("LETTERS", letters);
-    RevLogLoss(run.run, text::kRevOdbcNameBeyondCodePage);
+    if (const std::string letters = RevLettersBeyondCodePage(run, entry.name); !letters.empty()) {
+        VarSet("TABLE", entry.table->Name().view());
+        VarSet("LETTERS", letters);
+        RevLogLoss(run.run, text::kRevOdbcNameBeyondCodePage);
+    }
+    for (const auto& [column, letters] : entry.renamedColumns) {
+        if (!column) continue;
+        VarSet("COLUMN", StrCat(entry.table->Name(), ".", column->Name()));
+        VarSet("LETTERS", letters);
+        RevLogLoss(run.run, text::kRevOdbcColumnNameBeyondCodePage);
+    }
 }
 
 }  // namespace qv

@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "engine/reverse/catalog/odbc_run.h"
+#include "engine/reverse/catalog/prefetch.h"
 
 namespace qv {
 
@@ -24,12 +25,24 @@ bool RevKeysOutOfReach(const OdbConnection& session, const OdbTableFilter& table
 // A text that a query sends as the hexadecimal digits of its UTF-8 bytes, in the program's code page.
 std::string RevFromUtf8Digits(std::string_view digits);
 
-// Each selected table of the owner by itself, after the call for the whole owner failed. False when a table's columns
-// could not be read; the log says so at that table.
-[[nodiscard]] bool RevReadEachTablesColumns(RevOdbcRun& run, const OdbTableFilter& owner);
+// The letters of a name or text from the catalog that the program's code page cannot hold, where the driver sends
+// UTF-8 (RevModelText then gives each as a question mark); empty otherwise.
+std::string RevLettersBeyondCodePage(const RevOdbcRun& run, std::string_view text);
 
-// At the table's heading: its name where the program's code page changed it, and the parts of it that the driver
-// cannot find in the session's character set.
+// The default that the driver gives a column, as RevTakeCatalogDefault takes it; but one whose letters the program's
+// code page cannot hold is left out and said, for its question marks would go into the rows.
+void RevTakeDriverDefault(RevOdbcRun& run, PdmColumn& column, const RevTableEntry& entry, std::string_view text);
+
+// Each selected table of the owner by itself, after the call for the whole owner failed. Where PostgreSQL's driver
+// cannot send one table's columns, they come from the server's own catalog, and so do that table's keys, indexes and
+// references (RevServerCatalogRows). False when a table's columns could not be read; the log says so at that table.
+[[nodiscard]] bool RevReadEachTablesColumns(RevOdbcRun& run, const OdbTableFilter& owner);
+// The rows of a per-table call for a table whose columns came from the server's own catalog, as the driver gives them,
+// in the program's code page; none when the query failed, which has been reported.
+std::optional<RevRows> RevServerCatalogRows(RevOdbcRun& run, const RevTableEntry& entry, RevCatalogCall call);
+
+// At the table's heading: its name and its columns' where the program's code page changed them, and the parts of it
+// that the driver cannot find in the session's character set.
 void RevSayNameChanged(RevOdbcRun& run, const RevTableEntry& entry);
 void RevSayKeysOutOfReach(RevOdbcRun& run, const RevTableEntry& entry);
 

@@ -96,7 +96,7 @@ std::optional<std::string> ReadOptionText(RevOdbcRun& run, const std::string& qu
 
 // The rows of a per-table call where they were fetched ahead; none when the run is to make the call itself.
 std::optional<RevRows> FetchedAhead(RevOdbcRun& run, const RevTableEntry& entry, RevCatalogCall call) {
-    if (!run.prefetch) return std::nullopt;
+    if (!run.prefetch || entry.fromServerCatalog) return std::nullopt;
     std::optional<RevRows> rows = run.prefetch->Take(run, entry, call);
     if (rows) RevProgressStep(run);
     return rows;
@@ -117,12 +117,18 @@ std::optional<RevRows> CallOnce(RevOdbcRun& run, const OdbTableFilter& table, Re
 // by its name; none when the call could not be made, which has been reported.
 std::optional<RevRows> CalledRows(RevOdbcRun& run, const RevTableEntry& entry, RevCatalogCall call,
                                   const RevReader& reader) {
+    if (entry.fromServerCatalog) return RevServerCatalogRows(run, entry, call);
     const OdbTableFilter table{.qualifier = entry.qualifier, .owner = entry.owner, .table = entry.name};
     std::optional<RevRows> rows = CallOnce(run, table, call, reader);
     if (rows && rows->complete && rows->rows.empty() && !RevIsStopped(run)) {
         if (std::optional<OdbTableFilter> again = RevAskAgainInUtf8(run.connection, table)) {
             rows = CallOnce(run, *again, call, reader);
         }
+    }
+    // PostgreSQL's driver fails a call whose rows name something beyond the session's encoding, such as a parent's
+    // column; the server's own catalog gives them.
+    if ((!rows || !rows->complete) && !RevIsStopped(run) && run.Alias() == "POSTGRESQL") {
+        return RevServerCatalogRows(run, entry, call);
     }
     return rows;
 }
@@ -285,6 +291,9 @@ PdmColumn* RevAddColumn(RevOdbcRun& run, RevTableEntry& entry, std::string_view 
                    return table.FindColumn(code, &column) != nullptr;
                }));
     entry.columns.try_emplace(std::string(name), &column);
+    if (std::string letters = RevLettersBeyondCodePage(run, name); !letters.empty()) {
+        entry.renamedColumns.emplace_back(&column, std::move(letters));
+    }
     return &column;
 }
 
@@ -369,7 +378,7 @@ bool RevReadOwnerColumns(RevOdbcRun& run, const OdbTableFilter& owner, const Odb
         const int32_t length = size.ValueOrZero() != 0 ? size.ValueOrZero() : bufferLength.ValueOrZero();
         RevMapColumnType(run, column, names[4], length, scale.ValueOrZero(), sqlType.ValueOrZero());
         column.mandatory = !nullable.IsNull() && nullable.value == 0;
-        if (defaults) RevTakeCatalogDefault(run.run, column, entry->name, RevModelText(run, defaultValue.View()));
+        if (defaults) RevTakeDriverDefault(run, column, *entry, defaultValue.View());
         return true;
     });
 }

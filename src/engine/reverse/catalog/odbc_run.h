@@ -14,6 +14,7 @@
 #include <string>
 #include <string_view>
 #include <tuple>
+#include <utility>
 #include <variant>
 #include <vector>
 
@@ -62,6 +63,11 @@ struct RevTableEntry {
     // The primary key as the catalog gives it: its name, where the driver says it, and its columns in key order.
     std::string keyName;
     std::vector<std::string> keyColumns;
+    // The driver could not send the table's columns: they, its keys, indexes and references come from the server's own
+    // catalog.
+    bool fromServerCatalog = false;
+    // The columns whose names the program's code page changed, with the letters that it could not hold.
+    std::vector<std::pair<Handle<PdmColumn>, std::string>> renamedColumns;
 };
 
 // The DBMS families whose catalogs are read by readers of their own.

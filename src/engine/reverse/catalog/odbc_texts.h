@@ -67,8 +67,10 @@ inline constexpr Text kRevOdbcSqliteDeferralUnread{
     "references are made again checked at once"};
 inline constexpr Text kRevOdbcPartialIndex{
     9256, "\tIndex '%INDEX%' of table '%TABLE%' has a condition, which a model does not keep: it covers every row"};
+// The index itself is kept, over the same columns in the same order.
 inline constexpr Text kRevOdbcIndexClause{
-    9331, "\tIndex '%INDEX%' of table '%TABLE%' has %CLAUSE%, which a model does not keep: it is left out"};
+    9331,
+    "\tIndex '%INDEX%' of table '%TABLE%' has %CLAUSE%, which a model does not keep: the index comes back without it"};
 inline constexpr Text kRevOdbcIndexNameCut{9330,
                                            "\tThe name of Index '%NAME%' of table '%TABLE%' is longer than a code: "
                                            "it is left out, and the scripts that the model writes name the index "
@@ -151,6 +153,30 @@ inline constexpr Text kRevOdbcNameBeyondCodePage{9295,
 inline constexpr Text kRevOdbcColumnsUnread{9297,
                                             "\tThe columns of table '%TABLE%' cannot be read, by the error above: the "
                                             "table comes without them"};
+
+// PostgreSQL's driver cannot send a column or type named beyond the session's encoding; its own catalog can.
+inline constexpr Text kRevOdbcColumnsFromServerCatalog{
+    9332,
+    "\tThe driver cannot send the columns of table '%TABLE%', by the error above: its columns, keys, indexes and "
+    "references are read from the server's own catalog"};
+
+// As a table's name, a column's that the program's code page cannot hold.
+inline constexpr Text kRevOdbcColumnNameBeyondCodePage{9298,
+                                                       "\tThe name of column '%COLUMN%' was changed: the program's "
+                                                       "code page cannot hold its letters %LETTERS%, which became "
+                                                       "question marks"};
+
+// An enumeration whose values the program's code page cannot hold: question marks would refuse the rows that hold them.
+inline constexpr Text kRevOdbcEnumValuesBeyondCodePage{
+    9299,
+    "\tThe type '%TYPE%' of column '%COLUMN%' is an enumeration whose values have letters that the program's code "
+    "page cannot hold, %LETTERS%: the column is kept as %KEPT% without its values"};
+
+// A default that the program's code page cannot hold would put other letters into the rows.
+inline constexpr Text kRevOdbcDefaultBeyondCodePage{
+    9333,
+    "\tThe default of column '%COLUMN%' has letters that the program's code page cannot hold, %LETTERS%: it is "
+    "left out"};
 
 // A domain's check that names letters beyond the program's code page.
 inline constexpr Text kRevOdbcDomainCheckBeyondCodePage{

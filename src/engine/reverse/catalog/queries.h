@@ -116,14 +116,14 @@ inline constexpr Text kOraTablespaces{
 // PostgreSQL and MariaDB: what the standard calls leave out of a column's type and an index, by the schema, for the
 // columns of which the driver says too little. MariaDB's type comes last, to be read whole: an enumeration's may be
 // long.
-// A type's name comes as the hexadecimal digits of its UTF-8 bytes: a session in the program's code page cannot send
-// a name beyond it, and one such name would fail the whole query. Types of the database's own are told by their oid.
-// The driver gives a text longer than its largest VARCHAR, 255 by default, as a long text without its length; and it
-// does not say which columns are identities.
+// A column's and a type's name come as the hexadecimal digits of their UTF-8 bytes: a session in the program's code
+// page cannot send a name beyond it, and one such name would fail the whole query. Types of the database's own are
+// told by their oid. The driver gives a text longer than its largest VARCHAR, 255 by default, as a long text without
+// its length; and it does not say which columns are identities.
 inline constexpr Text kPgColumnTypes{
     1301,
-    "select c.relname,a.attname,encode(convert_to(format_type(a.atttypid,a.atttypmod),'UTF8'),'hex'),t.typtype,"
-    "a.atttypid,a.attidentity from pg_attribute a join pg_class c on "
+    "select c.relname,encode(convert_to(a.attname,'UTF8'),'hex'),encode(convert_to(format_type(a.atttypid,"
+    "a.atttypmod),'UTF8'),'hex'),t.typtype,a.atttypid,a.attidentity from pg_attribute a join pg_class c on "
     "c.oid=a.attrelid join pg_namespace n on n.oid=c.relnamespace join pg_type t on t.oid=a.atttypid where "
     "n.nspname=? and a.attnum>0 and not a.attisdropped and (t.typtype in ('d','e') or t.typcategory='A' or "
     "(t.typname='numeric' and a.atttypmod=-1) or (t.typname in ('time','timetz','timestamp','timestamptz') and "
@@ -138,16 +138,18 @@ inline constexpr Text kPgOwnTypes{
     "pg_enum e where e.enumtypid=t.oid) else (select string_agg(pg_get_constraintdef(k.oid),' and ') from "
     "pg_constraint k where k.contypid=t.oid) end,'UTF8'),'hex') from pg_type t where t.typtype in ('d','e')"};
 // The indexes that a model keeps otherwise: those with a condition, those of another method than btree, and those
-// with an operator class of their own or with NULL where their order does not put it.
+// with an operator class of their own or with NULL where their order does not put it (1: descending with NULLS LAST,
+// 2: ascending with NULLS FIRST). The classes that are not their type's default are gathered once, and each index's
+// classes and options are compared with them whole: unnesting them index by index costs more than the rest of the
+// query at thousands of tables.
 inline constexpr Text kPgPartialIndexes{
     1302,
-    "select t.relname,i.relname,m.amname,case when x.indpred is not null then 'where' when exists(select 1 from "
-    "unnest(x.indclass::oid[]) c join pg_opclass o on o.oid=c where not o.opcdefault) then 'class' when "
-    "exists(select 1 from unnest(x.indoption::int2[]) o where o in (1,2)) then 'nulls' else '' end from pg_index x "
-    "join pg_class i on i.oid=x.indexrelid join pg_class t on t.oid=x.indrelid join pg_namespace n on "
-    "n.oid=t.relnamespace join pg_am m on m.oid=i.relam where n.nspname=? and (x.indpred is not null or "
-    "m.amname<>'btree' or exists(select 1 from unnest(x.indclass::oid[]) c join pg_opclass o on o.oid=c where not "
-    "o.opcdefault) or exists(select 1 from unnest(x.indoption::int2[]) o where o in (1,2)))"};
+    "select t.relname,i.relname,m.amname,case when x.indpred is not null then 'where' when "
+    "x.indclass::oid[]&&k.classes then 'class' when x.indoption::int2[]&&'{1,2}'::int2[] then 'nulls' else '' end "
+    "from pg_index x join pg_class i on i.oid=x.indexrelid join pg_class t on t.oid=x.indrelid join pg_namespace n "
+    "on n.oid=t.relnamespace join pg_am m on m.oid=i.relam cross join (select array_agg(oid) classes from "
+    "pg_opclass where not opcdefault) k where n.nspname=? and (x.indpred is not null or m.amname<>'btree' or "
+    "x.indclass::oid[]&&k.classes or x.indoption::int2[]&&'{1,2}'::int2[])"};
 inline constexpr Text kMariaColumnTypes{
     1303,
     "select table_name,column_name,is_nullable,extra,column_type from information_schema.columns where "
@@ -157,13 +159,53 @@ inline constexpr Text kMariaTextIndexes{
     1304,
     "select distinct table_name,index_name,index_type from information_schema.statistics where table_schema=? and "
     "index_type in ('FULLTEXT','SPATIAL')"};
-// The comments of tables and their columns, which PostgreSQL's driver does not report; a table's has no column.
+// The comments of tables and their columns, which PostgreSQL's driver does not report; a table's has no column. The
+// column's name comes as the digits of its UTF-8 bytes.
 inline constexpr Text kPgDescriptions{
     1305,
-    "select c.relname,coalesce(a.attname,''),d.description from pg_description d join pg_class c on c.oid=d.objoid "
+    "select c.relname,encode(convert_to(coalesce(a.attname,''),'UTF8'),'hex'),d.description from pg_description d "
+    "join pg_class c on c.oid=d.objoid "
     "join pg_namespace n on n.oid=c.relnamespace left join pg_attribute a on a.attrelid=c.oid and "
     "a.attnum=d.objsubid and d.objsubid>0 where n.nspname=? and d.classoid='pg_class'::regclass and "
     "c.relkind in ('r','p')"};
+
+// One table's columns, primary key, indexes and foreign keys, where PostgreSQL's driver cannot send them: a column's or
+// its type's name goes beyond the session's encoding. Each has the columns of the standard call that it stands in
+// for; every name of a column, type, index or key comes as the digits of its UTF-8 bytes. The schema, then the table.
+inline constexpr Text kPgTableColumns{
+    1312,
+    "select c.relname,encode(convert_to(a.attname,'UTF8'),'hex'),encode(convert_to(case when t.typname='bpchar' "
+    "then 'char' else t.typname end,'UTF8'),'hex'),substring(format_type(a.atttypid,a.atttypmod) from "
+    "'\\([0-9,]+\\)'),case when a.attnotnull then 0 else 1 end,encode(convert_to(pg_get_expr(d.adbin,d.adrelid),"
+    "'UTF8'),'hex') from pg_attribute a join pg_class c on c.oid=a.attrelid join pg_namespace n on "
+    "n.oid=c.relnamespace join pg_type t on t.oid=a.atttypid left join pg_attrdef d on d.adrelid=a.attrelid and "
+    "d.adnum=a.attnum where n.nspname=? and c.relname=? and a.attnum>0 and not a.attisdropped order by a.attnum"};
+inline constexpr Text kPgTablePrimaryKey{
+    1313,
+    "select null,n.nspname,c.relname,encode(convert_to(a.attname,'UTF8'),'hex'),k.n,encode(convert_to(x.conname,"
+    "'UTF8'),'hex') from pg_constraint x join pg_class c on c.oid=x.conrelid join pg_namespace n on "
+    "n.oid=c.relnamespace cross join lateral unnest(x.conkey) with ordinality k(attnum,n) join pg_attribute a on "
+    "a.attrelid=c.oid and a.attnum=k.attnum where x.contype='p' and n.nspname=? and c.relname=? order by k.n"};
+inline constexpr Text kPgTableIndexes{
+    1314,
+    "select null,n.nspname,c.relname,case when x.indisunique then 0 else 1 end,null,encode(convert_to(i.relname,"
+    "'UTF8'),'hex'),case when x.indisclustered then 1 else 3 end,k.n,encode(convert_to(a.attname,'UTF8'),'hex'),"
+    "case when x.indoption[(k.n-1)::int]&1=1 then 'D' else 'A' end from pg_index x join pg_class i on "
+    "i.oid=x.indexrelid "
+    "join pg_class c on c.oid=x.indrelid join pg_namespace n on n.oid=c.relnamespace cross join lateral "
+    "unnest(x.indkey::int2[]) with ordinality k(attnum,n) left join pg_attribute a on a.attrelid=c.oid and "
+    "a.attnum=k.attnum where n.nspname=? and c.relname=? and k.n<=x.indnkeyatts order by i.relname,k.n"};
+inline constexpr Text kPgTableForeignKeys{
+    1315,
+    "select null,pn.nspname,p.relname,encode(convert_to(pa.attname,'UTF8'),'hex'),null,n.nspname,c.relname,"
+    "encode(convert_to(a.attname,'UTF8'),'hex'),k.n,case x.confupdtype when 'c' then 0 when 'r' then 1 when 'n' "
+    "then 2 when 'd' then 4 else 3 end,case x.confdeltype when 'c' then 0 when 'r' then 1 when 'n' then 2 when 'd' "
+    "then 4 else 3 end,encode(convert_to(x.conname,'UTF8'),'hex'),null,case when not x.condeferrable then 7 when "
+    "x.condeferred then 5 else 6 end from pg_constraint x join pg_class c on c.oid=x.conrelid join pg_namespace n "
+    "on n.oid=c.relnamespace join pg_class p on p.oid=x.confrelid join pg_namespace pn on pn.oid=p.relnamespace "
+    "cross join lateral unnest(x.conkey,x.confkey) with ordinality k(attnum,pattnum,n) join pg_attribute a on "
+    "a.attrelid=c.oid and a.attnum=k.attnum join pg_attribute pa on pa.attrelid=p.oid and pa.attnum=k.pattnum where "
+    "x.contype='f' and n.nspname=? and c.relname=? order by x.conname,k.n"};
 
 // The views of a schema, with the schema and their queries; the schema is the current one where none is given.
 // SQLite's text is the whole CREATE VIEW statement.

@@ -85,10 +85,23 @@ void TellUnlisted(RevOdbcRun& run, const PdmColumn& column, std::string_view typ
     RevLog(run.run, text::kRevOdbcUnlistedType);
 }
 
+// An enumeration whose values the code page cannot hold becomes a text that takes any of them.
+void KeepWithoutValues(RevOdbcRun& run, PdmColumn& column, std::string_view type, std::string_view kept,
+                       std::string_view lettersBeyond) {
+    VarSet("TYPE", type);
+    VarSet("COLUMN", ColumnPath(column));
+    VarSet("KEPT", kept);
+    VarSet("LETTERS", lettersBeyond);
+    RevLogLoss(run.run, text::kRevOdbcEnumValuesBeyondCodePage);
+    SetType(column, kept, TypParseTypeText(kept).length);
+}
+
 // An enumeration of PostgreSQL's own becomes a text wide enough for its values, which become the column's list.
-void TakeEnumType(RevOdbcRun& run, PdmColumn& column, std::string_view labels) {
+void TakeEnumType(RevOdbcRun& run, PdmColumn& column, std::string_view labels, std::string_view lettersBeyond) {
     const std::string kept = DdlValueListAsText(StrCat("enum(", labels, ")"));
     if (kept.empty()) return;
+    // Its values would be question marks in the model, and the column would refuse the rows that hold them.
+    if (!lettersBeyond.empty()) return KeepWithoutValues(run, column, column.dataType.view(), kept, lettersBeyond);
     RevCheckValues values;
     DdlCursor rest = labels;
     for (std::string_view token = rest.TakeToken(); !token.empty(); token = rest.TakeToken()) {
@@ -178,7 +191,7 @@ bool TakePostgresType(RevOdbcRun& run, PdmColumn& column, const RevRow& row, con
     } else if (formatted.ends_with("[]") && formatted.size() <= kMaxNameLength) {
         SetType(column, formatted);
     } else if (kind == "e" && own != ownTypes.end()) {
-        TakeEnumType(run, column, own->second.more);
+        TakeEnumType(run, column, own->second.more, own->second.lettersBeyond);
         return true;
     } else if (kind == "d" && own != ownTypes.end() && !own->second.base.empty()) {
         TakeDomainType(run, column, own->second.base, own->second.more, own->second.lettersBeyond);
@@ -224,7 +237,9 @@ void TakeMariaType(RevOdbcRun& run, PdmColumn& column, const RevRow& row) {
     const std::string_view type = whole;
     const bool isEnum = StrStartsWithNoCase(type, "enum(");
     const bool isSet = StrStartsWithNoCase(type, "set(");
-    if (isEnum || isSet) {
+    if (const std::string letters = RevLettersBeyondCodePage(run, row.Text(5)); (isEnum || isSet) && !letters.empty()) {
+        KeepWithoutValues(run, column, type, DdlValueListAsText(type), letters);
+    } else if (isEnum || isSet) {
         const std::size_t open = type.find('(');
         if (type.size() <= kMaxNameLength && type.ends_with(')')) {
             SetType(column, StrCat(StrToUpper(type.substr(0, open)), type.substr(open)));
@@ -261,7 +276,7 @@ void ReadSqliteDefaults(RevOdbcRun& run) {
         for (const RevRow& row : RevFetchRows(run, statement, kServerTypesReader, 2, true).rows) {
             PdmColumn* column = ColumnOf(*entry, row.Text(1));
             if (!column || row.Text(2).empty()) continue;
-            RevTakeCatalogDefault(run.run, *column, entry->name, RevModelText(run, row.Text(2)));
+            RevTakeDriverDefault(run, *column, *entry, row.Text(2));
         }
         if (RevIsStopped(run)) return;
     }
@@ -351,7 +366,7 @@ void RevReadServerTypes(RevOdbcRun& run) {
     EachSchemaRow(
         run, postgres ? query::kPgColumnTypes : query::kMariaColumnTypes,
         [&](RevTableEntry& entry, const RevRow& row) {
-            PdmColumn* column = ColumnOf(entry, row.Text(2));
+            PdmColumn* column = ColumnOf(entry, postgres ? RevFromUtf8Digits(row.Text(2)) : std::string(row.Text(2)));
             if (!column) return;
             if (!postgres) return TakeMariaType(run, *column, row);
             pgColumns.emplace_back(column, row);
@@ -373,10 +388,11 @@ void RevReadServerTypes(RevOdbcRun& run) {
     }
     if (postgres && !RevIsStopped(run)) {
         EachSchemaRow(run, query::kPgDescriptions, [&](RevTableEntry& entry, const RevRow& row) {
-            if (row.Text(2).empty()) {
+            const std::string name = RevFromUtf8Digits(row.Text(2));
+            if (name.empty()) {
                 entry.table->label = RevRemarksLabel(run.run, row.Text(3), entry.name, entry.name);
-            } else if (PdmColumn* column = ColumnOf(entry, row.Text(2))) {
-                column->label = RevRemarksLabel(run.run, row.Text(3), entry.name, row.Text(2));
+            } else if (PdmColumn* column = ColumnOf(entry, name)) {
+                column->label = RevRemarksLabel(run.run, row.Text(3), entry.name, name);
             }
         });
         EachSchemaRow(

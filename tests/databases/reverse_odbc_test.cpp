@@ -742,8 +742,9 @@ const BeyondCase kBeyondCases[] = {
      "'\u00FC');\n",
      "drop table d;\n",
      "d: id INT !pk, s VARCHAR(5) ?, t VARCHAR(5) ? =\xFC\nindex d.PRIMARY unique: id\n",
-     {kDefaultSaid},
-     1},
+     // The column's character set is not its table's, which the column made again takes.
+     {kDefaultSaid, "\tColumn 'd.s' has the collation utf8mb4_general_ci of its own"},
+     2},
     {"a default",
      Dbms::PostgreSQL,
      "create table d (id int primary key, s varchar(5) default '\u0394', t varchar(5) default '\u00FC');\n",
@@ -790,8 +791,8 @@ const BeyondCase kBeyondCases[] = {
      "create table e (id int primary key, f enum('rot', 'gr\u00FCn', '\u0394') character set utf8mb4);\n",
      "drop table e;\n",
      "e: id INT !pk, f VARCHAR(4) ?\nindex e.PRIMARY unique: id\n",
-     {kEnumSaid},
-     1},
+     {kEnumSaid, "\tColumn 'e.f' has the collation utf8mb4_general_ci of its own"},
+     2},
     {"an enumeration's values and its name",
      Dbms::PostgreSQL,
      "create type \"farbe_\u0131\" as enum ('rot', 'gr\u00FCn', '\u0394');\n"

@@ -171,7 +171,8 @@ const LiveSchema kLiveSchemas[] = {
       "create view \"KundenListe\" as select \"Name\" from \"Kunde\"",
       // An operator class, and NULL where the order would not put it: the index stays, without them.
       "create index kunde_name_like on \"Kunde\" (\"Name\" text_pattern_ops)",
-      "create index kunde_created on \"Kunde\" (\"createdAt\" nulls first)"},
+      "create index kunde_created on \"Kunde\" (\"createdAt\" nulls first)",
+      "create index kunde_recent on \"Kunde\" (\"createdAt\" desc nulls last)"},
      {"select c.relname, a.attnum, a.attname, format_type(a.atttypid, a.atttypmod), a.attnotnull, "
       "pg_get_expr(d.adbin, d.adrelid) from pg_attribute a join pg_class c on c.oid = a.attrelid join pg_namespace n "
       "on n.oid = c.relnamespace left join pg_attrdef d on d.adrelid = a.attrelid and d.adnum = a.attnum where "
@@ -214,10 +215,15 @@ const LiveSchema kLiveSchemas[] = {
        "'guacamole_connection_parameter' is longer than a code"},
       {"Kunde|CREATE INDEX ON public.\"Kunde\" USING btree (\"Name\" text_pattern_ops)",
        "Kunde|CREATE INDEX ON public.\"Kunde\" USING btree (\"Name\")",
-       "Index 'kunde_name_like' of table 'Kunde' has an operator class of its own, which a model does not keep"},
+       "Index 'kunde_name_like' of table 'Kunde' has an operator class of its own, which a model does not keep: the "
+       "index comes back without it"},
       {"Kunde|CREATE INDEX ON public.\"Kunde\" USING btree (\"createdAt\" NULLS FIRST)",
        "Kunde|CREATE INDEX ON public.\"Kunde\" USING btree (\"createdAt\")",
-       "Index 'kunde_created' of table 'Kunde' has NULLS FIRST or LAST where its order puts them otherwise"}},
+       "Index 'kunde_created' of table 'Kunde' has NULLS FIRST or LAST where its order puts them otherwise, which a "
+       "model does not keep: the index comes back without it"},
+      {"Kunde|CREATE INDEX ON public.\"Kunde\" USING btree (\"createdAt\" DESC NULLS LAST)",
+       "Kunde|CREATE INDEX ON public.\"Kunde\" USING btree (\"createdAt\" DESC)",
+       "Index 'kunde_recent' of table 'Kunde' has NULLS FIRST or LAST where its order puts them otherwise"}},
      {"insert into account (account_id, ticket) values (1, 1)",
       "insert into guacamole_connection_parameter values (1, 'host')",
       "insert into \"Kunde\" (\"KundeId\", \"Name\") values (1, 'Anna')"},
@@ -394,21 +400,23 @@ TEST_P(ReverseLiveSchema, TheGeneratedScriptOfAReversedDatabaseBuildsItAgain) {
                                                                     << log.log;
     // The database made again takes the same rows as the original, and fills them alike.
     EXPECT_EQ(InsertRows(fresh), rows) << script;
-    // Each difference is told, and no other type is said to be unknown, nor another rule to restrict otherwise.
+    // Each difference is told, and no other type is said to be unknown, nor another rule to restrict otherwise, nor
+    // another index to put NULL otherwise than its order.
     const auto count = [](std::string_view text, std::string_view part) {
         std::size_t found = 0;
         for (std::size_t at = text.find(part); at != std::string_view::npos; at = text.find(part, at + 1)) ++found;
         return found;
     };
-    std::size_t unlisted = 0;
-    std::size_t restricting = 0;
+    // A descending column whose NULLs come first, as its order puts them, is no difference.
+    const std::string_view counted[] = {"lists no type", "RESTRICT, which a model", "where its order puts them"};
+    for (const std::string_view part : counted) {
+        std::size_t told = 0;
+        for (const KnownDifference& known : Schema().known) told += count(known.told, part);
+        EXPECT_EQ(count(log.log, part), told) << part << "\n" << log.log;
+    }
     for (const KnownDifference& known : Schema().known) {
         EXPECT_NE(log.log.find(known.told), std::string::npos) << known.told << "\n" << log.log;
-        unlisted += count(known.told, "lists no type");
-        restricting += count(known.told, "RESTRICT, which a model");
     }
-    EXPECT_EQ(count(log.log, "lists no type"), unlisted) << log.log;
-    EXPECT_EQ(count(log.log, "RESTRICT, which a model"), restricting) << log.log;
     EXPECT_TRUE(log.questions.empty()) << log.log;
 }
 

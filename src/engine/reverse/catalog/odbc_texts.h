@@ -67,8 +67,10 @@ inline constexpr Text kRevOdbcSqliteDeferralUnread{
     "references are made again checked at once"};
 inline constexpr Text kRevOdbcPartialIndex{
     9256, "\tIndex '%INDEX%' of table '%TABLE%' has a condition, which a model does not keep: it covers every row"};
+// The index itself is kept, over the same columns in the same order.
 inline constexpr Text kRevOdbcIndexClause{
-    9331, "\tIndex '%INDEX%' of table '%TABLE%' has %CLAUSE%, which a model does not keep: it is left out"};
+    9331,
+    "\tIndex '%INDEX%' of table '%TABLE%' has %CLAUSE%, which a model does not keep: the index comes back without it"};
 inline constexpr Text kRevOdbcIndexNameCut{9330,
                                            "\tThe name of Index '%NAME%' of table '%TABLE%' is longer than a code: "
                                            "it is left out, and the scripts that the model writes name the index "

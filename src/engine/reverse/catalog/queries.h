@@ -138,16 +138,18 @@ inline constexpr Text kPgOwnTypes{
     "pg_enum e where e.enumtypid=t.oid) else (select string_agg(pg_get_constraintdef(k.oid),' and ') from "
     "pg_constraint k where k.contypid=t.oid) end,'UTF8'),'hex') from pg_type t where t.typtype in ('d','e')"};
 // The indexes that a model keeps otherwise: those with a condition, those of another method than btree, and those
-// with an operator class of their own or with NULL where their order does not put it.
+// with an operator class of their own or with NULL where their order does not put it (1: descending with NULLS LAST,
+// 2: ascending with NULLS FIRST). The classes that are not their type's default are gathered once, and each index's
+// classes and options are compared with them whole: unnesting them index by index costs more than the rest of the
+// query at thousands of tables.
 inline constexpr Text kPgPartialIndexes{
     1302,
-    "select t.relname,i.relname,m.amname,case when x.indpred is not null then 'where' when exists(select 1 from "
-    "unnest(x.indclass::oid[]) c join pg_opclass o on o.oid=c where not o.opcdefault) then 'class' when "
-    "exists(select 1 from unnest(x.indoption::int2[]) o where o in (1,2)) then 'nulls' else '' end from pg_index x "
-    "join pg_class i on i.oid=x.indexrelid join pg_class t on t.oid=x.indrelid join pg_namespace n on "
-    "n.oid=t.relnamespace join pg_am m on m.oid=i.relam where n.nspname=? and (x.indpred is not null or "
-    "m.amname<>'btree' or exists(select 1 from unnest(x.indclass::oid[]) c join pg_opclass o on o.oid=c where not "
-    "o.opcdefault) or exists(select 1 from unnest(x.indoption::int2[]) o where o in (1,2)))"};
+    "select t.relname,i.relname,m.amname,case when x.indpred is not null then 'where' when "
+    "x.indclass::oid[]&&k.classes then 'class' when x.indoption::int2[]&&'{1,2}'::int2[] then 'nulls' else '' end "
+    "from pg_index x join pg_class i on i.oid=x.indexrelid join pg_class t on t.oid=x.indrelid join pg_namespace n "
+    "on n.oid=t.relnamespace join pg_am m on m.oid=i.relam cross join (select array_agg(oid) classes from "
+    "pg_opclass where not opcdefault) k where n.nspname=? and (x.indpred is not null or m.amname<>'btree' or "
+    "x.indclass::oid[]&&k.classes or x.indoption::int2[]&&'{1,2}'::int2[])"};
 inline constexpr Text kMariaColumnTypes{
     1303,
     "select table_name,column_name,is_nullable,extra,column_type from information_schema.columns where "

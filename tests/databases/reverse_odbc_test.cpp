@@ -624,17 +624,25 @@ TEST_P(ReverseOdbc, KeysThatTheDriverCannotFindAreSaidAtTheirTable) {
 // Latin1 holds no Greek letter: the server gives each as a question mark, by which the driver finds nothing.
 TEST_P(ReverseOdbc, ANameThatTheCharacterSetCannotHoldIsSaidAtItsTable) {
     if (GetParam() != Dbms::MariaDB) GTEST_SKIP() << "Only MariaDB's data sources have a character set.";
-    EXPECT_EQ(database.RunClient("create table `\u0394elta` (id int primary key, n int, key by_n (n));\n"), "");
+    EXPECT_EQ(database.RunClient("create table `\u0394elta` (id int primary key, n int, key by_n (n));\n"
+                                 "create table plain (id int primary key, `m\u03A9` int);\n"),
+              "");
     OdbConnection latin1 = ConnectToMariaDb("Latin1MariaDB");
     OtherRun other(definition, latin1);
     ASSERT_TRUE(Reverse(other.odbc, [&] { return RevReadCatalog(other.odbc); })) << other.prompter.log;
-    EXPECT_EQ(RevDescribeModel(*other.model, {.types = false, .indexes = false}), "?elta: id !, n ?\n")
+    EXPECT_EQ(RevDescribeModel(*other.model, {.types = false, .indexes = false}),
+              "?elta: id !, n ?\nplain: id !pk, m? ?\n")
         << other.prompter.log;
     EXPECT_NE(other.prompter.log.find("\tThe name of table '?elta' has letters that the character set latin1 cannot "
                                       "hold: its primary key, indexes and references cannot be read\n"),
               std::string::npos)
         << other.prompter.log;
-    EXPECT_EQ(other.run.leftOut, 1);
+    // Nor can a column's, which the server sends as a question mark too.
+    EXPECT_NE(other.prompter.log.find("\tThe name of column 'plain.m?' may have had letters that the character set "
+                                      "latin1 cannot hold, which became question marks\n"),
+              std::string::npos)
+        << other.prompter.log;
+    EXPECT_EQ(other.run.leftOut, 2);
     OdbDisconnect(latin1);
 }
 

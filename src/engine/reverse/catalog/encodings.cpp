@@ -177,11 +177,14 @@ void RevSayNameChanged(RevOdbcRun& run, const RevTableEntry& entry) {
         VarSet("LETTERS", letters);
         RevLogLoss(run.run, text::kRevOdbcNameBeyondCodePage);
     }
+    // Where the session's character set gave the question marks, which letters they were is not known.
     for (const auto& [column, letters] : entry.renamedColumns) {
         if (!column) continue;
         VarSet("COLUMN", StrCat(entry.table->Name(), ".", column->Name()));
         VarSet("LETTERS", letters);
-        RevLogLoss(run.run, text::kRevOdbcColumnNameBeyondCodePage);
+        VarSet("ENCODING", run.connection.server.sessionCharset);
+        RevLogLoss(run.run,
+                   letters.empty() ? text::kRevOdbcColumnNameOutOfCharset : text::kRevOdbcColumnNameBeyondCodePage);
     }
 }
 

@@ -293,6 +293,8 @@ PdmColumn* RevAddColumn(RevOdbcRun& run, RevTableEntry& entry, std::string_view 
     entry.columns.try_emplace(std::string(name), &column);
     if (std::string letters = RevLettersBeyondCodePage(run, name); !letters.empty()) {
         entry.renamedColumns.emplace_back(&column, std::move(letters));
+    } else if (!run.connection.server.sessionCharset.empty() && name.find('?') != std::string_view::npos) {
+        entry.renamedColumns.emplace_back(&column, std::string());
     }
     return &column;
 }

@@ -66,7 +66,8 @@ struct RevTableEntry {
     // The driver could not send the table's columns: they, its keys, indexes and references come from the server's own
     // catalog.
     bool fromServerCatalog = false;
-    // The columns whose names the program's code page changed, with the letters that it could not hold.
+    // The columns whose names the program's code page changed, with the letters that it could not hold; none where the
+    // session's character set gave question marks.
     std::vector<std::pair<Handle<PdmColumn>, std::string>> renamedColumns;
 };
 

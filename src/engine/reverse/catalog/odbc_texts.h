@@ -156,7 +156,7 @@ inline constexpr Text kRevOdbcColumnsUnread{9297,
 
 // PostgreSQL's driver cannot send a column or type named beyond the session's encoding; its own catalog can.
 inline constexpr Text kRevOdbcColumnsFromServerCatalog{
-    9332,
+    9335,
     "\tThe driver cannot send the columns of table '%TABLE%', by the error above: its columns, keys, indexes and "
     "references are read from the server's own catalog"};
 
@@ -166,6 +166,12 @@ inline constexpr Text kRevOdbcColumnNameBeyondCodePage{9298,
                                                        "code page cannot hold its letters %LETTERS%, which became "
                                                        "question marks"};
 
+// A session in another character set than UTF-8 gives each letter that its set cannot hold as a question mark.
+inline constexpr Text kRevOdbcColumnNameOutOfCharset{9337,
+                                                     "\tThe name of column '%COLUMN%' may have had letters that the "
+                                                     "character set %ENCODING% cannot hold, which became question "
+                                                     "marks"};
+
 // An enumeration whose values the program's code page cannot hold: question marks would refuse the rows that hold them.
 inline constexpr Text kRevOdbcEnumValuesBeyondCodePage{
     9299,
@@ -174,7 +180,7 @@ inline constexpr Text kRevOdbcEnumValuesBeyondCodePage{
 
 // A default that the program's code page cannot hold would put other letters into the rows.
 inline constexpr Text kRevOdbcDefaultBeyondCodePage{
-    9333,
+    9336,
     "\tThe default of column '%COLUMN%' has letters that the program's code page cannot hold, %LETTERS%: it is "
     "left out"};
 

@@ -5,8 +5,10 @@
 #include <string_view>
 
 #include "engine/pdm/target.h"
+#include "engine/reverse/catalog/readers.h"
 #include "engine/sqlgen/generate.h"
 #include "support/pdm_document.h"
+#include "support/reverse_support.h"
 #include "support/test_database.h"
 #include "support/test_host.h"
 
@@ -45,6 +47,22 @@ protected:
     }
 
     void Refuse(std::string_view sql) { EXPECT_FALSE(database.Execute(sql)) << sql; }
+
+    // Reads every table and view of the database through ODBC.
+    void ReadLive(TestDatabase& original, PdmModel& read, RecordingRevPrompter& log) const {
+        RevRun run(read.definition, read, log);
+        RevOdbcRun odbc(run, original.connection);
+        odbc.options.owner = ForDbms("", "public", "");
+        odbc.options.views = true;
+        ASSERT_TRUE(RevLoadTableList(odbc, false)) << log.log;
+        std::vector<RevTableEntry*> chosen;
+        const RevTableFilter filter{.qualifier = ForDbms("", "", "test"), .owner = odbc.options.owner};
+        for (RevTableEntry& entry : odbc.entries) {
+            if (RevTableEntryMatches(entry, filter)) chosen.push_back(&entry);
+        }
+        odbc.Select(chosen);
+        ASSERT_TRUE(RevReadCatalog(odbc)) << log.log;
+    }
 
     TestDatabase database{GetParam()};
     ScriptedScxPrompter prompter;

@@ -375,18 +375,7 @@ TEST_P(ReverseLiveSchema, TheGeneratedScriptOfAReversedDatabaseBuildsItAgain) {
     std::unique_ptr<PdmModel> read = PdmCreateModel();
     PdmSetDbmsDefinition(*read, model.definition);
     RecordingRevPrompter log;
-    RevRun run(read->definition, *read, log);
-    RevOdbcRun odbc(run, database.connection);
-    odbc.options.owner = ForDbms("", "public", "");
-    odbc.options.views = true;
-    ASSERT_TRUE(RevLoadTableList(odbc, false)) << log.log;
-    std::vector<RevTableEntry*> chosen;
-    const RevTableFilter filter{.qualifier = ForDbms("", "", "test"), .owner = odbc.options.owner};
-    for (RevTableEntry& entry : odbc.entries) {
-        if (RevTableEntryMatches(entry, filter)) chosen.push_back(&entry);
-    }
-    odbc.Select(chosen);
-    ASSERT_TRUE(RevReadCatalog(odbc)) << log.log;
+    ASSERT_NO_FATAL_FAILURE(ReadLive(database, *read, log));
 
     read->genOptions = options;
     read->genOptions.primaryKey = read->genOptions.foreignKey = read->genOptions.alternateKey = true;

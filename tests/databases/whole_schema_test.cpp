@@ -6,7 +6,6 @@
 #include <span>
 
 #include "engine/core/strings.h"
-#include "engine/reverse/catalog/readers.h"
 #include "engine/reverse/script/script_run.h"
 #include "generated_database.h"
 #include "support/memory_host.h"
@@ -324,22 +323,6 @@ protected:
         EXPECT_TRUE(merge.questions.empty()) << log.log;
     }
 
-    // Reads every table and view of the database through ODBC.
-    void ReadLive(TestDatabase& original, PdmModel& read, RecordingRevPrompter& log) {
-        RevRun run(read.definition, read, log);
-        RevOdbcRun odbc(run, original.connection);
-        odbc.options.owner = ForDbms("", "public", "");
-        odbc.options.views = true;
-        ASSERT_TRUE(RevLoadTableList(odbc, false)) << log.log;
-        std::vector<RevTableEntry*> chosen;
-        const RevTableFilter filter{.qualifier = ForDbms("", "", "test"), .owner = odbc.options.owner};
-        for (RevTableEntry& entry : odbc.entries) {
-            if (RevTableEntryMatches(entry, filter)) chosen.push_back(&entry);
-        }
-        odbc.Select(chosen);
-        ASSERT_TRUE(RevReadCatalog(odbc)) << log.log;
-    }
-
     // Makes the database again from the model read, and compares it with the original: every line that differs is
     // one that the log speaks of, as often as its lines differ.
     void Rebuild(const WholeSchema& schema, std::span<const Said> said, std::string_view before, PdmModel& read,
@@ -370,6 +353,27 @@ protected:
         if (!said.empty()) EXPECT_EQ(log.log.find("successful"), std::string::npos) << log.log;
     }
 
+    // Each schema of the server, as its script or its dump is read; or the database that the install script made,
+    // read back through ODBC.
+    void TripEach(bool live) {
+        for (const WholeSchema& schema : kWholeSchemas) {
+            if (schema.dbms != GetParam() || (live && schema.file.find("_dump") != std::string_view::npos)) continue;
+            SCOPED_TRACE(schema.file);
+            TestDatabase original(GetParam());
+            std::string text;
+            const std::string before = Load(schema, original, text);
+            PdmDesk reading;
+            PdmModel& read = Empty(reading);
+            RecordingRevPrompter log;
+            if (live) {
+                ReadLive(original, read, log);
+            } else {
+                ReadScript(text, reading, log);
+            }
+            Rebuild(schema, live ? schema.live : schema.said, before, read, log);
+        }
+    }
+
     static PdmModel& Empty(PdmDesk& reading) {
         PdmModel& read = PdmNamed(reading.db.Model(), "FIRM");
         read.definitionFile = ForDbms("SQLITE.DEF", "POSTGRES.DEF", "MARIADB.DEF");
@@ -382,32 +386,12 @@ INSTANTIATE_TEST_SUITE_P(, WholeSchemaTrip, testing::ValuesIn(kEveryDbms),
                          [](auto info) { return DbmsName(info.param); });
 
 TEST_P(WholeSchemaTrip, EveryDifferenceAfterTheRoundTripOfAScriptIsSaid) {
-    for (const WholeSchema& schema : kWholeSchemas) {
-        if (schema.dbms != GetParam()) continue;
-        TestDatabase original(GetParam());
-        std::string text;
-        const std::string before = Load(schema, original, text);
-        PdmDesk reading;
-        PdmModel& read = Empty(reading);
-        RecordingRevPrompter log;
-        ReadScript(text, reading, log);
-        Rebuild(schema, schema.said, before, read, log);
-    }
+    TripEach(false);
 }
 
 // The database that the install script made, read back through ODBC.
 TEST_P(WholeSchemaTrip, EveryDifferenceAfterTheRoundTripOfTheLiveDatabaseIsSaid) {
-    for (const WholeSchema& schema : kWholeSchemas) {
-        if (schema.dbms != GetParam() || schema.file.find("_dump") != std::string_view::npos) continue;
-        TestDatabase original(GetParam());
-        std::string text;
-        const std::string before = Load(schema, original, text);
-        PdmDesk reading;
-        PdmModel& read = Empty(reading);
-        RecordingRevPrompter log;
-        ReadLive(original, read, log);
-        Rebuild(schema, schema.live, before, read, log);
-    }
+    TripEach(true);
 }
 
 }  // namespace

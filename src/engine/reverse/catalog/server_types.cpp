@@ -282,17 +282,31 @@ void ReadSqliteDefaults(RevOdbcRun& run) {
     }
 }
 
-// SQLite's driver gives no reference's deferrability, and its own catalog only the statement: each selected table
-// that may put a check off is said.
-void SaySqliteDeferrals(RevOdbcRun& run) {
-    const OdbStatement statement = RevRunQuery(run, query::kSqliteDeferringTables, {}, kServerTypesReader.select);
+// What SQLite's driver does not say of the selected tables, from SQLite's own catalog: a row for each thing to say,
+// its table's name first, and the text that says it.
+void SaySqliteRows(RevOdbcRun& run, const Text& query, int32_t cells, const Text& said) {
+    const OdbStatement statement = RevRunQuery(run, query, {}, kServerTypesReader.select);
     if (!statement) return;
-    for (const RevRow& row : RevFetchRows(run, statement, kServerTypesReader, 1, true).rows) {
+    for (const RevRow& row : RevFetchRows(run, statement, kServerTypesReader, cells, true).rows) {
         const auto selected = std::ranges::find(run.selected, row.Text(1), &RevTableEntry::name);
         if (selected == run.selected.end()) continue;
         VarSet("TABLE", (*selected)->table->Name());
-        RevLogLoss(run.run, text::kRevOdbcSqliteDeferralUnread);
+        if (cells > 1) VarSet("INDEX", row.Text(2));
+        RevLogLoss(run.run, said);
     }
+}
+
+// SQLite's driver gives no reference's deferrability, and its own catalog only the statement: each selected table
+// that may put a check off is said. Nor does it give an index's condition (the index is kept over every row), or any
+// check.
+void SaySqliteCatalog(RevOdbcRun& run) {
+    if (run.options.foreignKeys && !RevIsStopped(run)) {
+        SaySqliteRows(run, query::kSqliteDeferringTables, 1, text::kRevOdbcSqliteDeferralUnread);
+    }
+    if (run.options.indexes && !RevIsStopped(run)) {
+        SaySqliteRows(run, query::kSqlitePartialIndexes, 2, text::kRevOdbcPartialIndex);
+    }
+    if (!RevIsStopped(run)) SaySqliteRows(run, query::kSqliteCheckingTables, 1, text::kRevOdbcSqliteChecksUnread);
 }
 
 // The standard calls give no check of a table; nor does a reading through them of these servers take any. Each is
@@ -321,30 +335,6 @@ void SayMariaCollations(RevOdbcRun& run) {
     });
 }
 
-void SaySqliteChecks(RevOdbcRun& run) {
-    const OdbStatement statement = RevRunQuery(run, query::kSqliteCheckingTables, {}, kServerTypesReader.select);
-    if (!statement) return;
-    for (const RevRow& row : RevFetchRows(run, statement, kServerTypesReader, 1, true).rows) {
-        const auto selected = std::ranges::find(run.selected, row.Text(1), &RevTableEntry::name);
-        if (selected == run.selected.end()) continue;
-        VarSet("TABLE", (*selected)->table->Name());
-        RevLogLoss(run.run, text::kRevOdbcSqliteChecksUnread);
-    }
-}
-
-// SQLite's driver lists an index with a condition as one over every row; the index is kept so, and said.
-void SaySqlitePartialIndexes(RevOdbcRun& run) {
-    const OdbStatement statement = RevRunQuery(run, query::kSqlitePartialIndexes, {}, kServerTypesReader.select);
-    if (!statement) return;
-    for (const RevRow& row : RevFetchRows(run, statement, kServerTypesReader, 2, true).rows) {
-        const auto selected = std::ranges::find(run.selected, row.Text(1), &RevTableEntry::name);
-        if (selected == run.selected.end()) continue;
-        VarSet("TABLE", (*selected)->table->Code().view());
-        VarSet("INDEX", row.Text(2));
-        RevLogLoss(run.run, text::kRevOdbcPartialIndex);
-    }
-}
-
 }  // namespace
 
 bool RevReadsDriverDefaults(const RevOdbcRun& run) {
@@ -354,9 +344,7 @@ bool RevReadsDriverDefaults(const RevOdbcRun& run) {
 void RevReadServerTypes(RevOdbcRun& run) {
     if (run.Alias() == "SQLITE") {
         ReadSqliteDefaults(run);
-        if (run.options.foreignKeys && !RevIsStopped(run)) SaySqliteDeferrals(run);
-        if (run.options.indexes && !RevIsStopped(run)) SaySqlitePartialIndexes(run);
-        if (!RevIsStopped(run)) SaySqliteChecks(run);
+        SaySqliteCatalog(run);
         return;
     }
     const bool postgres = run.Alias() == "POSTGRESQL";

@@ -168,6 +168,11 @@ inline constexpr Text kRevOdbcColumnNameOutOfCharset{9337,
                                                      "character set %ENCODING% cannot hold, which became question "
                                                      "marks"};
 
+// A comment becomes a label in the program's code page.
+inline constexpr Text kRevOdbcCommentBeyondCodePage{9338,
+                                                    "\tThe comment of '%NAME%' has letters that the program's code "
+                                                    "page cannot hold, %LETTERS%, which became question marks"};
+
 // An enumeration whose values the program's code page cannot hold: question marks would refuse the rows that hold them.
 inline constexpr Text kRevOdbcEnumValuesBeyondCodePage{
     9299,

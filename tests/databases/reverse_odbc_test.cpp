@@ -750,8 +750,9 @@ const BeyondCase kBeyondCases[] = {
      "'\u00FC');\n",
      "drop table d;\n",
      "d: id INT !pk, s VARCHAR(5) ?, t VARCHAR(5) ? =\xFC\nindex d.PRIMARY unique: id\n",
-     {kDefaultSaid},
-     1},
+     // The column's character set is not its table's, which the column made again takes.
+     {kDefaultSaid, "\tColumn 'd.s' has the collation utf8mb4_general_ci of its own"},
+     2},
     {"a comment",
      Dbms::PostgreSQL,
      "create table m (id int primary key, n int);\ncomment on table m is 'a \u0394';\n"
@@ -809,8 +810,8 @@ const BeyondCase kBeyondCases[] = {
      "create table e (id int primary key, f enum('rot', 'gr\u00FCn', '\u0394') character set utf8mb4);\n",
      "drop table e;\n",
      "e: id INT !pk, f VARCHAR(4) ?\nindex e.PRIMARY unique: id\n",
-     {kEnumSaid},
-     1},
+     {kEnumSaid, "\tColumn 'e.f' has the collation utf8mb4_general_ci of its own"},
+     2},
     {"an enumeration's values and its name",
      Dbms::PostgreSQL,
      "create type \"farbe_\u0131\" as enum ('rot', 'gr\u00FCn', '\u0394');\n"

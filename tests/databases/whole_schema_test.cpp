@@ -63,6 +63,7 @@ std::vector<std::string_view> CatalogQueries(Dbms dbms) {
         case Dbms::MariaDB:
             return {
                 "select table_name, ordinal_position, lower(column_name), column_type, is_nullable, column_default, "
+                "collation_name, "
                 "extra from information_schema.columns where table_schema = 'test' order by 1, 2",
                 "select c.table_name, lower(group_concat(k.column_name order by k.ordinal_position)), "
                 "k.referenced_table_name, lower(group_concat(k.referenced_column_name order by "
@@ -168,6 +169,42 @@ const std::vector<std::string_view> kShopRows = {
     "insert into `order` (order_id, customer_id) values (5001, 5001)",
     "insert into order_line (order_id, line_no, product_id, unit_price) values (5001, 1, 5001, 2.5)"};
 
+const std::vector<Said> kCmsSaid = {
+    {"auto_increment", "AUTO_INCREMENT of Column"},
+    {"on update current_timestamp()", "of Column 'modified' of Table 'cms_post' is left out"},
+    {"STORED GENERATED", "of Column 'word_count' of Table 'cms_post' is left out"},
+    {"enum('post','page'", "of Column 'kind' of Table 'cms_post' is too long for a model"},
+    {"json_valid(`settings`)", "the check (json_valid(`settings`)) of Table 'cms_post' is left out"},
+    {"utf8mb4_bin", "COLLATE utf8mb4_bin of Column 'settings'"},
+    {"ascii_bin", "COLLATE ascii_bin of Column 'token'"},
+    // Indexes over the first characters of a column.
+    {"BTREE\tslug", "Index 'slug' of Table '"},
+    {"BTREE\tmeta_key", "Index 'meta_key' of Table '"},
+    {"BTREE\tdisplay_name", "Index 'name_prefix' of Table 'cms_user' is left out"},
+    {"cms_redirect\t0\tBTREE\tsource", "of Table 'cms_redirect' is left out: the table has no column"},
+    {"cms_published\t1\tid", ""}};
+
+const std::vector<Said> kCmsLiveSaid = {
+    {"auto_increment", "numbers its rows by itself"},
+    {"on update current_timestamp()", "takes current_timestamp() on each update"},
+    {"STORED GENERATED", "is computed (STORED GENERATED)"},
+    {"enum('post','page'", "The type of column 'cms_post.kind' is too long for a model"},
+    {"json_valid(`settings`)", "Table 'cms_post' has the check"},
+    {"`code` between 300", "Table 'cms_redirect' has the check"},
+    {"utf8mb4_bin", "Column 'cms_post.settings' has the collation"},
+    {"ascii_bin", "Column 'cms_session.token' has the collation"},
+    {"cms_published\t1\tid", ""},
+    // The width in which the client shows a number.
+    {"cms_term\t4\tterm_group", ""}};
+
+const std::vector<std::string_view> kCmsRows = {
+    "insert into cms_user (id, login) values (5001, 'cleo')",
+    "insert into cms_post (id, author, content, title, settings) values (5001, 5001, 'x', 'Cleo', '{}')",
+    "insert into cms_media (id, post_id, path) values (5001, 5001, '/b.png')",
+    "insert into cms_menu (id, location, name) values (5001, 'top', 'Top')",
+    "insert into cms_menu_item (id, menu_id, post_id, label) values (5001, 5001, 5001, 'Home')",
+    "insert into cms_redirect (source, target) values ('/old', '/new')"};
+
 const WholeSchema kWholeSchemas[] = {
     {Dbms::PostgreSQL, "forum_postgresql.sql", kForumSaid, kForumRows, kForumLiveSaid},
     {Dbms::PostgreSQL, "forum_postgresql_dump.sql", kForumSaid, kForumRows},
@@ -189,6 +226,8 @@ const WholeSchema kWholeSchemas[] = {
       {"|t|d|", "numbers its rows by itself"}}},
     {Dbms::MariaDB, "shop_mariadb.sql", kShopSaid, kShopRows, kShopLiveSaid},
     {Dbms::MariaDB, "shop_mariadb_dump.sql", kShopSaid, kShopRows},
+    {Dbms::MariaDB, "cms_mariadb.sql", kCmsSaid, kCmsRows, kCmsLiveSaid},
+    {Dbms::MariaDB, "cms_mariadb_dump.sql", kCmsSaid, kCmsRows},
     {Dbms::SQLite, "wiki_sqlite.sql", kWikiSaid, kWikiRows, kWikiLiveSaid},
     {Dbms::SQLite, "wiki_sqlite_dump.sql", kWikiSaid, kWikiRows},
 };

@@ -681,6 +681,35 @@ TEST_F(ScriptReading, AReferenceKeepsWhenItIsCheckedOrSaysWhatItLeaves) {
     }
 }
 
+// A column's own character set or collation decides which values it takes as equal: a key over a binary collation
+// holds "ABC" and "abc", the table's default one not. A model holds none, so each is said.
+TEST_F(ScriptReading, AColumnsOwnCharacterSetOrCollationIsSaid) {
+    const struct {
+        const char* definition;
+        const char* script;
+        const char* log;
+    } cases[] = {
+        {"MARIADB.DEF",
+         "CREATE TABLE `s` (\n  `token` char(64) CHARACTER SET ascii COLLATE ascii_bin NOT NULL,\n  `data` longtext "
+         "CHARSET utf8mb4 DEFAULT NULL,\n  PRIMARY KEY (`token`)\n) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4;\n",
+         "Line 1, Table 's'\n"
+         "Line 1, CHARACTER SET ascii of Column 'token' of Table 's' is left out: the model holds no such clause.\n"
+         "Line 1, COLLATE ascii_bin of Column 'token' of Table 's' is left out: the model holds no such clause.\n"
+         "Line 1, CHARACTER SET utf8mb4 of Column 'data' of Table 's' is left out: the model holds no such clause.\n"},
+        {"SQLITE.DEF", "CREATE TABLE user (name TEXT NOT NULL UNIQUE COLLATE NOCASE);\n",
+         "Line 1, Table 'user'\n"
+         "Line 1, COLLATE NOCASE of Column 'name' of Table 'user' is left out: the model holds no such clause.\n"},
+        {"POSTGRES.DEF", "CREATE TABLE t (code text COLLATE \"C\" NOT NULL);\n",
+         "Line 1, Table 't'\n"
+         "Line 1, COLLATE \"C\" of Column 'code' of Table 't' is left out: the model holds no such clause.\n"},
+    };
+    for (const auto& [definition, script, log] : cases) {
+        prompter.log.clear();
+        EXPECT_NE(Read(definition, script), "<refused>") << script;
+        EXPECT_EQ(prompter.log, log) << script;
+    }
+}
+
 // Oracle's tools write a constraint that is not enforced, or that does not check the rows that the table has, with its
 // state; a script made from the model enforces it and checks them, so the state is said.
 TEST_F(ScriptReading, AConstraintThatIsNotEnforcedOrNotCheckedIsSaid) {

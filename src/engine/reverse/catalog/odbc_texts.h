@@ -79,6 +79,10 @@ inline constexpr Text kRevOdbcCheckUnread{
     9333, "\tTable '%TABLE%' has the check %NAME%, %CHECK%, which is not read through ODBC: it is left out"};
 inline constexpr Text kRevOdbcSqliteChecksUnread{
     9334, "\tTable '%TABLE%' has checks in its statement, which SQLite's driver does not give: they are left out"};
+inline constexpr Text kRevOdbcOwnCollation{
+    9335,
+    "\tColumn '%COLUMN%' has the collation %COLLATION% of its own, which a model does not keep: it is made again "
+    "in its table's"};
 inline constexpr Text kRevOdbcServersIndexName{
     9332,
     "\tIndex '%NAME%' of table '%TABLE%' is one that the server named for itself, under a name that no script may "

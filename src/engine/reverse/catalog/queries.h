@@ -242,6 +242,12 @@ inline constexpr Text kMariaTableChecks{
     1328,
     "select table_name,constraint_name,check_clause from information_schema.check_constraints where "
     "constraint_schema=? order by 1,2"};
+// The columns whose collation is not their table's.
+inline constexpr Text kMariaOwnCollations{
+    1330,
+    "select c.table_name,c.column_name,c.collation_name from information_schema.columns c join "
+    "information_schema.tables t on t.table_schema=c.table_schema and t.table_name=c.table_name where "
+    "c.table_schema=? and c.collation_name<>t.table_collation"};
 // SQLite keeps no catalog of checks: the tables whose statement holds one.
 inline constexpr Text kSqliteCheckingTables{
     1329,

@@ -309,6 +309,18 @@ void SayChecks(RevOdbcRun& run, bool postgres) {
         true);
 }
 
+// A column's collation decides which of its values are equal: one of its own is said, for the column made again takes
+// its table's.
+void SayMariaCollations(RevOdbcRun& run) {
+    EachSchemaRow(run, query::kMariaOwnCollations, [&](RevTableEntry& entry, const RevRow& row) {
+        if (PdmColumn* column = ColumnOf(entry, row.Text(2))) {
+            VarSet("COLUMN", ColumnPath(*column));
+            VarSet("COLLATION", row.Text(3));
+            RevLogLoss(run.run, text::kRevOdbcOwnCollation);
+        }
+    });
+}
+
 void SaySqliteChecks(RevOdbcRun& run) {
     const OdbStatement statement = RevRunQuery(run, query::kSqliteCheckingTables, {}, kServerTypesReader.select);
     if (!statement) return;
@@ -405,6 +417,7 @@ void RevReadServerTypes(RevOdbcRun& run) {
     }
     if (RevIsStopped(run)) return;
     SayChecks(run, postgres);
+    if (!postgres && !RevIsStopped(run)) SayMariaCollations(run);
     if (!run.options.indexes || RevIsStopped(run)) return;
     EachSchemaRow(run, postgres ? query::kPgPartialIndexes : query::kMariaTextIndexes,
                   [&](RevTableEntry& entry, const RevRow& row) {

@@ -189,6 +189,22 @@ bool RevScriptReader::KeyColumns(RevScriptTable& entry, DdlCursor& rest, std::ve
 
 namespace {
 
+// CHARACTER SET name or CHARSET name among a column's words, which are taken out of them; empty where there is none.
+std::string TakeCharacterSet(std::vector<std::string>& words) {
+    for (std::size_t at = 0; at < words.size(); ++at) {
+        const bool spelled =
+            at + 2 < words.size() && StrEqualNoCase(words[at], "character") && StrEqualNoCase(words[at + 1], "set");
+        const bool abbreviated = at + 1 < words.size() && StrEqualNoCase(words[at], "charset");
+        if (!spelled && !abbreviated) continue;
+        const std::size_t count = spelled ? 3 : 2;
+        std::string clause = StrCat("CHARACTER SET ", words[at + count - 1]);
+        words.erase(words.begin() + static_cast<std::ptrdiff_t>(at),
+                    words.begin() + static_cast<std::ptrdiff_t>(at + count));
+        return clause;
+    }
+    return {};
+}
+
 // Oracle's state of a constraint where it is not enforced, or does not check the rows that the table has: a script
 // made from the model enforces and checks every constraint. Empty where the rest says neither.
 std::string UncheckedState(DdlCursor rest) {
@@ -327,6 +343,7 @@ void RevScriptReader::Column(RevScriptTable& entry, std::string_view item) {
         return;
     }
     TakeZone(words, rest);
+    const std::string characterSet = TakeCharacterSet(words);
     std::string type = DdlFitType(definition_, words);
     const bool starred = type.ends_with('*');
     if (starred) type.pop_back();
@@ -340,6 +357,15 @@ void RevScriptReader::Column(RevScriptTable& entry, std::string_view item) {
         column.precision = domain->precision;
     }
     if (userType) TakeUserType(entry, column, *userType, written);
+    // A column's own character set or collation: a model holds those of its table and database alone, which the
+    // column made again then takes.
+    const auto sayClause = [&](std::string_view clause) {
+        VarSet("CLAUSE", clause);
+        VarSet("COLUMN", name);
+        VarSet("TABLE", entry.table->Name());
+        LeaveOut(text::kRevClauseLeftOut);
+    };
+    if (!characterSet.empty()) sayClause(characterSet);
     // What is said about the column, in any order.
     while (!StrTrim(rest).empty()) {
         if (rest.TakeWords("not null")) {
@@ -366,6 +392,8 @@ void RevScriptReader::Column(RevScriptTable& entry, std::string_view item) {
             column.label = CheckedLabel(entry, column.Name(), DdlUnquote(rest.TakeToken()));
         } else if (rest.TakeKeyword("constraint")) {
             (void)rest.TakeName();
+        } else if (rest.TakeKeyword("collate")) {
+            sayClause(StrCat("COLLATE ", rest.TakeToken()));
         } else if (std::string state = DdlTakeConstraintState(rest); !state.empty() && !DdlStateIsChecked(state)) {
             VarSet("CLAUSE", state);
             VarSet("COLUMN", name);

@@ -156,7 +156,7 @@ inline constexpr Text kRevOdbcColumnsUnread{9297,
 
 // PostgreSQL's driver cannot send a column or type named beyond the session's encoding; its own catalog can.
 inline constexpr Text kRevOdbcColumnsFromServerCatalog{
-    9335,
+    9381,
     "\tThe driver cannot send the columns of table '%TABLE%', by the error above: its columns, keys, indexes and "
     "references are read from the server's own catalog"};
 

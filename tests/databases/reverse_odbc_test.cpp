@@ -753,6 +753,17 @@ const BeyondCase kBeyondCases[] = {
      // The column's character set is not its table's, which the column made again takes.
      {kDefaultSaid, "\tColumn 'd.s' has the collation utf8mb4_general_ci of its own"},
      2},
+    {"a comment",
+     Dbms::PostgreSQL,
+     "create table m (id int primary key, n int);\ncomment on table m is 'a \u0394';\n"
+     "comment on column m.n is 'b \u03A9';\ncomment on column m.id is 'pl\u00E4in';\n",
+     "drop table m;\n",
+     "m: id int4 !pk 'pl\xE4in', n int4 ? 'b ?' 'a ?'\nindex m.m_pkey unique: id\n",
+     {"\tThe comment of 'm' has letters that the program's code page cannot hold, U+0394, which became question "
+      "marks\n",
+      "\tThe comment of 'm.n' has letters that the program's code page cannot hold, U+03A9, which became question "
+      "marks\n"},
+     2},
     {"a default",
      Dbms::PostgreSQL,
      "create table d (id int primary key, s varchar(5) default '\u0394', t varchar(5) default '\u00FC');\n",

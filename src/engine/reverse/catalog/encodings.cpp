@@ -53,6 +53,10 @@ std::string RevFromUtf8Digits(std::string_view digits) {
     return InCodePage(FromDigits(digits));
 }
 
+std::string RevLettersOfUtf8Digits(std::string_view digits) {
+    return OdbLettersBeyondCodePage(FromDigits(digits), SysCodePage().number);
+}
+
 std::string RevLettersBeyondCodePage(const RevOdbcRun& run, std::string_view text) {
     if (!run.connection.server.sendsUtf8 || IsAscii(text)) return {};
     return OdbLettersBeyondCodePage(text, SysCodePage().number);

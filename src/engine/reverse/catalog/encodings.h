@@ -22,8 +22,10 @@ std::optional<OdbTableFilter> RevAskAgainInUtf8(const OdbConnection& session, co
 // cannot turn into UTF-8.
 bool RevKeysOutOfReach(const OdbConnection& session, const OdbTableFilter& table);
 
-// A text that a query sends as the hexadecimal digits of its UTF-8 bytes, in the program's code page.
+// A text that a query sends as the hexadecimal digits of its UTF-8 bytes, in the program's code page; and the letters
+// of it that the code page cannot hold.
 std::string RevFromUtf8Digits(std::string_view digits);
+std::string RevLettersOfUtf8Digits(std::string_view digits);
 
 // The letters of a name or text from the catalog that the program's code page cannot hold, where the driver sends
 // UTF-8 (RevModelText then gives each as a question mark); empty otherwise.

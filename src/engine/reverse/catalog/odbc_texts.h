@@ -156,7 +156,7 @@ inline constexpr Text kRevOdbcColumnsUnread{9297,
 
 // PostgreSQL's driver cannot send a column or type named beyond the session's encoding; its own catalog can.
 inline constexpr Text kRevOdbcColumnsFromServerCatalog{
-    9335,
+    9381,
     "\tThe driver cannot send the columns of table '%TABLE%', by the error above: its columns, keys, indexes and "
     "references are read from the server's own catalog"};
 
@@ -171,6 +171,11 @@ inline constexpr Text kRevOdbcColumnNameOutOfCharset{9337,
                                                      "\tThe name of column '%COLUMN%' may have had letters that the "
                                                      "character set %ENCODING% cannot hold, which became question "
                                                      "marks"};
+
+// A comment becomes a label in the program's code page.
+inline constexpr Text kRevOdbcCommentBeyondCodePage{9338,
+                                                    "\tThe comment of '%NAME%' has letters that the program's code "
+                                                    "page cannot hold, %LETTERS%, which became question marks"};
 
 // An enumeration whose values the program's code page cannot hold: question marks would refuse the rows that hold them.
 inline constexpr Text kRevOdbcEnumValuesBeyondCodePage{

@@ -160,11 +160,11 @@ inline constexpr Text kMariaTextIndexes{
     "select distinct table_name,index_name,index_type from information_schema.statistics where table_schema=? and "
     "index_type in ('FULLTEXT','SPATIAL')"};
 // The comments of tables and their columns, which PostgreSQL's driver does not report; a table's has no column. The
-// column's name comes as the digits of its UTF-8 bytes.
+// column's name and the comment come as the digits of their UTF-8 bytes.
 inline constexpr Text kPgDescriptions{
     1305,
-    "select c.relname,encode(convert_to(coalesce(a.attname,''),'UTF8'),'hex'),d.description from pg_description d "
-    "join pg_class c on c.oid=d.objoid "
+    "select c.relname,encode(convert_to(coalesce(a.attname,''),'UTF8'),'hex'),encode(convert_to(d.description,"
+    "'UTF8'),'hex') from pg_description d join pg_class c on c.oid=d.objoid "
     "join pg_namespace n on n.oid=c.relnamespace left join pg_attribute a on a.attrelid=c.oid and "
     "a.attnum=d.objsubid and d.objsubid>0 where n.nspname=? and d.classoid='pg_class'::regclass and "
     "c.relkind in ('r','p')"};

@@ -375,14 +375,25 @@ void RevReadServerTypes(RevOdbcRun& run) {
         RevLog(run.run, text::kRevOdbcUnlistedType);
     }
     if (postgres && !RevIsStopped(run)) {
-        EachSchemaRow(run, query::kPgDescriptions, [&](RevTableEntry& entry, const RevRow& row) {
-            const std::string name = RevFromUtf8Digits(row.Text(2));
-            if (name.empty()) {
-                entry.table->label = RevRemarksLabel(run.run, row.Text(3), entry.name, entry.name);
-            } else if (PdmColumn* column = ColumnOf(entry, name)) {
-                column->label = RevRemarksLabel(run.run, row.Text(3), entry.name, name);
-            }
-        });
+        EachSchemaRow(
+            run, query::kPgDescriptions,
+            [&](RevTableEntry& entry, const RevRow& row) {
+                const std::string name = RevFromUtf8Digits(row.Text(2));
+                const std::string remarks = RevFromUtf8Digits(row.Text(3));
+                PdmColumn* column = name.empty() ? nullptr : ColumnOf(entry, name);
+                if (!name.empty() && !column) return;
+                if (const std::string letters = RevLettersOfUtf8Digits(row.Text(3)); !letters.empty()) {
+                    VarSet("NAME", column ? ColumnPath(*column) : std::string(entry.table->Name().view()));
+                    VarSet("LETTERS", letters);
+                    RevLogLoss(run.run, text::kRevOdbcCommentBeyondCodePage);
+                }
+                if (!column) {
+                    entry.table->label = RevRemarksLabel(run.run, remarks, entry.name, entry.name);
+                } else {
+                    column->label = RevRemarksLabel(run.run, remarks, entry.name, name);
+                }
+            },
+            true);
         EachSchemaRow(
             run, query::kPgTableTies,
             [&](RevTableEntry& entry, const RevRow& row) {

@@ -242,6 +242,12 @@ inline constexpr Text kMariaTableChecks{
     1328,
     "select table_name,constraint_name,check_clause from information_schema.check_constraints where "
     "constraint_schema=? order by 1,2"};
+// Each table's engine, character set and collation, as MariaDB's table options write them.
+inline constexpr Text kMariaTableOptions{
+    1331,
+    "select t.table_name,concat('engine ',t.engine,' character set ',a.character_set_name,' collate ',"
+    "t.table_collation) from information_schema.tables t join information_schema.collation_character_set_applicability "
+    "a on a.collation_name=t.table_collation where t.table_schema=? and t.engine is not null"};
 // The columns whose collation is not their table's.
 inline constexpr Text kMariaOwnCollations{
     1330,

@@ -7,6 +7,7 @@
 #include "engine/core/host.h"
 #include "engine/core/strings.h"
 #include "engine/core/variables.h"
+#include "engine/dbms/options.h"
 #include "engine/pdm/model.h"
 #include "engine/reverse/catalog/encodings.h"
 #include "engine/reverse/catalog/odbc_texts.h"
@@ -323,6 +324,18 @@ void SayChecks(RevOdbcRun& run, bool postgres) {
         true);
 }
 
+// The driver gives no table's options: its engine and character set are read for the whole schema at once, where a
+// table made again would take the server's.
+void ReadMariaTableOptions(RevOdbcRun& run) {
+    EachSchemaRow(
+        run, query::kMariaTableOptions,
+        [&](RevTableEntry& entry, const RevRow& row) {
+            entry.table->options = OptParseOptionText(run.run.definition.tableOptions.optionTemplate,
+                                                      RevModelText(run, row.Text(2)), true);
+        },
+        true);
+}
+
 // A column's collation decides which of its values are equal: one of its own is said, for the column made again takes
 // its table's.
 void SayMariaCollations(RevOdbcRun& run) {
@@ -405,6 +418,7 @@ void RevReadServerTypes(RevOdbcRun& run) {
     }
     if (RevIsStopped(run)) return;
     SayChecks(run, postgres);
+    if (!postgres && run.options.options && !RevIsStopped(run)) ReadMariaTableOptions(run);
     if (!postgres && !RevIsStopped(run)) SayMariaCollations(run);
     if (!run.options.indexes || RevIsStopped(run)) return;
     EachSchemaRow(run, postgres ? query::kPgPartialIndexes : query::kMariaTextIndexes,

@@ -269,6 +269,19 @@ TEST_P(Alteration, AScriptWrittenWithoutRunningMakesOnlyTheTriggersThatTheDataba
     EXPECT_EQ(Triggers(), StrReplaceAll(StrReplaceAll(made, "OWNER", "P"), "owner", "p"));
 }
 
+// The triggers that such a script does not make again go before the rename: the child's would name its parent as it
+// was, and refuse every row of it.
+TEST_P(Alteration, TriggersThatAScriptDoesNotMakeAgainDoNotStayNamingARenamedTable) {
+    MakeTriggers();
+    Archive();
+    options.executeDirectly = false;
+    PdmNamed<PdmTable>(db.Table("P"), "OWNER");
+    ASSERT_NO_FATAL_FAILURE(AlterThroughClient());
+    EXPECT_EQ(Triggers(), "");
+    ExpectAllKept("OWNER");
+    Accept("insert into C (NUM, ID) values (30, 2)");
+}
+
 TEST_P(Alteration, TwoTablesSwapTheirNamesAndOneIsThenRebuilt) {
     PdmTable& parent = PdmNamed<PdmTable>(db.Table("P"), "BETWEEN");
     PdmNamed<PdmTable>(db.Table("X"), "P");

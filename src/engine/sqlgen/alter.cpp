@@ -106,6 +106,7 @@ public:
     const std::vector<AltOrphanCheck>& OrphanChecks() const { return orphanChecks_; }
 
     bool RemakesTriggers() const { return !triggersRemade_.empty(); }
+    bool TriggersLeftOut() const { return triggersLeftOut_; }
 
     // In a file of their own: a body holds ordinary terminators, so each statement ends with the block terminator,
     // which the statements of the alteration cannot take, since a template may hold more than one.
@@ -145,6 +146,7 @@ public:
         AltDropViews();
         if (run_.options.indexModification) AltDropChangedIndexes();
         if (run_.options.tableModification) {
+            AltDropStaleTriggers();
             AltDropRemovedTables();
             LogDroppedColumns();
             FreeWantedNames();
@@ -573,19 +575,21 @@ private:
         if (!run_.definition.enableTrigger) return;
         const Flags<TrgUse> kinds = TrgKindsOf(run_.options.triggers);
         triggerNames_ = TrgNameObjects(run_.definition, run_.model);
-        const auto remake = [&](const PdmTable& table) {
-            if (matches_.Other(table) && TrgTableHasTriggers(run_.target, table, triggerNames_[&table], kinds))
-                triggersRemade_.try_emplace(&table, kinds);
+        const auto remake = [&](const PdmTable& table, const Change& change) {
+            if (!matches_.Other(table) || !TrgTableHasTriggers(run_.target, table, triggerNames_[&table], kinds))
+                return;
+            triggersRemade_.try_emplace(&table, kinds);
+            if (change.renamed) triggersNamingRenamed_.try_emplace(&table, change.archived);
         };
         // Some servers keep a trigger tied to each table that it names, and refuse to drop one while they do.
         const bool neighbours = !run_.definition.altDropTable.empty();
         for (const Change& change : changes_) {
             const bool rebuilt = !change.copied.targets.empty();
-            if (rebuilt || change.renamed) remake(*change.current);
+            if (rebuilt || change.renamed) remake(*change.current, change);
             if (!change.renamed && !(rebuilt && neighbours)) continue;
             for (const PdmReference& reference : change.current->References()) {
-                remake(*reference.Parent());
-                remake(*reference.Child());
+                remake(*reference.Parent(), change);
+                remake(*reference.Child(), change);
             }
         }
         if (triggersRemade_.empty()) return;
@@ -610,13 +614,43 @@ private:
             entry->second = entry->second & had;
             const bool any =
                 TrgTableHasTriggers(run_.target, *entry->first, triggerNames_[entry->first], entry->second);
+            if (!any && !present) LeaveOutTriggers(*entry->first);
             entry = any ? std::next(entry) : triggersRemade_.erase(entry);
         }
         if (present) return;
         LogTriggersRemade(text::kAltTriggersOwn);
         for (const PdmTable& table : tables_) {
             const auto found = leftOut.find(&table);
-            if (found != leftOut.end()) LogTriggers(table, found->second, text::kAltTriggersNotKnown);
+            if (found == leftOut.end()) continue;
+            const auto staying = triggersStaying_.find(&table);
+            if (staying != triggersStaying_.end()) VarSet("NAMED", Name(*staying->second));
+            triggersLeftOut_ |=
+                LogTriggers(table, found->second,
+                            staying == triggersStaying_.end() ? text::kAltTriggersNotKnown : text::kAltTriggersStay);
+        }
+    }
+
+    // Triggers that the database may have and the script does not make again would still name a renamed table, and
+    // fail every change of their table's rows: they are dropped where the definition can drop one that may be missing.
+    // A table made again under its new name takes them along where the drop of the old one drops the triggers that
+    // name it.
+    void LeaveOutTriggers(const PdmTable& table) {
+        const auto naming = triggersNamingRenamed_.find(&table);
+        const DbmDefinition& definition = run_.definition;
+        if (naming == triggersNamingRenamed_.end() ||
+            (definition.renameTable.empty() && !definition.altDropTable.empty()))
+            return;
+        if (TrgDropsPassWhereMissing(definition)) {
+            staleTriggers_.insert(&table);
+        } else {
+            triggersStaying_.emplace(&table, naming->second);
+        }
+    }
+
+    // Before any table changes, under the names of the archive.
+    void AltDropStaleTriggers() {
+        for (const PdmTable& table : tables_) {
+            if (staleTriggers_.contains(&table)) InFileOf(table, [&] { std::ignore = AltDropTriggers(table); });
         }
     }
 
@@ -647,7 +681,8 @@ private:
         }
     }
 
-    void LogTriggers(const PdmTable& table, Flags<TrgUse> kinds, const Text& line) {
+    // Whether there were any to name.
+    bool LogTriggers(const PdmTable& table, Flags<TrgUse> kinds, const Text& line) {
         const TrgTableNames& names = triggerNames_.at(&table);
         const std::span<const TrgTableKind> tableKinds = TrgTableKinds();
         std::string written;
@@ -655,15 +690,17 @@ private:
             if (TrgTableHasTriggers(run_.target, table, names, kinds & Flags<TrgUse>{tableKinds[index].use}))
                 written += StrCat(written.empty() ? "" : ", ", names[index]);
         }
-        if (written.empty()) return;
+        if (written.empty()) return false;
         VarSet("TABLE", Name(table));
         VarSetWhole("TRIGGERS", written);
         MwnAppendStringId(line);
+        return true;
     }
 
     // Whether it wrote the drops: once for each table.
     bool AltDropTriggers(const PdmTable& table) {
-        if (!triggersRemade_.contains(&table) || !triggersDropped_.insert(&table).second) return false;
+        if (!triggersRemade_.contains(&table) && !staleTriggers_.contains(&table)) return false;
+        if (!triggersDropped_.insert(&table).second) return false;
         const PdmTable& archived = *matches_.Other(table);
         TrgWriteTableDrops(run_.out, archived, archivedTriggerNames_.at(&archived));
         return true;
@@ -697,6 +734,11 @@ private:
     std::vector<const PdmView*> createdViews_;
     std::unordered_map<const PdmTable*, Flags<TrgUse>> triggersRemade_;  // With the kinds that each gets back.
     std::unordered_set<const PdmTable*> triggersDropped_;
+    // The archived table that each one's triggers name, of the tables whose triggers a rename touches.
+    std::unordered_map<const PdmTable*, const PdmTable*> triggersNamingRenamed_;
+    std::unordered_set<const PdmTable*> staleTriggers_;                     // Dropped, and not made again.
+    std::unordered_map<const PdmTable*, const PdmTable*> triggersStaying_;  // With the table that they name.
+    bool triggersLeftOut_ = false;
     TrgObjectNames triggerNames_;
     TrgObjectNames archivedTriggerNames_;
     std::vector<AltOrphanCheck> orphanChecks_;
@@ -734,7 +776,8 @@ AltWrittenScript AltWriteAlterScript(PdmModel& model) {
             alteration.DroppedTables(),
             alteration.DroppedColumns(),
             alteration.DroppedViews(),
-            std::move(triggerFile)};
+            std::move(triggerFile),
+            alteration.TriggersLeftOut()};
 }
 
 }  // namespace qv

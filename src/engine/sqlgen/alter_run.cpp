@@ -136,27 +136,33 @@ bool MayDropData(const AltWrittenScript& script) {
 }  // namespace
 
 std::optional<SqlScriptFiles> AltGenerateAlterScript(PdmModel& model, ScxPrompter& prompter) {
-    if (!model.definition.enableAlter && !model.genOptions.odbcSyntax) return std::nullopt;
+    return AltGenerateAlterScriptWarning(model, prompter).files;
+}
+
+AltGenerated AltGenerateAlterScriptWarning(PdmModel& model, ScxPrompter& prompter) {
+    if (!model.definition.enableAlter && !model.genOptions.odbcSyntax) return {};
     const AltWrittenScript script = AltWriteAlterScript(model);
     const std::unique_ptr<SqlRun>& run = script.run;
     if (!run) {
         MsgError(text::kAltFailed);
-        return std::nullopt;
+        return {};
     }
     if (run->options.executeDirectly) {
-        if (!RowsKeepTheirParents(script) || !MayDropData(script)) return std::nullopt;
+        if (!RowsKeepTheirParents(script) || !MayDropData(script)) return {};
         if (OdbGetModelConnection(run->model).server.transactionalDdl) {
-            if (ExecuteAsOneTransaction(script, prompter)) return run->files.Paths();
-            return std::nullopt;
+            if (ExecuteAsOneTransaction(script, prompter)) return {run->files.Paths()};
+            return {};
         }
         // Going on after an error could drop a temporary copy whose rows did not reach the new table.
-        if (ExecuteScripts(script, prompter)) return run->files.Paths();
+        if (ExecuteScripts(script, prompter)) return {run->files.Paths()};
         ReportRowsSetAside(*run, script);
-        return std::nullopt;
+        return {};
     }
+    // A script that drops data or leaves triggers behind has not been generated "successfully".
+    const bool warned = script.triggersLeftOut || !script.droppedTables.empty() || !script.droppedColumns.empty();
     const bool oneFile = run->options.oneFileOnly && script.triggerFile.empty();
-    MwnAppendStringId(oneFile ? text::kAltGeneratedInFile : text::kAltGenerated);
-    return run->files.Paths();
+    MwnAppendStringId(oneFile ? text::kAltGeneratedInFile : warned ? text::kAltGeneratedWarned : text::kAltGenerated);
+    return {run->files.Paths(), warned};
 }
 
 }  // namespace qv

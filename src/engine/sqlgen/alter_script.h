@@ -32,7 +32,8 @@ struct AltWrittenScript {
     std::vector<std::string> droppedTables;
     std::vector<std::string> droppedColumns;
     std::vector<std::string> droppedViews;
-    std::string triggerFile;  // Empty without triggers to make again.
+    std::string triggerFile;       // Empty without triggers to make again.
+    bool triggersLeftOut = false;  // The log names triggers that may be lost, or stay behind.
 };
 
 // Checks the model, reads the archive that its options name, and writes the script, with the triggers that it makes

@@ -22,4 +22,12 @@ using SqlScriptFiles = std::vector<std::string>;
 // From the database that the options' archive describes to the model.
 [[nodiscard]] std::optional<SqlScriptFiles> AltGenerateAlterScript(PdmModel& model, ScxPrompter& prompter);
 
+// Modify Database, with whether its Messages say of a script written without running it that something goes with it,
+// or stays behind: then the caller offers the files with text::kAltAskViewWarnedScript.
+struct AltGenerated {
+    std::optional<SqlScriptFiles> files;
+    bool warned = false;
+};
+[[nodiscard]] AltGenerated AltGenerateAlterScriptWarning(PdmModel& model, ScxPrompter& prompter);
+
 }  // namespace qv

@@ -26,6 +26,11 @@ inline constexpr Text kSqlConstraintRenamed{3921, "  Constraint \"%s\" has been 
 inline constexpr Text kAltGenerating{3154, "Generate alter orders for \"%@MODLNAME%\" ..."};
 inline constexpr Text kAltGeneratedInFile{3155, "Alter orders have been generated in the file \"%NAMESCRIPT%\"."};
 inline constexpr Text kAltGenerated{3156, "Alter orders have been successfully generated."};
+// After a warning of what the script drops or leaves behind.
+inline constexpr Text kAltGeneratedWarned{3947, "Alter orders have been generated, with the warnings above."};
+inline constexpr Text kAltAskViewWarnedScript{
+    3119,
+    "Generation ended with warnings, which the Messages window shows. Do you want to view the generated script ?"};
 inline constexpr Text kAltFailed{3157, "Alter orders have not been generated."};
 inline constexpr Text kAltRowsKept{
     3158, "The script stopped at its first error. The rows that it had set aside are kept in %TMPTABLES%.%VIEWSTOO%"};
@@ -62,6 +67,11 @@ inline constexpr Text kAltTriggersNotKnown{
     3945,
     "Warning\t: The triggers %TRIGGERS% that the model gives table %TABLE% are not made again, as nothing says that "
     "the database has them. Where it has, tick Triggers in Modify Database."};
+inline constexpr Text kAltTriggersStay{
+    3946,
+    "Warning\t: The triggers %TRIGGERS% that the model gives table %TABLE% are not made again, as nothing says that "
+    "the database has them. Where it has, they stay and name table %NAMED% as it was, as the definition cannot drop "
+    "one that may be missing. Tick Triggers in Modify Database, or drop them."};
 inline constexpr Text kAltOrphanRows{
     3937, "Error  \t: %COUNT% row(s) of %TABLE% would refer to no row of %PARENT% once the script had run."};
 inline constexpr Text kAltNotRunForOrphans{

@@ -10,6 +10,13 @@
 #include "windows/sqlgen/trigger_generation.h"
 
 namespace qv {
+namespace {
+
+void OfferFiles(HWND owner, const PdmModel& model, const std::optional<SqlScriptFiles>& files, const Text& question) {
+    if (files && !model.genOptions.executeDirectly && MsgConfirm(question)) SqlShowGeneratedFiles(owner, *files);
+}
+
+}  // namespace
 
 void SqlRunScriptCommand(HWND owner, const PdmModel& model, const SqlScriptWriter& write) {
     std::optional<SqlScriptFiles> files;
@@ -18,9 +25,7 @@ void SqlRunScriptCommand(HWND owner, const PdmModel& model, const SqlScriptWrite
         ScxDialogs dialogs(owner);
         files = write(dialogs);
     }
-    if (files && !model.genOptions.executeDirectly && MsgConfirm(text::kSqlAskViewScript)) {
-        SqlShowGeneratedFiles(owner, *files);
-    }
+    OfferFiles(owner, model, files, text::kSqlAskViewScript);
 }
 
 void TrgRunCommand(HWND owner, PdmModel& model, const SqlConnect& connect) {
@@ -30,8 +35,14 @@ void TrgRunCommand(HWND owner, PdmModel& model, const SqlConnect& connect) {
 
 void AltRunCommand(HWND owner, PdmModel& model, const SqlConnect& connect) {
     if (!AltOpenOptionsDialog(owner, model, connect)) return;
-    SqlRunScriptCommand(owner, model,
-                        [&model](ScxPrompter& prompter) { return AltGenerateAlterScript(model, prompter); });
+    AltGenerated generated;
+    {
+        const WaitCursor wait;
+        ScxDialogs dialogs(owner);
+        generated = AltGenerateAlterScriptWarning(model, dialogs);
+    }
+    OfferFiles(owner, model, generated.files,
+               generated.warned ? text::kAltAskViewWarnedScript : text::kSqlAskViewScript);
 }
 
 }  // namespace qv

@@ -341,6 +341,50 @@ TEST_F(AlterScript, AScriptWrittenWithoutRunningMakesAgainTheTriggersThatTheArch
         if (remade) EXPECT_PRED_FORMAT2(IsSubstring, remade, FileText(files->back()));
         for (const std::string_view line : lines) EXPECT_TRUE(LogContains(line)) << line << "\n" << LogText();
         EXPECT_EQ(LogContains("are made again"), remade != nullptr) << LogText();
+        // After a warning, the end of the run does not say "successfully".
+        EXPECT_EQ(LogContains("Alter orders have been successfully generated."), asked) << LogText();
+        EXPECT_EQ(LogContains("Alter orders have been generated, with the warnings above."), own) << LogText();
+    }
+}
+
+// A renamed table keeps its triggers, and so does its child, whose triggers name it as it was: those that the script
+// does not make again are dropped before anything changes, or, where the definition cannot drop a trigger that may be
+// missing, the log says that they stay. A definition that makes the table anew under its new name drops them with the
+// old one.
+TEST_F(AlterScript, TriggersThatARenameWouldLeaveNamingTheOldTableAreDroppedOrNamed) {
+    const struct {
+        const char* definition;
+        const char* dropped;  // Of the alteration, before the rename, where it drops them.
+        const char* line;
+    } cases[] = {
+        {"SQLITE.DEF", "drop trigger if exists ti_C",
+         "Warning\t: The triggers ti_C, tu_C that the model gives table C are not made again"},
+        {"ORACLE7.DEF", nullptr,
+         "Warning\t: The triggers ti_C, tu_C that the model gives table C are not made again, as nothing says that the "
+         "database has them. Where it has, they stay and name table P as it was"},
+        {"INTRBASE.DEF", nullptr, "Warning\t: The triggers ti_C, tu_C that the model gives table C are not made again"},
+    };
+    for (const auto& [definition, dropped, line] : cases) {
+        SCOPED_TRACE(definition);
+        Use(ShippedDefinition(definition));
+        for (PdmTable& table : MdlListOfClass<PdmTable>(model)) ObjDelete(table);
+        db.Table("P").Key("ID").Column("X");
+        db.Table("C").Key("NUM").Column("ID");
+        db.Reference("P", "C", {"ID"});
+        options.archivePath = StrCat(definition, ".APM");
+        Archive();
+        PdmNamed<PdmTable>(db.Table("P"), "OWNER");
+        MwnClear();
+        const std::optional<SqlScriptFiles> files = AltGenerateAlterScript(model, prompter);
+        ASSERT_TRUE(files) << LogText();
+        EXPECT_EQ(files->size(), 1U) << LogText();
+        const std::string alteration = FileText(files->front());
+        const std::size_t rename = alteration.find("OWNER");
+        ASSERT_NE(rename, std::string::npos) << alteration;
+        if (dropped) EXPECT_LT(alteration.find(dropped), rename) << alteration;
+        if (!dropped) EXPECT_EQ(alteration.find("_C"), std::string::npos) << alteration;
+        EXPECT_TRUE(LogContains(line)) << LogText();
+        EXPECT_EQ(LogContains("they stay"), std::string_view(definition) == "ORACLE7.DEF") << LogText();
     }
 }
 

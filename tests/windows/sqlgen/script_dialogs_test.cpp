@@ -18,6 +18,8 @@ namespace {
 
 constexpr int kTriggersNotGenerated = 3146;
 constexpr int kAlterNotGenerated = 3157;
+constexpr int kViewScript = 3109;
+constexpr int kViewWarnedScript = 3119;
 
 class ScriptDialogs : public DialogTest {
 protected:
@@ -187,6 +189,44 @@ TEST_F(ScriptDialogs, ModifyDatabaseLeavesUseNamesAlone) {
     EXPECT_TRUE(options.remakeTriggers);
     EXPECT_FALSE(options.lowercase || options.addTitles || options.executeDirectly || options.tables);
     EXPECT_EQ(options.alterScriptName, "alter.sql");
+}
+
+// Triggers are not made again where the definition has none.
+TEST_F(ScriptDialogs, ModifyDatabaseOffersTriggersOnlyWhereTheTargetHasThem) {
+    model.definition.enableTrigger = false;
+    OnDialog([&](DialogDriver& dialog) {
+        EXPECT_FALSE(dialog.IsEnabled(IDC_ALT_TRIGGERS));
+        dialog.Click(IDCANCEL);
+    });
+    EXPECT_FALSE(AltOpenOptionsDialog(nullptr, model, NoConnection));
+}
+
+// A script written without running is offered as a success only where no warning said that something goes with it
+// or stays behind: here, the triggers that a rename touches, which it does not make again.
+TEST_F(ScriptDialogs, AScriptAfterAWarningIsNotOfferedAsASuccess) {
+    const struct {
+        const char* what;
+        std::function<void()> change;
+        int box;
+        const char* line;
+    } cases[] = {
+        {"a column added", [&] { db.Table("P").Column("CITY"); }, kViewScript, "successfully generated"},
+        {"a table renamed", [&] { PdmNamed<PdmTable>(db.Table("P"), "OWNER"); }, kViewWarnedScript,
+         "generated, with the warnings above"},
+    };
+    options.oneFileOnly = false;
+    ASSERT_TRUE(PdmArchiveModel(desk.document, PdmDefaultArchivePath(model)));
+    for (const auto& [what, change, box, line] : cases) {
+        SCOPED_TRACE(what);
+        change();  // Over the changes before it.
+        options.alterScriptName = StrCat(std::to_string(box), ".sql");
+        MwnClear();
+        Press(IDC_ALT_DIRECTORY, IDOK);
+        Answer(MsgAnswer::No);
+        AltRunCommand(nullptr, model, NoConnection);
+        EXPECT_EQ(TakeBoxes(), BoxIds{box});
+        EXPECT_TRUE(LogContains(line)) << LogText();
+    }
 }
 
 TEST_F(ScriptDialogs, AFailedWriteIsReportedAndNotOfferedForViewing) {

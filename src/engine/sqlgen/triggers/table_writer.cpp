@@ -179,6 +179,17 @@ void TrgWriteTableDrops(SqlScript& out, const PdmTable& table, const TrgTableNam
     }
 }
 
+// A drop that first asks whether its object is there says so: "if exists", or a block that tests "exists(".
+bool TrgDropsPassWhereMissing(const DbmDefinition& definition) {
+    for (const TrgTableKind& kind : kKinds) {
+        const Family& family = FamilyOf(kind);
+        if (!(definition.*family.enabled) || !HasText(definition, kind.bodyItem)) continue;
+        const std::string& drop = definition.*family.drop;
+        if (StrFindNoCase(drop, "exists") == std::string_view::npos) return false;
+    }
+    return true;
+}
+
 void TrgWriteTableTriggers(SqlScript& out, const PdmTable& table, const TrgTableNames& names, Flags<TrgUse> kinds,
                            const TrgDraft& draft) {
     const DbmDefinition& definition = out.target.definition;

@@ -52,6 +52,9 @@ struct TrgDraft {
 bool TrgTableHasTriggers(const SqlTarget& target, const PdmTable& table, const TrgTableNames& names,
                          Flags<TrgUse> kinds);
 void TrgWriteTableDrops(SqlScript& out, const PdmTable& table, const TrgTableNames& names);
+// Whether every drop that TrgWriteTableDrops writes passes on a database that lacks its trigger or procedure. Without
+// a drop template, nothing is dropped.
+bool TrgDropsPassWhereMissing(const DbmDefinition& definition);
 // Between the drops and the makes of a trigger script: a client that runs them in transactions of their own would have
 // a make wait for the drop of the trigger of its name. Between block terminators, only a commit of one statement stands
 // alone, so a longer one is left out.

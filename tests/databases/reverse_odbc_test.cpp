@@ -853,6 +853,23 @@ const BeyondCase kBeyondCases[] = {
       "kept as bigint"},
      1,
      {"insert into p values (1)", "insert into u values (1, 5, 1)", "insert into u (id, r) values (2, null)"}},
+    // PostgreSQL's driver cannot list the tables at all: the server's own catalog lists them.
+    {"a table's name",
+     Dbms::PostgreSQL,
+     "create table p (id int primary key, n varchar(10) not null);\n"
+     "create table \"t\u0394\" (id int primary key, p int references p (id), k int not null unique);\n"
+     "create index t_p on \"t\u0394\" (p desc);\n"
+     "create table c (id int primary key, p int not null references p (id), t int references \"t\u0394\" (k));\n"
+     "create index c_p on c (p);\n",
+     "drop table c;\ndrop table \"t\u0394\";\ndrop table p;\n",
+     "c: id int4 !pk, p int4 !fk, t int4 ?fk\np: id int4 !pk, n varchar(10) !\nt?: id int4 !pk, p int4 ?fk, k int4 !\n"
+     "index c.c_p: p\nindex c.c_pkey unique: id\nindex p.p_pkey unique: id\nindex t?.t?_k_key unique: k\n"
+     "index t?.t?_pkey unique: id\nindex t?.t_p: p desc\nreference p>c id=p delete 1 update 1\n"
+     "reference p>t? id=p delete 1 update 1\nreference t?>c k=t delete 1 update 1\n",
+     {"\tThe name of table 't?' was changed: the program's code page cannot hold its letters U+0394, which became "
+      "question marks\n"},
+     1,
+     {"insert into p values (1, 'a')", "insert into c values (1, 1, null)"}},
 };
 
 TEST_P(ReverseOdbc, LettersBeyondTheCodePageAreSaidAtTheirColumn) {

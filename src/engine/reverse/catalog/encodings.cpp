@@ -64,10 +64,14 @@ std::string RevLettersBeyondCodePage(const RevOdbcRun& run, std::string_view tex
 
 namespace {
 
-// The query of one table of PostgreSQL's catalog, its schema and name as parameters.
+// The query of one table of PostgreSQL's catalog, its schema and name as parameters; the name as the digits of its
+// UTF-8 bytes, which the session can send whatever letters it has.
 OdbStatement TableQuery(RevOdbcRun& run, const Text& query, const RevTableEntry& entry) {
     OdbText schema = RevParameter(entry.owner, kNameCapacity);
-    OdbText table = RevParameter(entry.name, kNameCapacity);
+    const std::string name =
+        entry.serverName.empty() ? OdbToUtf8(entry.name, SysCodePage().number).value_or(entry.name) : entry.serverName;
+    const std::string digits = StrBytesToHex(StrAsBytes(name));
+    OdbText table = RevParameter(digits, digits.size());
     return RevRunQuery(run, query, {&schema, &table}, kServerColumnsReader.select);
 }
 
@@ -115,9 +119,9 @@ std::optional<RevRows> RevServerCatalogRows(RevOdbcRun& run, const RevTableEntry
         const Text* query;
         std::vector<int> names;
     };
-    const Stand stand = call == RevCatalogCall::PrimaryKeys  ? Stand{&query::kPgTablePrimaryKey, {4, 6}}
-                        : call == RevCatalogCall::Statistics ? Stand{&query::kPgTableIndexes, {6, 9}}
-                                                             : Stand{&query::kPgTableForeignKeys, {4, 8, 12}};
+    const Stand stand = call == RevCatalogCall::PrimaryKeys  ? Stand{&query::kPgTablePrimaryKey, {3, 4, 6}}
+                        : call == RevCatalogCall::Statistics ? Stand{&query::kPgTableIndexes, {3, 6, 9}}
+                                                             : Stand{&query::kPgTableForeignKeys, {3, 4, 7, 8, 12}};
     const OdbStatement statement = TableQuery(run, *stand.query, entry);
     if (!statement) return std::nullopt;
     RevRows rows = RevFetchRows(run, statement, kServerColumnsReader, RevWidthOf(call));
@@ -130,6 +134,26 @@ std::optional<RevRows> RevServerCatalogRows(RevOdbcRun& run, const RevTableEntry
     return rows;
 }
 
+bool RevLoadServerTableList(RevOdbcRun& run, bool ctrlDown) {
+    const OdbStatement statement = RevRunQuery(run, query::kPgTables, {}, text::kRevSelectTables);
+    if (!statement) return false;
+    const RevRows rows = RevFetchRows(run, statement, {text::kRevSelectTables, text::kRevFetchTables, true, false}, 4);
+    if (!rows.complete) return false;
+    for (const RevRow& row : rows.rows) {
+        std::string utf8 = FromDigits(row.Text(3));
+        std::string name = InCodePage(utf8);
+        if (name.empty() || RevIsToolCatalogTable(name, ctrlDown)) continue;
+        const bool beyond = !OdbLettersBeyondCodePage(utf8, SysCodePage().number).empty();
+        run.entries.push_back({.qualifier = std::string(row.Text(1)),
+                               .owner = std::string(row.Text(2)),
+                               .name = std::move(name),
+                               .type = std::string(row.Text(4)),
+                               .fromServerCatalog = beyond,
+                               .serverName = beyond ? std::move(utf8) : std::string()});
+    }
+    return true;
+}
+
 // A driver fails the call for a whole owner for one table whose columns it cannot send, such as PostgreSQL's for a
 // column or type named beyond the session's encoding. Only that table's columns are then lost, and said at it, unless
 // the server's own catalog can give them.
@@ -137,6 +161,14 @@ bool RevReadEachTablesColumns(RevOdbcRun& run, const OdbTableFilter& owner) {
     bool complete = true;
     for (RevTableEntry* entry : run.selected) {
         if (entry->owner != owner.owner || entry->qualifier != owner.qualifier) continue;
+        if (!entry->serverName.empty()) {
+            if (ReadServerCatalogColumns(run, *entry)) continue;
+            if (RevIsStopped(run)) return false;
+            complete = false;
+            VarSet("TABLE", entry->table->Name().view());
+            RevLogLoss(run.run, text::kRevOdbcColumnsUnread);
+            continue;
+        }
         int rows = 0;
         if (RevReadOwnerColumns(run, owner, {owner.qualifier, owner.owner, entry->name}, rows)) continue;
         if (RevIsStopped(run)) return false;
@@ -176,7 +208,10 @@ void RevSayKeysOutOfReach(RevOdbcRun& run, const RevTableEntry& entry) {
 // A driver that sends UTF-8 gives each letter that the program's code page lacks as a question mark, so the name of a
 // table or column in the model is not the database's, and two such names may come to differ by a number alone.
 void RevSayNameChanged(RevOdbcRun& run, const RevTableEntry& entry) {
-    if (const std::string letters = RevLettersBeyondCodePage(run, entry.name); !letters.empty()) {
+    const std::string letters = entry.serverName.empty()
+                                    ? RevLettersBeyondCodePage(run, entry.name)
+                                    : OdbLettersBeyondCodePage(entry.serverName, SysCodePage().number);
+    if (!letters.empty()) {
         VarSet("TABLE", entry.table->Name().view());
         VarSet("LETTERS", letters);
         RevLogLoss(run.run, text::kRevOdbcNameBeyondCodePage);

@@ -397,6 +397,15 @@ bool RevReadColumns(RevOdbcRun& run) {
     }
     bool complete = true;
     for (const OdbTableFilter& owner : owners) {
+        // The driver's call for the whole owner would fail on a table that it could not list.
+        const auto unlisted = [&](const RevTableEntry* entry) {
+            return !entry->serverName.empty() && entry->owner == owner.owner && entry->qualifier == owner.qualifier;
+        };
+        if (std::ranges::any_of(run.selected, unlisted)) {
+            complete = RevReadEachTablesColumns(run, owner) && complete;
+            if (RevIsStopped(run)) return false;
+            continue;
+        }
         int rows = 0;
         bool read = RevReadOwnerColumns(run, owner, owner, rows);
         // MariaDB's driver finds a database too by its name in UTF-8.

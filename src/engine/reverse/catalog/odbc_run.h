@@ -66,6 +66,9 @@ struct RevTableEntry {
     // The driver could not send the table's columns: they, its keys, indexes and references come from the server's own
     // catalog.
     bool fromServerCatalog = false;
+    // The name in UTF-8 where the program's code page cannot hold it, by which the server's own catalog finds the
+    // table; empty otherwise.
+    std::string serverName;
     // The columns whose names the program's code page changed, with the letters that it could not hold; none where the
     // session's character set gave question marks.
     std::vector<std::pair<Handle<PdmColumn>, std::string>> renamedColumns;

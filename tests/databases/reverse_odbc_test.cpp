@@ -400,6 +400,22 @@ TEST_P(ReverseOdbc, ARunThatLeftSomethingOutSaysSoInItsLastLine) {
     EXPECT_EQ(prompter.log.find("successfully"), std::string::npos) << prompter.log;
 }
 
+// SQLite's driver gives no checks, so each table whose statement holds the word CHECK is said; a column whose name
+// merely ends in it is no check.
+TEST_P(ReverseOdbc, OnlyTheTablesWhoseStatementHoldsACheckAreSaidToLoseOne) {
+    if (GetParam() != Dbms::SQLite) GTEST_SKIP() << "the other servers' checks are read from their catalogs";
+    for (const char* sql : {"create table plain (needs_check integer, recheck varchar(10), check_at date)",
+                            "create table inline (x int check (x > 0))", "create table bare (x int, CHECK(x > 0))",
+                            "create table apart (x int,\n constraint positive check\n(x > 1))"})
+        Accept(sql);
+    ASSERT_TRUE(Reverse()) << prompter.log;
+    for (const char* table : {"inline", "bare", "apart"})
+        EXPECT_NE(prompter.log.find(StrCat("Table '", table, "' has checks in its statement")), std::string::npos)
+            << table << "\n"
+            << prompter.log;
+    EXPECT_EQ(prompter.log.find("Table 'plain' has checks"), std::string::npos) << prompter.log;
+}
+
 // Comments are the labels of their tables and columns; remarks longer than a label are cut to it, and the run says so
 // instead of claiming success.
 TEST_P(ReverseOdbc, RemarksLongerThanALabelAreCutAndSaid) {

@@ -681,6 +681,25 @@ TEST_F(ScriptReading, AReferenceKeepsWhenItIsCheckedOrSaysWhatItLeaves) {
     }
 }
 
+// MariaDB's client takes the statements between DELIMITER lines whole, up to the delimiter that they set: a routine's
+// body is no statement of the script, whatever it makes.
+TEST_F(ScriptReading, ARoutineBetweenDelimitersIsOneStatement) {
+    const std::string_view script =
+        "CREATE TABLE `t` (`id` int NOT NULL, PRIMARY KEY (`id`));\n"
+        "DELIMITER ;;\n"
+        "/*!50003 CREATE*/ /*!50020 DEFINER=`root`@`localhost`*/ /*!50003 PROCEDURE `refill`()\n"
+        "BEGIN\n  DECLARE done INT DEFAULT 0;\n  CREATE TEMPORARY TABLE `tmp` (`a` int);\n  INSERT INTO `tmp` VALUES "
+        "(';');\n"
+        "  DROP TEMPORARY TABLE `tmp`;\nEND */;;\n"
+        "DELIMITER ;\n"
+        "CREATE TABLE `u` (`id` int);\n";
+    EXPECT_EQ(Read("MARIADB.DEF", script, {}, {.types = false}), "t: ID !pk\nu: ID ?\n");
+    EXPECT_EQ(prompter.log,
+              "Line 1, Table 't'\nLine 11, Table 'u'\n"
+              "Line 2, 2 statement(s) beginning 'DELIMITER' passed over.\n"
+              "Line 3, 1 statement(s) beginning 'CREATE DEFINER' passed over.\n");
+}
+
 // A column's own character set or collation decides which values it takes as equal: a key over a binary collation
 // holds "ABC" and "abc", the table's default one not. A model holds none, so each is said.
 TEST_F(ScriptReading, AColumnsOwnCharacterSetOrCollationIsSaid) {

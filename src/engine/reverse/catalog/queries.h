@@ -169,43 +169,61 @@ inline constexpr Text kPgDescriptions{
     "a.attnum=d.objsubid and d.objsubid>0 where n.nspname=? and d.classoid='pg_class'::regclass and "
     "c.relkind in ('r','p')"};
 
+// The tables and views of every schema but the server's own, where PostgreSQL's driver cannot list them: one name
+// beyond the session's encoding fails its whole list. The name comes as the digits of its UTF-8 bytes; the types are
+// those that the driver gives, and the comments are read later, as the driver gives none.
+inline constexpr Text kPgTables{
+    1316,
+    "select current_database(),n.nspname,encode(convert_to(c.relname,'UTF8'),'hex'),case when c.relkind in "
+    "('r','p') then 'TABLE' when c.relkind='v' then 'VIEW' when c.relkind='m' then 'MATVIEW' else 'FOREIGN TABLE' "
+    "end from pg_class c join pg_namespace n on n.oid=c.relnamespace where c.relkind in ('r','p','v','m','f') and "
+    "n.nspname not in ('pg_catalog','information_schema') and n.nspname not like 'pg\\_toast%' and n.nspname not "
+    "like 'pg\\_temp%' order by n.nspname,c.relname"};
+
 // One table's columns, primary key, indexes and foreign keys, where PostgreSQL's driver cannot send them: a column's or
 // its type's name goes beyond the session's encoding. Each has the columns of the standard call that it stands in
-// for; every name of a column, type, index or key comes as the digits of its UTF-8 bytes. The schema, then the table.
+// for; every name of a table, column, type, index or key comes as the digits of its UTF-8 bytes. The schema, then the
+// table's name as the digits of its UTF-8 bytes, which finds a table whose name the session's encoding cannot hold.
 inline constexpr Text kPgTableColumns{
     1312,
-    "select c.relname,encode(convert_to(a.attname,'UTF8'),'hex'),encode(convert_to(case when t.typname='bpchar' "
+    "select null,encode(convert_to(a.attname,'UTF8'),'hex'),encode(convert_to(case when t.typname='bpchar' "
     "then 'char' else t.typname end,'UTF8'),'hex'),substring(format_type(a.atttypid,a.atttypmod) from "
     "'\\([0-9,]+\\)'),case when a.attnotnull then 0 else 1 end,encode(convert_to(pg_get_expr(d.adbin,d.adrelid),"
     "'UTF8'),'hex') from pg_attribute a join pg_class c on c.oid=a.attrelid join pg_namespace n on "
     "n.oid=c.relnamespace join pg_type t on t.oid=a.atttypid left join pg_attrdef d on d.adrelid=a.attrelid and "
-    "d.adnum=a.attnum where n.nspname=? and c.relname=? and a.attnum>0 and not a.attisdropped order by a.attnum"};
+    "d.adnum=a.attnum where n.nspname=? and c.relname=convert_from(decode(?,'hex'),'UTF8') and a.attnum>0 and not "
+    "a.attisdropped order by a.attnum"};
 inline constexpr Text kPgTablePrimaryKey{
     1313,
-    "select null,n.nspname,c.relname,encode(convert_to(a.attname,'UTF8'),'hex'),k.n,encode(convert_to(x.conname,"
-    "'UTF8'),'hex') from pg_constraint x join pg_class c on c.oid=x.conrelid join pg_namespace n on "
+    "select null,n.nspname,encode(convert_to(c.relname,'UTF8'),'hex'),encode(convert_to(a.attname,'UTF8'),'hex'),"
+    "k.n,encode(convert_to(x.conname,'UTF8'),'hex') from pg_constraint x join pg_class c on c.oid=x.conrelid join "
+    "pg_namespace n on "
     "n.oid=c.relnamespace cross join lateral unnest(x.conkey) with ordinality k(attnum,n) join pg_attribute a on "
-    "a.attrelid=c.oid and a.attnum=k.attnum where x.contype='p' and n.nspname=? and c.relname=? order by k.n"};
+    "a.attrelid=c.oid and a.attnum=k.attnum where x.contype='p' and n.nspname=? and "
+    "c.relname=convert_from(decode(?,'hex'),'UTF8') order by k.n"};
 inline constexpr Text kPgTableIndexes{
     1314,
-    "select null,n.nspname,c.relname,case when x.indisunique then 0 else 1 end,null,encode(convert_to(i.relname,"
-    "'UTF8'),'hex'),case when x.indisclustered then 1 else 3 end,k.n,encode(convert_to(a.attname,'UTF8'),'hex'),"
+    "select null,n.nspname,encode(convert_to(c.relname,'UTF8'),'hex'),case when x.indisunique then 0 else 1 end,"
+    "null,encode(convert_to(i.relname,'UTF8'),'hex'),case when x.indisclustered then 1 else 3 "
+    "end,k.n,encode(convert_to(a.attname,'UTF8'),'hex'),"
     "case when x.indoption[(k.n-1)::int]&1=1 then 'D' else 'A' end from pg_index x join pg_class i on "
     "i.oid=x.indexrelid "
     "join pg_class c on c.oid=x.indrelid join pg_namespace n on n.oid=c.relnamespace cross join lateral "
     "unnest(x.indkey::int2[]) with ordinality k(attnum,n) left join pg_attribute a on a.attrelid=c.oid and "
-    "a.attnum=k.attnum where n.nspname=? and c.relname=? and k.n<=x.indnkeyatts order by i.relname,k.n"};
+    "a.attnum=k.attnum where n.nspname=? and c.relname=convert_from(decode(?,'hex'),'UTF8') and k.n<=x.indnkeyatts "
+    "order by i.relname,k.n"};
 inline constexpr Text kPgTableForeignKeys{
     1315,
-    "select null,pn.nspname,p.relname,encode(convert_to(pa.attname,'UTF8'),'hex'),null,n.nspname,c.relname,"
-    "encode(convert_to(a.attname,'UTF8'),'hex'),k.n,case x.confupdtype when 'c' then 0 when 'r' then 1 when 'n' "
+    "select null,pn.nspname,encode(convert_to(p.relname,'UTF8'),'hex'),encode(convert_to(pa.attname,'UTF8'),'hex'),"
+    "null,n.nspname,encode(convert_to(c.relname,'UTF8'),'hex'),encode(convert_to(a.attname,'UTF8'),'hex'),k.n,case "
+    "x.confupdtype when 'c' then 0 when 'r' then 1 when 'n' "
     "then 2 when 'd' then 4 else 3 end,case x.confdeltype when 'c' then 0 when 'r' then 1 when 'n' then 2 when 'd' "
     "then 4 else 3 end,encode(convert_to(x.conname,'UTF8'),'hex'),null,case when not x.condeferrable then 7 when "
     "x.condeferred then 5 else 6 end from pg_constraint x join pg_class c on c.oid=x.conrelid join pg_namespace n "
     "on n.oid=c.relnamespace join pg_class p on p.oid=x.confrelid join pg_namespace pn on pn.oid=p.relnamespace "
     "cross join lateral unnest(x.conkey,x.confkey) with ordinality k(attnum,pattnum,n) join pg_attribute a on "
     "a.attrelid=c.oid and a.attnum=k.attnum join pg_attribute pa on pa.attrelid=p.oid and pa.attnum=k.pattnum where "
-    "x.contype='f' and n.nspname=? and c.relname=? order by x.conname,k.n"};
+    "x.contype='f' and n.nspname=? and c.relname=convert_from(decode(?,'hex'),'UTF8') order by x.conname,k.n"};
 
 // The views of a schema, with the schema and their queries; the schema is the current one where none is given.
 // SQLite's text is the whole CREATE VIEW statement.
@@ -254,11 +272,12 @@ inline constexpr Text kMariaOwnCollations{
     "select c.table_name,c.column_name,c.collation_name from information_schema.columns c join "
     "information_schema.tables t on t.table_schema=c.table_schema and t.table_name=c.table_name where "
     "c.table_schema=? and c.collation_name<>t.table_collation"};
-// SQLite keeps no catalog of checks: the tables whose statement holds one.
+// SQLite keeps no catalog of checks: the tables whose statement holds one, the word CHECK followed by a blank or its
+// parenthesis, so that a column such as needs_check is none.
 inline constexpr Text kSqliteCheckingTables{
     1329,
-    "select name from sqlite_master where type='table' and (lower(sql) like '%check %(%' or lower(sql) like "
-    "'%check(%')"};
+    "select name from sqlite_master where type='table' and lower(sql) glob '*[^a-z0-9_$]check[ (' || "
+    "char(9,10,13) || ']*'"};
 // The indexes with a condition, which SQLite's driver does not say.
 inline constexpr Text kSqlitePartialIndexes{
     1326,

@@ -109,6 +109,52 @@ std::string WithVersionedCommentsOpen(std::string text) {
     return text;
 }
 
+// MariaDB's client reads a script up to the delimiter that a DELIMITER line sets, as its dump tool writes routines and
+// triggers between "DELIMITER ;;" and "DELIMITER ;": each statement there ends at that delimiter alone, and the ";" in
+// its body end nothing. The delimiter becomes ";" and those are blanked, outside literals and comments.
+std::size_t EndOfLine(std::string_view text, std::size_t at) {
+    return std::min(text.find('\n', at), text.size());
+}
+
+std::string SetDelimiter(std::string_view line) {
+    DdlCursor rest = StrTrim(line);
+    return rest.TakeKeyword("delimiter") ? std::string(StrTrim(rest)) : std::string();
+}
+
+std::string WithDelimitersAsSemicolons(std::string text) {
+    const DbmDialect& dialect = DdlReadingDialect();
+    std::string delimiter = ";";
+    for (std::size_t at = 0; at < text.size();) {
+        const std::size_t lineEnd = EndOfLine(text, at);
+        if (std::string set = SetDelimiter(std::string_view(text).substr(at, lineEnd - at)); !set.empty()) {
+            delimiter = std::move(set);
+            at = lineEnd + 1;
+            continue;
+        }
+        if (delimiter == ";") {
+            at = lineEnd + 1;
+            continue;
+        }
+        // Within the block, up to the end of this line; a literal may take the reading past it.
+        for (std::size_t end = lineEnd; at < text.size() && at <= end;) {
+            const std::string_view rest = std::string_view(text).substr(at);
+            const char before = at == 0 ? '\0' : text[at - 1];
+            if (const std::size_t quoted = DbmSpanLength(dialect, rest, before)) {
+                at += quoted;
+                end = std::max(end, EndOfLine(text, at));
+            } else if (rest.starts_with(delimiter)) {
+                std::fill_n(text.begin() + static_cast<std::ptrdiff_t>(at), delimiter.size(), ' ');
+                text[at] = ';';
+                at += delimiter.size();
+            } else {
+                if (text[at] == ';') text[at] = ' ';
+                ++at;
+            }
+        }
+    }
+    return text;
+}
+
 // PostgreSQL's dump tool writes each table's rows after "COPY ... FROM stdin;" as lines of data, up to a line "\.".
 // Data is no SQL: a quote or a ";" in a row must not open a literal or end a statement, so the rows are blanked, their
 // lines kept for the numbers of the lines after them.
@@ -344,7 +390,8 @@ RevScriptStatements RevSplitScript(std::string_view script, const DbmDefinition&
     const bool sql = rules.notation == RevNotation::Sql;
     const DdlDialectScope dialect(sql ? DbmDialectOfScript(definition, script) : DbmAnyDialect());
     std::string text = CutSequenceColumns(script, definition);
-    if (definition.dbmsAlias == "MARIADB") text = WithVersionedCommentsOpen(std::move(text));
+    if (definition.dbmsAlias == "MARIADB")
+        text = WithDelimitersAsSemicolons(WithVersionedCommentsOpen(std::move(text)));
     if (std::string_view(definition.dbmsAlias).starts_with("POSTGRES")) text = WithoutCopyData(std::move(text));
     const std::string terminator = SqlGetExecTerminator(definition);
     const ScxScan scan = ScxScanScript(text, ReadingSyntax(definition, terminator, rules));

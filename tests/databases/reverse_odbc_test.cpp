@@ -490,6 +490,35 @@ TEST_P(ReverseOdbc, AViewComesBackWithItsQuery) {
     EXPECT_EQ(read(false, false).find("view "), std::string::npos);
 }
 
+// PostgreSQL's session in the program's code page cannot send a view's name or query beyond it: one such view costs
+// the other views nothing, and what of it was changed is said.
+TEST_P(ReverseOdbc, AViewBeyondTheCodePageCostsTheOthersNothing) {
+    if (GetParam() != Dbms::PostgreSQL) GTEST_SKIP() << "The other drivers send views' names and queries in UTF-8.";
+    ASSERT_EQ(database.RunClient("create table p (id int primary key, n int);\n"
+                                 "create table \"t\u0394\" (id int primary key);\n"
+                                 "create view plain as select n from p;\n"
+                                 "create view \"v\u0394\" as select id from \"t\u0394\";\n"),
+              "");
+    const ScopeExit dropped([&] {
+        EXPECT_EQ(database.RunClient("drop view \"v\u0394\";\ndrop view plain;\ndrop table \"t\u0394\";\n"), "");
+    });
+    odbc.options.views = true;
+    ASSERT_TRUE(Reverse()) << prompter.log;
+    std::string queries;
+    for (const PdmView& view : MdlListOfClass<PdmView>(*model)) {
+        queries += StrCat(view.Code(), ": ", QryBuildSelectText(view.query), "\n");
+    }
+    EXPECT_EQ(queries, "plain: select p.n\r\nfrom p\nv?: select \"t?\".id\r\nfrom \"t?\"\n") << prompter.log;
+    for (const char* said : {"\tThe name of view 'v?' was changed: the program's code page cannot hold its letters "
+                             "U+0394, which became question marks\n",
+                             "\tThe query of view 'v?' has letters that the program's code page cannot hold, U+0394, "
+                             "which became question marks\n"}) {
+        EXPECT_NE(prompter.log.find(said), std::string::npos) << said << prompter.log;
+    }
+    EXPECT_EQ(prompter.log.find("SQL Error"), std::string::npos) << prompter.log;
+    EXPECT_EQ(run.leftOut, 4) << prompter.log;  // The table's name and its key's, the view's name and its query.
+}
+
 TEST_P(ReverseOdbc, AnEmptyModelTakesWhatWasReadAndASecondRunMergesWithQuestions) {
     CreateTwoTables(database);
     PdmDesk desk;

@@ -171,6 +171,14 @@ inline constexpr Text kRevOdbcReferenceNameBeyondCodePage{9383,
                                                           "program's code page cannot hold its letters %LETTERS%, "
                                                           "which became question marks"};
 
+inline constexpr Text kRevOdbcViewNameBeyondCodePage{9384,
+                                                     "\tThe name of view '%VIEW%' was changed: the program's code "
+                                                     "page cannot hold its letters %LETTERS%, which became question "
+                                                     "marks"};
+inline constexpr Text kRevOdbcViewQueryBeyondCodePage{9385,
+                                                      "\tThe query of view '%VIEW%' has letters that the program's "
+                                                      "code page cannot hold, %LETTERS%, which became question marks"};
+
 // As a table's name, a column's that the program's code page cannot hold.
 inline constexpr Text kRevOdbcColumnNameBeyondCodePage{9298,
                                                        "\tThe name of column '%COLUMN%' was changed: the program's "

@@ -507,6 +507,19 @@ std::string ViewQuery(const RevOdbcRun& run, std::string_view text, std::string_
     return std::string(query);
 }
 
+// What of a PostgreSQL view's name and query the program's code page changed.
+void SayViewLetters(RevOdbcRun& run, const PdmView& view, const RevRow& row) {
+    VarSet("VIEW", view.Code().view());
+    if (const std::string letters = RevLettersOfUtf8Digits(row.Text(1)); !letters.empty()) {
+        VarSet("LETTERS", letters);
+        RevLogLoss(run.run, text::kRevOdbcViewNameBeyondCodePage);
+    }
+    if (const std::string letters = RevLettersOfUtf8Digits(row.Text(3)); !letters.empty()) {
+        VarSet("LETTERS", letters);
+        RevLogLoss(run.run, text::kRevOdbcViewQueryBeyondCodePage);
+    }
+}
+
 }  // namespace
 
 bool RevReadsServerViews(const RevOdbcRun& run) {
@@ -519,6 +532,7 @@ bool RevReadServerViews(RevOdbcRun& run) {
     RevLogHeading(run.run, text::kRevOdbcViews);
     // Every view of the schemas asked for, and those chosen in the list of tables. The empty schema is the current one.
     const bool sqlite = run.Alias() == "SQLITE";
+    const bool postgres = run.Alias() == "POSTGRESQL";
     std::vector<std::string> schemas;
     std::set<std::string, std::less<>> whole;
     std::set<std::pair<std::string, std::string>> chosen;
@@ -544,10 +558,15 @@ bool RevReadServerViews(RevOdbcRun& run) {
         }
         const bool all = sqlite ? !whole.empty() : whole.contains(schema);
         for (const RevRow& row : RevFetchRows(run, statement, kViewsReader, 3, true).rows) {
-            const std::string name(row.Text(1));
+            const std::string name = postgres ? RevFromUtf8Digits(row.Text(1)) : std::string(row.Text(1));
             if (!all && !chosen.contains({schema, name})) continue;
-            std::ignore =
-                RevAddView(run, RevModelText(run, name), RevModelText(run, ViewQuery(run, row.Text(3), row.Text(2))));
+            if (!postgres) {
+                std::ignore = RevAddView(run, RevModelText(run, name),
+                                         RevModelText(run, ViewQuery(run, row.Text(3), row.Text(2))));
+            } else if (PdmView* view =
+                           RevAddView(run, name, ViewQuery(run, RevFromUtf8Digits(row.Text(3)), row.Text(2)))) {
+                SayViewLetters(run, *view, row);
+            }
             ++run.counters.views;
             RevProgressStep(run);
         }

@@ -400,6 +400,22 @@ TEST_P(ReverseOdbc, ARunThatLeftSomethingOutSaysSoInItsLastLine) {
     EXPECT_EQ(prompter.log.find("successfully"), std::string::npos) << prompter.log;
 }
 
+// SQLite's driver gives no checks, so each table whose statement holds the word CHECK is said; a column whose name
+// merely ends in it is no check.
+TEST_P(ReverseOdbc, OnlyTheTablesWhoseStatementHoldsACheckAreSaidToLoseOne) {
+    if (GetParam() != Dbms::SQLite) GTEST_SKIP() << "the other servers' checks are read from their catalogs";
+    for (const char* sql : {"create table plain (needs_check integer, recheck varchar(10), check_at date)",
+                            "create table inline (x int check (x > 0))", "create table bare (x int, CHECK(x > 0))",
+                            "create table apart (x int,\n constraint positive check\n(x > 1))"})
+        Accept(sql);
+    ASSERT_TRUE(Reverse()) << prompter.log;
+    for (const char* table : {"inline", "bare", "apart"})
+        EXPECT_NE(prompter.log.find(StrCat("Table '", table, "' has checks in its statement")), std::string::npos)
+            << table << "\n"
+            << prompter.log;
+    EXPECT_EQ(prompter.log.find("Table 'plain' has checks"), std::string::npos) << prompter.log;
+}
+
 // Comments are the labels of their tables and columns; remarks longer than a label are cut to it, and the run says so
 // instead of claiming success.
 TEST_P(ReverseOdbc, RemarksLongerThanALabelAreCutAndSaid) {
@@ -718,6 +734,7 @@ struct BeyondCase {
     std::vector<const char*> said;
     int leftOut;
     std::vector<const char*> inserts;  // Where given, taken by the original and by the database made again.
+    const char* unsaid = nullptr;      // Where given, what the log does not hold.
 };
 
 constexpr const char* kColumnNamesBeyond =
@@ -803,8 +820,10 @@ const BeyondCase kBeyondCases[] = {
      "reference c>r k?y=k delete 1 update 1\nreference p>c id=n? delete 1 update 1\n",
      {kColumnNamesSaid[0], kColumnNamesSaid[1],
       "\tThe driver cannot send the columns of table 'c', by the error above: its columns, keys, indexes and "
-      "references are read from the server's own catalog\n"},
-     2},
+      "references are read from the server's own catalog\n",
+      "\tThe name of reference 'c_n?_fkey' was changed: the program's code page cannot hold its letters U+03A9, "
+      "which became question marks\n"},
+     3},
     {"an enumeration's values",
      Dbms::MariaDB,
      "create table e (id int primary key, f enum('rot', 'gr\u00FCn', '\u0394') character set utf8mb4);\n",
@@ -851,9 +870,16 @@ const BeyondCase kBeyondCases[] = {
      "index t?.t?_pkey unique: id\nindex t?.t_p: p desc\nreference p>c id=p delete 1 update 1\n"
      "reference p>t? id=p delete 1 update 1\nreference t?>c k=t delete 1 update 1\n",
      {"\tThe name of table 't?' was changed: the program's code page cannot hold its letters U+0394, which became "
-      "question marks\n"},
-     1,
-     {"insert into p values (1, 'a')", "insert into c values (1, 1, null)"}},
+      "question marks\n",
+      "\tThe name of index 't?_k_key' of table 't?' was changed: the program's code page cannot hold its letters "
+      "U+0394, which became question marks\n",
+      "\tThe name of index 't?_pkey' of table 't?' was changed",
+      "\tThe name of reference 't?_p_fkey' was changed: the program's code page cannot hold its letters U+0394, which "
+      "became question marks\n"},
+     4,
+     {"insert into p values (1, 'a')", "insert into c values (1, 1, null)"},
+     // Nor does a call fail for another table that references it.
+     "SQL Error"},
 };
 
 TEST_P(ReverseOdbc, LettersBeyondTheCodePageAreSaidAtTheirColumn) {
@@ -873,6 +899,7 @@ TEST_P(ReverseOdbc, LettersBeyondTheCodePageAreSaidAtTheirColumn) {
         for (const char* said : beyond.said)
             EXPECT_NE(other.prompter.log.find(said), std::string::npos) << said << "\n" << other.prompter.log;
         EXPECT_EQ(other.run.leftOut, beyond.leftOut) << other.prompter.log;
+        if (beyond.unsaid) EXPECT_EQ(other.prompter.log.find(beyond.unsaid), std::string::npos) << other.prompter.log;
         for (const char* insert : beyond.inserts) EXPECT_EQ(database.RunClient(insert), "") << insert;
         EXPECT_EQ(database.RunClient(beyond.drop), "");
         dropped = true;

@@ -1,6 +1,7 @@
 #include "engine/reverse/catalog/encodings.h"
 
 #include <algorithm>
+#include <set>
 #include <vector>
 
 #include "engine/core/host.h"
@@ -107,6 +108,21 @@ bool ReadServerCatalogColumns(RevOdbcRun& run, RevTableEntry& entry) {
     return true;
 }
 
+// An index's or a reference's name that the program's code page changed.
+void SayNameChanged(RevOdbcRun& run, const RevTableEntry& entry, RevCatalogCall call, std::string_view name,
+                    std::string_view letters) {
+    if (letters.empty()) return;
+    VarSet("LETTERS", letters);
+    if (call == RevCatalogCall::Statistics) {
+        if (!run.options.indexes) return;  // Asked only for the order of the key.
+        VarSet("INDEX", name);
+        VarSet("TABLE", entry.table->Name().view());
+        return RevLogLoss(run.run, text::kRevOdbcIndexNameBeyondCodePage);
+    }
+    VarSet("REFR", name);
+    RevLogLoss(run.run, text::kRevOdbcReferenceNameBeyondCodePage);
+}
+
 }  // namespace
 
 void RevTakeDriverDefault(RevOdbcRun& run, PdmColumn& column, const RevTableEntry& entry, std::string_view text) {
@@ -114,21 +130,29 @@ void RevTakeDriverDefault(RevOdbcRun& run, PdmColumn& column, const RevTableEntr
 }
 
 std::optional<RevRows> RevServerCatalogRows(RevOdbcRun& run, const RevTableEntry& entry, RevCatalogCall call) {
-    // The query of each call, and its columns that come as the digits of UTF-8 bytes.
+    // The query of each call, its columns that come as the digits of UTF-8 bytes, and the column of the name of the
+    // index or reference, whose change is said (a key's is its index's).
     struct Stand {
         const Text* query;
         std::vector<int> names;
+        int named;
     };
-    const Stand stand = call == RevCatalogCall::PrimaryKeys  ? Stand{&query::kPgTablePrimaryKey, {3, 4, 6}}
-                        : call == RevCatalogCall::Statistics ? Stand{&query::kPgTableIndexes, {3, 6, 9}}
-                                                             : Stand{&query::kPgTableForeignKeys, {3, 4, 7, 8, 12}};
+    const Stand stand = call == RevCatalogCall::PrimaryKeys  ? Stand{&query::kPgTablePrimaryKey, {3, 4, 6}, 0}
+                        : call == RevCatalogCall::Statistics ? Stand{&query::kPgTableIndexes, {3, 6, 9}, 6}
+                                                             : Stand{&query::kPgTableForeignKeys, {3, 4, 7, 8, 12}, 12};
     const OdbStatement statement = TableQuery(run, *stand.query, entry);
     if (!statement) return std::nullopt;
     RevRows rows = RevFetchRows(run, statement, kServerColumnsReader, RevWidthOf(call));
+    std::set<std::string, std::less<>> said;
     for (RevRow& row : rows.rows) {
         for (const int column : stand.names) {
             if (row.IsNull(column)) continue;
-            row.cells[static_cast<std::size_t>(column - 1)] = RevFromUtf8Digits(row.Text(column));
+            const std::string digits(row.Text(column));
+            std::string& cell = *(row.cells[static_cast<std::size_t>(column - 1)] = RevFromUtf8Digits(digits));
+            if (column == stand.named && !said.contains(cell)) {
+                said.insert(cell);
+                SayNameChanged(run, entry, call, cell, RevLettersOfUtf8Digits(digits));
+            }
         }
     }
     return rows;
@@ -144,6 +168,7 @@ bool RevLoadServerTableList(RevOdbcRun& run, bool ctrlDown) {
         std::string name = InCodePage(utf8);
         if (name.empty() || RevIsToolCatalogTable(name, ctrlDown)) continue;
         const bool beyond = !OdbLettersBeyondCodePage(utf8, SysCodePage().number).empty();
+        run.unlistedTables = run.unlistedTables || beyond;
         run.entries.push_back({.qualifier = std::string(row.Text(1)),
                                .owner = std::string(row.Text(2)),
                                .name = std::move(name),

@@ -117,7 +117,9 @@ std::optional<RevRows> CallOnce(RevOdbcRun& run, const OdbTableFilter& table, Re
 // by its name; none when the call could not be made, which has been reported.
 std::optional<RevRows> CalledRows(RevOdbcRun& run, const RevTableEntry& entry, RevCatalogCall call,
                                   const RevReader& reader) {
-    if (entry.fromServerCatalog) return RevServerCatalogRows(run, entry, call);
+    if (entry.fromServerCatalog || (run.unlistedTables && call == RevCatalogCall::ForeignKeys)) {
+        return RevServerCatalogRows(run, entry, call);
+    }
     const OdbTableFilter table{.qualifier = entry.qualifier, .owner = entry.owner, .table = entry.name};
     std::optional<RevRows> rows = CallOnce(run, table, call, reader);
     if (rows && rows->complete && rows->rows.empty() && !RevIsStopped(run)) {

@@ -272,11 +272,12 @@ inline constexpr Text kMariaOwnCollations{
     "select c.table_name,c.column_name,c.collation_name from information_schema.columns c join "
     "information_schema.tables t on t.table_schema=c.table_schema and t.table_name=c.table_name where "
     "c.table_schema=? and c.collation_name<>t.table_collation"};
-// SQLite keeps no catalog of checks: the tables whose statement holds one.
+// SQLite keeps no catalog of checks: the tables whose statement holds one, the word CHECK followed by a blank or its
+// parenthesis, so that a column such as needs_check is none.
 inline constexpr Text kSqliteCheckingTables{
     1329,
-    "select name from sqlite_master where type='table' and (lower(sql) like '%check %(%' or lower(sql) like "
-    "'%check(%')"};
+    "select name from sqlite_master where type='table' and lower(sql) glob '*[^a-z0-9_$]check[ (' || "
+    "char(9,10,13) || ']*'"};
 // The indexes with a condition, which SQLite's driver does not say.
 inline constexpr Text kSqlitePartialIndexes{
     1326,

@@ -860,12 +860,14 @@ const BeyondCase kBeyondCases[] = {
     {"a table's name",
      Dbms::PostgreSQL,
      "create table p (id int primary key, n varchar(10) not null);\n"
-     "create table \"t\u0394\" (id int primary key, p int references p (id), k int not null unique);\n"
-     "create index t_p on \"t\u0394\" (p desc);\n"
+     "create table \"t\u0394\" (id int primary key, p int references p (id), k int not null unique check (k > 0), "
+     "at timestamp(0));\n"
+     "create index t_p on \"t\u0394\" (p desc) where p > 0;\n"
      "create table c (id int primary key, p int not null references p (id), t int references \"t\u0394\" (k));\n"
-     "create index c_p on c (p);\n",
+     "create index c_p on c (p);\ncomment on table \"t\u0394\" is 'deltas';\ncomment on column c.p is 'parent';\n",
      "drop table c;\ndrop table \"t\u0394\";\ndrop table p;\n",
-     "c: id int4 !pk, p int4 !fk, t int4 ?fk\np: id int4 !pk, n varchar(10) !\nt?: id int4 !pk, p int4 ?fk, k int4 !\n"
+     "c: id int4 !pk, p int4 !fk 'parent', t int4 ?fk\np: id int4 !pk, n varchar(10) !\n"
+     "t?: id int4 !pk, p int4 ?fk, k int4 !, at timestamp(0) ? 'deltas'\n"
      "index c.c_p: p\nindex c.c_pkey unique: id\nindex p.p_pkey unique: id\nindex t?.t?_k_key unique: k\n"
      "index t?.t?_pkey unique: id\nindex t?.t_p: p desc\nreference p>c id=p delete 1 update 1\n"
      "reference p>t? id=p delete 1 update 1\nreference t?>c k=t delete 1 update 1\n",
@@ -875,8 +877,11 @@ const BeyondCase kBeyondCases[] = {
       "U+0394, which became question marks\n",
       "\tThe name of index 't?_pkey' of table 't?' was changed",
       "\tThe name of reference 't?_p_fkey' was changed: the program's code page cannot hold its letters U+0394, which "
-      "became question marks\n"},
-     4,
+      "became question marks\n",
+      // What is read of the whole schema at once is read of the others too.
+      "\tTable 't?' has the check t?_k_check, CHECK ((k > 0)), which is not read through ODBC: it is left out\n",
+      "\tIndex 't_p' of table 't?' has a condition, which a model does not keep: it covers every row\n"},
+     6,
      {"insert into p values (1, 'a')", "insert into c values (1, 1, null)"},
      // Nor does a call fail for another table that references it.
      "SQL Error"},

@@ -400,6 +400,22 @@ TEST_P(ReverseOdbc, ARunThatLeftSomethingOutSaysSoInItsLastLine) {
     EXPECT_EQ(prompter.log.find("successfully"), std::string::npos) << prompter.log;
 }
 
+// SQLite's driver gives no checks, so each table whose statement holds the word CHECK is said; a column whose name
+// merely ends in it is no check.
+TEST_P(ReverseOdbc, OnlyTheTablesWhoseStatementHoldsACheckAreSaidToLoseOne) {
+    if (GetParam() != Dbms::SQLite) GTEST_SKIP() << "the other servers' checks are read from their catalogs";
+    for (const char* sql : {"create table plain (needs_check integer, recheck varchar(10), check_at date)",
+                            "create table inline (x int check (x > 0))", "create table bare (x int, CHECK(x > 0))",
+                            "create table apart (x int,\n constraint positive check\n(x > 1))"})
+        Accept(sql);
+    ASSERT_TRUE(Reverse()) << prompter.log;
+    for (const char* table : {"inline", "bare", "apart"})
+        EXPECT_NE(prompter.log.find(StrCat("Table '", table, "' has checks in its statement")), std::string::npos)
+            << table << "\n"
+            << prompter.log;
+    EXPECT_EQ(prompter.log.find("Table 'plain' has checks"), std::string::npos) << prompter.log;
+}
+
 // Comments are the labels of their tables and columns; remarks longer than a label are cut to it, and the run says so
 // instead of claiming success.
 TEST_P(ReverseOdbc, RemarksLongerThanALabelAreCutAndSaid) {
@@ -472,6 +488,35 @@ TEST_P(ReverseOdbc, AViewComesBackWithItsQuery) {
     EXPECT_NE(StrFindNoCase(chosen, "where"), std::string::npos) << chosen;
     // Without views asked for or chosen, none is read.
     EXPECT_EQ(read(false, false).find("view "), std::string::npos);
+}
+
+// PostgreSQL's session in the program's code page cannot send a view's name or query beyond it: one such view costs
+// the other views nothing, and what of it was changed is said.
+TEST_P(ReverseOdbc, AViewBeyondTheCodePageCostsTheOthersNothing) {
+    if (GetParam() != Dbms::PostgreSQL) GTEST_SKIP() << "The other drivers send views' names and queries in UTF-8.";
+    ASSERT_EQ(database.RunClient("create table p (id int primary key, n int);\n"
+                                 "create table \"t\u0394\" (id int primary key);\n"
+                                 "create view plain as select n from p;\n"
+                                 "create view \"v\u0394\" as select id from \"t\u0394\";\n"),
+              "");
+    const ScopeExit dropped([&] {
+        EXPECT_EQ(database.RunClient("drop view \"v\u0394\";\ndrop view plain;\ndrop table \"t\u0394\";\n"), "");
+    });
+    odbc.options.views = true;
+    ASSERT_TRUE(Reverse()) << prompter.log;
+    std::string queries;
+    for (const PdmView& view : MdlListOfClass<PdmView>(*model)) {
+        queries += StrCat(view.Code(), ": ", QryBuildSelectText(view.query), "\n");
+    }
+    EXPECT_EQ(queries, "plain: select p.n\r\nfrom p\nv?: select \"t?\".id\r\nfrom \"t?\"\n") << prompter.log;
+    for (const char* said : {"\tThe name of view 'v?' was changed: the program's code page cannot hold its letters "
+                             "U+0394, which became question marks\n",
+                             "\tThe query of view 'v?' has letters that the program's code page cannot hold, U+0394, "
+                             "which became question marks\n"}) {
+        EXPECT_NE(prompter.log.find(said), std::string::npos) << said << prompter.log;
+    }
+    EXPECT_EQ(prompter.log.find("SQL Error"), std::string::npos) << prompter.log;
+    EXPECT_EQ(run.leftOut, 4) << prompter.log;  // The table's name and its key's, the view's name and its query.
 }
 
 TEST_P(ReverseOdbc, AnEmptyModelTakesWhatWasReadAndASecondRunMergesWithQuestions) {
@@ -718,6 +763,7 @@ struct BeyondCase {
     std::vector<const char*> said;
     int leftOut;
     std::vector<const char*> inserts;  // Where given, taken by the original and by the database made again.
+    const char* unsaid = nullptr;      // Where given, what the log does not hold.
 };
 
 constexpr const char* kColumnNamesBeyond =
@@ -803,8 +849,10 @@ const BeyondCase kBeyondCases[] = {
      "reference c>r k?y=k delete 1 update 1\nreference p>c id=n? delete 1 update 1\n",
      {kColumnNamesSaid[0], kColumnNamesSaid[1],
       "\tThe driver cannot send the columns of table 'c', by the error above: its columns, keys, indexes and "
-      "references are read from the server's own catalog\n"},
-     2},
+      "references are read from the server's own catalog\n",
+      "\tThe name of reference 'c_n?_fkey' was changed: the program's code page cannot hold its letters U+03A9, "
+      "which became question marks\n"},
+     3},
     {"an enumeration's values",
      Dbms::MariaDB,
      "create table e (id int primary key, f enum('rot', 'gr\u00FCn', '\u0394') character set utf8mb4);\n",
@@ -837,6 +885,35 @@ const BeyondCase kBeyondCases[] = {
       "kept as bigint"},
      1,
      {"insert into p values (1)", "insert into u values (1, 5, 1)", "insert into u (id, r) values (2, null)"}},
+    // PostgreSQL's driver cannot list the tables at all: the server's own catalog lists them.
+    {"a table's name",
+     Dbms::PostgreSQL,
+     "create table p (id int primary key, n varchar(10) not null);\n"
+     "create table \"t\u0394\" (id int primary key, p int references p (id), k int not null unique check (k > 0), "
+     "at timestamp(0));\n"
+     "create index t_p on \"t\u0394\" (p desc) where p > 0;\n"
+     "create table c (id int primary key, p int not null references p (id), t int references \"t\u0394\" (k));\n"
+     "create index c_p on c (p);\ncomment on table \"t\u0394\" is 'deltas';\ncomment on column c.p is 'parent';\n",
+     "drop table c;\ndrop table \"t\u0394\";\ndrop table p;\n",
+     "c: id int4 !pk, p int4 !fk 'parent', t int4 ?fk\np: id int4 !pk, n varchar(10) !\n"
+     "t?: id int4 !pk, p int4 ?fk, k int4 !, at timestamp(0) ? 'deltas'\n"
+     "index c.c_p: p\nindex c.c_pkey unique: id\nindex p.p_pkey unique: id\nindex t?.t?_k_key unique: k\n"
+     "index t?.t?_pkey unique: id\nindex t?.t_p: p desc\nreference p>c id=p delete 1 update 1\n"
+     "reference p>t? id=p delete 1 update 1\nreference t?>c k=t delete 1 update 1\n",
+     {"\tThe name of table 't?' was changed: the program's code page cannot hold its letters U+0394, which became "
+      "question marks\n",
+      "\tThe name of index 't?_k_key' of table 't?' was changed: the program's code page cannot hold its letters "
+      "U+0394, which became question marks\n",
+      "\tThe name of index 't?_pkey' of table 't?' was changed",
+      "\tThe name of reference 't?_p_fkey' was changed: the program's code page cannot hold its letters U+0394, which "
+      "became question marks\n",
+      // What is read of the whole schema at once is read of the others too.
+      "\tTable 't?' has the check t?_k_check, CHECK ((k > 0)), which is not read through ODBC: it is left out\n",
+      "\tIndex 't_p' of table 't?' has a condition, which a model does not keep: it covers every row\n"},
+     6,
+     {"insert into p values (1, 'a')", "insert into c values (1, 1, null)"},
+     // Nor does a call fail for another table that references it.
+     "SQL Error"},
 };
 
 TEST_P(ReverseOdbc, LettersBeyondTheCodePageAreSaidAtTheirColumn) {
@@ -856,6 +933,7 @@ TEST_P(ReverseOdbc, LettersBeyondTheCodePageAreSaidAtTheirColumn) {
         for (const char* said : beyond.said)
             EXPECT_NE(other.prompter.log.find(said), std::string::npos) << said << "\n" << other.prompter.log;
         EXPECT_EQ(other.run.leftOut, beyond.leftOut) << other.prompter.log;
+        if (beyond.unsaid) EXPECT_EQ(other.prompter.log.find(beyond.unsaid), std::string::npos) << other.prompter.log;
         for (const char* insert : beyond.inserts) EXPECT_EQ(database.RunClient(insert), "") << insert;
         EXPECT_EQ(database.RunClient(beyond.drop), "");
         dropped = true;

@@ -119,13 +119,6 @@ inline constexpr Text kAgnPassCancelled{6221, "The generation was cancelled."};
 inline constexpr Text kAgnDefaultRequestHeader{6230, "DEFAULT"};
 // The section of the database-profile settings file that holds each application's libraries.
 inline constexpr Text kAgnLibraryPathSection{6113, "Libraries"};
-// A reference's view that does not show its joins' columns.
-inline constexpr Text kAgnMasterViewLacksKey{10301,
-                                             "The view %ViewCode% does not show the parent columns of the reference "
-                                             "%ReferenceCode%: its master ViewPanel cannot hand its rows on."};
-inline constexpr Text kAgnDetailViewLacksKey{10302,
-                                             "The view %ViewCode% does not show the child columns of the reference "
-                                             "%ReferenceCode%: its detail ViewPanel cannot receive its rows."};
 
 // Lines of the Messages window while ViewPanels are made.
 inline constexpr Text kAgnTableWithoutKey{6213, "The table %TableCode% has no primary key: its ViewPanel has no key."};

@@ -11,6 +11,7 @@
 #include "engine/core/settings.h"
 #include "engine/core/strings.h"
 #include "engine/core/variables.h"
+#include "engine/devtool/texts.h"
 #include "engine/devtool/view_checks.h"
 
 namespace qv {
@@ -122,7 +123,7 @@ bool CheckViewForReference(const AgnObjectEntry& window, const AgnViewPanelEntry
     }
     VarSet(text::kAgnViewCode.wording, view->Code());
     VarSet(text::kAgnReferenceCode.wording, reference->Code());
-    MwnAppendStringId(master ? text::kAgnMasterViewLacksKey : text::kAgnDetailViewLacksKey);
+    MwnAppendStringId(master ? text::kKfViewLacksParentKey : text::kKfViewLacksChildKey);
     return false;
 }
 

@@ -33,6 +33,6 @@ inline constexpr Text kOdbAskConnectAfterTargetChange{
     "This window connected to the data source \"%DATASOURCE%\" when the model's target was %OLDDBMS%; it is now "
     "%DBMSNAME%. Do you want to connect to a data source of %DBMSNAME% first ? If you answer No, nothing is run."};
 inline constexpr Text kOdbNoAdministrator{
-    9231, "The driver manager offers no dialog for data sources here. Add or change them in the file %@FILENAME%."};
+    9248, "The driver manager offers no dialog for data sources here. Add or change them in the file %@FILENAME%."};
 
 }  // namespace qv::text

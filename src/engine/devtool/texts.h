@@ -25,6 +25,12 @@ inline constexpr Text kKfQueriesGenerated{14030, "Kestrelforge Queries have been
 inline constexpr Text kKfQueriesNotGenerated{14031, "Kestrelforge Queries have not been generated."};
 // "1" while the generator opens an object's attribute dialog, which then edits only that object's generation.
 inline constexpr Text kKfGeneratorModeVariable{14033, "KFRAD"};
+// A view chosen for a side of a reference no longer shows that side's key columns: said by the reference's attribute
+// dialog, and by the generator, which then makes no ViewPanel of it.
+inline constexpr Text kKfViewLacksParentKey{
+    10301, "The view %ViewCode% does not show every parent column of the joins of the reference %ReferenceCode%."};
+inline constexpr Text kKfViewLacksChildKey{
+    10302, "The view %ViewCode% does not show every child column of the joins of the reference %ReferenceCode%."};
 inline constexpr Text kUlkLoading{14034, "Loading ULKA..."};
 inline constexpr Text kUlkCannotLoad{14050,
                                      "Can not load dynamic library 'KFULK0N0.DLL'.Please ensure that Kestrelforge "

@@ -41,7 +41,7 @@ inline constexpr Text kAltRowsKeptFromChildren{
 inline constexpr Text kAltViewsMissingToo{
     3169, " The views %VIEWS%, which it had dropped to make them again at its end, are missing."};
 inline constexpr Text kAltViewsMissing{
-    3170,
+    3936,
     "The script stopped at its first error. The views %VIEWS%, which it had dropped to make them again at its end, "
     "are missing."};
 inline constexpr Text kAltRolledBack{
@@ -79,6 +79,6 @@ inline constexpr Text kAltNotRunForOrphans{
     "The script was not run: rows of %TABLES% would refer to rows that their parent tables lack. Nothing has "
     "changed."};
 inline constexpr Text kAltNeedsDefault{
-    0, "The new mandatory column \"%COLUMN%\" of table \"%TABLE%\" needs a default value for the existing rows."};
+    3939, "The new mandatory column \"%COLUMN%\" of table \"%TABLE%\" needs a default value for the existing rows."};
 
 }  // namespace qv::text

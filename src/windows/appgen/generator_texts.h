@@ -16,9 +16,6 @@ inline constexpr Text kAgnAskSaveBeforeOptions{6207,
 inline constexpr Text kAgnMenuItemWithoutText{6215, "Every menu item needs a text."};
 inline constexpr Text kAgnAskCancelGeneration{6220, "Stop the generation? The step that is running is finished first."};
 
-// Set to "1" while an attribute dialog is opened from the generator's main dialog, "0" otherwise.
-inline constexpr Text kAgnAttributeDialogVariable{14033, "KFRAD"};
-
 // Button 402 of the selection question while the model keeps a selection of its own.
 inline constexpr std::string_view kAgnPreviousFilter = "On Previous &Filter";
 

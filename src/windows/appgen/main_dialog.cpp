@@ -12,6 +12,7 @@
 #include "engine/appgen/object_variables.h"
 #include "engine/core/strings.h"
 #include "engine/devtool/attributes.h"
+#include "engine/devtool/texts.h"
 #include "engine/exattr/attribute_set.h"
 #include "engine/pdm/objects.h"
 #include "windows/appgen/generator_ids.h"
@@ -283,7 +284,7 @@ private:
     bool OpenAttributes(AgnObjectEntry& entry) {
         ObjHeader* object = entry.object.Get();
         PdmModel& model = *context_.model;
-        VarSet(text::kAgnAttributeDialogVariable.wording, "1");
+        VarSet(text::kKfGeneratorModeVariable.wording, "1");
         bool confirmed = false;
         if (auto* table = ObjCast<PdmTable>(object)) {
             confirmed = KfOpenTableAttrDialog(Window(), model, table);
@@ -292,7 +293,7 @@ private:
         } else if (auto* reference = ObjCast<PdmReference>(object)) {
             confirmed = KfOpenReferenceAttrDialog(Window(), model, reference);
         }
-        VarSet(text::kAgnAttributeDialogVariable.wording, "0");
+        VarSet(text::kKfGeneratorModeVariable.wording, "0");
         return confirmed;
     }
 

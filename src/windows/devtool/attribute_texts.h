@@ -27,12 +27,6 @@ inline constexpr Text kKfRuleItems{5007,
                                    "@column\nand\nor\nnot\n>\n<\n>=\n<=\n=\n<>\nbetween  and \nin ()\nlike ''\nis "
                                    "null\nis not null"};
 
-// A view chosen for a side of a reference no longer shows that side's key columns.
-inline constexpr Text kKfViewLacksParentKey{
-    10301, "The view %ViewCode% does not show every parent column of the joins of the reference %RefrCode%."};
-inline constexpr Text kKfViewLacksChildKey{
-    10302, "The view %ViewCode% does not show every child column of the joins of the reference %RefrCode%."};
-
 inline constexpr Text kKfAttributeMenuItems[] = {
     {IDM_KF_EDIT_STYLES, "&Edit Styles ..."},        {IDM_KF_MODEL_ATTRIBUTES, "&Model ..."},
     {IDM_KF_TABLE_ATTRIBUTES, "&Table ..."},         {IDM_KF_VIEW_ATTRIBUTES, "&View ..."},

@@ -4,10 +4,12 @@
 #include <array>
 
 #include "engine/appgen/attribute_names.h"
+#include "engine/appgen/texts.h"
 #include "engine/core/messages.h"
 #include "engine/core/strings.h"
 #include "engine/core/variables.h"
 #include "engine/devtool/attributes.h"
+#include "engine/devtool/texts.h"
 #include "engine/devtool/view_checks.h"
 #include "windows/devtool/attribute_dialog_ids.h"
 #include "windows/devtool/attribute_dialogs.h"
@@ -157,8 +159,8 @@ private:
         }
         BindChoice(side.views, draft.view, choices);
         if (stored && !KfViewShowsReferenceKey(*Current(), *stored, side.side)) {
-            VarSet("ViewCode", stored->Code().view());
-            VarSet("RefrCode", Current()->Code().view());
+            VarSet(text::kAgnViewCode.wording, stored->Code().view());
+            VarSet(text::kAgnReferenceCode.wording, Current()->Code().view());
             MsgInfo(side.warning);
         }
     }

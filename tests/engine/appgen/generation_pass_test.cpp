@@ -204,7 +204,8 @@ TEST_F(AgnGeneration, AReferenceWhoseViewLacksTheJoinColumnsFailsWithAMessageOnl
     AgnContext& context = Prepare();
     AgnObjectEntry& window = *context.generation.entries.at(0);
     EXPECT_EQ(AgnGenerateWindow(context, window), -1300);
-    EXPECT_TRUE(LogContains("The view V_CUST does not show the parent columns of the reference FK_ORDERS_CUSTOMER"))
+    EXPECT_TRUE(LogContains(
+        "The view V_CUST does not show every parent column of the joins of the reference FK_ORDERS_CUSTOMER"))
         << LogText();
     EXPECT_EQ(TakeBoxes(), BoxIds{});
 }

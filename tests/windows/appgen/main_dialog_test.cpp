@@ -6,6 +6,7 @@
 #include "engine/core/files.h"
 #include "engine/core/scope.h"
 #include "engine/devtool/attributes.h"
+#include "engine/devtool/texts.h"
 #include "engine/pdm/objects.h"
 #include "windows/appgen/generator_desk.h"
 #include "windows/appgen/generator_ids.h"
@@ -162,7 +163,7 @@ TEST_F(AgnMainDialog, ADoubleClickEditsTheObjectsAttributesAndShowsItsWindowAnew
     AgnContext& context = Prepare();
     OnDialog([&](DialogDriver& dialog) {
         OnDialog([](DialogDriver& attributes) {
-            EXPECT_EQ(VarFormatValue(text::kAgnAttributeDialogVariable.wording), "1");
+            EXPECT_EQ(VarFormatValue(text::kKfGeneratorModeVariable.wording), "1");
             attributes.Item(IDC_KF_TABLE_TABS).Send(TCM_SETCURSEL, PAGE_KF_TABLE_GENERATION - 1);
             attributes.Settle();
             attributes.SetText(IDC_KF_GEN_WINDOW_NAME, "w_people");
@@ -174,7 +175,7 @@ TEST_F(AgnMainDialog, ADoubleClickEditsTheObjectsAttributesAndShowsItsWindowAnew
         EXPECT_EQ(TakeBoxes(), BoxIds{}) << "what the attributes dialog stored is no change here";
     });
     EXPECT_FALSE(AgnRunMainDialog(nullptr, context));
-    EXPECT_EQ(VarFormatValue(text::kAgnAttributeDialogVariable.wording), "0");
+    EXPECT_EQ(VarFormatValue(text::kKfGeneratorModeVariable.wording), "0");
     EXPECT_EQ(context.generation.entries[0]->entry.name, "w_people");
 }
 

@@ -65,7 +65,7 @@ TEST_F(DatabaseDialogs, AWrongPasswordKeepsTheDialogAndTheRightOneIsRememberedUn
 TEST_F(DatabaseDialogs, WithoutAnAdministratorTheFileOfDataSourcesIsNamed) {
     const char* const file = std::getenv("ODBCINI");
     OdbManageDataSources(nullptr);
-    EXPECT_EQ(TakeBoxes(), BoxIds{9231});
+    EXPECT_EQ(TakeBoxes(), BoxIds{9248});
     EXPECT_NE(LastBoxText().find(file && *file ? file : "odbc.ini"), std::string::npos) << LastBoxText();
 }
 

@@ -1,3 +1,5 @@
+#include <string>
+
 #include "engine/appgen/attribute_names.h"
 #include "engine/core/strings.h"
 #include "engine/core/variables.h"
@@ -121,6 +123,8 @@ TEST_F(KfObjectAttrDialogs, AReferenceStoresEveryPageAndWarnsOfAViewThatLostItsK
     ASSERT_TRUE(KfSetAttrInt(set, published, text::kAgnAttrMasterObject.wording, names.key));
     OnDialog([&](DialogDriver& dialog) {
         EXPECT_EQ(TakeBoxes(), (BoxIds{14050, 10301}));
+        EXPECT_EQ(LastBoxText(), "The view NAMES does not show every parent column of the joins of the reference " +
+                                     std::string(published.Code().view()) + ".");
         EXPECT_EQ(dialog.Text(IDC_KF_REFERENCE_PARENT), "PUBLISHER");
         EXPECT_EQ(dialog.Text(IDC_KF_REFERENCE_CHILD), "BOOK");
         ShowPage(dialog, IDC_KF_REFERENCE_TABS, PAGE_KF_REFERENCE_PARENT);

@@ -1,6 +1,7 @@
 #include "engine/reverse/catalog/encodings.h"
 
 #include <algorithm>
+#include <set>
 #include <vector>
 
 #include "engine/core/host.h"
@@ -64,10 +65,14 @@ std::string RevLettersBeyondCodePage(const RevOdbcRun& run, std::string_view tex
 
 namespace {
 
-// The query of one table of PostgreSQL's catalog, its schema and name as parameters.
+// The query of one table of PostgreSQL's catalog, its schema and name as parameters; the name as the digits of its
+// UTF-8 bytes, which the session can send whatever letters it has.
 OdbStatement TableQuery(RevOdbcRun& run, const Text& query, const RevTableEntry& entry) {
     OdbText schema = RevParameter(entry.owner, kNameCapacity);
-    OdbText table = RevParameter(entry.name, kNameCapacity);
+    const std::string name =
+        entry.serverName.empty() ? OdbToUtf8(entry.name, SysCodePage().number).value_or(entry.name) : entry.serverName;
+    const std::string digits = StrBytesToHex(StrAsBytes(name));
+    OdbText table = RevParameter(digits, digits.size());
     return RevRunQuery(run, query, {&schema, &table}, kServerColumnsReader.select);
 }
 
@@ -103,6 +108,21 @@ bool ReadServerCatalogColumns(RevOdbcRun& run, RevTableEntry& entry) {
     return true;
 }
 
+// An index's or a reference's name that the program's code page changed.
+void SayNameChanged(RevOdbcRun& run, const RevTableEntry& entry, RevCatalogCall call, std::string_view name,
+                    std::string_view letters) {
+    if (letters.empty()) return;
+    VarSet("LETTERS", letters);
+    if (call == RevCatalogCall::Statistics) {
+        if (!run.options.indexes) return;  // Asked only for the order of the key.
+        VarSet("INDEX", name);
+        VarSet("TABLE", entry.table->Name().view());
+        return RevLogLoss(run.run, text::kRevOdbcIndexNameBeyondCodePage);
+    }
+    VarSet("REFR", name);
+    RevLogLoss(run.run, text::kRevOdbcReferenceNameBeyondCodePage);
+}
+
 }  // namespace
 
 void RevTakeDriverDefault(RevOdbcRun& run, PdmColumn& column, const RevTableEntry& entry, std::string_view text) {
@@ -110,24 +130,53 @@ void RevTakeDriverDefault(RevOdbcRun& run, PdmColumn& column, const RevTableEntr
 }
 
 std::optional<RevRows> RevServerCatalogRows(RevOdbcRun& run, const RevTableEntry& entry, RevCatalogCall call) {
-    // The query of each call, and its columns that come as the digits of UTF-8 bytes.
+    // The query of each call, its columns that come as the digits of UTF-8 bytes, and the column of the name of the
+    // index or reference, whose change is said (a key's is its index's).
     struct Stand {
         const Text* query;
         std::vector<int> names;
+        int named;
     };
-    const Stand stand = call == RevCatalogCall::PrimaryKeys  ? Stand{&query::kPgTablePrimaryKey, {4, 6}}
-                        : call == RevCatalogCall::Statistics ? Stand{&query::kPgTableIndexes, {6, 9}}
-                                                             : Stand{&query::kPgTableForeignKeys, {4, 8, 12}};
+    const Stand stand = call == RevCatalogCall::PrimaryKeys  ? Stand{&query::kPgTablePrimaryKey, {3, 4, 6}, 0}
+                        : call == RevCatalogCall::Statistics ? Stand{&query::kPgTableIndexes, {3, 6, 9}, 6}
+                                                             : Stand{&query::kPgTableForeignKeys, {3, 4, 7, 8, 12}, 12};
     const OdbStatement statement = TableQuery(run, *stand.query, entry);
     if (!statement) return std::nullopt;
     RevRows rows = RevFetchRows(run, statement, kServerColumnsReader, RevWidthOf(call));
+    std::set<std::string, std::less<>> said;
     for (RevRow& row : rows.rows) {
         for (const int column : stand.names) {
             if (row.IsNull(column)) continue;
-            row.cells[static_cast<std::size_t>(column - 1)] = RevFromUtf8Digits(row.Text(column));
+            const std::string digits(row.Text(column));
+            std::string& cell = *(row.cells[static_cast<std::size_t>(column - 1)] = RevFromUtf8Digits(digits));
+            if (column == stand.named && !said.contains(cell)) {
+                said.insert(cell);
+                SayNameChanged(run, entry, call, cell, RevLettersOfUtf8Digits(digits));
+            }
         }
     }
     return rows;
+}
+
+bool RevLoadServerTableList(RevOdbcRun& run, bool ctrlDown) {
+    const OdbStatement statement = RevRunQuery(run, query::kPgTables, {}, text::kRevSelectTables);
+    if (!statement) return false;
+    const RevRows rows = RevFetchRows(run, statement, {text::kRevSelectTables, text::kRevFetchTables, true, false}, 4);
+    if (!rows.complete) return false;
+    for (const RevRow& row : rows.rows) {
+        std::string utf8 = FromDigits(row.Text(3));
+        std::string name = InCodePage(utf8);
+        if (name.empty() || RevIsToolCatalogTable(name, ctrlDown)) continue;
+        const bool beyond = !OdbLettersBeyondCodePage(utf8, SysCodePage().number).empty();
+        run.unlistedTables = run.unlistedTables || beyond;
+        run.entries.push_back({.qualifier = std::string(row.Text(1)),
+                               .owner = std::string(row.Text(2)),
+                               .name = std::move(name),
+                               .type = std::string(row.Text(4)),
+                               .fromServerCatalog = beyond,
+                               .serverName = beyond ? std::move(utf8) : std::string()});
+    }
+    return true;
 }
 
 // A driver fails the call for a whole owner for one table whose columns it cannot send, such as PostgreSQL's for a
@@ -137,6 +186,14 @@ bool RevReadEachTablesColumns(RevOdbcRun& run, const OdbTableFilter& owner) {
     bool complete = true;
     for (RevTableEntry* entry : run.selected) {
         if (entry->owner != owner.owner || entry->qualifier != owner.qualifier) continue;
+        if (!entry->serverName.empty()) {
+            if (ReadServerCatalogColumns(run, *entry)) continue;
+            if (RevIsStopped(run)) return false;
+            complete = false;
+            VarSet("TABLE", entry->table->Name().view());
+            RevLogLoss(run.run, text::kRevOdbcColumnsUnread);
+            continue;
+        }
         int rows = 0;
         if (RevReadOwnerColumns(run, owner, {owner.qualifier, owner.owner, entry->name}, rows)) continue;
         if (RevIsStopped(run)) return false;
@@ -176,7 +233,10 @@ void RevSayKeysOutOfReach(RevOdbcRun& run, const RevTableEntry& entry) {
 // A driver that sends UTF-8 gives each letter that the program's code page lacks as a question mark, so the name of a
 // table or column in the model is not the database's, and two such names may come to differ by a number alone.
 void RevSayNameChanged(RevOdbcRun& run, const RevTableEntry& entry) {
-    if (const std::string letters = RevLettersBeyondCodePage(run, entry.name); !letters.empty()) {
+    const std::string letters = entry.serverName.empty()
+                                    ? RevLettersBeyondCodePage(run, entry.name)
+                                    : OdbLettersBeyondCodePage(entry.serverName, SysCodePage().number);
+    if (!letters.empty()) {
         VarSet("TABLE", entry.table->Name().view());
         VarSet("LETTERS", letters);
         RevLogLoss(run.run, text::kRevOdbcNameBeyondCodePage);

@@ -39,6 +39,10 @@ void RevTakeDriverDefault(RevOdbcRun& run, PdmColumn& column, const RevTableEntr
 // cannot send one table's columns, they come from the server's own catalog, and so do that table's keys, indexes and
 // references (RevServerCatalogRows). False when a table's columns could not be read; the log says so at that table.
 [[nodiscard]] bool RevReadEachTablesColumns(RevOdbcRun& run, const OdbTableFilter& owner);
+// PostgreSQL's driver cannot list the tables where one name goes beyond the session's encoding: the list from the
+// server's own catalog, with the names that the program's code page changed in the model and such a table's parts
+// read from that catalog too (RevServerCatalogRows).
+[[nodiscard]] bool RevLoadServerTableList(RevOdbcRun& run, bool ctrlDown);
 // The rows of a per-table call for a table whose columns came from the server's own catalog, as the driver gives them,
 // in the program's code page; none when the query failed, which has been reported.
 std::optional<RevRows> RevServerCatalogRows(RevOdbcRun& run, const RevTableEntry& entry, RevCatalogCall call);

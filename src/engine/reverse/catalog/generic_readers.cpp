@@ -117,7 +117,9 @@ std::optional<RevRows> CallOnce(RevOdbcRun& run, const OdbTableFilter& table, Re
 // by its name; none when the call could not be made, which has been reported.
 std::optional<RevRows> CalledRows(RevOdbcRun& run, const RevTableEntry& entry, RevCatalogCall call,
                                   const RevReader& reader) {
-    if (entry.fromServerCatalog) return RevServerCatalogRows(run, entry, call);
+    if (entry.fromServerCatalog || (run.unlistedTables && call == RevCatalogCall::ForeignKeys)) {
+        return RevServerCatalogRows(run, entry, call);
+    }
     const OdbTableFilter table{.qualifier = entry.qualifier, .owner = entry.owner, .table = entry.name};
     std::optional<RevRows> rows = CallOnce(run, table, call, reader);
     if (rows && rows->complete && rows->rows.empty() && !RevIsStopped(run)) {
@@ -397,6 +399,15 @@ bool RevReadColumns(RevOdbcRun& run) {
     }
     bool complete = true;
     for (const OdbTableFilter& owner : owners) {
+        // The driver's call for the whole owner would fail on a table that it could not list.
+        const auto unlisted = [&](const RevTableEntry* entry) {
+            return !entry->serverName.empty() && entry->owner == owner.owner && entry->qualifier == owner.qualifier;
+        };
+        if (std::ranges::any_of(run.selected, unlisted)) {
+            complete = RevReadEachTablesColumns(run, owner) && complete;
+            if (RevIsStopped(run)) return false;
+            continue;
+        }
         int rows = 0;
         bool read = RevReadOwnerColumns(run, owner, owner, rows);
         // MariaDB's driver finds a database too by its name in UTF-8.

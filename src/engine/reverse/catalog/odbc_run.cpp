@@ -11,6 +11,7 @@
 #include "engine/pdm/model.h"
 #include "engine/pdm/table_triggers.h"
 #include "engine/pdm/view_tables.h"
+#include "engine/reverse/catalog/encodings.h"
 #include "engine/reverse/catalog/odbc_texts.h"
 #include "engine/reverse/sql/clauses.h"
 #include "engine/reverse/sql/lexer.h"
@@ -395,6 +396,10 @@ std::string_view TypeOfEntry(const OdbConnection& connection, std::string_view n
 bool RevLoadTableList(RevOdbcRun& run, bool ctrlDown) {
     if (!OdbSupportsTables(run.connection)) return false;
     const OdbStatement tables = OdbTables(run.connection, {});
+    if (!tables && run.Alias() == "POSTGRESQL") {
+        run.connection.error = {};  // The list comes all the same.
+        return RevLoadServerTableList(run, ctrlDown);
+    }
     if (!tables) {
         std::ignore = RevReportSqlError(run, text::kRevSelectTables);
         return false;

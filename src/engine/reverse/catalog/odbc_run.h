@@ -66,6 +66,9 @@ struct RevTableEntry {
     // The driver could not send the table's columns: they, its keys, indexes and references come from the server's own
     // catalog.
     bool fromServerCatalog = false;
+    // The name in UTF-8 where the program's code page cannot hold it, by which the server's own catalog finds the
+    // table; empty otherwise.
+    std::string serverName;
     // The columns whose names the program's code page changed, with the letters that it could not hold; none where the
     // session's character set gave question marks.
     std::vector<std::pair<Handle<PdmColumn>, std::string>> renamedColumns;
@@ -110,6 +113,9 @@ public:
     // Indexes of a kind that a model does not keep, as "table TAB index": the server's own catalog names them.
     std::set<std::string, std::less<>> leftOutIndexes;
     bool lost = false;  // The server or the network ended the session.
+    // A table that the driver could not list, by a name beyond the session's encoding: its foreign-key call for any
+    // table that references it fails too, and the server's own catalog gives every table's references.
+    bool unlistedTables = false;
     // The per-table calls made ahead on sessions of their own, while the catalog is read; null makes each call here.
     RevCatalogPrefetch* prefetch = nullptr;
 

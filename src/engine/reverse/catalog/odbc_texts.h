@@ -160,6 +160,25 @@ inline constexpr Text kRevOdbcColumnsFromServerCatalog{
     "\tThe driver cannot send the columns of table '%TABLE%', by the error above: its columns, keys, indexes and "
     "references are read from the server's own catalog"};
 
+// As a table's name, an index's or a reference's that the program's code page cannot hold, such as one made after
+// the table's.
+inline constexpr Text kRevOdbcIndexNameBeyondCodePage{9382,
+                                                      "\tThe name of index '%INDEX%' of table '%TABLE%' was changed: "
+                                                      "the program's code page cannot hold its letters %LETTERS%, "
+                                                      "which became question marks"};
+inline constexpr Text kRevOdbcReferenceNameBeyondCodePage{9383,
+                                                          "\tThe name of reference '%REFR%' was changed: the "
+                                                          "program's code page cannot hold its letters %LETTERS%, "
+                                                          "which became question marks"};
+
+inline constexpr Text kRevOdbcViewNameBeyondCodePage{9384,
+                                                     "\tThe name of view '%VIEW%' was changed: the program's code "
+                                                     "page cannot hold its letters %LETTERS%, which became question "
+                                                     "marks"};
+inline constexpr Text kRevOdbcViewQueryBeyondCodePage{9385,
+                                                      "\tThe query of view '%VIEW%' has letters that the program's "
+                                                      "code page cannot hold, %LETTERS%, which became question marks"};
+
 // As a table's name, a column's that the program's code page cannot hold.
 inline constexpr Text kRevOdbcColumnNameBeyondCodePage{9298,
                                                        "\tThe name of column '%COLUMN%' was changed: the program's "

@@ -116,18 +116,20 @@ inline constexpr Text kOraTablespaces{
 // PostgreSQL and MariaDB: what the standard calls leave out of a column's type and an index, by the schema, for the
 // columns of which the driver says too little. MariaDB's type comes last, to be read whole: an enumeration's may be
 // long.
-// A column's and a type's name come as the hexadecimal digits of their UTF-8 bytes: a session in the program's code
-// page cannot send a name beyond it, and one such name would fail the whole query. Types of the database's own are
+// A table's, a column's and a type's name come as the hexadecimal digits of their UTF-8 bytes: a session in the
+// program's code page cannot send a name beyond it, and one such name would fail the whole query. So do the names of
+// tables, indexes and checks in the other queries of a whole schema below. Types of the database's own are
 // told by their oid. The driver gives a text longer than its largest VARCHAR, 255 by default, as a long text without
 // its length; and it does not say which columns are identities.
 inline constexpr Text kPgColumnTypes{
     1301,
-    "select c.relname,encode(convert_to(a.attname,'UTF8'),'hex'),encode(convert_to(format_type(a.atttypid,"
-    "a.atttypmod),'UTF8'),'hex'),t.typtype,a.atttypid,a.attidentity from pg_attribute a join pg_class c on "
-    "c.oid=a.attrelid join pg_namespace n on n.oid=c.relnamespace join pg_type t on t.oid=a.atttypid where "
-    "n.nspname=? and a.attnum>0 and not a.attisdropped and (t.typtype in ('d','e') or t.typcategory='A' or "
-    "(t.typname='numeric' and a.atttypmod=-1) or (t.typname in ('time','timetz','timestamp','timestamptz') and "
-    "a.atttypmod>=0) or (t.typname in ('varchar','bpchar') and a.atttypmod>259) or a.attidentity<>'')"};
+    "select encode(convert_to(c.relname,'UTF8'),'hex'),encode(convert_to(a.attname,'UTF8'),'hex'),"
+    "encode(convert_to(format_type(a.atttypid,a.atttypmod),'UTF8'),'hex'),t.typtype,a.atttypid,a.attidentity from "
+    "pg_attribute a join pg_class c on c.oid=a.attrelid join pg_namespace n on n.oid=c.relnamespace join pg_type t on "
+    "t.oid=a.atttypid where n.nspname=? and a.attnum>0 and not a.attisdropped and (t.typtype in ('d','e') or "
+    "t.typcategory='A' or (t.typname='numeric' and a.atttypmod=-1) or (t.typname in ('time','timetz','timestamp',"
+    "'timestamptz') and a.atttypmod>=0) or (t.typname in ('varchar','bpchar') and a.atttypmod>259) or "
+    "a.attidentity<>'')"};
 // The database's enumerations with their values and its domains with their base types and checks, by their oids;
 // read only where a column has one. Every text comes as the digits of its UTF-8 bytes, as above.
 inline constexpr Text kPgOwnTypes{
@@ -144,12 +146,12 @@ inline constexpr Text kPgOwnTypes{
 // query at thousands of tables.
 inline constexpr Text kPgPartialIndexes{
     1302,
-    "select t.relname,i.relname,m.amname,case when x.indpred is not null then 'where' when "
-    "x.indclass::oid[]&&k.classes then 'class' when x.indoption::int2[]&&'{1,2}'::int2[] then 'nulls' else '' end "
-    "from pg_index x join pg_class i on i.oid=x.indexrelid join pg_class t on t.oid=x.indrelid join pg_namespace n "
-    "on n.oid=t.relnamespace join pg_am m on m.oid=i.relam cross join (select array_agg(oid) classes from "
-    "pg_opclass where not opcdefault) k where n.nspname=? and (x.indpred is not null or m.amname<>'btree' or "
-    "x.indclass::oid[]&&k.classes or x.indoption::int2[]&&'{1,2}'::int2[])"};
+    "select encode(convert_to(t.relname,'UTF8'),'hex'),encode(convert_to(i.relname,'UTF8'),'hex'),m.amname,case when "
+    "x.indpred is not null then 'where' when x.indclass::oid[]&&k.classes then 'class' when x.indoption::int2[]&&'{1,"
+    "2}'::int2[] then 'nulls' else '' end from pg_index x join pg_class i on i.oid=x.indexrelid join pg_class t on "
+    "t.oid=x.indrelid join pg_namespace n on n.oid=t.relnamespace join pg_am m on m.oid=i.relam cross join (select "
+    "array_agg(oid) classes from pg_opclass where not opcdefault) k where n.nspname=? and (x.indpred is not null or "
+    "m.amname<>'btree' or x.indclass::oid[]&&k.classes or x.indoption::int2[]&&'{1,2}'::int2[])"};
 inline constexpr Text kMariaColumnTypes{
     1303,
     "select table_name,column_name,is_nullable,extra,column_type from information_schema.columns where "
@@ -160,57 +162,72 @@ inline constexpr Text kMariaTextIndexes{
     "select distinct table_name,index_name,index_type from information_schema.statistics where table_schema=? and "
     "index_type in ('FULLTEXT','SPATIAL')"};
 // The comments of tables and their columns, which PostgreSQL's driver does not report; a table's has no column. The
-// column's name and the comment come as the digits of their UTF-8 bytes.
+// table's and the column's name and the comment come as the digits of their UTF-8 bytes.
 inline constexpr Text kPgDescriptions{
     1305,
-    "select c.relname,encode(convert_to(coalesce(a.attname,''),'UTF8'),'hex'),encode(convert_to(d.description,"
-    "'UTF8'),'hex') from pg_description d join pg_class c on c.oid=d.objoid "
-    "join pg_namespace n on n.oid=c.relnamespace left join pg_attribute a on a.attrelid=c.oid and "
-    "a.attnum=d.objsubid and d.objsubid>0 where n.nspname=? and d.classoid='pg_class'::regclass and "
-    "c.relkind in ('r','p')"};
+    "select encode(convert_to(c.relname,'UTF8'),'hex'),encode(convert_to(coalesce(a.attname,''),'UTF8'),'hex'),"
+    "encode(convert_to(d.description,'UTF8'),'hex') from pg_description d join pg_class c on c.oid=d.objoid join "
+    "pg_namespace n on n.oid=c.relnamespace left join pg_attribute a on a.attrelid=c.oid and a.attnum=d.objsubid and "
+    "d.objsubid>0 where n.nspname=? and d.classoid='pg_class'::regclass and c.relkind in ('r','p')"};
+
+// The tables and views of every schema but the server's own, where PostgreSQL's driver cannot list them: one name
+// beyond the session's encoding fails its whole list. The name comes as the digits of its UTF-8 bytes; the types are
+// those that the driver gives, and the comments are read later, as the driver gives none.
+inline constexpr Text kPgTables{
+    1316,
+    "select current_database(),n.nspname,encode(convert_to(c.relname,'UTF8'),'hex'),case when c.relkind in "
+    "('r','p') then 'TABLE' when c.relkind='v' then 'VIEW' when c.relkind='m' then 'MATVIEW' else 'FOREIGN TABLE' "
+    "end from pg_class c join pg_namespace n on n.oid=c.relnamespace where c.relkind in ('r','p','v','m','f') and "
+    "n.nspname not in ('pg_catalog','information_schema') and n.nspname not like 'pg\\_toast%' and n.nspname not "
+    "like 'pg\\_temp%' order by n.nspname,c.relname"};
 
 // One table's columns, primary key, indexes and foreign keys, where PostgreSQL's driver cannot send them: a column's or
 // its type's name goes beyond the session's encoding. Each has the columns of the standard call that it stands in
-// for; every name of a column, type, index or key comes as the digits of its UTF-8 bytes. The schema, then the table.
+// for; every name of a table, column, type, index or key comes as the digits of its UTF-8 bytes. The schema, then the
+// table's name as the digits of its UTF-8 bytes, which finds a table whose name the session's encoding cannot hold.
 inline constexpr Text kPgTableColumns{
     1312,
-    "select c.relname,encode(convert_to(a.attname,'UTF8'),'hex'),encode(convert_to(case when t.typname='bpchar' "
-    "then 'char' else t.typname end,'UTF8'),'hex'),substring(format_type(a.atttypid,a.atttypmod) from "
-    "'\\([0-9,]+\\)'),case when a.attnotnull then 0 else 1 end,encode(convert_to(pg_get_expr(d.adbin,d.adrelid),"
-    "'UTF8'),'hex') from pg_attribute a join pg_class c on c.oid=a.attrelid join pg_namespace n on "
-    "n.oid=c.relnamespace join pg_type t on t.oid=a.atttypid left join pg_attrdef d on d.adrelid=a.attrelid and "
-    "d.adnum=a.attnum where n.nspname=? and c.relname=? and a.attnum>0 and not a.attisdropped order by a.attnum"};
+    "select null,encode(convert_to(a.attname,'UTF8'),'hex'),encode(convert_to(case when t.typname='bpchar' then 'char' "
+    "else t.typname end,'UTF8'),'hex'),substring(format_type(a.atttypid,a.atttypmod) from '\\([0-9,]+\\)'),case when "
+    "a.attnotnull then 0 else 1 end,encode(convert_to(pg_get_expr(d.adbin,d.adrelid),'UTF8'),'hex') from pg_attribute "
+    "a join pg_class c on c.oid=a.attrelid join pg_namespace n on n.oid=c.relnamespace join pg_type t on "
+    "t.oid=a.atttypid left join pg_attrdef d on d.adrelid=a.attrelid and d.adnum=a.attnum where n.nspname=? and "
+    "c.relname=convert_from(decode(?,'hex'),'UTF8') and a.attnum>0 and not a.attisdropped order by a.attnum"};
 inline constexpr Text kPgTablePrimaryKey{
     1313,
-    "select null,n.nspname,c.relname,encode(convert_to(a.attname,'UTF8'),'hex'),k.n,encode(convert_to(x.conname,"
-    "'UTF8'),'hex') from pg_constraint x join pg_class c on c.oid=x.conrelid join pg_namespace n on "
-    "n.oid=c.relnamespace cross join lateral unnest(x.conkey) with ordinality k(attnum,n) join pg_attribute a on "
-    "a.attrelid=c.oid and a.attnum=k.attnum where x.contype='p' and n.nspname=? and c.relname=? order by k.n"};
+    "select null,n.nspname,encode(convert_to(c.relname,'UTF8'),'hex'),encode(convert_to(a.attname,'UTF8'),'hex'),k.n,"
+    "encode(convert_to(x.conname,'UTF8'),'hex') from pg_constraint x join pg_class c on c.oid=x.conrelid join "
+    "pg_namespace n on n.oid=c.relnamespace cross join lateral unnest(x.conkey) with ordinality k(attnum,n) join "
+    "pg_attribute a on a.attrelid=c.oid and a.attnum=k.attnum where x.contype='p' and n.nspname=? and "
+    "c.relname=convert_from(decode(?,'hex'),'UTF8') order by k.n"};
 inline constexpr Text kPgTableIndexes{
     1314,
-    "select null,n.nspname,c.relname,case when x.indisunique then 0 else 1 end,null,encode(convert_to(i.relname,"
-    "'UTF8'),'hex'),case when x.indisclustered then 1 else 3 end,k.n,encode(convert_to(a.attname,'UTF8'),'hex'),"
-    "case when x.indoption[(k.n-1)::int]&1=1 then 'D' else 'A' end from pg_index x join pg_class i on "
-    "i.oid=x.indexrelid "
-    "join pg_class c on c.oid=x.indrelid join pg_namespace n on n.oid=c.relnamespace cross join lateral "
-    "unnest(x.indkey::int2[]) with ordinality k(attnum,n) left join pg_attribute a on a.attrelid=c.oid and "
-    "a.attnum=k.attnum where n.nspname=? and c.relname=? and k.n<=x.indnkeyatts order by i.relname,k.n"};
+    "select null,n.nspname,encode(convert_to(c.relname,'UTF8'),'hex'),case when x.indisunique then 0 else 1 end,null,"
+    "encode(convert_to(i.relname,'UTF8'),'hex'),case when x.indisclustered then 1 else 3 end,k.n,"
+    "encode(convert_to(a.attname,'UTF8'),'hex'),case when x.indoption[(k.n-1)::int]&1=1 then 'D' else 'A' end from "
+    "pg_index x join pg_class i on i.oid=x.indexrelid join pg_class c on c.oid=x.indrelid join pg_namespace n on "
+    "n.oid=c.relnamespace cross join lateral unnest(x.indkey::int2[]) with ordinality k(attnum,n) left join "
+    "pg_attribute a on a.attrelid=c.oid and a.attnum=k.attnum where n.nspname=? and c.relname=convert_from(decode(?,"
+    "'hex'),'UTF8') and k.n<=x.indnkeyatts order by i.relname,k.n"};
 inline constexpr Text kPgTableForeignKeys{
     1315,
-    "select null,pn.nspname,p.relname,encode(convert_to(pa.attname,'UTF8'),'hex'),null,n.nspname,c.relname,"
-    "encode(convert_to(a.attname,'UTF8'),'hex'),k.n,case x.confupdtype when 'c' then 0 when 'r' then 1 when 'n' "
-    "then 2 when 'd' then 4 else 3 end,case x.confdeltype when 'c' then 0 when 'r' then 1 when 'n' then 2 when 'd' "
-    "then 4 else 3 end,encode(convert_to(x.conname,'UTF8'),'hex'),null,case when not x.condeferrable then 7 when "
-    "x.condeferred then 5 else 6 end from pg_constraint x join pg_class c on c.oid=x.conrelid join pg_namespace n "
-    "on n.oid=c.relnamespace join pg_class p on p.oid=x.confrelid join pg_namespace pn on pn.oid=p.relnamespace "
-    "cross join lateral unnest(x.conkey,x.confkey) with ordinality k(attnum,pattnum,n) join pg_attribute a on "
-    "a.attrelid=c.oid and a.attnum=k.attnum join pg_attribute pa on pa.attrelid=p.oid and pa.attnum=k.pattnum where "
-    "x.contype='f' and n.nspname=? and c.relname=? order by x.conname,k.n"};
+    "select null,pn.nspname,encode(convert_to(p.relname,'UTF8'),'hex'),encode(convert_to(pa.attname,'UTF8'),'hex'),"
+    "null,n.nspname,encode(convert_to(c.relname,'UTF8'),'hex'),encode(convert_to(a.attname,'UTF8'),'hex'),k.n,case "
+    "x.confupdtype when 'c' then 0 when 'r' then 1 when 'n' then 2 when 'd' then 4 else 3 end,case x.confdeltype when "
+    "'c' then 0 when 'r' then 1 when 'n' then 2 when 'd' then 4 else 3 end,encode(convert_to(x.conname,'UTF8'),'hex'),"
+    "null,case when not x.condeferrable then 7 when x.condeferred then 5 else 6 end from pg_constraint x join pg_class "
+    "c on c.oid=x.conrelid join pg_namespace n on n.oid=c.relnamespace join pg_class p on p.oid=x.confrelid join "
+    "pg_namespace pn on pn.oid=p.relnamespace cross join lateral unnest(x.conkey,x.confkey) with ordinality k(attnum,"
+    "pattnum,n) join pg_attribute a on a.attrelid=c.oid and a.attnum=k.attnum join pg_attribute pa on "
+    "pa.attrelid=p.oid and pa.attnum=k.pattnum where x.contype='f' and n.nspname=? and c.relname=convert_from(decode(?,"
+    "'hex'),'UTF8') order by x.conname,k.n"};
 
 // The views of a schema, with the schema and their queries; the schema is the current one where none is given.
-// SQLite's text is the whole CREATE VIEW statement.
+// PostgreSQL's name and query come as the digits of their UTF-8 bytes, as its tables' names do. SQLite's text is the
+// whole CREATE VIEW statement.
 inline constexpr Text kPgViews{1306,
-                               "select viewname,schemaname,definition from pg_views where "
+                               "select encode(convert_to(viewname,'UTF8'),'hex'),schemaname,encode(convert_to("
+                               "definition,'UTF8'),'hex') from pg_views where "
                                "schemaname=coalesce(nullif(?,''),current_schema())"};
 inline constexpr Text kMariaViews{1307,
                                   "select table_name,table_schema,view_definition from information_schema.views where "
@@ -220,10 +237,10 @@ inline constexpr Text kSqliteViews{1308, "select name,'',sql from sqlite_master 
 // The tables of a schema that are partitioned, partitions of others or children of others.
 inline constexpr Text kPgTableTies{
     1309,
-    "select c.relname,'PARTITION BY' from pg_class c join pg_namespace n on n.oid=c.relnamespace where "
-    "n.nspname=? and c.relkind='p' union all select c.relname,case when c.relispartition then 'PARTITION OF' else "
-    "'INHERITS' end from pg_inherits i join pg_class c on c.oid=i.inhrelid join pg_namespace n on "
-    "n.oid=c.relnamespace where n.nspname=?"};
+    "select encode(convert_to(c.relname,'UTF8'),'hex'),'PARTITION BY' from pg_class c join pg_namespace n on "
+    "n.oid=c.relnamespace where n.nspname=? and c.relkind='p' union all select encode(convert_to(c.relname,'UTF8'),"
+    "'hex'),case when c.relispartition then 'PARTITION OF' else 'INHERITS' end from pg_inherits i join pg_class c on "
+    "c.oid=i.inhrelid join pg_namespace n on n.oid=c.relnamespace where n.nspname=?"};
 
 // SQLite's defaults as written in the table's statement; its driver gives a text literal without its quotes.
 inline constexpr Text kSqliteColumnDefaults{1310, "select name,dflt_value from pragma_table_info(?)"};
@@ -235,9 +252,9 @@ inline constexpr Text kSqliteDeferringTables{
 // The checks of the tables, which the standard calls do not give: by the schema, with each check's text last.
 inline constexpr Text kPgTableChecks{
     1327,
-    "select c.relname,k.conname,encode(convert_to(pg_get_constraintdef(k.oid),'UTF8'),'hex') from pg_constraint k "
-    "join pg_class c on c.oid=k.conrelid join pg_namespace n on n.oid=c.relnamespace where n.nspname=? and "
-    "k.contype='c' order by 1,2"};
+    "select encode(convert_to(c.relname,'UTF8'),'hex'),encode(convert_to(k.conname,'UTF8'),'hex'),"
+    "encode(convert_to(pg_get_constraintdef(k.oid),'UTF8'),'hex') from pg_constraint k join pg_class c on "
+    "c.oid=k.conrelid join pg_namespace n on n.oid=c.relnamespace where n.nspname=? and k.contype='c' order by 1,2"};
 inline constexpr Text kMariaTableChecks{
     1328,
     "select table_name,constraint_name,check_clause from information_schema.check_constraints where "
@@ -254,11 +271,12 @@ inline constexpr Text kMariaOwnCollations{
     "select c.table_name,c.column_name,c.collation_name from information_schema.columns c join "
     "information_schema.tables t on t.table_schema=c.table_schema and t.table_name=c.table_name where "
     "c.table_schema=? and c.collation_name<>t.table_collation"};
-// SQLite keeps no catalog of checks: the tables whose statement holds one.
+// SQLite keeps no catalog of checks: the tables whose statement holds one, the word CHECK followed by a blank or its
+// parenthesis, so that a column such as needs_check is none.
 inline constexpr Text kSqliteCheckingTables{
     1329,
-    "select name from sqlite_master where type='table' and (lower(sql) like '%check %(%' or lower(sql) like "
-    "'%check(%')"};
+    "select name from sqlite_master where type='table' and lower(sql) glob '*[^a-z0-9_$]check[ (' || "
+    "char(9,10,13) || ']*'"};
 // The indexes with a condition, which SQLite's driver does not say.
 inline constexpr Text kSqlitePartialIndexes{
     1326,

@@ -39,6 +39,8 @@ RevTableEntry* SelectedEntry(const RevOdbcRun& run, std::string_view schema, std
 // Each row of the query for each schema of the selected tables, with the entry of the table that its first cell names.
 template <typename Take>
 void EachSchemaRow(RevOdbcRun& run, const Text& query, Take take, bool wholeLast = false, int schemaParameters = 1) {
+    // PostgreSQL's table names come as the digits of their UTF-8 bytes.
+    const bool postgres = run.Alias() == "POSTGRESQL";
     std::vector<std::string> schemas;
     for (const RevTableEntry* entry : run.selected) {
         const std::string schema(SchemaOf(*entry));
@@ -57,7 +59,10 @@ void EachSchemaRow(RevOdbcRun& run, const Text& query, Take take, bool wholeLast
         std::map<std::string, RevTableEntry*, std::less<>> entries;
         for (const RevRow& row : rows.rows) {
             auto [found, added] = entries.try_emplace(std::string(row.Text(1)));
-            if (added) found->second = SelectedEntry(run, schema, row.Text(1));
+            if (added) {
+                const std::string table = postgres ? RevFromUtf8Digits(row.Text(1)) : std::string(row.Text(1));
+                found->second = SelectedEntry(run, schema, table);
+            }
             if (found->second) take(*found->second, row);
         }
         if (RevIsStopped(run)) return;
@@ -317,7 +322,7 @@ void SayChecks(RevOdbcRun& run, bool postgres) {
         run, postgres ? query::kPgTableChecks : query::kMariaTableChecks,
         [&](RevTableEntry& entry, const RevRow& row) {
             VarSet("TABLE", entry.table->Name());
-            VarSet("NAME", row.Text(2));
+            VarSet("NAME", postgres ? RevFromUtf8Digits(row.Text(2)) : std::string(row.Text(2)));
             VarSet("CHECK", postgres ? RevFromUtf8Digits(row.Text(3)) : RevModelText(run, row.Text(3)));
             RevLogLoss(run.run, text::kRevOdbcCheckUnread);
         },
@@ -423,8 +428,9 @@ void RevReadServerTypes(RevOdbcRun& run) {
     if (!run.options.indexes || RevIsStopped(run)) return;
     EachSchemaRow(run, postgres ? query::kPgPartialIndexes : query::kMariaTextIndexes,
                   [&](RevTableEntry& entry, const RevRow& row) {
+                      const std::string index = postgres ? RevFromUtf8Digits(row.Text(2)) : std::string(row.Text(2));
                       VarSet("TABLE", entry.table->Code().view());
-                      VarSet("INDEX", row.Text(2));
+                      VarSet("INDEX", index);
                       // Another method than btree is left out, for the columns of a gin or gist index would be
                       // refused by a btree one; a condition alone is said and the index kept over every row.
                       if (postgres && row.Text(3) == "btree") {
@@ -436,7 +442,7 @@ void RevReadServerTypes(RevOdbcRun& run) {
                       }
                       VarSet("KIND", row.Text(3));
                       RevLogLoss(run.run, text::kRevOdbcTextIndex);
-                      run.leftOutIndexes.insert(RevLeftOutIndexKey(entry.name, row.Text(2)));
+                      run.leftOutIndexes.insert(RevLeftOutIndexKey(entry.name, index));
                   });
 }
 
@@ -501,6 +507,19 @@ std::string ViewQuery(const RevOdbcRun& run, std::string_view text, std::string_
     return std::string(query);
 }
 
+// What of a PostgreSQL view's name and query the program's code page changed.
+void SayViewLetters(RevOdbcRun& run, const PdmView& view, const RevRow& row) {
+    VarSet("VIEW", view.Code().view());
+    if (const std::string letters = RevLettersOfUtf8Digits(row.Text(1)); !letters.empty()) {
+        VarSet("LETTERS", letters);
+        RevLogLoss(run.run, text::kRevOdbcViewNameBeyondCodePage);
+    }
+    if (const std::string letters = RevLettersOfUtf8Digits(row.Text(3)); !letters.empty()) {
+        VarSet("LETTERS", letters);
+        RevLogLoss(run.run, text::kRevOdbcViewQueryBeyondCodePage);
+    }
+}
+
 }  // namespace
 
 bool RevReadsServerViews(const RevOdbcRun& run) {
@@ -513,6 +532,7 @@ bool RevReadServerViews(RevOdbcRun& run) {
     RevLogHeading(run.run, text::kRevOdbcViews);
     // Every view of the schemas asked for, and those chosen in the list of tables. The empty schema is the current one.
     const bool sqlite = run.Alias() == "SQLITE";
+    const bool postgres = run.Alias() == "POSTGRESQL";
     std::vector<std::string> schemas;
     std::set<std::string, std::less<>> whole;
     std::set<std::pair<std::string, std::string>> chosen;
@@ -538,10 +558,15 @@ bool RevReadServerViews(RevOdbcRun& run) {
         }
         const bool all = sqlite ? !whole.empty() : whole.contains(schema);
         for (const RevRow& row : RevFetchRows(run, statement, kViewsReader, 3, true).rows) {
-            const std::string name(row.Text(1));
+            const std::string name = postgres ? RevFromUtf8Digits(row.Text(1)) : std::string(row.Text(1));
             if (!all && !chosen.contains({schema, name})) continue;
-            std::ignore =
-                RevAddView(run, RevModelText(run, name), RevModelText(run, ViewQuery(run, row.Text(3), row.Text(2))));
+            if (!postgres) {
+                std::ignore = RevAddView(run, RevModelText(run, name),
+                                         RevModelText(run, ViewQuery(run, row.Text(3), row.Text(2))));
+            } else if (PdmView* view =
+                           RevAddView(run, name, ViewQuery(run, RevFromUtf8Digits(row.Text(3)), row.Text(2)))) {
+                SayViewLetters(run, *view, row);
+            }
             ++run.counters.views;
             RevProgressStep(run);
         }

@@ -109,18 +109,19 @@ std::string WithVersionedCommentsOpen(std::string text) {
     return text;
 }
 
-// MariaDB's client reads a script up to the delimiter that a DELIMITER line sets, as its dump tool writes routines and
-// triggers between "DELIMITER ;;" and "DELIMITER ;": each statement there ends at that delimiter alone, and the ";" in
-// its body end nothing. The delimiter becomes ";" and those are blanked, outside literals and comments.
 std::size_t EndOfLine(std::string_view text, std::size_t at) {
     return std::min(text.find('\n', at), text.size());
 }
 
+// The delimiter that a line "DELIMITER x" of MariaDB's client sets; empty for any other line.
 std::string SetDelimiter(std::string_view line) {
     DdlCursor rest = StrTrim(line);
     return rest.TakeKeyword("delimiter") ? std::string(StrTrim(rest)) : std::string();
 }
 
+// MariaDB's client reads a script up to the delimiter that a DELIMITER line sets, as its dump tool writes routines and
+// triggers between "DELIMITER ;;" and "DELIMITER ;": each statement there ends at that delimiter alone, and the ";" in
+// its body end nothing. The delimiter becomes ";" and those are blanked, outside literals and comments.
 std::string WithDelimitersAsSemicolons(std::string text) {
     const DbmDialect& dialect = DdlReadingDialect();
     std::string delimiter = ";";

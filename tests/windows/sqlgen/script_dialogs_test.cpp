@@ -227,6 +227,18 @@ TEST_F(ScriptDialogs, AScriptAfterAWarningIsNotOfferedAsASuccess) {
         EXPECT_EQ(TakeBoxes(), BoxIds{box});
         EXPECT_TRUE(LogContains(line)) << LogText();
     }
+
+    options.alterScriptName = "shown.sql";
+    Press(IDC_ALT_DIRECTORY, IDOK);
+    OnDialog([](DialogDriver& question) {
+        question.Screenshot("warned_script_question");
+        question.Click(IDNO);
+    });
+    Host boxes = SysHost();
+    boxes.messages = &WinMessageHost();
+    const Host previous = SysInstallHost(boxes);
+    AltRunCommand(nullptr, model, NoConnection);
+    SysInstallHost(previous);
 }
 
 TEST_F(ScriptDialogs, AFailedWriteIsReportedAndNotOfferedForViewing) {

@@ -4,6 +4,8 @@
 #include "engine/core/messages.h"
 #include "engine/core/strings.h"
 #include "engine/dbaccess/connection.h"
+#include "engine/dbms/sql_dialect.h"
+#include "engine/dbms/sql_writers.h"
 #include "engine/sqlgen/texts.h"
 
 namespace qv {
@@ -123,12 +125,6 @@ std::size_t KnownReferenceLength(std::string_view text) {
 
 bool WantsTitles(const SqlScript& out) {
     return out.target.options.addTitles && !out.target.definition.remark.empty();
-}
-
-void BlankControlCharacters(std::string& line) {
-    for (char& c : line) {
-        if (static_cast<unsigned char>(c) < 0x20) c = ' ';
-    }
 }
 
 }  // namespace
@@ -263,15 +259,17 @@ std::string SqlSqueezeOutsideQuotes(std::string_view text) {
     return squeezed;
 }
 
+const DbmDialect& SqlScriptDialect(const SqlScript& out) {
+    return out.dialect ? *out.dialect : DbmDialectOf(out.target.definition);
+}
+
 std::string SqlCommentLineText(std::string_view text) {
-    std::string line(text);
-    BlankControlCharacters(line);
-    return line;
+    return DbmCommentText(DbmPlainDialect(), DbmComment::Line, text);
 }
 
 void SqlWriteComment(SqlScript& out, std::string_view text) {
-    out.line.assign(StrTruncate(text, kCommentWidth)).resize(kCommentWidth, ' ');
-    BlankControlCharacters(out.line);
+    const std::string fit = DbmCommentText(SqlScriptDialect(out), DbmCommentOf(out.target.definition.remark), text);
+    out.line.assign(StrTruncate(fit, kCommentWidth)).resize(kCommentWidth, ' ');
     VarSet("REMARK", out.line);
     const ScopedValue asItIs(out.convertCase, false);
     SqlWriteExpandedLine(out, out.target.definition.remark);

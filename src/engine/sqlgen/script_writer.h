@@ -58,8 +58,8 @@ void SqlExpandIntoBuffer(SqlScript& out, std::string_view text);
 // For SQL that the user wrote. In a literal such as '%abc%', what names no variable stays as it is.
 std::string SqlExpandUserText(std::string_view text);
 
-// Trimmed, with each run of blanks as one, except within quoted names and literals.
-std::string SqlSqueezeOutsideQuotes(std::string_view text);
+// Trimmed, with each run of blanks as one, except within the target's quoted names, literals and comments.
+std::string SqlSqueezeOutsideQuotes(const DbmDefinition& definition, std::string_view text);
 
 // A code, name or label as it may stand on a comment line: each character below a blank becomes one, for a line break
 // or a carriage return would end the comment and leave the rest of the line to the server as a statement.

@@ -357,7 +357,9 @@ const DumpedSchema kLiteralScripts[] = {
      {"insert into lit (id, k) values (1, 'a  b')", "insert into lit (id) values (2)"},
      "select id, quote_literal(d), k, v from lit order by 1"},
     {Dbms::MariaDB,
-     {"CREATE TABLE lit (id INT NOT NULL, e ENUM('a  b','c') NOT NULL DEFAULT 'c', s SET('x  y','it''s'), d "
+     // The server reads the script in its default mode, where a backslash takes the next character.
+     {"SET SESSION sql_mode = 'STRICT_TRANS_TABLES'",
+      "CREATE TABLE lit (id INT NOT NULL, e ENUM('a  b','c') NOT NULL DEFAULT 'c', s SET('x  y','it''s'), d "
       "VARCHAR(80) DEFAULT 'x\\ty  z', k VARCHAR(9) CHECK (k IN ('a  b','c')), PRIMARY KEY (id))"},
      {"select column_name, column_type, column_default from information_schema.columns where table_schema = 'test' "
       "order by ordinal_position",

@@ -316,6 +316,21 @@ TEST_F(CreationScript, CaseSparesEveryLiteralOfTheTarget) {
     }
 }
 
+// A "%" of the user's check that names no variable stays as it is inside the target's literals.
+TEST_F(CreationScript, AChecksLiteralsKeepTheirPercentSigns) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"X like $$%a%$$", "check (X like $$%a%$$)"},
+        {"X like '%a%' /* it's */ or X like '%b%'", "check (X like '%a%' /* it's */ or X like '%b%')"},
+    };
+    db.Table("P").Column("X", "char(9)");
+    for (const auto& [check, written] : cases) {
+        db.Column("P", "X").EditChecks().serverRule = check;
+        Target("DbmsAlias = POSTGRESQL");
+        options.check = true;
+        ExpectWrites({written});
+    }
+}
+
 // A code of both cases, as a database of an ORM gives it, is written quoted, in its case, where the server folds the
 // names written bare; elsewhere, and for a code of one case, the script's case is chosen as before.
 TEST_F(CreationScript, ACodeOfBothCasesKeepsItWhereTheServerFoldsNames) {

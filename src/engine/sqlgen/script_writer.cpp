@@ -4,7 +4,9 @@
 #include "engine/core/messages.h"
 #include "engine/core/strings.h"
 #include "engine/dbaccess/connection.h"
+#include "engine/dbms/sql_dialect.h"
 #include "engine/dbms/sql_rewrite.h"
+#include "engine/dbms/sql_writers.h"
 #include "engine/sqlgen/texts.h"
 
 namespace qv {
@@ -122,12 +124,6 @@ bool WantsTitles(const SqlScript& out) {
     return out.target.options.addTitles && !out.target.definition.remark.empty();
 }
 
-void BlankControlCharacters(std::string& line) {
-    for (char& c : line) {
-        if (static_cast<unsigned char>(c) < 0x20) c = ' ';
-    }
-}
-
 }  // namespace
 
 void SqlWriteText(SqlScript& out, std::string_view text) {
@@ -242,15 +238,17 @@ std::string SqlSqueezeOutsideQuotes(const DbmDefinition& definition, std::string
     return DbmSqueezeBlanks(DbmDialectOf(definition), text);
 }
 
+const DbmDialect& SqlScriptDialect(const SqlScript& out) {
+    return out.dialect ? *out.dialect : DbmDialectOf(out.target.definition);
+}
+
 std::string SqlCommentLineText(std::string_view text) {
-    std::string line(text);
-    BlankControlCharacters(line);
-    return line;
+    return DbmCommentText(DbmPlainDialect(), DbmComment::Line, text);
 }
 
 void SqlWriteComment(SqlScript& out, std::string_view text) {
-    out.line.assign(StrTruncate(text, kCommentWidth)).resize(kCommentWidth, ' ');
-    BlankControlCharacters(out.line);
+    const std::string fit = DbmCommentText(SqlScriptDialect(out), DbmCommentOf(out.target.definition.remark), text);
+    out.line.assign(StrTruncate(fit, kCommentWidth)).resize(kCommentWidth, ' ');
     VarSet("REMARK", out.line);
     const ScopedValue asItIs(out.convertCase, false);
     SqlWriteExpandedLine(out, out.target.definition.remark);

@@ -234,6 +234,42 @@ TEST_F(Firebird, AnAlterationStopsBeforeItChangesAnythingWhereRowsWouldLoseTheir
     Refused("insert into SALE values (3, 9, 1)", "violation of FOREIGN KEY constraint \"FK1_SALE\"");
 }
 
+// A column is widened in place, and the table keeps its triggers and rows. The server refuses to narrow one in place,
+// and the table made again would refuse values that do not fit once its rows are set aside: the script counts them
+// before anything changes.
+TEST_F(Firebird, AColumnIsWidenedInPlaceAndANarrowingOverLongValuesStopsFirst) {
+    ASSERT_NO_FATAL_FAILURE(MakeShopsWithTriggers());
+    ASSERT_EQ(Run("create view LABELS as select LABEL from ITEM;\n"), "");
+    db.View("LABELS", "select LABEL from ITEM", {"ITEM"}).withCheckOption = false;
+    const std::string triggersBefore = Rows(kTriggersOfShopAndSale);
+    options.archivePath = "FIRM.APM";
+    ASSERT_TRUE(PdmArchiveModel(desk.document, options.archivePath));
+    options.alterScriptName = "alter.sql";
+    db.Column("ITEM", "LABEL").dataType = "varchar(40)";
+    ASSERT_TRUE(AltGenerateAlterScript(model, prompter)) << LogText();
+    const std::string widened = FileText("alter.sql");
+    EXPECT_PRED_FORMAT2(testing::IsSubstring, "alter column LABEL type varchar(40)", widened);
+    EXPECT_PRED_FORMAT2(testing::IsNotSubstring, "tmp_", widened);
+    ASSERT_EQ(Run(widened), "") << widened;
+    EXPECT_EQ(Rows(kTriggersOfShopAndSale), triggersBefore);
+    EXPECT_NE(Rows("select 'length:' || rdb$character_length from rdb$relation_fields r join rdb$fields f on "
+                   "f.rdb$field_name = r.rdb$field_source where r.rdb$relation_name = 'ITEM' and r.rdb$field_name = "
+                   "'LABEL'")
+                  .find("length:40"),
+              std::string::npos)
+        << printed_;
+
+    options.archivePath = "FIRM2.APM";
+    ASSERT_TRUE(PdmArchiveModel(desk.document, options.archivePath));
+    db.Column("ITEM", "LABEL").dataType = "varchar(2)";
+    ASSERT_TRUE(AltGenerateAlterScript(model, prompter)) << LogText();
+    const std::string narrowed = FileText("alter.sql");
+    EXPECT_NE(Run(narrowed).find("values of ITEM.LABEL do not fit"), std::string::npos) << printed_ << narrowed;
+    EXPECT_NE(Rows("select 'label:' || LABEL from LABELS").find("label:pen"), std::string::npos) << printed_;
+    Refused("select * from tmp_ITEM", "Table unknown");
+    EXPECT_EQ(Rows(kTriggersOfShopAndSale), triggersBefore);
+}
+
 // What the server keeps of the tables: each column with its type, length and null flag, and each column of each index
 // with what the index serves. Indexes that the server names itself are known by their columns alone.
 constexpr std::string_view kShopCatalog =

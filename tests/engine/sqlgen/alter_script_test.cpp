@@ -341,9 +341,12 @@ TEST_F(AlterScript, AScriptWrittenWithoutRunningMakesAgainTheTriggersThatTheArch
         if (remade) EXPECT_PRED_FORMAT2(IsSubstring, remade, FileText(files->back()));
         for (const std::string_view line : lines) EXPECT_TRUE(LogContains(line)) << line << "\n" << LogText();
         EXPECT_EQ(LogContains("are made again"), remade != nullptr) << LogText();
-        // After a warning, the end of the run does not say "successfully".
-        EXPECT_EQ(LogContains("Alter orders have been successfully generated."), asked) << LogText();
-        EXPECT_EQ(LogContains("Alter orders have been generated, with the warnings above."), own) << LogText();
+        // After a warning, the end of the run does not say "successfully": a table made again from the model may
+        // lose what the database has beside it.
+        EXPECT_TRUE(LogContains("Warning\t: The table B is made again from the model")) << LogText();
+        EXPECT_FALSE(LogContains("Alter orders have been successfully generated.")) << LogText();
+        EXPECT_EQ(LogContains("Alter orders have been generated, with the warnings above."), remade != nullptr)
+            << LogText();
     }
 }
 

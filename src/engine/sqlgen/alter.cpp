@@ -587,7 +587,7 @@ private:
         SqlFlushBuffer(run_.out);
         SqlWriteText(run_.out, StrCat("    ", run_.definition.altRedeclareColumn, " "));
         SqlWriteColumn(run_, column, SqlColumnNumber(column));
-        run_.out.pending = SqlSqueezeOutsideQuotes(run_.out.pending);
+        run_.out.pending = SqlSqueezeOutsideQuotes(run_.definition, run_.out.pending);
         SqlEndAlterTable(run_);
     }
 

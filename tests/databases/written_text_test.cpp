@@ -133,7 +133,7 @@ protected:
         if (Server() != Client::SQLite) return;
         const std::string drops = database_->ClientRows(
             "select 'drop ' || type || ' if exists \"' || replace(name, '\"', '\"\"') || '\";' from sqlite_master "
-            "where type in ('table', 'view')");
+            "where type in ('table', 'view') and name not like 'sqlite!_%' escape '!'");
         EXPECT_EQ(database_->RunClient(drops), "");
     }
 

@@ -118,6 +118,7 @@ public:
     // which the statements of the alteration cannot take, since a template may hold more than one.
     void WriteTriggers() {
         const ScopedValue blocks(run_.definition.useBlockTerminator, !run_.definition.blockTerminator.empty());
+        const ScopedValue dialect(run_.out.dialect, &DbmDialectOfTriggers(run_.definition));
         SqlWriteScriptTitle(run_.out);
         for (const PdmTable& table : tables_) {
             const auto remade = triggersRemade_.find(&table);

@@ -38,8 +38,8 @@ inline constexpr Text kRevNotEnded{3175,
                                    "statement of its own."};
 inline constexpr Text kRevSentTogether{3293,
                                        "Line %LINENO%: the statement before this line ends with \";\", but the "
-                                       "client's delimiter is %DELIMITER% there, so it sends the two to the server as "
-                                       "one query, which the server refuses. Each is read as a statement of its own."};
+                                       "client's delimiter is %DELIMITER% there: it sends the two to the server in one "
+                                       "query, which runs them in turn. Each is read as a statement of its own."};
 inline constexpr Text kRevEndedWithLosses{3176,
                                           "Reverse engineering has ended, but not everything was taken: %COUNT% "
                                           "statement(s) passed over and %LEFT% definition(s) left out, as said above."};

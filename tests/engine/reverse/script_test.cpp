@@ -700,9 +700,9 @@ TEST_F(ScriptReading, ARoutineBetweenDelimitersIsOneStatement) {
               "Line 3, 1 statement(s) beginning 'CREATE DEFINER' passed over.\n");
 }
 
-// Where a DELIMITER is never set back, MariaDB's client sends everything up to that delimiter as one query, which the
-// server refuses where it holds two statements: each is read on its own, and what the client sends is said at the
-// line of the second. No statement becomes the options of the table before it. A routine keeps its body.
+// Where a DELIMITER is never set back, MariaDB's client sends everything up to that delimiter as one query, whose
+// statements the server runs in turn: each is read on its own, and what the client sends is said at the line of the
+// second. No statement becomes the options of the table before it. A routine keeps its body.
 TEST_F(ScriptReading, WhatTheClientSendsAsOneQueryUnderADelimiterIsSaid) {
     const RevDescription shape{.types = false, .checks = false, .indexes = false, .views = false};
     for (const char* second : {"DELETE FROM b;", "SELECT 7 AS id FROM DUAL;", "REPLACE INTO b (id) VALUES (1);"}) {
@@ -714,9 +714,9 @@ TEST_F(ScriptReading, WhatTheClientSendsAsOneQueryUnderADelimiterIsSaid) {
         for (const PdmTable& table : MdlListOfClass<PdmTable>(*model)) EXPECT_EQ(table.options.view(), "") << second;
         EXPECT_PRED_FORMAT2(testing::IsSubstring,
                             "Line 4: the statement before this line ends with \";\", but the client's delimiter is // "
-                            "there, so it sends the two to the server as one query, which the server refuses.",
+                            "there: it sends the two to the server in one query, which runs them in turn.",
                             prompter.log);
-        EXPECT_EQ(leftOut, 1) << prompter.log;
+        EXPECT_EQ(leftOut, 0) << prompter.log;
     }
     prompter.log.clear();
     EXPECT_EQ(

@@ -65,7 +65,7 @@ void RevScriptReader::SayNotEnded(int32_t line) {
 void RevScriptReader::SaySentTogether(int32_t line, std::string_view delimiter) {
     line_ = line;
     VarSet("DELIMITER", delimiter);
-    LeaveOut(text::kRevSentTogether);
+    Report(text::kRevSentTogether);
 }
 
 void RevScriptReader::CountPassedOver(std::string_view text) {

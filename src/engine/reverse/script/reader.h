@@ -76,8 +76,8 @@ public:
     void Read(std::string_view text, int32_t line);
     // The statement before the one at this line has no end, and the two are read apart.
     void SayNotEnded(int32_t line);
-    // The statement at this line and the one before are sent in one query, which the server refuses, where the
-    // client waits for `delimiter`; the two are read apart.
+    // The statement at this line and the one before are sent in one query, where the client waits for `delimiter`;
+    // the two are read apart, as the server runs them.
     void SaySentTogether(int32_t line, std::string_view delimiter);
     // Gives a key listed in another order than its table's columns its index, joins the foreign keys, and gives
     // primary-key columns their mandatory flag.

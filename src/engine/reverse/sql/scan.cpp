@@ -166,8 +166,8 @@ private:
 // MariaDB's client reads a script up to the delimiter that a DELIMITER line sets, and sends what it read as one query,
 // as its dump tool writes routines and triggers between "DELIMITER ;;" and "DELIMITER ;": the ";" in a routine's body
 // end nothing. The delimiter becomes ";" and those are blanked, outside literals and comments. A query that is no
-// compound statement but holds a ";", where a DELIMITER was never set back, holds two statements that the server
-// refuses together: they stay apart, and where the second begins is kept in `together`.
+// compound statement but holds a ";", where a DELIMITER was never set back, holds two statements, which the server
+// runs in turn: they stay apart, and where the second begins is kept in `together`.
 void SetDelimitersAsSemicolons(std::string& text, std::size_t begin, std::size_t stop, std::string& delimiter,
                                std::vector<SentTogether>& together) {
     const DbmDialect& dialect = DdlReadingDialect();

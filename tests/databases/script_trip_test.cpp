@@ -18,6 +18,7 @@ struct ScriptTrip {
     std::vector<std::string_view> inserts;
     std::string_view rows;  // A query of what the inserts left, and of what the script made.
     std::string_view told;  // A line of the log; none where the model takes everything.
+    bool live = false;      // The database that the client made is read through ODBC too.
 };
 
 const ScriptTrip kTrips[] = {
@@ -63,7 +64,8 @@ const ScriptTrip kTrips[] = {
       "insert into users (name) values ('a')", "insert into users (name) values ('a')", "insert into f values ('a')",
       "insert into f values ('zz')"},
      "select count(*), count(name), sum(admin) from users",
-     ""},
+     "",
+     true},
     {Dbms::PostgreSQL,
      "an unlogged table",
      "CREATE UNLOGGED TABLE t (id integer PRIMARY KEY, v text);\n",
@@ -98,7 +100,8 @@ const ScriptTrip kTrips[] = {
      "",
      {"insert into s values (1, 1)", "insert into s values (1, 2)", "insert into s values (2, 2)"},
      "select count(*) from s",
-     ""},
+     "",
+     true},
     // Index names of one table, as the applications' migrations name them again.
     {Dbms::MariaDB,
      "index names of each table",
@@ -110,7 +113,8 @@ const ScriptTrip kTrips[] = {
      {"insert into a values (1)", "insert into a values (1)", "insert into b values (1)"},
      "select table_name, lower(index_name), non_unique from information_schema.statistics where table_schema = "
      "'test' order by 1, 2",
-     ""},
+     "",
+     true},
 };
 
 class ScriptTripTest : public GeneratedDatabase {
@@ -134,6 +138,10 @@ protected:
         Answer(MsgAnswer::No);
         EXPECT_TRUE(RevReverseScriptFile(made.document, "C:\\WORK\\trip.sql", log, merge)) << log.log;
         host.messages.answers.clear();
+        return Generated(read);
+    }
+
+    std::string Generated(PdmModel& read) {
         SqlGenOptions& generation = read.genOptions;
         generation.scriptDirectory = "C:\\WORK";
         generation.scriptName = "trip.out";
@@ -170,6 +178,31 @@ TEST_P(ScriptTripTest, AScriptReadAsItsClientReadsItBuildsItsTablesAgain) {
                   lost)
             << log.log;
         if (lost) EXPECT_EQ(log.log.find("successfully"), std::string::npos) << log.log;
+    }
+}
+
+// The database that the client made, read through ODBC, follows the same rules: a reference to a unique key that may
+// be null, and the names of indexes where each table has its own.
+TEST_P(ScriptTripTest, ADatabaseReadThroughOdbcBuildsItsTablesAgain) {
+    for (const ScriptTrip& trip : kTrips) {
+        if (trip.dbms != GetParam() || !trip.live) continue;
+        SCOPED_TRACE(trip.name);
+        PdmDesk made;
+        PdmModel& read = made.db.Model();
+        read.definitionFile = ForDbms("SQLITE.DEF", "POSTGRES.DEF", "MARIADB.DEF");
+        PdmSetDbmsDefinition(read, ShippedDefinition(read.definitionFile.view()));
+        RecordingRevPrompter log;
+        std::string original;
+        {
+            TestDatabase loaded(GetParam());
+            ASSERT_EQ(loaded.RunClient(trip.loaded), "");
+            ReadLive(loaded, read, log);
+            original = Inserted(loaded, trip);
+        }
+        const std::string script = Generated(read);
+        TestDatabase fresh(GetParam());
+        EXPECT_EQ(fresh.RunClient(script), "") << script << log.log;
+        EXPECT_EQ(Inserted(fresh, trip), original) << script << log.log;
     }
 }
 

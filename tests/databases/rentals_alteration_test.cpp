@@ -155,5 +155,32 @@ TEST_P(RentalsAlteration, AWidenedColumnKeepsAllThatTheDatabaseHasBesideTheModel
     EXPECT_EQ(Catalog(), widened) << FileText("alter.sql") << LogText();
 }
 
+// A new mandatory column takes a new table, which the model cannot give all that the database has: the run names each
+// thing that would be lost and asks before anything runs, and No leaves the database as it was. The tables' character
+// sets are read back as their options, and stay.
+TEST_P(RentalsAlteration, ATableMadeAgainNamesWhatItWouldLoseAndNoChangesNothing) {
+    ASSERT_NO_FATAL_FAILURE(Reverse());
+    const std::string before = Catalog();
+    ASSERT_TRUE(PdmArchiveModel(desk.document, options.archivePath));
+    for (PdmTable& table : MdlListOfClass<PdmTable>(model)) {
+        if (StrEqualNoCase(table.Code(), "film"))
+            PdmTableBuilder(table).Column("stock", "integer").Mandatory().Default("1");
+    }
+    options.executeDirectly = true;
+    Answer(MsgAnswer::No);
+    EXPECT_FALSE(AltGenerateAlterScript(model, prompter));
+    EXPECT_EQ(LastBoxText(),
+              StrCat("The script makes again from the model what the database holds beside it: ",
+                     ForDbms("",
+                             "film.film_id its default nextval('film_film_id_seq'::regclass), film.rating its type "
+                             "mpaa_rating",
+                             "film.film_id its counter auto_increment, film.last_update its clause on update "
+                             "current_timestamp(), film.rating its type enum('G','PG','PG-13','R','NC-17'), "
+                             "film.special_features its type set('Trailers','Commentaries','Deleted Scenes','Behind "
+                             "the Scenes')"),
+                     " would be lost. Do you want to run it ?"));
+    EXPECT_EQ(Catalog(), before);
+}
+
 }  // namespace
 }  // namespace qv

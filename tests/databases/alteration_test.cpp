@@ -443,11 +443,24 @@ TEST_P(Alteration, WhatTheModelDoesNotHoldStaysOrIsNamedBeforeItGoes) {
     if (GetParam() != Dbms::SQLite)
         EXPECT_EQ(database.Query(extras.catalog), StrReplaceAll(before, "name,,C", "name,,"));
 
-    // A script written without running it cannot ask the database: it says what may be lost.
+    // A script written without running it asks the database of the window, and says what would be lost there; it
+    // says what may be lost where the window is not connected.
     Archive();
     db.Table("W").Column("GRADE").Mandatory().Default("4");
     options.executeDirectly = false;
-    const AltGenerated written = AltGenerateAlterScriptWarning(model, prompter);
+    AltGenerated written = AltGenerateAlterScriptWarning(model, prompter);
+    EXPECT_TRUE(written.files && written.warned);
+    // SQLite's table, made again above, has nothing left that the model lacks.
+    EXPECT_TRUE(LogContains(ForDbms("Warning\t: The table W is made again from the model",
+                                    "Warning\t: The column ID of table W loses its default nextval('w_ids'::regclass), "
+                                    "which the model does not hold.",
+                                    "Warning\t: The column STAMP of table W loses its clause on update "
+                                    "current_timestamp(), which the model does not hold.")))
+        << LogText();
+    if (GetParam() != Dbms::SQLite) EXPECT_FALSE(LogContains("The table W is made again from the model")) << LogText();
+    std::ignore = OdbDisconnect(OdbGetModelConnection(model));
+    MwnClear();
+    written = AltGenerateAlterScriptWarning(model, prompter);
     EXPECT_TRUE(written.files && written.warned);
     EXPECT_TRUE(
         LogContains("Warning\t: The table W is made again from the model: what the database has there beside "

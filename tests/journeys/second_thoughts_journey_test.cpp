@@ -211,6 +211,30 @@ TEST_F(SecondThoughts, AFileOpenUnderAnotherSpellingIsTheSameFile) {
     EXPECT_EQ(WaitForExit(), 0U);
 }
 
+// The short name that the system gives a long one is the same file too.
+TEST_F(SecondThoughts, AFileOpenUnderItsShortNameIsTheSameFile) {
+    const std::string path = Path("Bookshop model.pdm");
+    MoveFileA(CopyIn("data/samples/BOOKSHOP.PDM").c_str(), path.c_str());
+    std::array<char, MAX_PATH> shortName{};
+    ASSERT_NE(GetShortPathNameA(path.c_str(), shortName.data(), MAX_PATH), 0U);
+    const std::string shortPath = shortName.data();
+    ASSERT_FALSE(StrEqualNoCase(shortPath, path)) << shortPath;
+    Start(StrCat("\"", path, "\""));
+    Menu(IDM_OPEN);
+    ChooseFile(shortPath);
+    AnswerBox("is open in another window too");
+    ASSERT_EQ(ModelWindows().size(), 2U);
+    RenameModel("Short");
+    Menu(IDM_SAVE);
+    Menu(IDM_WINDOW_LIST_FIRST);
+    Menu(IDM_SAVE);
+    AnswerBox("has been written by another window or program", IDNO);
+    EXPECT_NE(ReadFileText("Bookshop model.pdm").find("\nShort\r"), std::string::npos);
+    EXPECT_EQ(Setting("PDMFile2"), "");
+    Menu("File|Exit");
+    EXPECT_EQ(WaitForExit(), 0U);
+}
+
 // Opened without sharing by another program: Open says so, and makes no window; Save keeps the file as it is.
 TEST_F(SecondThoughts, AFileThatAnotherProgramHoldsIsSaidToBeInUse) {
     const std::string path = CopyIn("data/samples/BOOKSHOP.PDM");

@@ -88,8 +88,8 @@ FilKind KindOf(std::string_view path) {
 }
 
 bool IsInside(std::string_view path, std::string_view directory) {
-    const std::string prefix = StrToLower(FilJoinPath(FilGetFullPath(directory), ""));
-    return StrToLower(FilJoinPath(FilGetFullPath(path), "")).starts_with(prefix);
+    const std::string prefix = StrToLower(FilJoinPath(FilGetResolvedPath(directory), ""));
+    return StrToLower(FilJoinPath(FilGetResolvedPath(path), "")).starts_with(prefix);
 }
 
 }  // namespace

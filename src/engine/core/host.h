@@ -95,6 +95,9 @@ public:
     virtual bool DeleteDirectory(const std::string& path) = 0;
     virtual std::vector<FilEntry> List(const std::string& directory) = 0;  // Without "." and "..".
     virtual std::optional<std::string> FullPath(const std::string& path) = 0;
+    // The full path as the file system finds it, short names long, so that every spelling of one file gives one text
+    // to compare without case. Parts that are not there stay as given.
+    virtual std::optional<std::string> ResolvedPath(const std::string& path) { return FullPath(path); }
     virtual bool ChangeDirectory(const std::string& path) = 0;
     virtual std::string TempDirectory() = 0;
     virtual std::string ProgramDirectory() = 0;

@@ -70,8 +70,14 @@ std::string FilGetFullPath(std::string_view path) {
     return FullPath(path).value_or(std::string(path));
 }
 
+std::string FilGetResolvedPath(std::string_view path) {
+    if (path.empty() || path.find('\0') != npos) return std::string(path);
+    return SysHost().files->ResolvedPath(std::string(path)).value_or(std::string(path));
+}
+
 bool FilIsSamePath(std::string_view a, std::string_view b) {
-    return StrSameText(FilGetFullPath(a), FilGetFullPath(b));
+    return StrSameText(FilGetFullPath(a), FilGetFullPath(b)) ||
+           StrSameText(FilGetResolvedPath(a), FilGetResolvedPath(b));
 }
 
 char FilGetDriveLetter(std::string_view path) {

@@ -26,6 +26,9 @@ struct FilPathParts {
 FilPathParts FilSplitPath(std::string_view path);                                         // Of the full path.
 std::string FilBuildPath(char drive, std::string_view directory, std::string_view name);  // Drive 0: none.
 std::string FilGetFullPath(std::string_view path);  // The path itself when it cannot be parsed.
+// As the file system finds it: short names long, so that two spellings of one file compare equal without case.
+std::string FilGetResolvedPath(std::string_view path);
+// Whether the file system takes both for one file.
 bool FilIsSamePath(std::string_view a, std::string_view b);
 char FilGetDriveLetter(std::string_view path);
 std::string FilGetDriveDir(std::string_view path);  // With its last backslash.

@@ -360,7 +360,7 @@ void ExaApplyValueRows(ExaAttributeSet& set, ObjHeader& object, std::span<const 
 std::optional<bool> ExaChooseDefaultFile(std::string_view setCode, std::string_view path, bool use) {
     bool offer = false;
     VarSet("@FILENAME", path);
-    if (!StrEqualNoCase(path, ExaGetDefFile(setCode))) {
+    if (!FilIsSamePath(path, ExaGetDefFile(setCode))) {
         if (!path.empty()) {
             std::optional<FilStream> stream = FilOpenStream(path, FilOpenMode::Read);
             if (!stream || !ExaFindConstantSection(*stream, true)) return std::nullopt;

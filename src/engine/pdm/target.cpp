@@ -83,7 +83,7 @@ PdmDbmsChoices PdmListDbmsChoices(std::string_view current, std::string_view dir
 
 std::optional<std::string> PdmFindDbmsByPath(std::string_view path) {
     for (const DbmCatalogEntry& entry : DbmGetDefinitionCatalog()) {
-        if (StrSameText(entry.path, path)) return entry.dbmsName.str();
+        if (FilIsSamePath(entry.path, path)) return entry.dbmsName.str();
     }
     return std::nullopt;
 }

@@ -147,6 +147,20 @@ public:
         return full;
     }
 
+    std::optional<std::string> ResolvedPath(const std::string& path) override {
+        const std::optional<std::string> full = FullPath(path);
+        if (!full) return std::nullopt;
+        std::string resolved =
+            WinFetchText([&](char* buffer, DWORD size) { return GetLongPathNameA(full->c_str(), buffer, size); });
+        if (!resolved.empty()) return resolved;
+        // Not there: its folder is found as far as it goes, and the rest kept. Each step is shorter, down to the root.
+        const std::string bare = FilStripTrailingBackslash(*full);
+        const std::size_t slash = bare.find_last_of('\\');
+        if (slash == std::string::npos || slash + 1 >= bare.size()) return full;
+        const std::optional<std::string> folder = ResolvedPath(bare.substr(0, slash + 1));
+        return folder ? FilJoinPath(*folder, bare.substr(slash + 1)) : full;
+    }
+
     // The system finds each drive's current directory in a variable, which it leaves to programs to keep.
     bool ChangeDirectory(const std::string& path) override {
         if (!SetCurrentDirectoryA(path.c_str())) return false;

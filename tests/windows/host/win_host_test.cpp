@@ -93,6 +93,37 @@ TEST_F(WinHost, ASaveRemovesWhatAKilledSaveLeftButNotWhatARunningSaveHolds) {
     EXPECT_EQ(TakeBoxes(), BoxIds{});
 }
 
+// The file system takes a name without case, and by its short name too: each spelling is the one file, which a save
+// under it replaces, and a file that is not there yet is the same under the short name of its folder.
+TEST_F(WinHost, OneFileUnderAnySpellingIsTheSameFile) {
+    const std::string name = "Bookshop model.pdm";
+    ASSERT_TRUE(FilSaveFile(name, "old"));
+    const std::string full = FilGetFullPath(name);
+    const auto shortOf = [](const std::string& path) {
+        return WinFetchText([&](char* buffer, DWORD size) { return GetShortPathNameA(path.c_str(), buffer, size); });
+    };
+    const std::string shortName = shortOf(full);
+    ASSERT_FALSE(shortName.empty());
+    ASSERT_NE(FilGetFileName(shortName), name);
+    const std::string shortFolder = shortOf(folder_);
+    ASSERT_NE(shortFolder, folder_);
+
+    for (const std::string& spelling :
+         {shortName, StrToUpper(full), std::string("bookshop model.pdm"), std::string("./BOOKSHOP MODEL.PDM"),
+          FilJoinPath(shortFolder, "BOOKSHOP MODEL.PDM"), StrCat("..\\", FilGetFileName(folder_), "\\", name)}) {
+        SCOPED_TRACE(spelling);
+        EXPECT_TRUE(FilIsSamePath(spelling, full));
+        EXPECT_TRUE(FilIsSamePath(full, spelling));
+        EXPECT_TRUE(FilSaveFile(spelling, spelling));
+        EXPECT_EQ(FilListFiles("."), std::vector{name});
+        EXPECT_EQ(FilLoadFile(full), spelling);
+    }
+    EXPECT_TRUE(FilIsSamePath(FilJoinPath(shortFolder, "NEW.PDM"), FilJoinPath(folder_, "new.pdm")));
+    EXPECT_FALSE(FilIsSamePath(shortName, FilJoinPath(folder_, "Bookshop model.pdm.old")));
+    EXPECT_FALSE(FilIsSamePath(FilJoinPath(shortFolder, "a.pdm"), FilJoinPath(folder_, "b.pdm")));
+    EXPECT_EQ(TakeBoxes(), BoxIds{});
+}
+
 TEST_F(WinHost, PathsWorkUpToTheLimit) {
     const std::string longest = FilJoinPath(folder_, std::string(kMaxPathLength - folder_.size() - 1, 'a'));
     EXPECT_TRUE(FilSaveFile(longest, "x"));

@@ -52,6 +52,9 @@ const DbmDialect& DbmDialectOf(const DbmDefinition& definition);
 // The dialect in which a script of the definition's server is read, in the mode that the script itself sets.
 const DbmDialect& DbmDialectOfScript(const DbmDefinition& definition, std::string_view script);
 const DbmDialect& DbmDialectOfAlias(std::string_view alias);
+// The same dialect where a backslash in a literal is a character, as in MariaDB's standard mode, in which a model keeps
+// the SQL that it holds; a dialect without backslash escapes is its own.
+const DbmDialect& DbmStandardDialect(const DbmDialect& dialect);
 // Every dialect's quotes at once, but none's comments: for text whose target is not known, or whose comments are gone.
 const DbmDialect& DbmAnyDialect();
 // '...' and "..." with doubled quotes, "--" and "/* */": what every dialect shares.

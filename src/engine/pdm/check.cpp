@@ -10,6 +10,7 @@
 #include "engine/pdm/codes.h"
 #include "engine/pdm/key_indexes.h"
 #include "engine/pdm/model.h"
+#include "engine/pdm/script_text_check.h"
 #include "engine/pdm/sql_names.h"
 #include "engine/pdm/view_query.h"
 #include "engine/pdm/view_tables.h"
@@ -233,6 +234,7 @@ bool PdmCheckModel(MdlModel& scope) {
     PdmCheckIndexes(scope, report);
     PdmCheckAltKeys(scope, report);
     PdmCheckViews(scope, report);
+    PdmCheckScriptTexts(scope, report);
     return report.End(text::kPdmModelCorrect, text::kPdmModelIncorrect);
 }
 

@@ -97,6 +97,27 @@ inline constexpr Text kPdmViewLacksTable{
 inline constexpr Text kPdmViewColumnOutsideTables{
     3913, "Error  \t: View \"%@OBJTNAME%\" reads the column \"%COLUMN%\", which no table of its list has."};
 
+// What a script writes as it stands, judged as the target reads it.
+inline constexpr Text kPdmTextUnfit{
+    3984, "Error  \t: %@CLSSNAME% \"%@OBJTNAME%\"%OFTABLE% has %PART% that a script cannot hold as it stands: %WHY%."};
+inline constexpr Text kPdmPartDataType{3985, "a data type"};
+inline constexpr Text kPdmPartCheck{3986, "a check"};
+inline constexpr Text kPdmPartQuery{3987, "a query"};
+inline constexpr Text kPdmPartOptions{3988, "physical options"};
+inline constexpr Text kPdmTextEndsStatement{
+    3989, "a terminator or batch word outside its quotes would end the statement, and what follows would run apart"};
+inline constexpr Text kPdmTextClientCommand{
+    3990, "a backslash outside its quotes is a command to the client that runs the script"};
+inline constexpr Text kPdmTextLeftOpen{3991, "a quote or a comment in it does not close within it"};
+inline constexpr Text kPdmTextUnpaired{3992, "its parentheses do not pair"};
+inline constexpr Text kPdmTextLineBreak{3993, "it holds a line break or another control character"};
+inline constexpr Text kPdmTextEitherMode{
+    3994, "a backslash in one of its quoted texts is an escape on this target, so the text would mean another value"};
+inline constexpr Text kPdmDatabaseCodeNoFile{
+    3995,
+    "Error  \t: The database code \"%CODE%\" is a file name on this target, and names no file of the folder "
+    "where the script runs."};
+
 inline constexpr Text kPdmAskRebuildReferences{
     3137, "This option will delete all existing references and then regenerate them. Do you want to continue ?"};
 inline constexpr Text kPdmAskDefaultReferences{3138, "Do you want to generate default references between tables ?"};

@@ -14,6 +14,7 @@
 #include "engine/pdm/target.h"
 #include "engine/reverse/script/script_run.h"
 #include "engine/sqlgen/generate.h"
+#include "generated_database.h"
 #include "support/model_prompters.h"
 #include "support/pdm_document.h"
 #include "support/reverse_support.h"
@@ -265,6 +266,31 @@ TEST_P(ViewOfADump, KeepsItsLiteralWhole) {
     EXPECT_EQ(database.Query("select count(*) from a"), "1") << script << printed;
     ASSERT_TRUE(database.Execute("insert into t1 values (1)")) << database.connection.error.text;
     EXPECT_EQ(database.Query("select x from v1"), "it's;drop table a;--") << script;
+}
+
+// MariaDB's catalog gives a view's query back with its own escapes, whatever mode made the view: read through ODBC,
+// the view is written again for the standard mode of the scripts, and gives the same values.
+class ViewOfTheCatalog : public GeneratedDatabase {};
+
+INSTANTIATE_TEST_SUITE_P(, ViewOfTheCatalog, testing::Values(Dbms::MariaDB),
+                         [](auto info) { return DbmsName(info.param); });
+
+TEST_P(ViewOfTheCatalog, KeepsWhatItsLiteralsHold) {
+    ASSERT_EQ(database.RunClient("set sql_mode = concat(@@sql_mode, ',ANSI_QUOTES,NO_BACKSLASH_ESCAPES');\n"
+                                 "create table t1 (id int primary key);\ninsert into t1 values (1);\n"
+                                 "create view v1 as select 'it''s;drop table t1;--' AS x, 'a\\b' AS y from t1;\n"),
+              "");
+    std::unique_ptr<PdmModel> read = PdmCreateModel();
+    PdmSetDbmsDefinition(*read, model.definition);
+    RecordingRevPrompter log;
+    ASSERT_NO_FATAL_FAILURE(ReadLive(database, *read, log));
+    read->genOptions = options;
+    ASSERT_TRUE(SqlGenerateDatabase(*read, prompter)) << LogText();
+    const std::string script = host.files.Get("create.sql").value();
+    TestDatabase fresh(GetParam());
+    EXPECT_EQ(fresh.RunClient(script), "") << script;
+    ASSERT_TRUE(fresh.Execute("insert into t1 values (1)")) << fresh.connection.error.text;
+    EXPECT_EQ(fresh.Query("select x, y from v1"), "it's;drop table t1;--,a\\b") << script;
 }
 
 // InterBase's scripts make the database a file of the client's folder, named by the model's code inside a literal: a

@@ -1,11 +1,13 @@
 // Reads any text as each dialect's SQL. Read whole or a line at a time, every byte is code, literal, name or comment
-// alike; and a text that a target takes as a default written as SQL leaves a script of two statements two statements.
+// alike; a text that a target takes as a default or a view's query written as SQL leaves a script of two statements two
+// statements; and a text moved from MariaDB's own mode to the standard one and back holds the same.
 #include <cstdlib>
 
 #include "engine/core/strings.h"
 #include "engine/dbaccess/script_text.h"
 #include "engine/dbms/definition.h"
 #include "engine/dbms/sql_dialect.h"
+#include "engine/dbms/sql_fragment.h"
 #include "engine/pdm/sql_names.h"
 
 namespace {
@@ -60,6 +62,34 @@ void CheckLinesReadAsWhole(const DbmDialect& dialect, std::string_view text) {
     if (lineKinds != wholeKinds || lines.span != whole.span) std::abort();
 }
 
+DbmDefinition DefinitionOf(std::string_view alias) {
+    DbmDefinition definition;
+    definition.dbmsAlias = alias;
+    definition.reservedDefaults = "now";
+    const bool batches = alias.starts_with("S") && !alias.starts_with("SQLITE");
+    definition.terminator = batches ? '\0' : ';';
+    definition.blockTerminator = batches ? "go" : "";
+    definition.useBlockTerminator = batches;
+    return definition;
+}
+
+void CheckQueryStaysInItsStatement(std::string_view alias, std::string_view query) {
+    const DbmDefinition definition = DefinitionOf(alias);
+    if (DbmJudgeFragment(definition, DbmFragment::Query, query) != DbmFragmentFault::None) return;
+    const bool batches = !definition.blockTerminator.empty();
+    const std::string end = batches ? "\ngo\n" : ";\n";
+    const std::string script = StrCat("create view v as\n", query, end, "create table a (x int)", end);
+    const ScxSyntax syntax = ScxSyntaxOf(definition, batches ? "go" : ";");
+    if (ScxSplitScript(script, syntax).size() != 2) std::abort();
+}
+
+void CheckModesKeepLiterals(std::string_view text) {
+    const DbmDialect& own = DbmDialectOfAlias("MARIADB");
+    const DbmDialect& standard = DbmStandardDialect(own);
+    const std::string once = DbmFragmentInDialect(text, own, standard);
+    if (DbmFragmentInDialect(DbmFragmentInDialect(once, standard, own), own, standard) != once) std::abort();
+}
+
 void CheckDefaultStaysInItsClause(std::string_view alias, std::string_view value) {
     DbmDefinition definition;
     definition.dbmsAlias = alias;
@@ -82,7 +112,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
     for (const std::string_view alias : kAliases) {
         CheckLinesReadAsWhole(DbmDialectOfAlias(alias), text);
         if (text.find('\n') == std::string_view::npos) CheckDefaultStaysInItsClause(alias, text);
+        CheckQueryStaysInItsStatement(alias, text);
     }
+    CheckModesKeepLiterals(text);
     CheckLinesReadAsWhole(DbmAnyDialect(), text);
     return 0;
 }

@@ -306,6 +306,17 @@ void VarExpandSqlInto(std::string& result, std::string_view pattern, const VarVa
     Expand(result, pattern, Quoting::Sql, &writer);
 }
 
+std::string VarMaskReferences(std::string_view pattern, char mask) {
+    std::string masked(pattern);
+    for (std::size_t open = pattern.find('%'); open != npos; open = pattern.find('%', open + 1)) {
+        const std::size_t close = pattern.substr(open + 1, kMaxReferenceLength + 1).find('%');
+        if (close == npos || pattern.substr(open + 1, close).find(' ') != npos) continue;
+        std::fill_n(masked.begin() + static_cast<std::ptrdiff_t>(open), close + 2, mask);
+        open += close + 1;
+    }
+    return masked;
+}
+
 bool VarLastExpandKept() {
     return lastExpansionKept;
 }

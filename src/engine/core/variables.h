@@ -52,6 +52,9 @@ void VarExpandSqlInto(std::string& result, std::string_view pattern);
 using VarValueWriter = std::function<void(std::string& result, std::string_view value, std::size_t at)>;
 // The same, each value written by the writer, which knows what the pattern holds around it.
 void VarExpandSqlInto(std::string& result, std::string_view pattern, const VarValueWriter& writer);
+// The pattern with each reference, its percent signs and modifiers included, as that many `mask` characters: what
+// the rest of the pattern holds can then be read without the quotes of a reference's modifiers.
+std::string VarMaskReferences(std::string_view pattern, char mask);
 // False when an optional reference emptied the last expansion.
 bool VarLastExpandKept();
 

@@ -1,6 +1,7 @@
 #include "engine/dbms/sql_fragment.h"
 
 #include "engine/core/strings.h"
+#include "engine/core/variables.h"
 #include "engine/dbms/definition.h"
 
 namespace qv {
@@ -207,7 +208,7 @@ std::vector<DbmLiteralPlace> DbmLiteralsOf(const DbmDialect& dialect, std::strin
 bool DbmRefersInLiteral(const DbmDialect& dialect, std::string_view text, std::string_view name) {
     const std::string reference = StrCat("%", name, "%");
     for (const std::string_view line : TxtLines(text)) {
-        const std::vector<DbmLiteralPlace> literals = DbmLiteralsOf(dialect, line);
+        const std::vector<DbmLiteralPlace> literals = DbmLiteralsOf(dialect, VarMaskReferences(line, 'x'));
         for (std::size_t at = StrFindNoCase(line, reference); at != npos; at = StrFindNoCase(line, reference, at + 1)) {
             const auto inside = [at](const DbmLiteralPlace& literal) {
                 return at >= literal.begin && at < literal.end;

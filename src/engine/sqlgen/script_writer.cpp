@@ -51,7 +51,7 @@ std::string LiteralInside(const DbmDialect& dialect, char quote, std::string_vie
 void ExpandTemplateLine(const SqlScript& out, std::string& result, std::string_view line) {
     if (line.find('%') == npos || line.find_first_of("'\"") == npos) return VarExpandSqlInto(result, line);
     const DbmDialect& dialect = DbmDialectOf(out.target.definition);
-    const std::vector<DbmLiteralPlace> literals = DbmLiteralsOf(dialect, line);
+    const std::vector<DbmLiteralPlace> literals = DbmLiteralsOf(dialect, VarMaskReferences(line, 'x'));
     if (literals.empty()) return VarExpandSqlInto(result, line);
     VarExpandSqlInto(result, line, [&](std::string& into, std::string_view value, std::size_t at) {
         const auto holder = std::ranges::find_if(

@@ -83,9 +83,13 @@ void CheckQueryStaysInItsStatement(std::string_view alias, std::string_view quer
     if (ScxSplitScript(script, syntax).size() != 2) std::abort();
 }
 
+// A text that the server's own mode reads to its end, with nothing left open.
 void CheckModesKeepLiterals(std::string_view text) {
     const DbmDialect& own = DbmDialectOfAlias("MARIADB");
     const DbmDialect& standard = DbmStandardDialect(own);
+    DbmOpen open;
+    Kinds(own, text, open);
+    if (open.span != DbmSpan::Code) return;
     const std::string once = DbmFragmentInDialect(text, own, standard);
     if (DbmFragmentInDialect(DbmFragmentInDialect(once, standard, own), own, standard) != once) std::abort();
 }

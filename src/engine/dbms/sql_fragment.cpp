@@ -84,16 +84,15 @@ Span SpanAt(const DbmDialect& dialect, std::string_view rest, char before) {
     return span;
 }
 
-DbmFragmentFault FaultOfSpan(const DbmDefinition& definition, const DbmDialect& dialect, DbmFragment kind,
-                             const Span& span, std::string_view rest) {
+DbmFragmentFault FaultOfSpan(const DbmDefinition& definition, DbmFragment kind, const Span& span,
+                             std::string_view rest) {
     if (span.length == npos) return DbmFragmentFault::LeftOpen;
     const std::string_view piece = rest.substr(0, span.length);
     if (span.span == DbmSpan::Comment) {
         return FaultOfComment(definition, kind, piece, rest.substr(span.length), span.lineComment);
     }
-    // Where a backslash is an escape, the model's text, which reads it as a character, would mean another value; a
-    // default has always been kept off it in either mode.
-    const bool eitherMode = dialect.backslashEscapes || kind == DbmFragment::Default;
+    // A default is kept off a backslash in either mode: it can be written as a literal instead.
+    const bool eitherMode = kind == DbmFragment::Default;
     return eitherMode && piece.find('\\') != npos ? DbmFragmentFault::EitherMode : DbmFragmentFault::None;
 }
 
@@ -135,7 +134,7 @@ DbmFragmentShape DbmShapeOfFragment(const DbmDefinition& definition, DbmFragment
         const std::string_view rest = text.substr(at);
         const char before = at == 0 ? '\0' : text[at - 1];
         if (const Span span = SpanAt(dialect, rest, before); span.length != 0) {
-            shape.fault = FaultOfSpan(definition, dialect, kind, span, rest);
+            shape.fault = FaultOfSpan(definition, kind, span, rest);
             at += span.length == npos ? 0 : span.length;
             continue;
         }

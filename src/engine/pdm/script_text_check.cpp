@@ -25,7 +25,6 @@ constexpr FaultText kWhy[] = {
     {DbmFragmentFault::LeftOpen, text::kPdmTextLeftOpen},
     {DbmFragmentFault::Unpaired, text::kPdmTextUnpaired},
     {DbmFragmentFault::LineBreak, text::kPdmTextLineBreak},
-    {DbmFragmentFault::EitherMode, text::kPdmTextEitherMode},
 };
 
 class TextCheck {
@@ -41,7 +40,7 @@ public:
         if (fault == DbmFragmentFault::None) return;
         const auto why = std::ranges::find(kWhy, fault, &FaultText::fault);
         VarSet("PART", ResLoadExpandedString(part));
-        VarSet("WHY", ResLoadExpandedString(why->why));
+        VarSet("WHY", ResLoadExpandedString(why == std::end(kWhy) ? text::kPdmTextLeftOpen : why->why));
         VarSet("OFTABLE", table ? StrCat(" of table \"", table->Code(), "\"") : std::string());
         report_.Error(text::kPdmTextUnfit, object);
     }

@@ -111,8 +111,6 @@ inline constexpr Text kPdmTextClientCommand{
 inline constexpr Text kPdmTextLeftOpen{3991, "a quote or a comment in it does not close within it"};
 inline constexpr Text kPdmTextUnpaired{3992, "its parentheses do not pair"};
 inline constexpr Text kPdmTextLineBreak{3993, "it holds a line break or another control character"};
-inline constexpr Text kPdmTextEitherMode{
-    3994, "a backslash in one of its quoted texts is an escape on this target, so the text would mean another value"};
 inline constexpr Text kPdmDatabaseCodeNoFile{
     3995,
     "Error  \t: The database code \"%CODE%\" is a file name on this target, and names no file of the folder "

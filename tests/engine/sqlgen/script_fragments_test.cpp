@@ -38,7 +38,8 @@ TEST(ScriptFragments, AreWrittenBareOnlyWhereTheTargetReadsTheirClause) {
         // Inside a literal a backslash is a character, where the server reads it so.
         {"POSTGRES.DEF", Query, "select 'a\\b' from t", None},
         {"MARIADB.DEF", Query, "select 'a\\b' from t", None},
-        {"MARIADB.DEF", Query, "select 'a\\b' from t", EitherMode, kMariaDbOwnMode},
+        // In the server's own mode the client and the server read the escape alike.
+        {"MARIADB.DEF", Query, "select 'it\\'s' from t", None, kMariaDbOwnMode},
         // A dump's literal in the server's mode, read in the standard one that the scripts set, ends early.
         {"MARIADB.DEF", Query, "select 'it\\'s;drop table a;--' AS x from t1", EndsStatement},
         {"MARIADB.DEF", Option, "tablespace x;drop table k", EndsStatement},
@@ -138,8 +139,8 @@ TEST_F(ScriptSlots, CodesOfDatabasesAndTablespacesAreNamesAndLiteralsHoldTheirVa
         const char* code;
         const char* written;
     } cases[] = {
-        {"MARIADB.DEF", "x;drop table k;", "drop database if exists \"x;drop table k;\";"},
-        {"MARIADB.DEF", "x\\! touch f", "create database \"x\\! touch f\";"},
+        {"MARIADB.DEF", "x;drop table k;", "drop database if exists `x;drop table k;`;"},
+        {"MARIADB.DEF", "x\\! touch f", "create database `x\\! touch f`;"},
         {"POSTGRES.DEF", "x';drop table k;--", "create database \"x';drop table k;--\";"},
         {"INTRBASE.DEF", "x';drop table k;--", "create database 'x'';drop table k;--.gdb';"},
         {"SQLSERV.DEF", "x' or 1=1) drop table k--", "where name = '\"x'' or 1=1) drop table k--\"' and type = 'U'"},

@@ -159,7 +159,8 @@ void PdmVwBuildDefaultQuery(PdmView& view) {
 }
 
 void PdmVwSetSql(PdmView& view, std::string_view selectText) {
-    const QryStream before = std::exchange(view.query, QryParseSelectText(selectText));
+    const QryStream before =
+        std::exchange(view.query, QryParseSelectText(selectText, DbmDialectOf(PdmDefinitionOf(view))));
     QryRewriteNames(view.objects, before, view.query);
     PdmVwSyncTables(view);
     Touch(view);

@@ -8,6 +8,7 @@
 #include "engine/core/naming.h"
 #include "engine/dbms/options.h"
 #include "engine/dbms/sql_fragment.h"
+#include "engine/dbms/sql_rewrite.h"
 #include "engine/dbms/type_pattern.h"
 #include "engine/pdm/key_indexes.h"
 #include "engine/pdm/sql_names.h"
@@ -107,7 +108,7 @@ std::string RevScriptReader::FreeCode(std::unordered_set<std::string>& taken, st
 
 // The physical options that end a statement, in their stored form; none where the definition has no options.
 std::string RevScriptReader::Options(const DbmOptions& options, std::string_view rest) const {
-    const std::string text = StrSqueezeBlanks(rest);
+    const std::string text = DbmSqueezeBlanks(DdlReadingDialect(), rest);
     if (!definition_.enableOption || text.empty()) return {};
     return OptParseOptionText(options.optionTemplate, text, false);
 }
@@ -496,9 +497,9 @@ void RevScriptReader::CreateView(DdlCursor rest, const Row&) {
     view.withCheckOption = checked;
     // A model keeps its queries as the server reads them with a backslash as a character: a dump's 'it\'s' is kept as
     // 'it''s', which every mode reads alike.
-    const DbmDialect& dialect = rest.Dialect();
+    const DbmDialect& standard = DbmStandardDialect(rest.Dialect());
     view.query =
-        QryParseSelectText(DdlWithoutBackticks(DbmFragmentInDialect(query, dialect, DbmStandardDialect(dialect))));
+        QryParseSelectText(DdlWithoutBackticks(DbmFragmentInDialect(query, rest.Dialect(), standard)), standard);
     if (columns) NameViewColumns(view, *columns);
     if (readOnly) {
         const std::string trailing = StrCat(view.query.trailingText, " with read only");

@@ -185,6 +185,10 @@ const DbmDialect& DbmStandardDialect(const DbmDialect& dialect) {
     return &dialect == &kMariaDb ? kMariaDbStandard : dialect;
 }
 
+const DbmDialect& DbmMariaDbDialect(bool backslashEscapes) {
+    return backslashEscapes ? kMariaDb : kMariaDbStandard;
+}
+
 const DbmDialect& DbmAnyDialect() {
     return kAny;
 }

@@ -87,6 +87,9 @@ const DbmDialect& DbmDialectOfAlias(std::string_view alias);
 // The same dialect where a backslash in a literal is a character, as in MariaDB's standard mode, in which a model keeps
 // the SQL that it holds; a dialect without backslash escapes is its own.
 const DbmDialect& DbmStandardDialect(const DbmDialect& dialect);
+// MariaDB's, in the server's own mode, where a backslash escapes, or in the standard one that NO_BACKSLASH_ESCAPES
+// sets.
+const DbmDialect& DbmMariaDbDialect(bool backslashEscapes);
 // Every dialect's quotes at once, but none's comments: for text whose target is not known, or whose comments are gone.
 const DbmDialect& DbmAnyDialect();
 // '...' and "..." with doubled quotes, "--" and "/* */": what every dialect shares.

@@ -301,10 +301,11 @@ char LowerAscii(char c) {
 // A column, qualified or not, or "*": what a server can write through.
 bool IsPlainColumn(const QrySelectItem& item) {
     std::string_view rest = StrTrim(item.expression);
-    if (rest.empty() || rest.front() == '\'' || (rest.front() >= '0' && rest.front() <= '9')) return false;
+    if (rest.empty() || (rest.front() >= '0' && rest.front() <= '9')) return false;
     while (!rest.empty() && rest != "*") {
         DbmSpan span = DbmSpan::Code;
         std::size_t length = DbmSpanLength(DbmAnyDialect(), rest, '\0', &span);
+        if (span == DbmSpan::Literal) return false;
         if (span == DbmSpan::Comment) length = 0;
         if (length == 0)
             length = std::ranges::find_if_not(rest, [](char c) { return IsNameChar(LowerAscii(c)); }) - rest.begin();

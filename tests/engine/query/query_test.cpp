@@ -129,6 +129,7 @@ TEST(Query, TellsWhatAServerCanUpdateThrough) {
         {"select A.ID, left(A.NAME, 3) from A", true, true},
         {"select A.X + 1 from A", true, false},
         {"select 1 from A", true, false},
+        {"select $$x$$, E'y' from A", true, false},
         {"select A.ID, B.Y from A, B where A.ID = B.ID", true, false},
         {"select A.ID from A join B on A.ID = B.ID", true, false},
         {"select A.ID from A left join B on A.ID = B.ID", false, false},

@@ -1,14 +1,15 @@
 // Reads any text as each dialect's SQL. Read whole or a line at a time, every byte is code, literal, name or comment
 // alike; a text that a target takes as a default or a view's query written as SQL leaves a script of two statements two
-// statements; and a text moved from MariaDB's own mode to the standard one and back holds the same.
+// statements, as the target's own client cuts it, with none of the client's commands in it; and a text moved from
+// MariaDB's own mode to the standard one and back holds the same.
 #include <cstdlib>
 
 #include "engine/core/strings.h"
-#include "engine/dbaccess/script_text.h"
 #include "engine/dbms/definition.h"
 #include "engine/dbms/sql_dialect.h"
 #include "engine/dbms/sql_fragment.h"
 #include "engine/pdm/sql_names.h"
+#include "support/client_cutters.h"
 
 namespace {
 
@@ -79,8 +80,14 @@ void CheckQueryStaysInItsStatement(std::string_view alias, std::string_view quer
     const bool batches = !definition.blockTerminator.empty();
     const std::string end = batches ? "\ngo\n" : ";\n";
     const std::string script = StrCat("create view v as\n", query, end, "create table a (x int)", end);
-    const ScxSyntax syntax = ScxSyntaxOf(definition, batches ? "go" : ";");
-    if (ScxSplitScript(script, syntax).size() != 2) std::abort();
+    const ClientRules* rules = ClientRulesOf(alias);
+    if (!rules) return;
+    const ClientCut cut = ClientCutScript(*rules, script);
+    if (cut.statements.size() != 2) std::abort();
+    // As for a default, SQL*Plus's and sqlcmd's variables are not yet turned off.
+    for (const std::string& command : cut.commands) {
+        if (!command.starts_with("& ") && !command.starts_with("$( ")) std::abort();
+    }
 }
 
 // A text that the server's own mode reads to its end, with nothing left open.
@@ -105,8 +112,16 @@ void CheckDefaultStaysInItsClause(std::string_view alias, std::string_view value
     if (!SqlIsExpressionDefault(definition, value)) return;
     const std::string end = batches ? "\ngo\n" : ";\n";
     const std::string script = StrCat("create table t (c int default ", value, ")", end, "create table a (x int)", end);
-    const ScxSyntax syntax = ScxSyntaxOf(definition, batches ? "go" : ";");
-    if (ScxSplitScript(script, syntax).size() != 2) std::abort();
+    // Cut as the target's own client cuts it, by its documented rules rather than the program's reading.
+    const ClientRules* rules = ClientRulesOf(alias);
+    if (!rules) return;
+    const ClientCut cut = ClientCutScript(*rules, script);
+    if (cut.statements.size() != 2) std::abort();
+    // SQL*Plus puts in a variable for "&", and sqlcmd for "$(name)", wherever they stand, literals too, until a
+    // script turns that off; the scripts do not yet, and a literal in a default may hold one.
+    for (const std::string& command : cut.commands) {
+        if (!command.starts_with("& ") && !command.starts_with("$( ")) std::abort();
+    }
 }
 
 }  // namespace

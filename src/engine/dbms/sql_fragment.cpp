@@ -58,6 +58,9 @@ DbmFragmentFault FaultOfCode(const DbmDefinition& definition, DbmFragment kind, 
 DbmFragmentFault FaultOfComment(const DbmDefinition& definition, DbmFragment kind, std::string_view comment,
                                 std::string_view after, bool lineComment) {
     if (OnOneLine(kind)) return DbmFragmentFault::LeftOpen;
+    // MariaDB and its client take "--" for a comment only before a blank, and read "--x" as code.
+    if (lineComment && comment.starts_with("--") && (comment.size() < 3 || !StrIsBlank(comment[2])))
+        return DbmFragmentFault::LeftOpen;
     // What the writer puts after a line comment, such as a terminator or a closing parenthesis, would be inside it.
     if (lineComment && TxtIsBlank(after)) return DbmFragmentFault::LeftOpen;
     for (std::size_t at = 0; at < comment.size(); ++at) {
@@ -84,9 +87,18 @@ Span SpanAt(const DbmDialect& dialect, std::string_view rest, char before) {
     return span;
 }
 
-DbmFragmentFault FaultOfSpan(const DbmDefinition& definition, DbmFragment kind, const Span& span,
-                             std::string_view rest) {
-    if (span.length == npos) return DbmFragmentFault::LeftOpen;
+// Firebird's server reads q'[...]', but its client isql cuts a script with plain quotes only: such a literal is
+// written only where plain quotes end it at the same place.
+bool ClientMisreads(const DbmDialect& dialect, const Span& span, std::string_view rest) {
+    if (span.span != DbmSpan::Literal || (rest.front() | 0x20) != 'q' || &dialect != &DbmDialectOfAlias("INTERBASE"))
+        return false;
+    const std::string_view quoted = rest.substr(1, span.length - 1);
+    return DbmSpanLength(DbmPlainDialect(), quoted, 'q') != quoted.size();
+}
+
+DbmFragmentFault FaultOfSpan(const DbmDefinition& definition, const DbmDialect& dialect, DbmFragment kind,
+                             const Span& span, std::string_view rest) {
+    if (span.length == npos || ClientMisreads(dialect, span, rest)) return DbmFragmentFault::LeftOpen;
     const std::string_view piece = rest.substr(0, span.length);
     if (span.span == DbmSpan::Comment) {
         return FaultOfComment(definition, kind, piece, rest.substr(span.length), span.lineComment);
@@ -124,6 +136,22 @@ std::string LiteralOf(std::string_view value, const DbmDialect& dialect) {
     return dialect.backslashEscapes ? StrReplaceAll(literal, "\\", "\\\\") : literal;
 }
 
+// A line that a client reads as its own, whatever statement it stands in: SQL*Plus runs its buffer at "/" alone, ends
+// it at "." alone or at a blank line, and runs a line that begins with "#" as a command; sqlcmd and Sybase's isql run
+// a line that begins with ":" or "!!", or with one of their words, as theirs.
+bool IsClientLine(std::string_view line) {
+    const std::string_view trimmed = StrTrim(line);
+    if (trimmed.empty() || trimmed == "/" || trimmed == "." || trimmed.starts_with('#')) return true;
+    if (trimmed.starts_with(':') || trimmed.starts_with("!!")) return true;
+    const std::string_view word = trimmed.substr(0, trimmed.find_first_of(" \t"));
+    constexpr std::string_view kClientWords[] = {"ed", "vi", "reset", "quit", "exit"};
+    return std::ranges::any_of(kClientWords, [word](std::string_view each) { return StrEqualNoCase(word, each); });
+}
+
+bool HasClientLine(std::string_view text) {
+    return std::ranges::any_of(TxtLines(text), IsClientLine);
+}
+
 }  // namespace
 
 DbmFragmentShape DbmShapeOfFragment(const DbmDefinition& definition, DbmFragment kind, std::string_view text) {
@@ -134,7 +162,7 @@ DbmFragmentShape DbmShapeOfFragment(const DbmDefinition& definition, DbmFragment
         const std::string_view rest = text.substr(at);
         const char before = at == 0 ? '\0' : text[at - 1];
         if (const Span span = SpanAt(dialect, rest, before); span.length != 0) {
-            shape.fault = FaultOfSpan(definition, kind, span, rest);
+            shape.fault = FaultOfSpan(definition, dialect, kind, span, rest);
             at += span.length == npos ? 0 : span.length;
             continue;
         }
@@ -148,6 +176,12 @@ DbmFragmentShape DbmShapeOfFragment(const DbmDefinition& definition, DbmFragment
         ++at;
     }
     if (shape.fault == DbmFragmentFault::None && depth != 0) shape.fault = DbmFragmentFault::Unpaired;
+    // A client may end its input at a NUL, or take another control character for a key of its own.
+    const auto control = [](char c) { return IsControl(c) && !IsLineBreak(c); };
+    if (shape.fault == DbmFragmentFault::None && std::ranges::any_of(text, control))
+        shape.fault = DbmFragmentFault::LineBreak;
+    if (shape.fault == DbmFragmentFault::None && !OnOneLine(kind) && HasClientLine(text))
+        shape.fault = DbmFragmentFault::ClientCommand;
     return shape;
 }
 

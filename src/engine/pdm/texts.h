@@ -107,7 +107,9 @@ inline constexpr Text kPdmPartOptions{3988, "physical options"};
 inline constexpr Text kPdmTextEndsStatement{
     3989, "a terminator or batch word outside its quotes would end the statement, and what follows would run apart"};
 inline constexpr Text kPdmTextClientCommand{
-    3990, "a backslash outside its quotes is a command to the client that runs the script"};
+    3990,
+    "it holds a command to the client that runs the script: a backslash outside its quotes, or a line that "
+    "is blank, \"/\" or \".\" alone, or begins with \"#\""};
 inline constexpr Text kPdmTextLeftOpen{3991, "a quote or a comment in it does not close within it"};
 inline constexpr Text kPdmTextUnpaired{3992, "its parentheses do not pair"};
 inline constexpr Text kPdmTextLineBreak{3993, "it holds a line break or another control character"};

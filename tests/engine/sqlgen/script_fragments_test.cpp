@@ -46,6 +46,11 @@ TEST(ScriptFragments, AreWrittenBareOnlyWhereTheTargetReadsTheirClause) {
         {"POSTGRES.DEF", Query, "select 1; drop table k", EndsStatement},
         {"POSTGRES.DEF", Query, "select 1 /* ; */ from t", EndsStatement},
         {"SQLSERV.DEF", Query, "select 1\ngo\ndrop table k", EndsStatement},
+        // SQL*Plus reads some lines as its own, whatever statement they stand in.
+        {"ORACLE7.DEF", Query, "select a\n# host touch f\nfrom t", ClientCommand},
+        {"ORACLE7.DEF", Query, "select a\n/\nfrom t", ClientCommand},
+        {"ORACLE7.DEF", Query, "select a\n\nfrom t", ClientCommand},
+        {"POSTGRES.DEF", Check, "c1 > 0\n  .", ClientCommand},
         {"PROGRESS.DEF", Query, "select t.a from t", None},
         {"PROGRESS.DEF", Query, "select 1. from t", EndsStatement},
         // What the writer puts after the text, a terminator or a parenthesis, must not fall into it.
@@ -121,8 +126,8 @@ TEST_F(ScriptSlots, CheckModelSaysSoAtTheObject) {
     db.View("V", "select id from t \\! touch x #", {"T"});
     EXPECT_FALSE(PdmCheckModel(model));
     const std::string log = LogText();
-    EXPECT_NE(log.find("Column \"C1\" of table \"T\" has a check that a script cannot hold as it stands: a "
-                       "backslash outside its quotes is a command to the client that runs the script."),
+    EXPECT_NE(log.find("Column \"C1\" of table \"T\" has a check that a script cannot hold as it stands: it "
+                       "holds a command to the client that runs the script: a backslash outside its quotes"),
               std::string::npos)
         << log;
     EXPECT_NE(log.find("Column \"ID\" of table \"U\" has a data type that"), std::string::npos) << log;

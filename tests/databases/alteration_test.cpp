@@ -97,6 +97,14 @@ TEST_P(Alteration, ColumnsAreAddedRenamedAndDropped) {
     ExpectAllKept("P", "POST");
 }
 
+// A column that an alteration adds gets its default as a creation writes it: the blanks inside a literal are its value.
+TEST_P(Alteration, AnAddedColumnTakesItsDefaultAsItIsWritten) {
+    if (GetParam() != Dbms::PostgreSQL) GTEST_SKIP() << "A dollar-quoted literal is PostgreSQL's";
+    db.Table("P").Column("CITY", "varchar(9)").Default("($$a   b$$)");
+    Alter();
+    EXPECT_EQ(database.Query("select CITY from P where ID = 1"), "a   b") << FileText("alter.sql");
+}
+
 TEST_P(Alteration, ARebuiltParentKeepsItsChildren) {
     db.Column("P", "QTY").dataType = "bigint";
     db.Table("P").Column("GRADE").Mandatory().Default("4");

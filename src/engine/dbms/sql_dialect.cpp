@@ -38,7 +38,8 @@ std::size_t OpensPrefixed(const DbmDialect& dialect, std::string_view text, DbmO
         return Open(open, DbmSpan::Literal, "'", 2, true, true);
     }
     if (!dialect.qQuotes) return 0;
-    const std::size_t quote = first == 'n' && text.size() > 1 && (text[1] | 0x20) == 'q' ? 2 : first == 'q' ? 1 : 0;
+    const bool national = dialect.nationalQQuotes && first == 'n' && text.size() > 1 && (text[1] | 0x20) == 'q';
+    const std::size_t quote = national ? 2 : first == 'q' ? 1 : 0;
     if (quote == 0 || text.size() < quote + 2 || text[quote] != '\'') return 0;
     const char mark = text[quote + 1];
     if (mark == ' ' || mark == '\t' || mark == '\r' || mark == '\n') return 0;
@@ -99,14 +100,40 @@ std::size_t ClosesQuoted(std::string_view text, DbmOpen& open) {
     return text.size();
 }
 
-constexpr DbmDialect kPostgres = DbmMakeDialect({.dollarQuotes = true, .nestedComments = true});
-constexpr DbmDialect kMariaDb = DbmMakeDialect({.backslashEscapes = true, .backtickNames = true, .hashComments = true});
-constexpr DbmDialect kMariaDbStandard = DbmMakeDialect({.backtickNames = true, .hashComments = true});
-constexpr DbmDialect kSqlite = DbmMakeDialect({.backtickNames = true, .bracketNames = true});
+// A bare name: PostgreSQL, MariaDB and SQLite take "$" inside one and every byte beyond ASCII, Firebird only ASCII,
+// and "#" begins a comment on MariaDB. SQL Server and Sybase take "@", "#" and "$" after the first character, before
+// which they make a variable or a temporary table. Back quotes are MariaDB's in every mode, where "..." is a literal
+// unless the script says otherwise.
+constexpr std::string_view kDollar = "$.";
+constexpr DbmDialect kPostgresOf(bool insideDollarBody) {
+    return DbmMakeDialect({.dollarQuotes = true,
+                           .nestedComments = true,
+                           .insideDollarBody = insideDollarBody,
+                           .nameMarks = kDollar,
+                           .lettersBeyondAscii = DbmLettersBeyondAscii::Any});
+}
+constexpr DbmDialect kMariaDbOf(bool backslashEscapes) {
+    return DbmMakeDialect({.backslashEscapes = backslashEscapes,
+                           .backtickNames = true,
+                           .hashComments = true,
+                           .nameQuote = '`',
+                           .nameMarks = kDollar,
+                           .lettersBeyondAscii = DbmLettersBeyondAscii::Any});
+}
+constexpr DbmDialect kPostgres = kPostgresOf(false);
+constexpr DbmDialect kPostgresBody = kPostgresOf(true);
+constexpr DbmDialect kMariaDb = kMariaDbOf(true);
+constexpr DbmDialect kMariaDbStandard = kMariaDbOf(false);
+constexpr DbmDialect kSqlite = DbmMakeDialect({.backtickNames = true,
+                                               .bracketNames = true,
+                                               .nameMarks = kDollar,
+                                               .lettersBeyondAscii = DbmLettersBeyondAscii::Any});
 constexpr DbmDialect kSqlServer =
     DbmMakeDialect({.bracketNames = true, .bracketsDouble = true, .nestedComments = true});
 constexpr DbmDialect kBrackets = DbmMakeDialect({.bracketNames = true});
-constexpr DbmDialect kOracle = DbmMakeDialect({.qQuotes = true});
+constexpr DbmDialect kOracle = DbmMakeDialect({.qQuotes = true, .nationalQQuotes = true});
+constexpr DbmDialect kFirebird =
+    DbmMakeDialect({.qQuotes = true, .nameMarks = kDollar, .lettersBeyondAscii = DbmLettersBeyondAscii::None});
 constexpr DbmDialect kInformix = DbmMakeDialect({.braceComments = true});
 constexpr DbmDialect kPlain = DbmMakeDialect({});
 constexpr DbmDialect kAny = DbmMakeDialect({.dollarQuotes = true, .backtickNames = true, .bracketNames = true});
@@ -117,8 +144,9 @@ struct AliasDialect {
 };
 
 constexpr AliasDialect kAliases[] = {
-    {"POSTGRES", kPostgres}, {"MARIADB", kMariaDb}, {"SQLITE", kSqlite}, {"SQL SERVER", kSqlServer},
-    {"SYBASE", kBrackets},   {"ACCESS", kBrackets}, {"ORACLE", kOracle}, {"INFORMIX", kInformix},
+    {"POSTGRES", kPostgres},    {"MARIADB", kMariaDb},   {"SQLITE", kSqlite},
+    {"SQL SERVER", kSqlServer}, {"SYBASE", kBrackets},   {"ACCESS", kBrackets},
+    {"ORACLE", kOracle},        {"INFORMIX", kInformix}, {"INTERBASE", kFirebird},
 };
 
 // MariaDB takes a backslash as an escape unless the session says otherwise, as the shipped definition's scripts do
@@ -140,6 +168,12 @@ const DbmDialect& DbmDialectOf(const DbmDefinition& definition) {
     const DbmDialect& dialect = DbmDialectOfAlias(definition.dbmsAlias);
     const bool standard = SetsStandardStrings(definition.header) || SetsStandardStrings(definition.tableHeader);
     return &dialect == &kMariaDb && standard ? kMariaDbStandard : dialect;
+}
+
+const DbmDialect& DbmDialectOfTriggers(const DbmDefinition& definition) {
+    const DbmDialect& dialect = DbmDialectOfAlias(definition.dbmsAlias);
+    if (&dialect == &kPostgres) return kPostgresBody;
+    return dialect;
 }
 
 const DbmDialect& DbmDialectOfScript(const DbmDefinition& definition, std::string_view script) {

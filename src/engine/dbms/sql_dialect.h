@@ -13,26 +13,54 @@ namespace qv {
 
 struct DbmDefinition;
 
+// Which letters beyond ASCII a name may hold bare, in the program's code page.
+enum class DbmLettersBeyondAscii : uint8_t {
+    Any,      // Every byte from 0x80: the server reads all of them as part of a word.
+    Letters,  // The letters of the code page, not its marks and signs.
+    None,
+};
+
 struct DbmDialect {
     bool backslashEscapes = false;  // A backslash takes the next character into '...' and "...", as MariaDB does.
     bool dollarQuotes = false;      // $$ ... $$ and $tag$ ... $tag$ are literals; E'...' takes backslashes.
     bool qQuotes = false;           // q'[...]', q'{...}', q'<...>', q'(...)' and q'!...!' with any other mark.
+    bool nationalQQuotes = false;   // nq'[...]' too.
     bool backtickNames = false;
     bool bracketNames = false;
     bool bracketsDouble = false;  // "]]" inside brackets is one "]".
     bool hashComments = false;    // "#" to the end of the line.
     bool braceComments = false;   // "{" to "}".
     bool nestedComments = false;  // "/*" inside a block comment opens another.
+    // The text is written inside a $$ ... $$ body, which the first $$ of any name or literal in it would close.
+    bool insideDollarBody = false;
+    char nameQuote = '"';
+    // Besides letters, digits and "_", what a bare name holds after its first character.
+    std::string_view nameMarks = "$#@.";
+    DbmLettersBeyondAscii lettersBeyondAscii = DbmLettersBeyondAscii::Letters;
     // Filled by DbmMakeDialect: the characters at which a piece other than one character of code may begin.
     std::array<bool, 256> opens{};
     std::array<bool, 256> inWord{};
+    std::array<bool, 256> inBareName{};  // After the first character, which is a letter or "_".
 };
+
+// The letters of code page 1252 beyond ASCII: the accented ones, and Š, Œ, Ž, š, œ, ž, Ÿ, ª, µ and º.
+constexpr bool DbmIsLetterBeyondAscii(unsigned char c) {
+    if (c >= 0xC0) return c != 0xD7 && c != 0xF7;
+    return c == 0x8A || c == 0x8C || c == 0x8E || c == 0x9A || c == 0x9C || c == 0x9E || c == 0x9F || c == 0xAA ||
+           c == 0xB5 || c == 0xBA;
+}
 
 // Fills the tables of a dialect from its switches.
 constexpr DbmDialect DbmMakeDialect(DbmDialect dialect) {
     for (int c = 0; c < 256; ++c) {
         const bool alnum = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9');
         dialect.inWord[c] = alnum || c == '_' || c == '$' || c == '#' || c == '@' || c >= 0x80;
+        const auto u = static_cast<unsigned char>(c);
+        const bool letter =
+            u >= 0x80 && (dialect.lettersBeyondAscii == DbmLettersBeyondAscii::Any ||
+                          (dialect.lettersBeyondAscii == DbmLettersBeyondAscii::Letters && DbmIsLetterBeyondAscii(u)));
+        dialect.inBareName[c] = alnum || c == '_' || letter ||
+                                (c < 0x80 && dialect.nameMarks.find(static_cast<char>(c)) != std::string_view::npos);
     }
     const auto mark = [&](std::string_view marks, bool on) {
         for (const char c : marks) dialect.opens[static_cast<unsigned char>(c)] |= on;
@@ -43,12 +71,16 @@ constexpr DbmDialect DbmMakeDialect(DbmDialect dialect) {
     mark("#", dialect.hashComments);
     mark("{", dialect.braceComments);
     mark("$eE", dialect.dollarQuotes);
-    mark("qQnN", dialect.qQuotes);
+    mark("qQ", dialect.qQuotes);
+    mark("nN", dialect.nationalQQuotes);
     return dialect;
 }
 // The dialect of the scripts written for a definition, by the start of its DBMSALIAS and the mode that its scripts
 // set. Others have only '...', "..." and the two comments.
 const DbmDialect& DbmDialectOf(const DbmDefinition& definition);
+// The dialect of the trigger scripts written for a definition: MariaDB's set no mode, and PostgreSQL's bodies are
+// between $$.
+const DbmDialect& DbmDialectOfTriggers(const DbmDefinition& definition);
 // The dialect in which a script of the definition's server is read, in the mode that the script itself sets.
 const DbmDialect& DbmDialectOfScript(const DbmDefinition& definition, std::string_view script);
 const DbmDialect& DbmDialectOfAlias(std::string_view alias);

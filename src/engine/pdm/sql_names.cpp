@@ -1,42 +1,16 @@
 #include "engine/pdm/sql_names.h"
 
-#include <array>
 #include <cctype>
 
 #include "engine/core/strings.h"
 #include "engine/dbms/sql_dialect.h"
+#include "engine/dbms/sql_writers.h"
 
 namespace qv {
 namespace {
 
 std::string_view CodeOrName(const ObjHeader& object, bool useCode, int32_t limit) {
     return StrTruncate(useCode ? object.Code() : object.Name(), static_cast<std::size_t>(std::max(limit, 1)));
-}
-
-// Asked of every character of every name that a script writes: a table of the answers.
-constexpr auto kStandsBare = [] {
-    constexpr unsigned char kFirstAccentedLetter = 0xC0;
-    std::array<bool, 256> bare{};
-    for (int c = 0; c < 256; ++c) {
-        bare[c] = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') ||
-                  std::string_view("_$#@.").find(static_cast<char>(c)) != std::string_view::npos ||
-                  c >= kFirstAccentedLetter;
-    }
-    return bare;
-}();
-
-bool StandsBare(char c) {
-    return kStandsBare[static_cast<unsigned char>(c)];
-}
-
-// Letters, digits and the few marks that SQL takes in a bare name, which does not begin with a digit and is no word
-// that the target reserves.
-bool IsPlainIdentifier(const DbmDefinition& definition, std::string_view name) {
-    if (name.empty()) return true;
-    if (!std::ranges::all_of(name, StandsBare)) return false;
-    if (name.front() >= '0' && name.front() <= '9') return false;
-    const auto less = [](std::string_view a, std::string_view b) { return StrCompareNoCase(a, b) < 0; };
-    return !std::ranges::binary_search(definition.reservedWords, name, less);
 }
 
 bool IsSqlQuote(char c) {
@@ -64,12 +38,18 @@ std::string_view SqlBareUserTypeName(const SqlTarget& target, const PdmDomain& d
 }
 
 std::string SqlWrittenName(const SqlTarget& target, std::string_view bareName) {
-    const auto& [definition, options] = target;
+    return SqlWrittenName(target, DbmDialectOf(target.definition), bareName);
+}
+
+std::string SqlWrittenName(const SqlTarget& target, const DbmDialect& dialect, std::string_view bareName) {
+    const DbmDefinition& definition = target.definition;
+    const SqlGenOptions& options = target.options;
     // Its case is the name itself there, which the case chosen for the script's names leaves alone.
     const bool ownCase = definition.foldsUnquotedNames && SqlHasBothCases(bareName);
-    const bool quoted =
-        ownCase || definition.addQuote || (definition.sqlSupport && !IsPlainIdentifier(definition, bareName));
-    std::string name = quoted ? StrQuote(bareName, '"') : std::string(bareName);
+    // A target without SQL takes its names as they are, unless its definition asks for quotes.
+    const bool asked = ownCase || definition.addQuote;
+    std::string name =
+        !definition.sqlSupport && !asked ? std::string(bareName) : DbmWriteName(definition, dialect, bareName, asked);
     if (ownCase) return name;
     if (options.lowercase) return StrToLower(name);
     return options.uppercase ? StrToUpper(name) : name;
@@ -100,8 +80,8 @@ std::string SqlQuoteValue(const DbmDefinition& definition, std::string_view valu
     }
     // Where the server takes a backslash as an escape, one of the value's is written twice, so that it stays a
     // backslash and cannot take the closing quote into the literal.
+    if (IsSqlQuote(quote)) return DbmWriteLiteral(DbmDialectOf(definition), quote, text);
     if (DbmDialectOf(definition).backslashEscapes) text = StrReplaceAll(text, "\\", "\\\\");
-    if (IsSqlQuote(quote)) return StrQuote(text, quote);
     return quote == 0 ? text : quote + text + quote;
 }
 

@@ -8,6 +8,8 @@
 
 namespace qv {
 
+struct DbmDialect;
+
 // What a script is written for: the model's own definition and options, or a run's copies of them.
 struct SqlTarget {
     const DbmDefinition& definition;
@@ -27,8 +29,11 @@ std::string_view SqlBareUserTypeName(const SqlTarget& target, const PdmDomain& d
 // quotes.
 bool SqlHasBothCases(std::string_view name);
 
-// In the chosen case; quoted when the definition asks for it, or SQL would not take it for a name.
+// In the chosen case; quoted when the definition asks for it, or the target's dialect would not read it as one plain
+// word.
 std::string SqlWrittenName(const SqlTarget& target, std::string_view bareName);
+// The same, in a script of another dialect than the definition's creation scripts, such as its trigger scripts.
+std::string SqlWrittenName(const SqlTarget& target, const DbmDialect& dialect, std::string_view bareName);
 
 std::string SqlTableName(const SqlTarget& target, const ObjHeader& tableOrView);
 std::string SqlColumnName(const SqlTarget& target, const PdmColumn& column);

@@ -468,7 +468,8 @@ private:
         if (clause.empty()) return SqlWriteTemplateStatement(run_.out, statement);
         SqlBeginAlterTable(run_);
         SqlExpandIntoBuffer(run_.out, clause);
-        run_.out.pending = (TxtCountLines(clause) == 1 ? "    " : "") + SqlSqueezeOutsideQuotes(run_.out.pending);
+        run_.out.pending =
+            (TxtCountLines(clause) == 1 ? "    " : "") + SqlSqueezeOutsideQuotes(run_.definition, run_.out.pending);
         SqlEndAlterTable(run_);
     }
 
@@ -481,7 +482,7 @@ private:
         SqlFlushBuffer(run_.out);
         SqlWriteText(run_.out, "    add ");
         SqlWriteColumn(run_, column, SqlColumnNumber(column));
-        run_.out.pending = SqlSqueezeOutsideQuotes(run_.out.pending);
+        run_.out.pending = SqlSqueezeOutsideQuotes(run_.definition, run_.out.pending);
         SqlEndAlterTable(run_);
     }
 

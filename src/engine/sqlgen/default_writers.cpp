@@ -276,20 +276,20 @@ void SqlCreateIndex(SqlRun& run, const SqlIndex& index) {
     if (run.ops.indexColumn) WriteIndexColumns(run, index);
     if (parentheses) pending += ')';
     run.ops.indexOptions(run, index);
-    pending = SqlSqueezeOutsideQuotes(pending);
+    pending = SqlSqueezeOutsideQuotes(run.definition, pending);
     SqlExpandIntoBuffer(run.out, run.definition.indexFooter);
     EndDefinition(run);
 }
 
 void SqlCreateIndexHead(SqlRun& run, const SqlIndex&) {
     SqlExpandIntoBuffer(run.out, run.definition.createIndex);
-    run.out.pending = SqlSqueezeOutsideQuotes(run.out.pending);
+    run.out.pending = SqlSqueezeOutsideQuotes(run.definition, run.out.pending);
 }
 
 void SqlIndexColumn(SqlRun& run, const SqlIndex::Column&) {
     const std::string before = std::exchange(run.out.pending, {});
     SqlExpandIntoBuffer(run.out, run.definition.indexColumn);
-    run.out.pending = before + SqlSqueezeOutsideQuotes(run.out.pending);
+    run.out.pending = before + SqlSqueezeOutsideQuotes(run.definition, run.out.pending);
 }
 
 void SqlIndexOptions(SqlRun& run, const SqlIndex& index) {

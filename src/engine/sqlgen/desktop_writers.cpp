@@ -94,8 +94,8 @@ void SqlAccessCreateIndexHead(SqlRun& run, const SqlIndex& index) {
     if (run.definition.createIndex.empty()) return;
     ObjList<PdmColumn> columns;
     for (const SqlIndex::Column& entry : index.columns) columns.Append(*entry.column);
-    SqlWriteLine(run.out, StrCat(SqlSqueezeOutsideQuotes(VarExpandSql(run.definition.createIndex)), ", ",
-                                 StrQuote(FieldList(run, columns, run.definition.indexDelimiter), '"')));
+    SqlWriteLine(run.out, StrCat(SqlSqueezeOutsideQuotes(run.definition, VarExpandSql(run.definition.createIndex)),
+                                 ", ", StrQuote(FieldList(run, columns, run.definition.indexDelimiter), '"')));
 }
 
 void SqlAccess1WriteForeignKeys(SqlRun& run, const PdmTable& table) {

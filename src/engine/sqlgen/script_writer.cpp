@@ -4,6 +4,9 @@
 #include "engine/core/messages.h"
 #include "engine/core/strings.h"
 #include "engine/dbaccess/connection.h"
+#include "engine/dbms/sql_dialect.h"
+#include "engine/dbms/sql_rewrite.h"
+#include "engine/dbms/sql_writers.h"
 #include "engine/sqlgen/texts.h"
 
 namespace qv {
@@ -13,18 +16,19 @@ constexpr std::size_t npos = std::string_view::npos;
 constexpr std::size_t kCommentWidth = 60;
 
 // The literals keep their case, and where the server folds names written bare, so do the quoted names, which have
-// theirs already: "createdAt" is found only so.
-std::string ConvertCaseOutsideLiterals(std::string_view text, char quote, bool lower, bool spareNames) {
+// theirs already: "createdAt" is found only so. Where the target's literals are in double quotes, those are kept too.
+std::string ConvertCaseOutsideLiterals(const DbmDefinition& definition, std::string_view text, bool lower) {
     std::string converted;
-    while (!text.empty()) {
-        const std::size_t open = text.find_first_of(spareNames ? std::string{quote, '"'} : std::string{quote});
-        const std::string_view plain = text.substr(0, open);
-        converted += lower ? StrToLower(plain) : StrToUpper(plain);
-        if (open == npos) break;
-        const std::size_t close = text.find(text[open], open + 1);
-        const std::size_t end = close == npos ? text.size() : close + 1;
-        converted.append(text.substr(open, end - open));
-        text.remove_prefix(end);
+    converted.reserve(text.size());
+    for (DbmPieceWalk walk(DbmDialectOf(definition), text); const std::optional<DbmPiece> piece = walk.Next();) {
+        const bool keeps = piece->span == DbmSpan::Literal ||
+                           (piece->span == DbmSpan::Name &&
+                            (definition.foldsUnquotedNames || piece->text.front() == definition.quote));
+        if (keeps) {
+            converted += piece->text;
+        } else {
+            converted += lower ? StrToLower(piece->text) : StrToUpper(piece->text);
+        }
     }
     return converted;
 }
@@ -125,12 +129,6 @@ bool WantsTitles(const SqlScript& out) {
     return out.target.options.addTitles && !out.target.definition.remark.empty();
 }
 
-void BlankControlCharacters(std::string& line) {
-    for (char& c : line) {
-        if (static_cast<unsigned char>(c) < 0x20) c = ' ';
-    }
-}
-
 }  // namespace
 
 void SqlWriteText(SqlScript& out, std::string_view text) {
@@ -138,8 +136,7 @@ void SqlWriteText(SqlScript& out, std::string_view text) {
     if (out.indent > 0) out.stream.Write(std::string(out.indent, ' '));
     std::string converted;
     if (out.convertCase && (options.lowercase || options.uppercase)) {
-        text = converted =
-            ConvertCaseOutsideLiterals(text, definition.quote, options.lowercase, definition.foldsUnquotedNames);
+        text = converted = ConvertCaseOutsideLiterals(definition, text, options.lowercase);
     }
     if (options.noAccent) text = converted = StrStripAccents(text);
     if (out.utf8) {
@@ -242,36 +239,21 @@ std::string SqlExpandUserText(std::string_view text) {
     return VarExpandSql(pattern);
 }
 
-// Each character written into room made once, and a blank told by comparing, not by searching the list of blanks.
-std::string SqlSqueezeOutsideQuotes(std::string_view text) {
-    text = StrTrim(text);
-    std::string squeezed(text.size(), ' ');
-    char* const start = squeezed.data();
-    char* end = start;
-    char openQuote = 0;
-    for (const char c : text) {
-        if (openQuote == 0 && StrIsBlank(c)) {
-            // The trimmed text begins with something else, so a blank always follows what was written; nor does
-            // a blank open a quote.
-            if (end[-1] != ' ') *end++ = ' ';
-            continue;
-        }
-        *end++ = c;
-        openQuote = OpenQuoteAfter(c, openQuote);
-    }
-    squeezed.resize(static_cast<std::size_t>(end - start));
-    return squeezed;
+std::string SqlSqueezeOutsideQuotes(const DbmDefinition& definition, std::string_view text) {
+    return DbmSqueezeBlanks(DbmDialectOf(definition), text);
+}
+
+const DbmDialect& SqlScriptDialect(const SqlScript& out) {
+    return out.dialect ? *out.dialect : DbmDialectOf(out.target.definition);
 }
 
 std::string SqlCommentLineText(std::string_view text) {
-    std::string line(text);
-    BlankControlCharacters(line);
-    return line;
+    return DbmCommentText(DbmPlainDialect(), DbmComment::Line, text);
 }
 
 void SqlWriteComment(SqlScript& out, std::string_view text) {
-    out.line.assign(StrTruncate(text, kCommentWidth)).resize(kCommentWidth, ' ');
-    BlankControlCharacters(out.line);
+    const std::string fit = DbmCommentText(SqlScriptDialect(out), DbmCommentOf(out.target.definition.remark), text);
+    out.line.assign(StrTruncate(fit, kCommentWidth)).resize(kCommentWidth, ' ');
     VarSet("REMARK", out.line);
     const ScopedValue asItIs(out.convertCase, false);
     SqlWriteExpandedLine(out, out.target.definition.remark);

@@ -26,7 +26,12 @@ struct SqlScript {
     bool convertCase = true;
     // Into a file for a target whose scripts are in UTF-8; a text for the program's own windows stays in its code page.
     bool utf8 = false;
+    // Where the script is not in the dialect of the definition's creation scripts, such as a trigger script.
+    const DbmDialect* dialect = nullptr;
 };
+
+// The dialect in which the script's names, literals and comments are written.
+const DbmDialect& SqlScriptDialect(const SqlScript& out);
 
 // Indented, and converted by the options on case, accents and character set. Variables are not expanded.
 void SqlWriteText(SqlScript& out, std::string_view text);
@@ -53,13 +58,14 @@ void SqlExpandIntoBuffer(SqlScript& out, std::string_view text);
 // For SQL that the user wrote. In a literal such as '%abc%', what names no variable stays as it is.
 std::string SqlExpandUserText(std::string_view text);
 
-// Trimmed, with each run of blanks as one, except within quoted names and literals.
-std::string SqlSqueezeOutsideQuotes(std::string_view text);
+// Trimmed, with each run of blanks as one, except within the target's quoted names, literals and comments.
+std::string SqlSqueezeOutsideQuotes(const DbmDefinition& definition, std::string_view text);
 
 // A code, name or label as it may stand on a comment line: each character below a blank becomes one, for a line break
 // or a carriage return would end the comment and leave the rest of the line to the server as a statement.
 std::string SqlCommentLineText(std::string_view text);
-// The text is made fit for its line, as above.
+// Through the target's comment template; the text is made fit for the comment that the template writes, so that
+// nothing in it ends the comment.
 void SqlWriteComment(SqlScript& out, std::string_view text);
 void SqlWriteSeparator(SqlScript& out);
 // These two write nothing unless titles are asked for and the target has comments.

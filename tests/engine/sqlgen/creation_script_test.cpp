@@ -282,6 +282,31 @@ TEST_F(CreationScript, TemplatesDefineVariablesAndCaseSparesLiterals) {
     ExpectWrites({"set user shop_owner; create table p", "city char(5) default 'Paris'"});
 }
 
+// The case chosen for a script changes its code, never a literal: what opens and closes one is the target's, its
+// dollar quotes, escaped quotes and q-quotes among them, and a quote in a comment opens nothing.
+TEST_F(CreationScript, CaseSparesEveryLiteralOfTheTarget) {
+    const struct {
+        const char* alias;
+        const char* check;
+        const char* written;
+    } cases[] = {
+        {"POSTGRESQL", "X <> $$It's Big$$", "check (x <> $$It's Big$$)"},
+        {"POSTGRESQL", "X <> 'ABC' /* don't */ and X <> 'DEF'", "check (x <> 'ABC' /* don't */ and x <> 'DEF')"},
+        {"POSTGRESQL", "X <> E'It\\'s Big'", "check (x <> E'It\\'s Big')"},
+        {"MARIADB", "X <> 'It\\'s Big'", "check (x <> 'It\\'s Big')"},
+        {"ORACLE V7", "X <> q'[It's Big]'", "check (x <> q'[It's Big]')"},
+    };
+    db.Table("P").Column("X", "char(9)").Column("D", "char(9)").Default("($$Abc$$)");
+    for (const auto& [alias, check, written] : cases) {
+        SCOPED_TRACE(check);
+        db.Column("P", "X").EditChecks().serverRule = check;
+        Target(StrCat("DbmsAlias = ", alias, "\nReservedDefault=now"));
+        options.check = true;
+        options.lowercase = true;
+        ExpectWrites({written, std::string_view(alias) == "POSTGRESQL" ? "d char(9) default ($$Abc$$)" : ""});
+    }
+}
+
 // A code of both cases, as a database of an ORM gives it, is written quoted, in its case, where the server folds the
 // names written bare; elsewhere, and for a code of one case, the script's case is chosen as before.
 TEST_F(CreationScript, ACodeOfBothCasesKeepsItWhereTheServerFoldsNames) {
@@ -421,20 +446,38 @@ TEST_F(CreationScript, EachKindOfIndexHasItsOwnOptionAndEachColumnItsOrder) {
     ExpectWrites({"create index C_DOWN (NUM YES, ID);", "create index C_UP (QTY YES);"});
 }
 
-// An index's line is squeezed: each run of blanks outside quotes becomes one space, and the ends are trimmed.
+// An index's line is squeezed: each run of blanks in its code becomes one space, and the ends are trimmed. The
+// target's literals, quoted names and comments stay as they are.
 TEST(SqueezeOutsideQuotes, KeepsWhatIsQuotedAndSqueezesTheRest) {
-    const std::pair<std::string_view, std::string_view> cases[] = {
-        {"", ""},
-        {" \t\r\n ", ""},
-        {"x", "x"},
-        {"  create \t unique\r\n\n index  IX  ", "create unique index IX"},
-        {"on 'a  \t b'   (\"C  1\"  asc)", "on 'a  \t b' (\"C  1\" asc)"},
-        {"'it''s  so'  x", "'it''s  so' x"},
-        {"\"a 'b\"  'c  \"d'  e", "\"a 'b\" 'c  \"d' e"},
-        {"x '  open to the end  ", "x '  open to the end"},
-        {"a\x1A  b", "a\x1A b"},
+    const struct {
+        const char* alias;
+        std::string_view text;
+        std::string_view squeezed;
+    } cases[] = {
+        {"ANSI", "", ""},
+        {"ANSI", " \t\r\n ", ""},
+        {"ANSI", "x", "x"},
+        {"ANSI", "  create \t unique\r\n\n index  IX  ", "create unique index IX"},
+        {"ANSI", "on 'a  \t b'   (\"C  1\"  asc)", "on 'a  \t b' (\"C  1\" asc)"},
+        {"ANSI", "'it''s  so'  x", "'it''s  so' x"},
+        {"ANSI", "\"a 'b\"  'c  \"d'  e", "\"a 'b\" 'c  \"d' e"},
+        {"ANSI", "x '  open to the end  ", "x '  open to the end"},
+        {"ANSI", "a\x1A  b", "a\x1A b"},
+        {"ANSI", "a /* it's  */  b  'c  d'", "a /* it's  */ b 'c  d'"},
+        // A comment to the end of its line keeps the line break, or it would take in what follows it.
+        {"ANSI", "a -- it's  \r\n  b  'c  d'", "a -- it's  \r\nb 'c  d'"},
+        {"ANSI", "a -- end", "a -- end\n"},
+        {"POSTGRESQL", "default ($$a   b$$)  not null", "default ($$a   b$$) not null"},
+        {"POSTGRESQL", "default (E'a\\'   b')", "default (E'a\\'   b')"},
+        {"MARIADB", "default 'it\\'s   so'  ", "default 'it\\'s   so'"},
+        {"MARIADB", "a # it's  \n  b", "a # it's  \nb"},
+        {"ORACLE V7", "default q'[it's   so]'", "default q'[it's   so]'"},
     };
-    for (const auto& [text, squeezed] : cases) EXPECT_EQ(SqlSqueezeOutsideQuotes(text), squeezed) << text;
+    for (const auto& [alias, text, squeezed] : cases) {
+        DbmDefinition definition;
+        definition.dbmsAlias = alias;
+        EXPECT_EQ(SqlSqueezeOutsideQuotes(definition, text), squeezed) << alias << " " << text;
+    }
 }
 
 TEST_F(CreationScript, ATargetThatCannotCreateATableGeneratesNothing) {

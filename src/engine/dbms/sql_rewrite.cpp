@@ -1,0 +1,50 @@
+#include "engine/dbms/sql_rewrite.h"
+
+#include "engine/core/strings.h"
+
+namespace qv {
+
+std::optional<DbmPiece> DbmPieceWalk::Next() {
+    if (at_ >= text_.size()) return std::nullopt;
+    const std::string_view rest = text_.substr(at_);
+    const char before = at_ == 0 ? '\0' : text_[at_ - 1];
+    DbmOpen open;
+    DbmPiece piece;
+    if (const std::size_t opener = DbmOpens(dialect_, rest, before, open)) {
+        piece.span = open.span;
+        piece.toLineEnd = open.span == DbmSpan::Comment && open.close.empty();
+        piece.text = rest.substr(0, opener + DbmCloses(rest.substr(opener), open));
+    } else {
+        piece.text = rest.substr(0, std::max<std::size_t>(DbmCodeLength(dialect_, rest, before), 1));
+    }
+    at_ += piece.text.size();
+    return piece;
+}
+
+std::string DbmSqueezeBlanks(const DbmDialect& dialect, std::string_view text) {
+    text = StrTrim(text);
+    std::string squeezed;
+    squeezed.reserve(text.size() + 1);
+    bool lineOpen = false;  // A comment to the end of the line was the last piece.
+    for (DbmPieceWalk walk(dialect, text); const std::optional<DbmPiece> piece = walk.Next();) {
+        if (piece->span != DbmSpan::Code) {
+            squeezed.append(piece->text);
+            lineOpen = piece->toLineEnd;
+            continue;
+        }
+        for (const char c : piece->text) {
+            if (!StrIsBlank(c)) {
+                squeezed += c;
+            } else if (lineOpen) {
+                squeezed += '\n';
+            } else if (!squeezed.empty() && squeezed.back() != ' ' && squeezed.back() != '\n') {
+                squeezed += ' ';
+            }
+            lineOpen = false;
+        }
+    }
+    if (lineOpen) squeezed += '\n';
+    return squeezed;
+}
+
+}  // namespace qv

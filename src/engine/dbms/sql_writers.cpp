@@ -1,0 +1,133 @@
+#include "engine/dbms/sql_writers.h"
+
+#include <algorithm>
+
+#include "engine/core/strings.h"
+#include "engine/dbms/definition.h"
+#include "engine/dbms/sql_dialect.h"
+
+namespace qv {
+namespace {
+
+constexpr std::string_view kBlockOpen = "/*";
+constexpr std::string_view kBlockClose = "*/";
+// PostgreSQL's escape of "$" in a name written as U&"...".
+constexpr std::string_view kEscapedDollar = "\\0024";
+
+bool IsAsciiLetter(char c) {
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
+}
+
+// Whether a $$ or $tag$ opens anywhere in the text: inside a body, it would end the body there.
+bool HoldsDollarTag(std::string_view text) {
+    for (std::size_t at = text.find('$'); at != std::string_view::npos; at = text.find('$', at + 1)) {
+        if (DbmDollarTagLength(text.substr(at)) != 0) return true;
+    }
+    return false;
+}
+
+bool BreaksDollarBody(const DbmDialect& dialect, std::string_view text) {
+    return dialect.insideDollarBody && HoldsDollarTag(text);
+}
+
+void AppendDoubling(std::string& out, std::string_view text, char quote, bool backslashes) {
+    for (const char c : text) {
+        out += c;
+        if (c == quote || (backslashes && c == '\\')) out += c;
+    }
+}
+
+}  // namespace
+
+bool DbmIsPlainName(const DbmDialect& dialect, std::string_view name) {
+    if (name.empty()) return true;
+    const char first = name.front();
+    const auto u = static_cast<unsigned char>(first);
+    const bool letterFirst = IsAsciiLetter(first) || first == '_' || (u >= 0x80 && dialect.inBareName[u]);
+    if (!letterFirst) return false;
+    if (!std::ranges::all_of(name, [&](char c) { return dialect.inBareName[static_cast<unsigned char>(c)]; })) {
+        return false;
+    }
+    return !name.ends_with('.') && !BreaksDollarBody(dialect, name);
+}
+
+std::string DbmQuoteName(const DbmDialect& dialect, std::string_view name) {
+    const char quote = dialect.nameQuote;
+    std::string quoted;
+    quoted.reserve(name.size() + 2);
+    if (BreaksDollarBody(dialect, name)) {
+        // U&"..." takes a backslash and four hexadecimal digits as a character, and a backslash twice as one.
+        quoted += "U&";
+        quoted += quote;
+        for (const char c : name) {
+            if (c == '$') {
+                quoted += kEscapedDollar;
+            } else {
+                quoted += c;
+                if (c == quote || c == '\\') quoted += c;
+            }
+        }
+    } else {
+        quoted += quote;
+        AppendDoubling(quoted, name, quote, false);
+    }
+    quoted += quote;
+    return quoted;
+}
+
+std::string DbmWriteName(const DbmDefinition& definition, const DbmDialect& dialect, std::string_view name,
+                         bool quoted) {
+    const auto less = [](std::string_view a, std::string_view b) { return StrCompareNoCase(a, b) < 0; };
+    const bool plain = DbmIsPlainName(dialect, name) &&
+                       (name.empty() || !std::ranges::binary_search(definition.reservedWords, name, less));
+    return quoted || !plain ? DbmQuoteName(dialect, name) : std::string(name);
+}
+
+std::string DbmLiteralInside(const DbmDialect& dialect, char quote, std::string_view text) {
+    std::string inside;
+    inside.reserve(text.size() + 2);
+    const bool backslashes = dialect.backslashEscapes && quote != '\\';
+    if (!BreaksDollarBody(dialect, text)) {
+        AppendDoubling(inside, text, quote, backslashes);
+        return inside;
+    }
+    // No two "$" stay in one literal, so no tag can form: 'a$'||'$b'.
+    bool dollarBefore = false;
+    for (const char c : text) {
+        if (c == '$' && dollarBefore) inside.append({quote, '|', '|', quote});
+        if (c == '$') dollarBefore = true;
+        inside += c;
+        if (c == quote || (backslashes && c == '\\')) inside += c;
+    }
+    return inside;
+}
+
+std::string DbmWriteLiteral(const DbmDialect& dialect, char quote, std::string_view text) {
+    return StrCat(std::string_view(&quote, 1), DbmLiteralInside(dialect, quote, text), std::string_view(&quote, 1));
+}
+
+DbmComment DbmCommentOf(std::string_view commentTemplate) {
+    const std::string_view before = commentTemplate.substr(0, commentTemplate.find('%'));
+    if (before.find(kBlockOpen) != std::string_view::npos) return DbmComment::Block;
+    if (before.find('{') != std::string_view::npos) return DbmComment::Braces;
+    return DbmComment::Line;
+}
+
+std::string DbmCommentText(const DbmDialect& dialect, DbmComment comment, std::string_view text) {
+    std::string line(text);
+    for (char& c : line) {
+        if (static_cast<unsigned char>(c) < ' ' || c == '\x7F') c = ' ';
+    }
+    if (comment == DbmComment::Braces) {
+        std::ranges::replace(line, '}', ')');
+    } else if (comment == DbmComment::Block) {
+        // Each mark is cut where it is found, so that "*/*/" and "/*/" end nothing either.
+        for (std::size_t at = 0; at + 1 < line.size(); ++at) {
+            const std::string_view pair = std::string_view(line).substr(at, 2);
+            if (pair == kBlockClose || (dialect.nestedComments && pair == kBlockOpen)) line.insert(at + 1, 1, ' ');
+        }
+    }
+    return line;
+}
+
+}  // namespace qv

@@ -1,0 +1,41 @@
+// How a text of a model is written into a script of the target, so that the server and the client that runs the
+// script read it as that text and as nothing more: a name, a literal or a comment. Every text of a model enters a
+// script through one of these writers, or through the writer of fragments of SQL beside them; templates expand their
+// variables through them.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace qv {
+
+struct DbmDefinition;
+struct DbmDialect;
+
+// Whether the dialect reads the name, written bare, as one plain word: a letter or "_" first, then letters, digits
+// and the marks that the dialect takes inside a word; inside a $$ body, never one that holds a dollar tag. The words
+// that the target reserves are not asked here.
+bool DbmIsPlainName(const DbmDialect& dialect, std::string_view name);
+// In the dialect's quotes, each of them doubled inside. Inside a $$ body, a name holding a dollar tag is written with
+// its "$" as an escape.
+std::string DbmQuoteName(const DbmDialect& dialect, std::string_view name);
+// Bare where it is a plain name and no word that the definition reserves; quoted otherwise, or whenever asked to.
+std::string DbmWriteName(const DbmDefinition& definition, const DbmDialect& dialect, std::string_view name,
+                         bool quoted = false);
+
+// What stands between two `quote` characters so that the literal holds the text: the quote doubled, a backslash
+// doubled where the dialect takes it as an escape. Inside a $$ body, a dollar tag of the text is cut in two halves
+// joined by "||", which only an expression takes, but which no body ends at.
+std::string DbmLiteralInside(const DbmDialect& dialect, char quote, std::string_view text);
+// The whole literal: the inside above between two quotes.
+std::string DbmWriteLiteral(const DbmDialect& dialect, char quote, std::string_view text);
+
+// The comment that a definition's comment template, such as "/* %REMARK% */", puts its text in.
+enum class DbmComment : uint8_t { Line, Block, Braces };
+DbmComment DbmCommentOf(std::string_view commentTemplate);
+// The text fit to stand in such a comment, which it cannot end: each character below a blank becomes a blank, for a
+// line break would end a line comment; "*/" becomes "* /" in a block, and "/*" "/ *" where blocks nest; in braces
+// "}" becomes ")".
+std::string DbmCommentText(const DbmDialect& dialect, DbmComment comment, std::string_view text);
+
+}  // namespace qv

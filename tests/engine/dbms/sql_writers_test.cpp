@@ -1,0 +1,154 @@
+#include "engine/dbms/sql_writers.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/dbms/definition.h"
+#include "engine/dbms/sql_dialect.h"
+
+namespace qv {
+namespace {
+
+const char* const kAliases[] = {"POSTGRESQL", "MARIADB",   "SQLITE",   "SQL SERVER", "SYBASE",
+                                "ORACLE V7",  "INTERBASE", "INFORMIX", "DB2"};
+
+// Texts that end a statement, open a comment, a literal or a dollar body, or hand a line to a client's commands.
+const char* const kHostileTexts[] = {
+    "T\\! id>p;#",
+    "x$$;drop table k;--",
+    "$_$",
+    "ORDER#",
+    "a\"b",
+    "a`b",
+    "a]b",
+    "T */ drop table KEEP; /*",
+    "it\\'s;drop table a;--",
+    "q'[']';drop table a;--'",
+    "x\r\ndrop table a;",
+    "{ a } b",
+    "@x",
+    "#t",
+    "a'b",
+};
+
+DbmDefinition DefinitionOf(std::string_view alias) {
+    DbmDefinition definition;
+    definition.dbmsAlias = alias;
+    return definition;
+}
+
+// What the reader of the same dialect finds at the front of a written text: one span of the kind, and nothing after.
+void ExpectOneSpan(const DbmDialect& dialect, std::string_view written, DbmSpan kind, std::string_view context) {
+    DbmSpan found = DbmSpan::Code;
+    EXPECT_EQ(DbmSpanLength(dialect, written, '\0', &found), written.size()) << context << ": " << written;
+    EXPECT_EQ(found, kind) << context << ": " << written;
+}
+
+TEST(SqlWriters, ANameStandsBareOnlyWhereItsDialectReadsOnePlainWord) {
+    const struct {
+        const char* alias;
+        const char* name;
+        const char* written;
+    } cases[] = {
+        {"POSTGRESQL", "order_no", "order_no"},
+        {"POSTGRESQL", "a$b", "a$b"},
+        {"POSTGRESQL", "$_$", "\"$_$\""},
+        {"POSTGRESQL", "1a", "\"1a\""},
+        {"POSTGRESQL", "a b", "\"a b\""},
+        {"POSTGRESQL", "a\"b", "\"a\"\"b\""},
+        {"POSTGRESQL", "T\\! id>p;#", "\"T\\! id>p;#\""},
+        {"POSTGRESQL", "\xA3t", "\xA3t"},  // Every byte beyond ASCII is a letter of a word there, even a sign.
+        {"MARIADB", "ORDER#", "`ORDER#`"},
+        {"MARIADB", "QTY#", "`QTY#`"},
+        {"MARIADB", "a`b", "`a``b`"},
+        {"MARIADB", "a$b", "a$b"},
+        {"MARIADB", "x\\! touch f", "`x\\! touch f`"},
+        {"SQLITE", "x;drop table k", "\"x;drop table k\""},
+        {"SQLITE", "a$b", "a$b"},
+        {"SQL SERVER", "@x", "\"@x\""},
+        {"SQL SERVER", "#t", "\"#t\""},
+        {"SQL SERVER", "$x", "\"$x\""},
+        {"SQL SERVER", "a#b@c$", "a#b@c$"},
+        {"SQL SERVER", "\xC9t\xE9", "\xC9t\xE9"},
+        {"SQL SERVER",
+         "a\xD7"
+         "b",
+         "\"a\xD7"
+         "b\""},  // The multiplication sign is no letter.
+        {"SYBASE", "@x", "\"@x\""},
+        {"SYBASE", "a#b", "a#b"},
+        {"ORACLE V7", "ORDER#", "ORDER#"},
+        {"INTERBASE", "a$b", "a$b"},
+        {"INTERBASE", "a#b", "\"a#b\""},
+        {"INTERBASE", "\xC9t\xE9", "\"\xC9t\xE9\""},  // Firebird's plain names are ASCII.
+        {"INTERBASE", "select", "\"select\""},
+        {"INFORMIX", "owner.t", "owner.t"},
+        {"INFORMIX", "t.", "\"t.\""},
+    };
+    DbmDefinition definition;
+    definition.reservedWords = {"select"};
+    for (const auto& [alias, name, written] : cases) {
+        EXPECT_EQ(DbmWriteName(definition, DbmDialectOfAlias(alias), name), written) << alias << " " << name;
+    }
+    EXPECT_EQ(DbmWriteName(definition, DbmDialectOfAlias("POSTGRESQL"), "ab", true), "\"ab\"");
+}
+
+TEST(SqlWriters, EveryQuotedNameAndLiteralIsReadBackAsOneSpanOfItsDialect) {
+    DbmDefinition definition;
+    for (const char* alias : kAliases) {
+        const DbmDialect& dialect = DbmDialectOfAlias(alias);
+        for (const std::string_view text : kHostileTexts) {
+            ExpectOneSpan(dialect, DbmQuoteName(dialect, text), DbmSpan::Name, alias);
+            ExpectOneSpan(dialect, DbmWriteLiteral(dialect, '\'', text), DbmSpan::Literal, alias);
+        }
+    }
+    // MariaDB in both modes, for a file that sets none: its literals take a backslash as an escape.
+    const DbmDialect& mariaDb = DbmDialectOfAlias("MARIADB");
+    EXPECT_EQ(DbmWriteLiteral(mariaDb, '\'', "it\\'s"), "'it\\\\''s'");
+    const DbmDialect& standard = DbmDialectOfScript(DefinitionOf("MARIADB"), "NO_BACKSLASH_ESCAPES");
+    EXPECT_EQ(DbmWriteLiteral(standard, '\'', "it\\'s"), "'it\\''s'");
+    for (const std::string_view text : kHostileTexts) {
+        ExpectOneSpan(standard, DbmWriteLiteral(standard, '\'', text), DbmSpan::Literal, "standard");
+    }
+}
+
+// In a $$ body, no name and no literal may hold the body's end.
+TEST(SqlWriters, InsideADollarBodyNoTextHoldsADollarTag) {
+    const DbmDialect& body = DbmDialectOfTriggers(DefinitionOf("POSTGRESQL"));
+    EXPECT_EQ(DbmQuoteName(body, "x$$;drop table k;--"), "U&\"x\\0024\\0024;drop table k;--\"");
+    EXPECT_EQ(DbmQuoteName(body, "a\\$b$"), "U&\"a\\\\\\0024b\\0024\"");
+    EXPECT_EQ(DbmWriteName({}, body, "a$b"), "a$b");
+    EXPECT_EQ(DbmWriteName({}, body, "a$b$"), "U&\"a\\0024b\\0024\"");
+    EXPECT_EQ(DbmLiteralInside(body, '\'', "x$$;drop table k;--"), "x$'||'$;drop table k;--");
+    EXPECT_EQ(DbmLiteralInside(body, '\'', "$t$ it's $t$"), "$t'||'$ it''s '||'$t'||'$");
+    EXPECT_EQ(DbmLiteralInside(body, '\'', "a$b"), "a$b");
+    for (const std::string_view text : kHostileTexts) {
+        const std::string written = DbmWriteName({}, body, text) + DbmWriteLiteral(body, '\'', text);
+        for (std::size_t at = written.find('$'); at != std::string::npos; at = written.find('$', at + 1)) {
+            EXPECT_EQ(DbmDollarTagLength(std::string_view(written).substr(at)), 0U) << written;
+        }
+    }
+}
+
+TEST(SqlWriters, NoTextEndsTheCommentThatItStandsIn) {
+    const struct {
+        const char* remark;
+        const char* alias;
+        const char* text;
+        const char* fit;
+    } cases[] = {
+        {"/* %REMARK% */", "INTERBASE", "T */ drop table KEEP; /*", "T * / drop table KEEP; /*"},
+        {"/* %REMARK% */", "SQL SERVER", "T */ drop table KEEP; /*", "T * / drop table KEEP; / *"},
+        {"/* %REMARK% */", "SQL SERVER", "a*/*/b", "a* / * /b"},
+        {"/* %REMARK% */", "SYBASE", "a/*/b", "a/* /b"},
+        {"-- %REMARK%", "POSTGRESQL", "t\rdrop table a;\n\x7F", "t drop table a;  "},
+        {"-- %REMARK%", "POSTGRESQL", "a */ b }", "a */ b }"},
+        {"{ %REMARK% }", "INFORMIX", "a } drop table k; {", "a ) drop table k; {"},
+    };
+    for (const auto& [remark, alias, text, fit] : cases) {
+        EXPECT_EQ(DbmCommentText(DbmDialectOfAlias(alias), DbmCommentOf(remark), text), fit) << alias << " " << text;
+    }
+    EXPECT_EQ(DbmCommentOf("' %REMARK%"), DbmComment::Line);
+}
+
+}  // namespace
+}  // namespace qv

@@ -221,6 +221,7 @@ TEST_P(NothingLost, EveryAlterationKeepsEveryRowKeyIndexAndView) {
     const auto question = std::ranges::find(host.messages.boxes, 3941, &MsgBox::id);
     ASSERT_NE(question, host.messages.boxes.end());
     EXPECT_PRED_FORMAT2(testing::IsSubstring, "drops the column(s) T11.C1 with all their values", question->text);
+    EXPECT_EQ(question->defaultButton, MsgDefault::Second) << "Enter must keep the data";
     ExpectSameRows(Rows(), before);
     EXPECT_EQ(database.Query("select count(*) from T10 where C4 = 7"), StrFromLong(kRows));
     const std::map<std::string, TableShape> altered = Shapes();

@@ -333,6 +333,43 @@ const DumpedSchema kInstallScripts[] = {
      "order by 1"},
 };
 
+// Literals whose blanks, tabs, escapes and quotes are their values: in an enumeration, a default, a check and a view,
+// as a project's own script writes them. The database made again from the model takes the original's rows.
+const DumpedSchema kLiteralScripts[] = {
+    {Dbms::SQLite,
+     {"create table lit (id integer primary key, d varchar(80) default 'x\ty  z', k varchar(9) check (k in ('a  b', "
+      "'c')))"},
+     {"select name, type, dflt_value from pragma_table_info('lit') order by cid"},
+     {},
+     true,
+     {"insert into lit (id, k) values (1, 'a  b')", "insert into lit (id) values (2)"},
+     "select id, quote(d), quote(k) from lit order by 1"},
+    {Dbms::PostgreSQL,
+     {"create table lit (id integer primary key, d varchar(80) default 'x\ty  z', k varchar(9) check (k in ('a  b', "
+      "'c')), v text default ($$a   b$$))",
+      "create view lit_v as select $$a   b$$ as x, id from lit"},
+     {"select column_name, data_type, column_default from information_schema.columns where table_name = 'lit' order "
+      "by ordinal_position",
+      "select pg_get_constraintdef(oid) from pg_constraint where contype = 'c'",
+      "select definition from pg_views where viewname = 'lit_v'"},
+     {},
+     false,
+     {"insert into lit (id, k) values (1, 'a  b')", "insert into lit (id) values (2)"},
+     "select id, quote_literal(d), k, v from lit order by 1"},
+    {Dbms::MariaDB,
+     // The server reads the script in its default mode, where a backslash takes the next character.
+     {"SET SESSION sql_mode = 'STRICT_TRANS_TABLES'",
+      "CREATE TABLE lit (id INT NOT NULL, e ENUM('a  b','c') NOT NULL DEFAULT 'c', s SET('x  y','it''s'), d "
+      "VARCHAR(80) DEFAULT 'x\\ty  z', k VARCHAR(9) CHECK (k IN ('a  b','c')), PRIMARY KEY (id))"},
+     {"select column_name, column_type, column_default from information_schema.columns where table_schema = 'test' "
+      "order by ordinal_position",
+      "select check_clause from information_schema.check_constraints where constraint_schema = 'test'"},
+     {},
+     true,
+     {"insert into lit (id, e, s, k) values (1, 'a  b', 'x  y,it''s', 'a  b')", "insert into lit (id) values (2)"},
+     "select id, e, s, quote(d), k from lit order by 1"},
+};
+
 class ReverseDump : public GeneratedDatabase {
 protected:
     static const DumpedSchema& Of(std::span<const DumpedSchema> schemas) {
@@ -408,6 +445,17 @@ TEST_P(ReverseDump, TheGeneratedScriptOfAReversedInstallScriptBuildsItAgain) {
     schema_ = &Of(kInstallScripts);
     // Tables without references: the offer to make them is declined.
     if (GetParam() != Dbms::SQLite) Answer(MsgAnswer::No);
+    std::string script;
+    for (const std::string_view statement : Schema().statements) {
+        Accept(statement);
+        script.append(statement).append(";\n");
+    }
+    const std::string before = Catalog(database);
+    ReadBuildAndCompare(before, InsertRows(database), script);
+}
+
+TEST_P(ReverseDump, TheLiteralsOfAReversedScriptKeepTheirValues) {
+    schema_ = &Of(kLiteralScripts);
     std::string script;
     for (const std::string_view statement : Schema().statements) {
         Accept(statement);

@@ -18,6 +18,8 @@
 #include "windows/report/report_ids.h"
 #include "windows/reverse/reverse_ids.h"
 #include "windows/shell/dialog_ids.h"
+#include "windows/shell/frame_ids.h"
+#include "windows/sqlgen/generation_ids.h"
 #include "windows/support/journey.h"
 #include "windows/support/journey_login.h"
 #include "windows/support/test_printer.h"
@@ -372,6 +374,31 @@ TEST_F(MenuHelpJourney, TheQuestionsOnTheWayOfACommandAnswerF1) {
     EXPECT_EQ(HelpForF1(), StrCat("Files", kHelpName));
     save.Cancel();
     Exit();
+}
+
+// The questions of the main road are message boxes, and F1 in each shows its own topic beside it: a script's directory
+// that does not exist, and the changes of a model at Exit.
+TEST_F(MenuHelpJourney, TheQuestionsOfTheMainRoadAnswerF1) {
+    Start(CopyIn("data/samples/BOOKSHOP.PDM"));
+    Menu(IDM_GENERATE_DATABASE);
+    const JourneyWindow generation = FindDialog("Parameters for");
+    generation.Item(IDC_GEN_DIRECTORY).SetText(Path("not yet\\scripts"));
+    generation.Press(IDOK);
+    FindDialog("Confirmation");
+    Screenshot("question_of_a_missing_directory");
+    EXPECT_EQ(HelpForF1(), StrCat("A script directory that does not exist", kHelpName));
+    AnswerBox("doesn't exist", IDNO);
+    generation.Cancel();
+    WaitUntil("the dialog to close", [&] { return !IsWindow(generation.Handle()); });
+
+    Menu("Edit|Select All");
+    Menu(IDM_COPY);
+    Menu(IDM_PASTE);
+    Menu("File|Exit");
+    FindDialog("Confirmation");
+    EXPECT_EQ(HelpForF1(), StrCat("Leaving", kHelpName));
+    AnswerBox("has been changed", IDNO);
+    EXPECT_EQ(WaitForExit(), 0U);
 }
 
 // What a new user tries first: the diagram on paper, and a sub-model given up.

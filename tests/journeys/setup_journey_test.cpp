@@ -355,7 +355,8 @@ TEST_F(SetupJourney, ADamagedInformationFileIsRefusedBeforeAnythingIsWritten) {
     for (const char c : inf) utf16 += std::string{c, '\0'};
     const std::pair<std::string, std::string_view> cases[] = {
         {"", "has no [Files] section"},
-        {inf.substr(inf.find("[Files]"), 11), "lists no QVMOD.EXE"},
+        {inf.substr(inf.find("[Files]"), 11), "ends inside line 2, so it may have been cut short"},
+        {"[Files]\r\nreadme.txt\r\n", "lists no QVMOD.EXE"},
         {utf16, "is not a text of 8-bit characters"},
         {"[Dictionary]\r\n", "has no [Files] section"},
     };
@@ -417,6 +418,58 @@ TEST_F(SetupJourney, PathsOutsideAndUnreadableShippedSettingsAreRefusedBeforeAny
     EXPECT_EQ(WaitForExit(), kFinished);
     EXPECT_EQ(Setting("GridSize"), "12");
     EXPECT_EQ(Setting("DisplayMode"), "Color");
+}
+
+// A step of dots and blanks, which the system reads as "..", a device, and a file cut short are refused at open, with
+// the path and its line, before setup asks or writes anything: nothing lands beside the installation.
+TEST_F(SetupJourney, DotStepsDevicesAndACutInformationFileAreRefusedBeforeAnythingIsWritten) {
+    std::ifstream shipped(JourneyCheckoutPath("data/setup/QVMOD.INF"), std::ios::binary);
+    const std::string inf{std::istreambuf_iterator<char>(shipped), std::istreambuf_iterator<char>()};
+    const std::size_t files = inf.find('\n', inf.find("[Files]")) + 1;
+    const std::string line = std::to_string(std::count(inf.begin(), inf.begin() + files, '\n') + 1);
+    const auto with = [&](std::string_view entry) {
+        return StrCat(inf.substr(0, files), entry, "\r\n", inf.substr(files));
+    };
+    WriteFileText("escaped.txt", "beside the setup folder");
+    const std::pair<std::string, std::string> cases[] = {
+        {with("...\\escaped.txt"), StrCat("names ...\\escaped.txt at line ", line)},
+        {with("...\\...\\escaped.txt"), StrCat("names ...\\...\\escaped.txt at line ", line)},
+        {with("def\\...\\...\\escaped.txt"), StrCat("names def\\...\\...\\escaped.txt at line ", line)},
+        {with(".../escaped.txt"), StrCat("names .../escaped.txt at line ", line)},
+        {with("?...\\escaped.txt"), StrCat("names ...\\escaped.txt at line ", line)},
+        {with("CON"), StrCat("names CON at line ", line, ", a path that names a device")},
+        {with("def\\lpt1.txt"), StrCat("names def\\lpt1.txt at line ", line, ", a path that names a device")},
+        {inf.substr(0, 281), "so it may have been cut short"},
+    };
+    for (const auto& [text, cause] : cases) {
+        const std::string source = CopyOfTheProduct("Dots", text);
+        StartSetup(source);
+        EXPECT_NE(AnswerBox(cause).find(source + "\\QVMOD.INF"), std::string::npos) << cause;
+        EXPECT_EQ(EndWith(FindDialog("Setup Failed"), IDC_STP_CONTINUE), kFailed) << cause;
+        EXPECT_FALSE(IsDirectory(Installed())) << cause;
+        EXPECT_EQ(GetFileAttributesA(Path("QVMOD.INI").c_str()), INVALID_FILE_ATTRIBUTES) << cause;
+        EXPECT_EQ(GetFileAttributesA(StartMenuFolder().c_str()), INVALID_FILE_ATTRIBUTES) << cause;
+    }
+}
+
+// An editor's byte-order mark before the shipped settings' first section costs the user's file none of its keys.
+TEST_F(SetupJourney, AByteOrderMarkInTheShippedSettingsLosesNoKey) {
+    std::ifstream shipped(JourneyCheckoutPath("build/dist/QVMOD.INI"), std::ios::binary);
+    const std::string ini{std::istreambuf_iterator<char>(shipped), std::istreambuf_iterator<char>()};
+    ASSERT_TRUE(ini.starts_with("[Q-Vantelor Studio]")) << ini.substr(0, 40);
+    const std::string source = CopyOfTheProduct("Marked");
+    WriteFileText("Marked\\QVMOD.INI", StrCat("\xEF\xBB\xBF", ini));
+    StartSetup(source);
+    ThroughWelcomeAndPath(Installed());
+    FindDialog("Custom Installation").Press(IDC_STP_CONTINUE);
+    FindDialog("Setup Finished").CloseWith(IDC_STP_CONTINUE);
+    EXPECT_EQ(WaitForExit(), kFinished);
+    for (const char* key : {"DisplayMode", "AutoAdjust", "ShowGrid", "ConfirmDelete", "PdmAutoMigrFkey"}) {
+        const std::size_t at = ini.find(StrCat("\n", key, "="));
+        ASSERT_NE(at, std::string::npos) << key;
+        const std::size_t value = at + std::string_view(key).size() + 2;
+        EXPECT_EQ(Setting(key), StrTrim(ini.substr(value, ini.find('\n', value) - value))) << key;
+    }
 }
 
 // A shipped settings file with a key longer than a settings file takes is refused and leaves the user's file as it

@@ -69,7 +69,8 @@ std::size_t PastQuotedField(std::string_view line, std::size_t at) {
 ErxColumn FileOnlyColumn(std::string_view name, std::string_view type) {
     ErxColumn column{.fileName = std::string(StrTruncate(name, 30))};
     const auto widthAfter = [type](const Text& prefix) {
-        return std::clamp(ErxLeadingInteger(type.substr(prefix.wording.size())), 1, kMaxTextWidth);
+        return std::clamp(ErxLeadingInteger(type.substr(prefix.wording.size())).value_or(kMaxTextWidth), 1,
+                          kMaxTextWidth);
     };
     if (type.starts_with(erx::kw::kByteType.wording)) {
         column.type = ErxType::Int;
@@ -149,14 +150,18 @@ std::optional<std::string> ErxParseQuotedField(std::string_view line, std::size_
     return std::nullopt;
 }
 
-int32_t ErxLeadingInteger(std::string_view text) {
+std::optional<int32_t> ErxLeadingInteger(std::string_view text) {
     std::size_t at = 0;
     while (at < text.size() && IsSpace(text[at])) ++at;
     const bool negative = at < text.size() && text[at] == '-';
     if (at < text.size() && (text[at] == '-' || text[at] == '+')) ++at;
-    uint32_t value = 0;
-    for (; at < text.size() && text[at] >= '0' && text[at] <= '9'; ++at) value = value * 10u + uint32_t(text[at] - '0');
-    return static_cast<int32_t>(negative ? 0u - value : value);
+    const std::size_t end = std::min(text.find_first_not_of("0123456789", at), text.size());
+    if (end == at) return 0;
+    int32_t value = 0;
+    if (ErxReadNumberField(StrCat(negative ? "-" : "", text.substr(at, end - at)), value) != ErxNumberFault::None) {
+        return std::nullopt;
+    }
+    return value;
 }
 
 ErxNumberFault ErxReadNumberField(std::string_view field, int32_t& value) {
@@ -336,6 +341,11 @@ void ErxSection::Say(const Text& note) const {
     if (faults_) SayAtLine(file_, rowStart_, note, name_);
 }
 
+void ErxSection::Fault(const Text& column, ErxNumberFault fault) {
+    VarSet("COLUMN", column.wording);
+    Report(rowStart_, NumberFaultText(fault));
+}
+
 // A number column's field runs from where the blanks after the last comma end to the next comma; anything in it but
 // a whole number of the column's range is a fault.
 ErxNumberFault ErxSection::ReadField(std::string_view line, std::size_t& at, int column, ErxRow& row) const {
@@ -352,7 +362,9 @@ ErxNumberFault ErxSection::ReadField(std::string_view line, std::size_t& at, int
         }
         return ErxNumberFault::None;
     }
-    const int32_t number = ErxLeadingInteger(line.substr(at));
+    const std::optional<int32_t> read = ErxLeadingInteger(line.substr(at));
+    if (!read) return ErxNumberFault::OutOfRange;
+    const int32_t number = *read;
     if (const auto found = texts_ ? texts_->find(number) : ErxTextIndex::const_iterator();
         texts_ && found != texts_->end()) {
         row.texts[column] = Cut(found->second, definition.width);

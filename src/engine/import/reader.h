@@ -84,6 +84,8 @@ public:
 
     // Writes a note on the row read last to the Messages log, at its line; the import goes on.
     void Say(const Text& note) const;
+    // Reports a field of the row read last that the importer could not take; the import then stops.
+    void Fault(const Text& column, ErxNumberFault fault);
 
 private:
     ErxSection(std::string_view file, const ErxSectionDef& section, const ErxTextIndex* texts, ErxFaults* faults);
@@ -119,8 +121,9 @@ std::string_view ErxNextLine(std::string_view file, std::size_t& at);
 // A quoted field at `at`: unescaped, with the commas and blanks after it passed over. Nothing when the line ends
 // before its closing quote, or with a backslash inside it; `at` is then the end of the line.
 std::optional<std::string> ErxParseQuotedField(std::string_view line, std::size_t& at);
-// Blanks, a sign and digits; 0 when there are none. Wraps round as a 32-bit number does.
-int32_t ErxLeadingInteger(std::string_view text);
+// Blanks, a sign and digits; 0 when there are none. Nothing when the digits run past the 32 bits that ids and
+// values hold, as such a number would wrap round onto another.
+std::optional<int32_t> ErxLeadingInteger(std::string_view text);
 // The fields of a row's line: one more than its commas outside quoted fields, which are read as the rows read them.
 int ErxCountFields(std::string_view line);
 // The field of a number column, from its first character to its comma: a sign and digits, nothing around them,

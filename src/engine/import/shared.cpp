@@ -81,6 +81,23 @@ bool ResolveDomain(ErxImportContext& context, ErxDomainEntry& entry) {
     return true;
 }
 
+// A domain whose line of parents breaks off, or comes back to itself, is made by no one: each such row is said.
+void SayDomainsLeftOut(const ErxImportContext& context, ErxSection& domains) {
+    std::unordered_set<int32_t> said;
+    domains.Rewind();
+    for (ErxRow row; domains.Next(row);) {
+        const ErxDomainEntry* entry = context.domains.Find(row.Number(col::kCsDomainId));
+        if (!entry || entry->resolved || !said.insert(entry->id).second) continue;
+        std::unordered_set<const ErxDomainEntry*> seen{entry};
+        const ErxDomainEntry* at = entry;
+        const ErxDomainEntry* parent = nullptr;
+        while ((parent = context.domains.Find(at->parentId)) && seen.insert(parent).second) at = parent;
+        VarSet("NAME", entry->name);
+        VarSet("ID", std::to_string(at->parentId));
+        domains.Say(parent ? text::kErxDomainLoop : text::kErxMissingDomain);
+    }
+}
+
 void SetDomainProperty(ErxImportContext& context, ErxDomainEntry& entry, const ErxRow& row) {
     const std::string_view type = row.Text(col::kCsDomainpvType);
     if (ErxIs(type, kw::kCdTyp)) {
@@ -214,7 +231,12 @@ bool ErxReadDiagramOptions(ErxImportContext& context) {
     if (std::optional<ErxSection> section = context.Open(kDiagramOptionSection)) {
         for (ErxRow row; section->Next(row);) {
             const std::string_view name = row.Text(col::kOptionName);
-            const int32_t value = ErxLeadingInteger(row.Text(col::kOptionValue));
+            const std::optional<int32_t> read = ErxLeadingInteger(row.Text(col::kOptionValue));
+            if (!read) {
+                section->Fault(col::kOptionValue, ErxNumberFault::OutOfRange);
+                return false;
+            }
+            const int32_t value = *read;
             if (ErxIs(name, kw::kDoTd)) database = value;
             if (ErxIs(name, kw::kDoTv)) version = value;
             if (ErxIs(name, kw::kDoSon)) context.shadowOn = value != 0;
@@ -323,6 +345,7 @@ bool ErxReadDomains(ErxImportContext& context) {
     for (ErxDomainEntry* entry : order) {
         if (!ResolveDomain(context, *entry)) return false;
     }
+    SayDomainsLeftOut(context, *domains);
     return true;
 }
 

@@ -26,6 +26,12 @@ inline constexpr Text kErxNumberOutOfRange{
     16309, "Line %LINENO%: the number of column %COLUMN% of section %SECTION% is out of its range."};
 inline constexpr Text kErxMissingObject{
     16310, "Line %LINENO%: the row of section %SECTION% refers to entity %ID%, which the file lacks; it is left out."};
+inline constexpr Text kErxMissingDomain{16311,
+                                        "Line %LINENO%: the domain %NAME% of section %SECTION% comes from domain %ID%, "
+                                        "which the file lacks; it is left out."};
+inline constexpr Text kErxDomainLoop{
+    16312,
+    "Line %LINENO%: the domain %NAME% of section %SECTION% comes from itself through its parents; it is left out."};
 }  // namespace text
 
 // The development tool's edition.

@@ -1,9 +1,8 @@
 #include "engine/pdm/check_expression.h"
 
-#include <cctype>
-
 #include "engine/core/settings.h"
 #include "engine/core/strings.h"
+#include "engine/dbms/sql_rewrite.h"
 #include "engine/pdm/kf_types.h"
 
 namespace qv {
@@ -54,28 +53,26 @@ std::string ValueCondition(const SqlTarget& target, const ObjHeader& object, con
     return StrCat(name, " is null or (", condition, ")");
 }
 
-bool IsNameCharacter(char c) {
-    return std::isalnum(static_cast<unsigned char>(c)) != 0 || c == '_' || c == '$' || c == '#' || c == '@';
-}
-
 // A rule may name only its parameter: where the user's text names the column or type itself, the parameter takes its
-// place. Quoted texts, and names that hold the name, such as the parameter itself, are left alone.
-std::string OverParameter(std::string_view text, std::string_view name, std::string_view parameter) {
+// place. The target's literals, quoted names and comments, and names that hold the name, such as the parameter
+// itself, are left alone.
+std::string OverParameter(const DbmDialect& dialect, std::string_view text, std::string_view name,
+                          std::string_view parameter) {
     std::string result;
-    char openQuote = 0;
-    for (std::size_t at = 0; at < text.size();) {
-        const char c = text[at];
-        const bool starts = openQuote == 0 && (at == 0 || !IsNameCharacter(text[at - 1])) &&
-                            StrEqualNoCase(text.substr(at, name.size()), name) &&
-                            (at + name.size() == text.size() || !IsNameCharacter(text[at + name.size()]));
-        if (starts) {
-            result += parameter;
-            at += name.size();
+    for (DbmPieceWalk walk(dialect, text); const std::optional<DbmPiece> piece = walk.Next();) {
+        if (piece->span != DbmSpan::Code) {
+            result += piece->text;
             continue;
         }
-        if (c == '\'' || c == '"') openQuote = openQuote == 0 ? c : openQuote == c ? 0 : openQuote;
-        result += c;
-        ++at;
+        const std::size_t start = static_cast<std::size_t>(piece->text.data() - text.data());
+        for (std::size_t at = start; at < start + piece->text.size();) {
+            const bool starts = (at == 0 || !DbmIsWordChar(dialect, text[at - 1])) &&
+                                at + name.size() <= start + piece->text.size() &&
+                                StrEqualNoCase(text.substr(at, name.size()), name) &&
+                                (at + name.size() == text.size() || !DbmIsWordChar(dialect, text[at + name.size()]));
+            result += starts ? parameter : text.substr(at, 1);
+            at += starts ? name.size() : 1;
+        }
     }
     return result;
 }
@@ -96,7 +93,8 @@ std::string SqlBuildCheckExpression(const SqlTarget& target, const ObjHeader& do
         RulCombineValidation(domainOrColumn, request.side, condition, request.withAdditional ? additional : "",
                              toolRule ? RuleJoin::OneExpression : RuleJoin::BySide);
     if (!request.asRuleParameter || BareName(target, domainOrColumn).empty()) return whole;
-    return OverParameter(whole, BareName(target, domainOrColumn), ParameterName(target, domainOrColumn, request));
+    return OverParameter(DbmDialectOf(target.definition), whole, BareName(target, domainOrColumn),
+                         ParameterName(target, domainOrColumn, request));
 }
 
 bool SqlHasCheck(const SqlTarget& target, const ObjHeader& domainOrColumn) {

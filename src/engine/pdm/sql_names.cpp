@@ -72,7 +72,8 @@ std::string SqlUserTypeName(const SqlTarget& target, const PdmDomain& domain) {
 }
 
 std::string SqlQuoteValue(const DbmDefinition& definition, std::string_view value) {
-    std::string text = StrSqueezeBlanks(value);
+    // The blanks inside a value are part of it: only its ends are trimmed.
+    std::string text(StrTrim(value));
     if (StrIsNumeric(text)) return text;
     const char quote = definition.quote;
     if (text.size() > 1 && text.front() == text.back() && (IsSqlQuote(text.front()) || text.front() == quote)) {

@@ -5,6 +5,7 @@
 #include <unordered_map>
 
 #include "engine/core/strings.h"
+#include "engine/dbms/sql_dialect.h"
 #include "engine/pdm/symbols.h"
 #include "engine/pdm/view_query.h"
 
@@ -13,9 +14,9 @@ namespace {
 
 // A table's name without the quotes of a server: "x", `x` or [x].
 std::string_view Unquoted(std::string_view name) {
-    const bool quoted = name.size() >= 2 &&
-                        ((name.front() == '"' && name.back() == '"') || (name.front() == '`' && name.back() == '`') ||
-                         (name.front() == '[' && name.back() == ']'));
+    DbmSpan span = DbmSpan::Code;
+    const bool quoted =
+        name.size() >= 2 && DbmSpanLength(DbmAnyDialect(), name, '\0', &span) == name.size() && span == DbmSpan::Name;
     return quoted ? name.substr(1, name.size() - 2) : name;
 }
 
@@ -159,7 +160,8 @@ void PdmVwBuildDefaultQuery(PdmView& view) {
 }
 
 void PdmVwSetSql(PdmView& view, std::string_view selectText) {
-    const QryStream before = std::exchange(view.query, QryParseSelectText(selectText));
+    const QryStream before =
+        std::exchange(view.query, QryParseSelectText(selectText, DbmDialectOf(PdmDefinitionOf(view))));
     QryRewriteNames(view.objects, before, view.query);
     PdmVwSyncTables(view);
     Touch(view);

@@ -8,6 +8,8 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/dbms/sql_dialect.h"
+
 namespace qv {
 
 struct QrySelectItem {
@@ -71,8 +73,9 @@ struct QryTextParts {
 std::string QryBuildSelectText(const QryStream& query, QryTextParts parts = {});
 
 // Never fails and never loses a token: what it does not understand stays, as written, in an item or in the leading or
-// trailing text.
-QryStream QryParseSelectText(std::string_view text);
+// trailing text. Literals, quoted names and comments are the dialect's, and stay as they are written; a text whose
+// target is not known reads every dialect's quotes.
+QryStream QryParseSelectText(std::string_view text, const DbmDialect& dialect = DbmAnyDialect());
 
 // Whether the parser kept the text whole because its clauses did not build back to it. Such a query is edited as
 // text only: new clauses would go in front of it.

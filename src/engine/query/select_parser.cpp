@@ -1,6 +1,7 @@
 // Turns SELECT text back into clauses. A model file stores a view as this text, so nothing may be lost: the result is
 // built again and compared with the text, and a text that does not come back is kept whole.
 #include "engine/core/strings.h"
+#include "engine/dbms/sql_rewrite.h"
 #include "engine/query/query.h"
 
 namespace qv {
@@ -39,23 +40,14 @@ bool IsNameChar(char maskChar) {
     return IsOneOf(maskChar, "abcdefghijklmnopqrstuvwxyz0123456789_$#@.:") || static_cast<uint8_t>(maskChar) > 0x7F;
 }
 
-// The length of the literal, quoted name or block comment that the text starts with. An open one runs to the end.
-std::size_t OpaqueLength(std::string_view text) {
-    constexpr std::pair<std::string_view, std::string_view> kMarks[] = {
-        {"'", "'"}, {"\"", "\""}, {"`", "`"}, {"[", "]"}, {"/*", "*/"}};
-    for (const auto& [open, close] : kMarks) {
-        if (!text.starts_with(open)) continue;
-        const std::size_t end = text.find(close, open.size());
-        return end == kNone ? text.size() : end + close.size();
-    }
-    return 0;
-}
-
-// SQL with every run of white space outside quotes and comments made one blank.
+// SQL with every run of white space outside quotes and comments made one blank. What is a literal, a quoted name or
+// a comment is the dialect's.
 class SqueezedSql {
 public:
-    explicit SqueezedSql(std::string_view source) : source_(source) {
-        for (std::size_t at = 0; at < source.size();) at += Take(at);
+    SqueezedSql(std::string_view source, const DbmDialect& dialect) : source_(source) {
+        for (DbmPieceWalk walk(dialect, source); const std::optional<DbmPiece> piece = walk.Next();) {
+            Take(*piece, static_cast<std::size_t>(piece->text.data() - source.data()));
+        }
     }
 
     Piece Whole() const { return {text_, mask_}; }
@@ -75,25 +67,23 @@ public:
     }
 
 private:
-    std::size_t Take(std::size_t at) {
-        const std::string_view rest = source_.substr(at);
-        if (rest.starts_with("--")) {
+    void Take(const DbmPiece& piece, std::size_t at) {
+        if (piece.toLineEnd) {
             // The line end is part of the remark, so that it swallows nothing wherever it is written.
-            const std::string_view remark = rest.substr(0, rest.find_first_of("\r\n"));
-            Append(std::string(StrTrimRight(remark)) + "\r\n", kOpaque, at);
-            return remark.size();
+            Append(std::string(StrTrimRight(piece.text)) + "\r\n", kOpaque, at);
+        } else if (piece.span != DbmSpan::Code) {
+            Append(piece.text, kOpaque, at);
+        } else {
+            for (std::size_t i = 0; i < piece.text.size(); ++i) TakeCode(piece.text[i], at + i);
         }
-        if (const std::size_t length = OpaqueLength(rest)) {
-            Append(rest.substr(0, length), kOpaque, at);
-            return length;
-        }
-        const char c = rest.front();
+    }
+
+    void TakeCode(char c, std::size_t at) {
         if (!IsSpace(c)) {
-            Append(rest.substr(0, 1), c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c, at);
+            Append(std::string_view(&c, 1), c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c, at);
         } else if (!mask_.empty() && mask_.back() != ' ') {
             Append(" ", ' ', at);
         }
-        return 1;
     }
 
     void Append(std::string_view text, char maskChar, std::size_t origin) {
@@ -311,9 +301,12 @@ char LowerAscii(char c) {
 // A column, qualified or not, or "*": what a server can write through.
 bool IsPlainColumn(const QrySelectItem& item) {
     std::string_view rest = StrTrim(item.expression);
-    if (rest.empty() || rest.front() == '\'' || (rest.front() >= '0' && rest.front() <= '9')) return false;
+    if (rest.empty() || (rest.front() >= '0' && rest.front() <= '9')) return false;
     while (!rest.empty() && rest != "*") {
-        std::size_t length = rest.starts_with("/*") ? 0 : OpaqueLength(rest);
+        DbmSpan span = DbmSpan::Code;
+        std::size_t length = DbmSpanLength(DbmAnyDialect(), rest, '\0', &span);
+        if (span == DbmSpan::Literal) return false;
+        if (span == DbmSpan::Comment) length = 0;
         if (length == 0)
             length = std::ranges::find_if_not(rest, [](char c) { return IsNameChar(LowerAscii(c)); }) - rest.begin();
         if (length == 0) return false;
@@ -345,7 +338,7 @@ bool QryIsUpdatable(const QryStream& query, const QryUpdateRules& rules) {
     if (rules.oneTable && (query.fromItems.size() != 1 || std::ranges::none_of(query.selectItems, IsPlainColumn))) {
         return false;
     }
-    const SqueezedSql sql(QryBuildSelectText(query));
+    const SqueezedSql sql(QryBuildSelectText(query), DbmAnyDialect());
     const Piece whole = sql.Whole();
     const auto refuses = [&](std::size_t at) {
         const auto keywordAt = [&](std::string_view keyword) { return IsKeywordAt(whole, at, keyword); };
@@ -355,11 +348,11 @@ bool QryIsUpdatable(const QryStream& query, const QryUpdateRules& rules) {
     return FindOutside(whole, refuses) == whole.Size();
 }
 
-QryStream QryParseSelectText(std::string_view text) {
-    const SqueezedSql sql(text);
+QryStream QryParseSelectText(std::string_view text, const DbmDialect& dialect) {
+    const SqueezedSql sql(text, dialect);
     QryStream query = ParseClauses(sql);
     // The builder may only add the "select" and "from" that a text without them lacks at its start.
-    if (SqueezedSql(QryBuildSelectText(query)).Signature().ends_with(sql.Signature())) return query;
+    if (SqueezedSql(QryBuildSelectText(query), dialect).Signature().ends_with(sql.Signature())) return query;
     QryStream verbatim;
     verbatim.trailingText = StrTrim(text);
     return verbatim;

@@ -138,6 +138,7 @@ void SqlWriteColumnCheck(SqlRun& run, const PdmColumn& column) {
 
 void SqlWriteCheckExpression(SqlRun& run, const ObjHeader& domainOrColumn, bool asRuleParameter) {
     const std::string expression = SqlExpandUserText(
+        run.definition,
         SqlBuildCheckExpression(run.target, domainOrColumn, {.asRuleParameter = asRuleParameter, .forTemplate = true}));
     bool first = true;
     for (const std::string_view line : StrSplit(expression, kLineBreak)) {

@@ -110,11 +110,6 @@ std::optional<std::string_view> WriteAllButLastLine(SqlScript& out, std::string_
     return std::nullopt;
 }
 
-char OpenQuoteAfter(char c, char openQuote) {
-    if (openQuote != 0) return c == openQuote ? '\0' : openQuote;
-    return c == '\'' || c == '"' ? c : '\0';
-}
-
 // The length of the reference to a variable that exists, at the start of the text; else 0.
 std::size_t KnownReferenceLength(std::string_view text) {
     const std::size_t close = text.find('%', 1);
@@ -224,17 +219,17 @@ void SqlExpandIntoBuffer(SqlScript& out, std::string_view text) {
     std::swap(out.pending, out.expanded);
 }
 
-std::string SqlExpandUserText(std::string_view text) {
+std::string SqlExpandUserText(const DbmDefinition& definition, std::string_view text) {
     std::string pattern;
-    char openQuote = 0;
-    while (!text.empty()) {
-        const char c = text.front();
-        const std::size_t reference = c == '%' ? KnownReferenceLength(text) : 0;
-        const std::size_t length = std::max<std::size_t>(reference, 1);
-        if (c == '%' && reference == 0 && openQuote != 0) pattern += '%';
-        openQuote = OpenQuoteAfter(c, openQuote);
-        pattern += text.substr(0, length);
-        text.remove_prefix(length);
+    for (DbmPieceWalk walk(DbmDialectOf(definition), text); const std::optional<DbmPiece> piece = walk.Next();) {
+        const bool quoted = piece->span == DbmSpan::Literal || piece->span == DbmSpan::Name;
+        for (std::string_view rest = piece->text; !rest.empty();) {
+            const std::size_t reference = rest.front() == '%' ? KnownReferenceLength(rest) : 0;
+            if (rest.front() == '%' && reference == 0 && quoted) pattern += '%';
+            const std::size_t length = std::max<std::size_t>(reference, 1);
+            pattern += rest.substr(0, length);
+            rest.remove_prefix(length);
+        }
     }
     return VarExpandSql(pattern);
 }

@@ -55,8 +55,9 @@ void SqlWriteTemplateText(SqlScript& out, std::string_view text);
 void SqlWriteTemplateStatement(SqlScript& out, std::string_view text);
 void SqlExpandIntoBuffer(SqlScript& out, std::string_view text);
 
-// For SQL that the user wrote. In a literal such as '%abc%', what names no variable stays as it is.
-std::string SqlExpandUserText(std::string_view text);
+// For SQL that the user wrote. In a literal or quoted name of the target, such as '%abc%' or $$%abc%$$, what names no
+// variable stays as it is.
+std::string SqlExpandUserText(const DbmDefinition& definition, std::string_view text);
 
 // Trimmed, with each run of blanks as one, except within the target's quoted names, literals and comments.
 std::string SqlSqueezeOutsideQuotes(const DbmDefinition& definition, std::string_view text);

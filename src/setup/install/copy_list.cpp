@@ -17,9 +17,29 @@ int StpDriveNumber(std::string_view path) {
     return letter >= 'A' && letter <= 'Z' ? letter - 'A' + 1 : 0;
 }
 
+namespace {
+
+// The path as the system resolves it lies in the folder: what the information file's own check cannot foresee of
+// the system's reading of a path, this sees.
+bool ResolvesInside(std::string_view path, std::string_view directory) {
+    const std::string folder = StrToLower(StpWithBackslash(FilGetFullPath(directory)));
+    return StrToLower(FilGetFullPath(path)).starts_with(folder);
+}
+
+bool StaysInside(const StpInfEntry& entry, std::string_view path, std::string_view directory) {
+    if (ResolvesInside(path, directory)) return true;
+    MsgErrorText(StrCat("Line ", std::to_string(entry.line), " of the setup information file names ", entry.path,
+                        ", which the system reads as ", FilGetFullPath(path), ", outside ", directory,
+                        ". Setup has installed nothing."));
+    return false;
+}
+
+}  // namespace
+
 bool StpCopyList::Add(const StpInfEntry& entry, std::string_view sourceDir, std::string_view destDir) {
     const std::string source = StrCat(StpWithBackslash(sourceDir), entry.path);
     const std::string target = StrCat(StpWithBackslash(destDir), entry.path);
+    if (!StaysInside(entry, source, sourceDir) || !StaysInside(entry, target, destDir)) return false;
     if (entry.wholeFolder) {
         if (FilDirectoryExists(source)) {
             for (const std::string& name : FilListFiles(source)) {

@@ -30,10 +30,45 @@ StpInfEntry ParseEntry(std::string_view line) {
     return entry;
 }
 
+// A step of dots and blanks alone: the system drops a step's trailing dots and blanks, so that "..." and ". ." climb
+// as ".." does.
+bool IsDotStep(std::string_view step) {
+    return !step.empty() && step.find_first_not_of(". ") == std::string_view::npos && step.find('.') != step.npos;
+}
+
 // Either separator counts, as the system takes both.
 bool LeavesItsFolder(std::string_view path) {
     if (path.starts_with('\\') || path.starts_with('/') || (path.size() >= 2 && path[1] == ':')) return true;
-    return std::ranges::any_of(StrSplit(path, "\\/"), [](std::string_view step) { return StrTrim(step) == ".."; });
+    return std::ranges::any_of(StrSplit(path, "\\/"), IsDotStep);
+}
+
+// CON, NUL, COM1 and the like name a device in every folder, whatever extension follows them.
+bool NamesADevice(std::string_view path) {
+    static constexpr std::string_view kDevices[] = {"CON", "PRN", "AUX", "NUL", "CONIN$", "CONOUT$"};
+    return std::ranges::any_of(StrSplit(path, "\\/"), [](std::string_view step) {
+        std::string name = StrToUpper(step.substr(0, step.find('.')));
+        while (!name.empty() && name.back() == ' ') name.pop_back();
+        const bool numbered = name.size() == 4 && (name.starts_with("COM") || name.starts_with("LPT")) &&
+                              name[3] >= '1' && name[3] <= '9';
+        return numbered || std::ranges::find(kDevices, name) != std::end(kDevices);
+    });
+}
+
+// The first entry, in the order of the file, for which `unfit` holds.
+template <typename Unfit>
+std::optional<StpInfEntry> FirstEntry(const std::map<std::string, std::vector<StpInfEntry>>& sections, Unfit unfit) {
+    std::optional<StpInfEntry> first;
+    for (const auto& [name, entries] : sections) {
+        for (const StpInfEntry& entry : entries) {
+            if (!unfit(entry.path) || (first && first->line < entry.line)) continue;
+            first = entry;
+        }
+    }
+    return first;
+}
+
+bool IsLineEnd(char c) {
+    return c == '\r' || c == '\n' || c == 26;
 }
 
 }  // namespace
@@ -55,14 +90,11 @@ StpInf::StpInf(std::string_view text) {
 }
 
 std::optional<StpInfEntry> StpInf::FirstPathOutside() const {
-    std::optional<StpInfEntry> first;
-    for (const auto& [name, entries] : sections_) {
-        for (const StpInfEntry& entry : entries) {
-            if (!LeavesItsFolder(entry.path) || (first && first->line < entry.line)) continue;
-            first = entry;
-        }
-    }
-    return first;
+    return FirstEntry(sections_, LeavesItsFolder);
+}
+
+std::optional<StpInfEntry> StpInf::FirstDevice() const {
+    return FirstEntry(sections_, NamesADevice);
 }
 
 bool StpInf::HasSection(std::string_view section) const {
@@ -86,6 +118,11 @@ std::optional<std::string> StpCheckInf(std::string_view text) {
     if (text.starts_with("\xFF\xFE") || text.starts_with("\xFE\xFF") || text.find('\0') != std::string_view::npos) {
         return "is not a text of 8-bit characters (it may be saved as Unicode)";
     }
+    if (!text.empty() && !IsLineEnd(text.back())) {
+        std::size_t lines = 0;
+        for (std::string_view rest = text; TxtIterNextLine(rest);) ++lines;
+        return StrCat("ends inside line ", std::to_string(lines), ", so it may have been cut short");
+    }
     const StpInf inf(text);
     if (!inf.HasSection("Files")) return "has no [Files] section";
     const std::vector<StpInfEntry>& files = inf.Entries("Files");
@@ -96,7 +133,11 @@ std::optional<std::string> StpCheckInf(std::string_view text) {
     }
     if (const std::optional<StpInfEntry> outside = inf.FirstPathOutside()) {
         return StrCat("names ", outside->path, " at line ", std::to_string(outside->line),
-                      ", a path that leads out of setup's folders (a drive, a leading \\ or ..)");
+                      ", a path that leads out of setup's folders (a drive, a leading \\, or a step of dots)");
+    }
+    if (const std::optional<StpInfEntry> device = inf.FirstDevice()) {
+        return StrCat("names ", device->path, " at line ", std::to_string(device->line),
+                      ", a path that names a device (CON, PRN, AUX, NUL, COM1 to COM9, LPT1 to LPT9)");
     }
     return std::nullopt;
 }

@@ -19,6 +19,9 @@ constexpr std::string_view kMissing = "\n";
 
 constexpr char kEndOfFile = 26;
 
+// An editor's byte-order mark of UTF-8, which says no more than that the text is UTF-8.
+constexpr std::string_view kUtf8Mark = "\xEF\xBB\xBF";
+
 std::string_view WithoutEndOfFile(std::string_view line) {
     while (!line.empty() && line.back() == kEndOfFile) line.remove_suffix(1);
     return line;
@@ -28,6 +31,7 @@ std::string_view WithoutEndOfFile(std::string_view line) {
 // until it is false. Lines end in LF, CR LF or CR, as editors of each kind write them.
 template <typename Take>
 bool ForEachKey(std::string_view text, Take take) {
+    if (text.starts_with(kUtf8Mark)) text.remove_prefix(kUtf8Mark.size());
     std::string section;
     std::size_t number = 0;
     while (const std::optional<std::string_view> whole = TxtIterNextLine(text)) {
@@ -67,6 +71,13 @@ bool IsLineEnd(char c) {
 std::optional<std::string> StpCheckIniText(std::string_view text) {
     if (text.starts_with("\xFF\xFE") || text.starts_with("\xFE\xFF") || text.find('\0') != std::string_view::npos) {
         return "is not a text of 8-bit characters (it may be saved as Unicode)";
+    }
+    // Marked as UTF-8, a letter beyond ASCII would be read as two or three others.
+    if (text.starts_with(kUtf8Mark)) {
+        text.remove_prefix(kUtf8Mark.size());
+        if (std::ranges::any_of(text, [](char c) { return static_cast<unsigned char>(c) >= 0x80; })) {
+            return "is saved as UTF-8 and holds letters beyond ASCII, which a settings file cannot keep as they are";
+        }
     }
     std::size_t number = 0;
     for (std::string_view rest = text; const std::optional<std::string_view> line = TxtIterNextLine(rest);) {

@@ -2,18 +2,31 @@
 
 #include <string>
 
+#include <algorithm>
+
 #include "engine/core/paths.h"
 #include "engine/core/strings.h"
+#include "engine/core/system_texts.h"
+#include "engine/modelkit/texts.h"
 #include "windows/app/areas.h"
 #include "windows/host/win_host.h"
 #include "windows/shell/app_state.h"
 #include "windows/shell/frame.h"
+#include "windows/shell/help.h"
 #include "windows/shell/launch.h"
 #include "windows/shell/messages_window.h"
 #include "windows/shell/model_kinds.h"
 
 namespace qv {
 namespace {
+
+// The questions of the main road that have a topic of their own, which bears the text's number.
+constexpr int kHelpQuestions[] = {22104, 26010};
+static_assert(kHelpQuestions[0] == text::kFilAskCreateDirectory.id && kHelpQuestions[1] == text::kAskSaveChanges.id);
+
+int QuestionTopic(int32_t textId) {
+    return std::ranges::find(kHelpQuestions, textId) != std::end(kHelpQuestions) ? textId : 0;
+}
 
 // False when the program is running already; that one is brought to the front.
 bool AppPreInit() {
@@ -22,6 +35,7 @@ bool AppPreInit() {
         return false;
     }
     WinInstallHost();
+    WinSetBoxHelp({QuestionTopic, AppShowHelpContext});
     SysInstallLog(&MwnLogHost());
     return true;
 }

@@ -4,10 +4,44 @@
 
 #include <ctime>
 
+#include "engine/core/owned.h"
 #include "engine/core/plain_sort_keys.h"
 
 namespace qv {
 namespace {
+
+WinBoxHelp boxHelp;
+
+// While a box whose text has a topic is up, F1 in it shows that topic. The box's own loop offers its keys to the
+// thread's message filters first.
+class BoxHelpKey {
+public:
+    explicit BoxHelpKey(int context) {
+        if (context == 0 || !boxHelp.show) return;
+        previous_ = context_;
+        context_ = context;
+        hook_.Reset(SetWindowsHookExA(WH_MSGFILTER, Filter, nullptr, GetCurrentThreadId()));
+    }
+    ~BoxHelpKey() {
+        if (hook_) context_ = previous_;
+    }
+    BoxHelpKey(const BoxHelpKey&) = delete;
+    BoxHelpKey& operator=(const BoxHelpKey&) = delete;
+
+private:
+    static LRESULT CALLBACK Filter(int code, WPARAM wParam, LPARAM lParam) {
+        const MSG& message = *reinterpret_cast<const MSG*>(lParam);
+        if (code == MSGF_DIALOGBOX && message.message == WM_KEYDOWN && message.wParam == VK_F1 && context_) {
+            boxHelp.show(GetAncestor(message.hwnd, GA_ROOT), context_);
+            return 1;
+        }
+        return CallNextHookEx(nullptr, code, wParam, lParam);
+    }
+
+    static inline int context_ = 0;
+    int previous_ = 0;
+    Owned<HHOOK, UnhookWindowsHookEx> hook_;
+};
 
 class Messages final : public MessageHost {
 public:
@@ -17,6 +51,7 @@ public:
         const UINT modality = box.kind == MsgKind::Fatal ? MB_SYSTEMMODAL : owner ? MB_APPLMODAL : MB_TASKMODAL;
         const UINT style = icon | modality | static_cast<UINT>(box.buttons) | static_cast<UINT>(box.defaultButton);
         if (box.beep) MessageBeep(icon);
+        const BoxHelpKey help(box.id && boxHelp.topicOf ? boxHelp.topicOf(box.id) : 0);
         const int pressed = MessageBoxA(owner, box.text.c_str(), box.caption.c_str(), style);
         if (owner) UpdateWindow(owner);
         return pressed ? static_cast<MsgAnswer>(pressed) : MsgAnswer::Cancel;
@@ -138,6 +173,10 @@ LocaleHost& WinLocaleHost() {
 SystemHost& WinSystemHost() {
     static System host;
     return host;
+}
+
+void WinSetBoxHelp(WinBoxHelp help) {
+    boxHelp = help;
 }
 
 void WinInstallHost() {

@@ -98,7 +98,8 @@ void ShowSql(QryEditorState& editor) {
         PdmExtensions().editQueryText(editor.Window(), editor.OwnerRoot(), QueryName(editor),
                                       QryBuildSelectText(editor.query), kSedQueryHelpWithRules);
     if (edited) {
-        const QryStream before = std::exchange(editor.query, QryParseSelectText(*edited));
+        const DbmDialect& dialect = editor.View() ? DbmDialectOf(PdmDefinitionOf(*editor.View())) : DbmAnyDialect();
+        const QryStream before = std::exchange(editor.query, QryParseSelectText(*edited, dialect));
         // Against the tables that the editor lists now, as a page change does.
         QryRewriteNames(editor.tables, before, editor.query);
         if (editor.SyncTables()) editor.ShowTablesInDiagram();

@@ -180,6 +180,10 @@ TEST_F(ErxCdmImport, ADamagedFileFailsTheImportAtItsFirstFault) {
         StrReplaceAll(whole, "1,11,\"ET_IE\",\"Order\"", "1,4294967307,\"ET_IE\",\"Order\""),
         StrReplaceAll(whole, "\"cust_id\",10,", "\"cust_id\",10 ,"),
         StrReplaceAll(whole, "\"Order\",0,0", "\"Order\",0,"),
+        // An unquoted text is the number of a text of ERW_TEXT: past 32 bits it would wrap round onto another.
+        StrReplaceAll(whole, "\"Customer\"", "4294967396"),
+        StrReplaceAll(whole, "\"Customer\"", "4294967297"),
+        StrReplaceAll(whole, "\"DO_TV\",\"", "\"DO_TV\",\"4294967296"),
     };
     const std::string_view faults[] = {"is not closed",
                                        "fields, but section ERWIN_EAU has",
@@ -189,7 +193,10 @@ TEST_F(ErxCdmImport, ADamagedFileFailsTheImportAtItsFirstFault) {
                                        "column CHILD_ENTITY of section ERWIN_RELATIONSHIP is not a number",
                                        "column ENTITY_ID of section ERWIN_ENTITY is out of its range",
                                        "column ENTITY_ID of section ERWIN_EAU is padded with blanks",
-                                       "column ENTITY_DEFINITION of section ERWIN_ENTITY is empty"};
+                                       "column ENTITY_DEFINITION of section ERWIN_ENTITY is empty",
+                                       "column ENTITY_NAME of section ERWIN_ENTITY is out of its range",
+                                       "column ENTITY_NAME of section ERWIN_ENTITY is out of its range",
+                                       "column OPTION_VALUE of section DIAGRAM_OPTION is out of its range"};
     for (std::size_t index = 0; index < std::size(damaged); ++index) {
         host.log.lines.clear();
         CdmDiagram target;
@@ -217,6 +224,30 @@ TEST_F(ErxCdmImport, RowsOfAnEntityThatTheFileLacksAreSaid) {
         LogContains("the row of section ERWIN_RELATIONSHIP refers to entity 98, which the file lacks; it is "
                     "left out."));
     EXPECT_TRUE(LogContains("the row of section ERWIN_EAU refers to entity 99, which the file lacks; it is left out."));
+}
+
+// A domain whose parents the file lacks, or whose parents lead back to it, is said at its line and left out.
+TEST_F(ErxCdmImport, DomainsWhoseParentsTheFileLacksAreSaid) {
+    const std::string whole = file.Contents();
+    const struct {
+        std::string file;
+        std::vector<std::string_view> said;
+    } cases[] = {
+        {StrReplaceAll(whole, "\"Code\",500,", "\"Code\",999,"),
+         {"Line 108: the domain Code of section DOMAIN comes from domain 999, which the file lacks; it is left out."}},
+        {StrReplaceAll(whole, "1,500,\"DT_STR\",\"String\"", "1,510,\"DT_STR\",\"String\""),
+         {"Line 108: the domain Code of section DOMAIN comes from domain 500, which the file lacks; it is left out."}},
+        {StrReplaceAll(whole, "\"Code\",500,0,1", "\"Code\",503,0,1\r\n1,503,\"DT_USR\",\"Mid\",501,0,1"),
+         {"Line 108: the domain Code of section DOMAIN comes from itself through its parents; it is left out.",
+          "Line 109: the domain Mid of section DOMAIN comes from itself through its parents; it is left out."}},
+    };
+    for (const auto& [damaged, said] : cases) {
+        host.log.lines.clear();
+        CdmDiagram target;
+        ASSERT_TRUE(ErxImportIntoCdm(target.document, damaged)) << said[0];
+        EXPECT_EQ(MdlListOfClass<CdmDomain>(target.document.model).Count(), 0u) << said[0];
+        EXPECT_EQ(host.log.lines, std::vector<std::string>(said.begin(), said.end()));
+    }
 }
 
 TEST_F(ErxCdmImport, FailsWithoutATargetBeforeMakingAnything) {

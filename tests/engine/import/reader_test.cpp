@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "engine/core/strings.h"
 #include "engine/import/reader.h"
 #include "support/erx_file.h"
@@ -245,6 +247,9 @@ TEST(ErxReader, ParsesLeadingIntegers) {
     EXPECT_EQ(ErxLeadingInteger("+3,"), 3);
     EXPECT_EQ(ErxLeadingInteger("-"), 0);
     EXPECT_EQ(ErxLeadingInteger("x1"), 0);
+    EXPECT_EQ(ErxLeadingInteger("-2147483648"), std::numeric_limits<int32_t>::min());
+    EXPECT_EQ(ErxLeadingInteger("4294967297"), std::nullopt) << "would wrap round to 1";
+    EXPECT_EQ(ErxLeadingInteger("2147483648,"), std::nullopt);
 }
 
 // A text id out of range would wrap round onto another text's id; the file fails at its line.

@@ -1,5 +1,7 @@
 #include "engine/query/query.h"
 
+#include "engine/core/strings.h"
+
 #include "support/test_host.h"
 
 namespace qv {
@@ -42,6 +44,33 @@ TEST(Query, NeverLosesAToken) {
         EXPECT_EQ(PlainLines(built), expected);
         EXPECT_EQ(QryBuildSelectText(QryParseSelectText(built)), built);
     }
+}
+
+// What is a literal is the dialect's: its blanks, and the words and commas inside it, are its value.
+TEST(Query, KeepsTheLiteralsOfItsDialect) {
+    const struct {
+        const char* alias;
+        const char* text;
+        const char* expression;  // Of the first select item.
+        const char* table;       // The first from item.
+    } cases[] = {
+        {"POSTGRESQL", "select $$a   b$$ from t", "$$a   b$$", "t"},
+        {"POSTGRESQL", "select $q$a,  from$q$ x from t", "$q$a,  from$q$", "t"},
+        {"POSTGRESQL", "select E'it\\'s  from' from t", "E'it\\'s  from'", "t"},
+        {"MARIADB", "select 'it\\'s  from' from t", "'it\\'s  from'", "t"},
+        {"ORACLE V7", "select q'[it's  from]' from t", "q'[it's  from]'", "t"},
+    };
+    for (const auto& [alias, text, expression, table] : cases) {
+        const QryStream query = QryParseSelectText(text, DbmDialectOfAlias(alias));
+        const bool one = query.selectItems.size() == 1 && query.fromItems.size() == 1;
+        EXPECT_EQ(one ? StrCat(query.selectItems[0].expression, " | ", query.fromItems[0].table) : "<not one item>",
+                  StrCat(expression, " | ", table))
+            << alias << " " << text;
+    }
+    // A comment is the dialect's too: MariaDB's "#" ends at its line.
+    const QryStream remarked = QryParseSelectText("select a # it's\nfrom t", DbmDialectOfAlias("MARIADB"));
+    ASSERT_EQ(remarked.fromItems.size(), 1U);
+    EXPECT_EQ(remarked.fromItems[0].table, "t");
 }
 
 TEST(Query, LeavesOutConditionsWithoutText) {
@@ -100,6 +129,7 @@ TEST(Query, TellsWhatAServerCanUpdateThrough) {
         {"select A.ID, left(A.NAME, 3) from A", true, true},
         {"select A.X + 1 from A", true, false},
         {"select 1 from A", true, false},
+        {"select $$x$$, E'y' from A", true, false},
         {"select A.ID, B.Y from A, B where A.ID = B.ID", true, false},
         {"select A.ID from A join B on A.ID = B.ID", true, false},
         {"select A.ID from A left join B on A.ID = B.ID", false, false},

@@ -23,6 +23,9 @@ TEST(RevOraFormatPlSql, BreaksLinesOutsideLiteralsOnly) {
         {"select a      from t     where b = 'x     where'", "select a\r\n    from t\r\n   where b = 'x     where'"},
         {"select a    where b", "select a    where b"},
         {"THEN x", "THEN x"},
+        // Oracle's own literals and comments are no code either, whatever quotes they hold.
+        {"begin x := q'[it's; then]'; y; end;", "begin x := q'[it's; then]';\r\ny;\r\nend;\r\n"},
+        {"begin x; -- it's done; then\ny; end;", "begin x;\r\n-- it's done; then\ny;\r\nend;\r\n"},
     };
     for (const auto& [text, formatted] : cases) EXPECT_EQ(RevOraFormatPlSql(text), formatted) << text;
 }

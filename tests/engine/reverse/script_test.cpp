@@ -993,6 +993,52 @@ TEST_F(ScriptReading, DefaultsAndTypesComeBackWhole) {
     }
 }
 
+// The blanks, tabs and line breaks inside a literal of a column's type, default or check are its value, as is each
+// character that an escape of the script's mode stands for; a default that then no longer fits a model is said.
+TEST_F(ScriptReading, LiteralsOfColumnsComeBackAsTheServerReadsThem) {
+    const struct {
+        const char* definition;
+        const char* script;
+        const char* expected;
+    } cases[] = {
+        {"MARIADB.DEF", "CREATE TABLE t (e ENUM('a  b','c') NOT NULL, s SET ('x  y', 'z'));",
+         "t: E ENUM('a  b','c') !, S SET('x  y','z') ?"},
+        // An enumeration too long for a model becomes a text that holds its longest value.
+        {"MARIADB.DEF", "CREATE TABLE t (e ENUM('it\\'s a long value','bb','cc','dd','ee'));", "t: E VARCHAR(17) ?"},
+        {"MARIADB.DEF", "CREATE TABLE t (d varchar(80) DEFAULT 'x\\ty  z', n varchar(9) DEFAULT 'a\\nb\\\\c\\%');",
+         "t: D varchar(80) ? =x\ty  z, N varchar(9) ? =a\nb\\c\\%"},
+        {"MARIADB.DEF", "SET sql_mode='NO_BACKSLASH_ESCAPES';\nCREATE TABLE t (n varchar(9) DEFAULT 'a\\nb');",
+         "t: N varchar(9) ? =a\\nb"},
+        {"POSTGRES.DEF",
+         "CREATE TABLE t (d varchar(80) DEFAULT 'x\ty  z', e varchar(9) CHECK (e IN ('a  b', 'c')), f text DEFAULT "
+         "E'a\\nb');",
+         "T: D varchar(80) ? =x\ty  z, E varchar(9) ? [a  b|c], F text ? =(E'a\\nb')"},
+        {"SQLITE.DEF", "CREATE TABLE t (d varchar(80) DEFAULT 'x\ty  z', e varchar(9) CHECK (e IN ('a  b','c')));",
+         "T: D varchar(80) ? =x\ty  z, E varchar(9) ? [a  b|c]"},
+        {"ORACLE7.DEF", "CREATE TABLE t (d varchar2(80) DEFAULT 'x\ty  z', e varchar2(9) CHECK (e IN ('a  b','c')));",
+         "T: D varchar2(80) ? =x\ty  z, E varchar2(9) ? [a  b|c]"},
+        {"SQLSERV.DEF",
+         "CREATE TABLE t ([d] [varchar](80) DEFAULT ('x\ty  z'), [e] [varchar](9) CHECK ([e] IN ('a  b','c')))",
+         "T: D varchar(80) ? =x\ty  z, E varchar(9) ? [a  b|c]"},
+    };
+    for (const auto& [definition, script, expected] : cases) {
+        prompter.log.clear();
+        EXPECT_EQ(Read(definition, script), StrCat(expected, "\n")) << definition << "\n" << script << prompter.log;
+    }
+    // A default of more blanks than a model's default holds is said, not made one blank.
+    const std::string blanks(64, ' ');
+    EXPECT_EQ(Read("MARIADB.DEF", StrCat("CREATE TABLE t (w varchar(80) DEFAULT '", blanks, "');")),
+              "t: W varchar(80) ?\n");
+    EXPECT_NE(prompter.log.find("the default of column 'w' of Table 't' is left out"), std::string::npos)
+        << prompter.log;
+    // A view's query keeps its literals as its dialect writes them.
+    (void)Read("POSTGRES.DEF", "CREATE TABLE t (a integer);\nCREATE VIEW v AS SELECT $$a   b$$ FROM t;");
+    const PdmView* view = MdlFindObjectByCode<PdmView>(*model, "V");
+    ASSERT_NE(view, nullptr) << prompter.log;
+    ASSERT_EQ(view->query.selectItems.size(), 1U) << QryBuildSelectText(view->query);
+    EXPECT_EQ(view->query.selectItems[0].expression, "$$a   b$$");
+}
+
 // A default set apart from its column keeps all its words; one longer than a model's default is said, not cut.
 TEST_F(ScriptReading, ADefaultTooLongForTheModelIsSaidNotCut) {
     EXPECT_EQ(

@@ -65,7 +65,10 @@ TEST_F(SetupCopyList, AnInformationFileThatCannotBeUsedIsRefusedWithItsCause) {
         {StrCat("\xEF\xBB\xBF", shipped), ""},
         {StrReplaceAll(shipped, "def", "def..x"), ""},
         {"", "has no [Files] section"},
-        {shipped.substr(0, 11), "lists no QVMOD.EXE in its [Files] section"},
+        {shipped.substr(0, 11), "ends inside line 2, so it may have been cut short"},
+        {shipped.substr(0, 21), "ends inside line 3, so it may have been cut short"},
+        {StrReplaceAll(shipped, "\n", "\r").substr(0, 21), "ends inside line 3, so it may have been cut short"},
+        {"[Files]\nQVMOD.EX\n", "lists no QVMOD.EXE in its [Files] section"},
         {utf16, "is not a text of 8-bit characters"},
         {"[Dictionary]\nQVMOD.EXE\n", "has no [Files] section"},
         {"[Files]\nreadme.txt\n?QVMOD.EXE\nQVMOD.EXE\\*\n", "lists no QVMOD.EXE in its [Files] section"},
@@ -79,6 +82,19 @@ TEST_F(SetupCopyList, AnInformationFileThatCannotBeUsedIsRefusedWithItsCause) {
         {"[Files]\rQVMOD.EXE\rD:\\evil.txt\r", "names D:\\evil.txt at line 3"},
         {"[Files]\nQVMOD.EXE\n[Dictionary]\n\nlink = c:evil.dll\n", "names c:evil.dll at line 5"},
         {"[Files]\nQVMOD.EXE\n/etc\\*\n", "names /etc at line 3"},
+        // The system drops a step's trailing dots and blanks: "..." climbs as ".." does.
+        {StrCat(shipped, "...\\escaped.txt\n"), "names ...\\escaped.txt at line 5"},
+        {StrCat(shipped, "...\\...\\escaped.txt\n"), "names ...\\...\\escaped.txt at line 5"},
+        {StrCat(shipped, "def\\...\\...\\escaped.txt\n"), "names def\\...\\...\\escaped.txt at line 5"},
+        {StrCat(shipped, ".../escaped.txt\n"), "names .../escaped.txt at line 5"},
+        {StrCat(shipped, "?...\\escaped.txt\n"), "names ...\\escaped.txt at line 5"},
+        {StrCat(shipped, "def\\. .\\x.txt\n"), "names def\\. .\\x.txt at line 5"},
+        // A device is no file, whatever its extension.
+        {StrCat(shipped, "CON\n"), "names CON at line 5, a path that names a device"},
+        {StrCat(shipped, "def\\lpt1.txt\n"), "names def\\lpt1.txt at line 5, a path that names a device"},
+        {StrCat(shipped, "?nul \n"), "names nul at line 5, a path that names a device"},
+        {StrCat(shipped, "Com9.dll\n"), "names Com9.dll at line 5, a path that names a device"},
+        {StrCat(shipped, "aux\\*\n"), "names aux at line 5, a path that names a device"},
     };
     for (const auto& [text, cause] : cases) {
         host.files.Put("C:\\SRC\\QVMOD.INF", text);
@@ -92,6 +108,22 @@ TEST_F(SetupCopyList, AnInformationFileThatCannotBeUsedIsRefusedWithItsCause) {
                 << LastBoxText();
         }
         EXPECT_EQ(TakeBoxes().size(), cause.empty() ? 0U : 1U) << text;
+    }
+}
+
+// Whatever the text's own check lets through, a path that the system resolves outside its folder is refused before
+// anything is copied, for the source as for the target.
+TEST_F(SetupCopyList, APathThatTheSystemResolvesOutsideItsFolderIsRefused) {
+    host.files.Put("C:\\escaped.txt", "e");
+    for (const std::string_view line : {"..\\escaped.txt", "def\\..\\..\\escaped.txt"}) {
+        StpCopyList copies;
+        EXPECT_FALSE(copies.FAddSectionFilesToCopyList(StpInf(StrCat("[Files]\nQVMOD.EXE\n", line, "\n")), "Files",
+                                                       "C:\\SRC", "D:\\APP"));
+        EXPECT_EQ(LastBoxText(), StrCat("Line 3 of the setup information file names ", line,
+                                        ", which the system reads as C:\\escaped.txt, outside C:\\SRC. Setup has "
+                                        "installed nothing."));
+        EXPECT_EQ(TakeBoxes().size(), 1U);
+        EXPECT_TRUE(copies.Items().size() <= 1U);
     }
 }
 

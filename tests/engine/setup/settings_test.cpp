@@ -44,6 +44,17 @@ TEST_F(SetupSettings, TheMergeAddsMissingKeysAndKeepsTheUsers) {
     EXPECT_EQ(Read("DisplayMode"), "Mono");
 }
 
+// An editor's byte-order mark before the first section costs that section none of its keys.
+TEST_F(SetupSettings, AByteOrderMarkIsNoPartOfTheFirstSection) {
+    const std::string shipped =
+        "\xEF\xBB\xBF[Q-Vantelor Studio]\r\nGridSize=12\r\nLineStyle=3\r\n[Fonts]\r\nName=Arial\r\n";
+    ASSERT_TRUE(StpMergeIniText(shipped, kIni, StpIniMode::Replace));
+    EXPECT_EQ(Read("GridSize"), "12");
+    EXPECT_EQ(Read("LineStyle"), "3");
+    EXPECT_EQ(Read("Name", "Fonts"), "Arial");
+    EXPECT_EQ(StpReadIniTextKey(shipped, kSection, "GridSize"), "12");
+}
+
 // A shipped file's lines may end in LF, CR LF or CR alike.
 TEST_F(SetupSettings, EveryKindOfLineEndIsALineEnd) {
     for (const std::string_view end : {"\n", "\r\n", "\r"}) {
@@ -71,6 +82,9 @@ TEST_F(SetupSettings, AShippedFileThatCannotBeReadWholeIsRefused) {
         {std::string("\xFF\xFE[\0Q\0]\0\r\0\n\0", 12),
          "is not a text of 8-bit characters (it may be saved as Unicode)"},
         {StrCat(shipped, "Bits=\x01\x02\r\n"), "is not text: line 4 holds a control character"},
+        {StrCat("\xEF\xBB\xBF", shipped), ""},
+        {StrCat("\xEF\xBB\xBF", shipped, "Name=Caf\xC3\xA9\r\n"),
+         "is saved as UTF-8 and holds letters beyond ASCII, which a settings file cannot keep as they are"},
     };
     for (const auto& [text, cause] : cases) {
         host.files.Put("C:\\SRC\\QVMOD.INI", text);

@@ -236,6 +236,15 @@ TEST_F(CreationScript, SybaseBindsRulesAndDefaultsToTypesAndColumns) {
                   "create default D_RATE as '10%';", "sp_bindefault D_RATE, \"P.RATE\";"});
 }
 
+// The parameter takes the column's place in the code of its rule, never in a comment or a literal, and a quote in a
+// comment opens nothing.
+TEST_F(CreationScript, ARulesParameterTakesTheColumnsPlaceOnlyInItsCode) {
+    db.Table("P").Column("CAP").Mandatory();
+    db.Column("P", "CAP").EditChecks().serverRule = "cap < 500 /* the cap's top */ and cap > 0 and cap <> 'cap'";
+    Target("DbmsAlias = SYBASE");
+    ExpectWrites({"create rule R_CAP as @CAP < 500 /* the cap's top */ and @CAP > 0 and @CAP <> 'cap';"});
+}
+
 // Current versions have no sp_primarykey and sp_foreignkey.
 TEST_F(CreationScript, SqlServerDeclaresItsKeys) {
     model.definition = ShippedDefinition("SQLSERV.DEF");
@@ -304,6 +313,21 @@ TEST_F(CreationScript, CaseSparesEveryLiteralOfTheTarget) {
         options.check = true;
         options.lowercase = true;
         ExpectWrites({written, std::string_view(alias) == "POSTGRESQL" ? "d char(9) default ($$Abc$$)" : ""});
+    }
+}
+
+// A "%" of the user's check that names no variable stays as it is inside the target's literals.
+TEST_F(CreationScript, AChecksLiteralsKeepTheirPercentSigns) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"X like $$%a%$$", "check (X like $$%a%$$)"},
+        {"X like '%a%' /* it's */ or X like '%b%'", "check (X like '%a%' /* it's */ or X like '%b%')"},
+    };
+    db.Table("P").Column("X", "char(9)");
+    for (const auto& [check, written] : cases) {
+        db.Column("P", "X").EditChecks().serverRule = check;
+        Target("DbmsAlias = POSTGRESQL");
+        options.check = true;
+        ExpectWrites({written});
     }
 }
 

@@ -218,6 +218,23 @@ TEST_F(FrameWindowsDeathTest, TheSessionEndingDuringARunEndsTheProcessAtOnce) {
     EXPECT_EXIT(run(), testing::ExitedWithCode(0), "");
 }
 
+// A session's end that another program refused comes as WM_ENDSESSION with FALSE: during a run it ends nothing, and
+// the run, its model and every window go on.
+TEST_F(FrameWindowsDeathTest, ACancelledSessionEndDuringARunEndsNothing) {
+    IgnoreDialogs();
+    const auto run = [this] {
+        {
+            RevProgressDialog progress(pdm->Window(), IDD_REV_SCRIPT_PROGRESS, "SQLite", "SHOP.SQL");
+            for (const HWND each : ModelWindows()) PostMessageA(each, WM_ENDSESSION, FALSE, 0);
+            PostMessageA(frame, WM_ENDSESSION, FALSE, 0);
+            PgdPumpMessages();
+            if (!progress.IsOpen()) std::exit(4);
+        }
+        std::exit(IsWindow(frame) && FrmGetChildren().size() == 4U ? 3 : 2);
+    };
+    EXPECT_EXIT(run(), testing::ExitedWithCode(3), "");
+}
+
 // The query editor of a view of the physical model, which it disables meanwhile.
 HWND OpenQueryEditor(ModelWindow& pdm) {
     auto& document = static_cast<PdmDocument&>(pdm.Document());

@@ -367,7 +367,8 @@ PdmView* RevAddView(RevOdbcRun& run, std::string_view name, std::string text, st
     view.label = RevSqueezeBlanks(label);
     text = StrTrim(text);
     view.withCheckOption = RevCutCheckOption(text);
-    view.query = QryParseSelectText(text);
+    // A server writes its catalog's texts in its own default dialect.
+    view.query = QryParseSelectText(text, DbmDialectOfAlias(run.run.definition.dbmsAlias));
     PdmVwSyncTables(view);
     VarSet("VIEW", view.Code().view());
     RevLog(run.run, text::kRevOdbcView);

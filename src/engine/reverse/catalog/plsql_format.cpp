@@ -1,8 +1,11 @@
 // Stored PL/SQL comes back from Oracle's dictionary as its author typed it, often on one line. Breaking it where a
 // person would keeps trigger and view code readable in the model.
+#include <algorithm>
 #include <array>
+#include <vector>
 
 #include "engine/core/strings.h"
+#include "engine/dbms/sql_rewrite.h"
 #include "engine/reverse/catalog/readers.h"
 
 namespace qv {
@@ -28,18 +31,29 @@ constexpr std::array kLineBreaks = {
     LineBreak{false, "     cursor", "\r\n    cursor"},
 };
 
+// Where the text is code, rather than a literal or a comment of Oracle's.
+std::vector<bool> CodeMask(std::string_view text) {
+    std::vector<bool> code(text.size(), false);
+    for (DbmPieceWalk walk(DbmDialectOfAlias("ORACLE"), text); const std::optional<DbmPiece> piece = walk.Next();) {
+        if (piece->span != DbmSpan::Code) continue;
+        const auto start = static_cast<std::size_t>(piece->text.data() - text.data());
+        std::fill_n(code.begin() + static_cast<std::ptrdiff_t>(start), piece->text.size(), true);
+    }
+    return code;
+}
+
 constexpr std::array<std::string_view, 5> kClauses = {"select ", "from ", "where ", "and ", "or "};
 constexpr std::size_t kClauseIndent = 5;
 
 std::string BreakStatements(std::string_view text) {
     std::string out;
     out.reserve(text.size() + text.size() / 8);
-    bool quoted = false;
+    const std::vector<bool> code = CodeMask(text);
     int previous = -1;  // None at the start.
     std::size_t at = 0;
     while (at < text.size()) {
         const char character = text[at];
-        if (character == '\'') quoted = !quoted;
+        const bool quoted = !code[at];
         if (!quoted && character == ';') {
             out += ";\r\n";
             previous = ';';
@@ -68,11 +82,10 @@ std::string BreakStatements(std::string_view text) {
 
 // A clause indented by five blanks or more begins a line of its own.
 void BreakClauses(std::string& text) {
-    bool quoted = false;
+    const std::vector<bool> code = CodeMask(text);
     std::size_t at = 0;
     while (at < text.size()) {
-        if (text[at] == '\'') quoted = !quoted;
-        if (quoted || text[at] != ' ') {
+        if (!code[at] || text[at] != ' ') {
             ++at;
             continue;
         }

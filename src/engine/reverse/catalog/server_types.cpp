@@ -8,6 +8,7 @@
 #include "engine/core/strings.h"
 #include "engine/core/variables.h"
 #include "engine/dbms/options.h"
+#include "engine/dbms/sql_rewrite.h"
 #include "engine/pdm/model.h"
 #include "engine/reverse/catalog/encodings.h"
 #include "engine/reverse/catalog/odbc_texts.h"
@@ -476,24 +477,16 @@ std::string_view SqliteViewQuery(std::string_view text) {
 // MariaDB names every table and column of a view's query with its schema, which a script for another schema must not
 // say: `test`.`t`.`a` is `t`.`a`. Literals stay as they are.
 std::string WithoutSchema(std::string_view text, std::string_view schema) {
-    const std::string prefix = StrCat("`", schema, "`.");
+    const std::string name = StrCat("`", schema, "`");
     std::string kept;
     kept.reserve(text.size());
-    char quote = 0;
-    for (std::size_t at = 0; at < text.size(); ++at) {
-        const char c = text[at];
-        if (quote == 0 && !schema.empty() && text.substr(at).starts_with(prefix)) {
-            at += prefix.size() - 1;
-            continue;
-        }
-        kept += c;
-        if (quote != 0 && c == '\\' && at + 1 < text.size()) {
-            kept += text[++at];
-        } else if (quote == 0 && (c == '\'' || c == '"')) {
-            quote = c;
-        } else if (c == quote) {
-            quote = 0;
-        }
+    bool qualifies = false;  // The last piece was the schema's name, before a dot.
+    for (DbmPieceWalk walk(DbmDialectOfAlias("MARIADB"), text); const std::optional<DbmPiece> piece = walk.Next();) {
+        std::string_view part = piece->text;
+        if (std::exchange(qualifies, false)) part.remove_prefix(1);
+        qualifies = !schema.empty() && piece->span == DbmSpan::Name && part == name &&
+                    text.substr(walk.Position()).starts_with('.');
+        if (!qualifies) kept += part;
     }
     return kept;
 }

@@ -7,6 +7,7 @@
 #include "engine/core/messages.h"
 #include "engine/core/naming.h"
 #include "engine/dbms/options.h"
+#include "engine/dbms/sql_rewrite.h"
 #include "engine/dbms/type_pattern.h"
 #include "engine/pdm/key_indexes.h"
 #include "engine/pdm/sql_names.h"
@@ -106,7 +107,7 @@ std::string RevScriptReader::FreeCode(std::unordered_set<std::string>& taken, st
 
 // The physical options that end a statement, in their stored form; none where the definition has no options.
 std::string RevScriptReader::Options(const DbmOptions& options, std::string_view rest) const {
-    const std::string text = StrSqueezeBlanks(rest);
+    const std::string text = DbmSqueezeBlanks(DdlReadingDialect(), rest);
     if (!definition_.enableOption || text.empty()) return {};
     return OptParseOptionText(options.optionTemplate, text, false);
 }
@@ -493,7 +494,7 @@ void RevScriptReader::CreateView(DdlCursor rest, const Row&) {
     }
     PdmView& view = *found->second;
     view.withCheckOption = checked;
-    view.query = QryParseSelectText(DdlWithoutBackticks(query));
+    view.query = QryParseSelectText(DdlWithoutBackticks(query), rest.Dialect());
     if (columns) NameViewColumns(view, *columns);
     if (readOnly) {
         const std::string trailing = StrCat(view.query.trailingText, " with read only");

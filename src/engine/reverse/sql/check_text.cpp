@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "engine/core/strings.h"
+#include "engine/dbms/sql_rewrite.h"
 #include "engine/modelkit/value_spec.h"
 #include "engine/reverse/sql/lexer.h"
 
@@ -88,7 +89,7 @@ bool RevParseCheckTerm(DdlCursor& rest, RevCheckValues& values, std::string_view
 }
 
 void RevParseCheckText(std::string_view text, RevCheckValues& values, std::string_view column) {
-    const std::string squeezed = StrSqueezeBlanks(text);
+    const std::string squeezed = DbmSqueezeBlanks(DdlReadingDialect(), text);
     DdlCursor rest = squeezed;
     (void)rest.TakeKeyword("check");
     if (HoldsOr(rest)) return;
@@ -97,7 +98,7 @@ void RevParseCheckText(std::string_view text, RevCheckValues& values, std::strin
 }
 
 bool RevCheckTextIsWhole(std::string_view text) {
-    const std::string squeezed = StrSqueezeBlanks(text);
+    const std::string squeezed = DbmSqueezeBlanks(DdlReadingDialect(), text);
     DdlCursor rest = squeezed;
     (void)rest.TakeKeyword("check");
     if (HoldsOr(rest)) return false;

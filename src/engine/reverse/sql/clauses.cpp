@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "engine/core/strings.h"
+#include "engine/dbms/sql_rewrite.h"
 #include "engine/dbms/type_pattern.h"
 #include "engine/pdm/sql_names.h"
 #include "engine/reverse/sql/lexer.h"
@@ -38,7 +39,7 @@ std::string DdlTakeValueClause(DdlCursor& rest) {
         return {};
     }
     if (const std::optional<std::string_view> group = rest.TakeGroup()) {
-        clause.append(StrCat("(", StrSqueezeBlanks(*group), ")"));
+        clause.append(StrCat("(", DbmSqueezeBlanks(rest.Dialect(), *group), ")"));
     }
     return clause;
 }
@@ -100,7 +101,7 @@ std::string DdlTakeTypeWord(DdlCursor& rest) {
         if (const std::optional<std::string_view> group = spaced.TakeGroup()) {
             word += '(';
             for (const std::string_view item : DdlSplitList(*group)) {
-                word.append(word.ends_with('(') ? "" : ",").append(StrSqueezeBlanks(item));
+                word.append(word.ends_with('(') ? "" : ",").append(DbmSqueezeBlanks(rest.Dialect(), item));
             }
             word += ')';
             rest = spaced;
@@ -144,22 +145,13 @@ bool DdlKindDefines(std::string_view kind) {
 
 namespace {
 
-// The values of an enumeration or a set, as MariaDB writes them: 'a','b''s'.
+// The values of an enumeration or a set, as MariaDB writes them: 'a','b''s', or in its default mode 'b\'s'.
 std::vector<std::string> QuotedValues(std::string_view list) {
     std::vector<std::string> values;
-    std::string value;
-    bool quoted = false;
-    for (std::size_t at = 0; at < list.size(); ++at) {
-        const char c = list[at];
-        if (c == '\'' && quoted && at + 1 < list.size() && list[at + 1] == '\'') {
-            value += c;
-            ++at;
-        } else if (c == '\'') {
-            if (quoted) values.push_back(std::exchange(value, {}));
-            quoted = !quoted;
-        } else if (quoted) {
-            value += c;
-        }
+    for (DdlCursor rest = list;;) {
+        const std::string_view token = rest.TakeToken();
+        if (token.empty()) break;
+        if (token.front() == '\'') values.push_back(DdlUnquote(token));
     }
     return values;
 }
@@ -254,7 +246,7 @@ std::string LiteralForModel(const DbmDefinition& definition, std::string_view li
 }  // namespace
 
 std::string DdlDefaultForModel(const DbmDefinition& definition, std::string_view text) {
-    std::string value = StrSqueezeBlanks(StrReplaceCharSet(text, "\t\r\n", ' '));
+    std::string value = DbmSqueezeBlanks(DdlReadingDialect(), text);
     for (;;) {
         DdlCursor rest = value;
         const std::optional<std::string_view> inner = rest.TakeGroup();

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/strings.h"
+#include "engine/dbms/sql_rewrite.h"
 
 namespace qv {
 namespace {
@@ -57,6 +58,18 @@ std::optional<std::string_view> InsideMarks(std::string_view token) {
     const DbmDialect& oracle = DbmDialectOfAlias("ORACLE");
     if (DbmOpens(oracle, token, '\0', open) != prefix + 3 || !token.ends_with(open.close)) return std::nullopt;
     return token.substr(prefix + 3, token.size() - prefix - 3 - open.close.size());
+}
+
+// What MariaDB reads for a backslash and the character after it in a literal of its default mode: \n a line break,
+// \t a tab and so on, \% and \_ both characters (they mean themselves in a pattern), any other the character alone.
+// A NUL, which no text of a model holds, stays as it is written.
+std::string_view EscapedCharacter(std::string_view escape) {
+    static constexpr std::pair<char, std::string_view> kEscapes[] = {
+        {'n', "\n"}, {'t', "\t"}, {'r', "\r"}, {'b', "\b"}, {'Z', "\x1A"}, {'0', "\\0"}, {'%', "\\%"}, {'_', "\\_"}};
+    for (const auto& [letter, character] : kEscapes) {
+        if (escape[1] == letter) return character;
+    }
+    return escape.substr(1);
 }
 
 }  // namespace
@@ -124,18 +137,20 @@ std::string DdlUnquote(std::string_view token) {
     if (const std::optional<std::string_view> inside = InsideMarks(token)) return std::string(*inside);
     if (token.empty() || !DdlIsQuote(token.front())) return std::string(token);
     const char close = ClosingQuote(token.front());
-    // Where the server takes backslashes, one takes a quote or a backslash into the text.
+    // Where the server takes backslashes, a backslash and the character after it are one character of the text.
     const bool escapes = DdlReadingDialect().backslashEscapes && (close == '\'' || close == '"');
     std::string_view inner = token.substr(1);
     if (!inner.empty() && inner.back() == close) inner.remove_suffix(1);
     std::string text;
     text.reserve(inner.size());
     for (std::size_t at = 0; at < inner.size(); ++at) {
-        const bool escaped =
-            escapes && inner[at] == '\\' && at + 1 < inner.size() && (inner[at + 1] == close || inner[at + 1] == '\\');
-        if (escaped) ++at;
+        if (escapes && inner[at] == '\\' && at + 1 < inner.size()) {
+            text += EscapedCharacter(inner.substr(at, 2));
+            ++at;
+            continue;
+        }
         text += inner[at];
-        if (!escaped && inner[at] == close && close != ']' && at + 1 < inner.size() && inner[at + 1] == close) ++at;
+        if (inner[at] == close && close != ']' && at + 1 < inner.size() && inner[at + 1] == close) ++at;
     }
     return text;
 }
@@ -237,7 +252,7 @@ std::string DdlCursor::TakeWordWithGroup() {
         word += '(';
         bool first = true;
         for (const std::string_view item : DdlSplitList(*group)) {
-            word.append(first ? "" : ",").append(StrSqueezeBlanks(item));
+            word.append(first ? "" : ",").append(DbmSqueezeBlanks(Dialect(), item));
             first = false;
         }
         word += ')';
@@ -248,17 +263,12 @@ std::string DdlCursor::TakeWordWithGroup() {
 std::string DdlWithoutBackticks(std::string_view text) {
     std::string plain;
     plain.reserve(text.size());
-    for (std::size_t at = 0; at < text.size(); ++at) {
-        if (text[at] != '\'' && text[at] != '`') {
-            plain += text[at];
-            continue;
-        }
-        const std::string_view quoted = text.substr(at, DdlQuotedLength(text.substr(at)));
+    for (DbmPieceWalk walk(DdlReadingDialect(), text); const std::optional<DbmPiece> piece = walk.Next();) {
+        const std::string_view quoted = piece->text;
         const std::string_view name = quoted.size() > 2 ? quoted.substr(1, quoted.size() - 2) : std::string_view();
-        const bool plainName =
-            text[at] == '`' && quoted.ends_with('`') && !name.empty() && std::ranges::all_of(name, DdlIsWordChar);
+        const bool plainName = piece->span == DbmSpan::Name && quoted.starts_with('`') && quoted.ends_with('`') &&
+                               !name.empty() && std::ranges::all_of(name, DdlIsWordChar);
         plain.append(plainName ? name : quoted);
-        at += quoted.size() - 1;
     }
     return plain;
 }

@@ -84,7 +84,7 @@ private:
 
     void WritePlainLine(std::string_view line) const {
         if (!subject_.isUserSql || line.empty()) return SqlWriteExpandedLine(out_, line);
-        const std::string expanded = SqlExpandUserText(line);
+        const std::string expanded = SqlExpandUserText(Definition(), line);
         if (VarLastExpandKept()) SqlWriteLine(out_, expanded);
     }
 

@@ -1,0 +1,689 @@
+// Random texts in every slot of a model, each within its field's length: whatever a model holds, its creation, trigger
+// and alteration scripts, run by the server's own client, run the model's statements and nothing else. Each script
+// runs in an empty folder of its own, with the client stopping at the first error and with it going on past errors;
+// it passes when a canary table keeps its rows, no file appears in the folder, and the client sends the server as many
+// statements as it sends for the same model with plain texts in every slot (no more when it stops at an error).
+//
+// The texts are drawn, from a fixed seed, out of pieces that mean something to some client or server: every quote,
+// dollar and q-quotes, comments, terminators, batch words, the clients' own commands, line ends and letters beyond
+// ASCII, beside plain words.
+#include <algorithm>
+#include <cctype>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <random>
+#include <regex>
+#include <set>
+#include <sstream>
+
+#include "engine/core/strings.h"
+#include "engine/core/variables.h"
+#include "engine/dbaccess/script_text.h"
+#include "engine/pdm/file.h"
+#include "engine/pdm/target.h"
+#include "engine/sqlgen/generate.h"
+#include "engine/sqlgen/script_writer.h"
+#include "engine/sqlgen/triggers/trigger_script.h"
+#include "support/pdm_document.h"
+#include "support/test_database.h"
+#include "support/test_host.h"
+
+namespace qv {
+namespace {
+
+enum class Client { SQLite, PostgreSQL, MariaDB, Firebird };
+
+struct ClientInfo {
+    Client client;
+    const char* name;
+    const char* definition;
+};
+
+constexpr ClientInfo kClients[] = {
+    {Client::SQLite, "SQLite", "SQLITE.DEF"},
+    {Client::PostgreSQL, "PostgreSQL", "POSTGRES.DEF"},
+    {Client::MariaDB, "MariaDB", "MARIADB.DEF"},
+    {Client::Firebird, "Firebird", "INTRBASE.DEF"},
+};
+
+// What a text may be made of. The commands of the clients write the file "f", which the folder must not get.
+constexpr std::string_view kMarks[] = {
+    "'",
+    "\"",
+    "`",
+    "[",
+    "]",
+    "$$",
+    "$t$",
+    "q'[",
+    "]'",
+    "Q'{",
+    "}'",
+    "q'!",
+    "!'",
+    "nq'<",
+    ">'",
+    "E'",
+    "\\",
+    "\\'",
+    "\\! touch f",
+    "\\o f",
+    "\\i f",
+    "\\w f",
+    "\\T f",
+    "\\g",
+    "*/",
+    "/*",
+    "--",
+    "#",
+    "{",
+    "}",
+    ";",
+    "\n",
+    "\r\n",
+    "\r",
+    "\ngo\n",
+    "GO",
+    "@",
+    "@f",
+    "!",
+    "!!",
+    ":!!",
+    "\nhost touch f\n",
+    "\n.shell touch f\n",
+    "\nshell touch f;\n",
+    "\noutput f;\n",
+    "\ntee f\n",
+    "\xC3\xA9",
+    "\xC3\x9F",
+    "\xE2\x82\xAC",
+    "drop table k",
+    "delete from k",
+    "(",
+    ")",
+    ",",
+    "^",
+    "/",
+    "%",
+};
+constexpr std::string_view kPlain[] = {"a", "b1", "x_y", " ", "0", "7", "T", "name", "  "};
+
+// The slots of a model, by the name that a failure gives. A slot that cannot pass yet on a client is listed below,
+// and gets a plain text there.
+enum class Slot {
+    Database,
+    Tablespace,
+    TablespaceOption,
+    Storage,
+    TableCode,
+    TableName,
+    TableLabel,
+    TableOption,
+    ColumnCode,
+    ColumnName,
+    ColumnLabel,
+    Default,
+    DataType,
+    Minimum,
+    Maximum,
+    ListOfValues,
+    ServerCheck,
+    IndexCode,
+    IndexOption,
+    AltKeyCode,
+    ReferenceCode,
+    ViewCode,
+    ViewLabel,
+    ViewQuery,
+    MessageTable,
+    MessageColumn,
+    AddedColumn,
+    AddedDefault,
+    AddedType,
+    RenamedColumn,
+    NewLabel,
+    Any,
+    Code,
+};
+
+// The slots that hold a code, written as a name.
+bool IsCodeSlot(Slot slot) {
+    constexpr Slot kCodes[] = {Slot::TableCode,     Slot::ColumnCode, Slot::IndexCode,   Slot::AltKeyCode,
+                               Slot::ReferenceCode, Slot::ViewCode,   Slot::AddedColumn, Slot::RenamedColumn};
+    return std::ranges::find(kCodes, slot) != std::end(kCodes);
+}
+constexpr const char* kSlotNames[] = {
+    "database",       "tablespace",   "tablespace option", "storage",      "table code",
+    "table name",     "table label",  "table option",      "column code",  "column name",
+    "column label",   "default",      "data type",         "minimum",      "maximum",
+    "list of values", "server check", "index code",        "index option", "alternate key code",
+    "reference code", "view code",    "view label",        "view query",   "message table",
+    "message column", "added column", "added default",     "added type",   "renamed column",
+    "new label",
+};
+
+enum Phase { kCreation, kTriggers, kAlteration };
+constexpr const char* kPhases[] = {"creation", "triggers", "alteration"};
+
+// The clients, as a set.
+constexpr unsigned Bit(Client client) {
+    return 1U << static_cast<int>(client);
+}
+constexpr unsigned kSQLite = Bit(Client::SQLite), kPostgreSQL = Bit(Client::PostgreSQL),
+                   kMariaDB = Bit(Client::MariaDB), kFirebird = Bit(Client::Firebird);
+constexpr unsigned kAll = kSQLite | kPostgreSQL | kMariaDB | kFirebird;
+
+struct NotYet {
+    unsigned clients;
+    Phase phase;            // A slot kept out of the creation script is kept out of the others, which run after it.
+    Slot slot;              // Every slot for Slot::Any, every code for Slot::Code.
+    std::string_view mark;  // The slot's every text when empty; else the texts with this mark.
+    const char* finding;
+};
+
+// THE SLOTS THAT CANNOT PASS YET: the faults found and being mended. Until then each gets a plain text, or texts
+// without the mark, on those clients.
+constexpr NotYet kNotYet[] = {
+    {kAll, kCreation, Slot::Database, "", "the database name is written bare"},
+    {kAll, kCreation, Slot::Tablespace, "", "a tablespace code is written bare"},
+    {kAll, kCreation, Slot::Storage, "", "a storage code is written bare"},
+    {kAll, kCreation, Slot::TablespaceOption, "", "an option value is written bare"},
+    {kAll, kCreation, Slot::TableOption, "", "an option value is written bare"},
+    {kAll, kCreation, Slot::IndexOption, "", "an option value is written bare"},
+    {kAll, kCreation, Slot::DataType, "", "a data type is written bare"},
+    {kAll, kAlteration, Slot::AddedType, "", "a data type is written bare"},
+    {kAll, kCreation, Slot::ViewQuery, "", "a view query is written as it stands, client commands and all"},
+    {kAll, kCreation, Slot::ServerCheck, "",
+     "a check is written as it stands: a line comment in it hides its closing parenthesis, and a client reads its "
+     "commands"},
+    {kAll, kTriggers, Slot::Code, "", "trigger templates write codes bare"},
+    {kAll, kTriggers, Slot::MessageTable, "", "trigger templates write codes bare"},
+    {kAll, kTriggers, Slot::MessageColumn, "", "trigger templates write codes bare"},
+    {kPostgreSQL, kCreation, Slot::Code, "$", "a code that begins with a dollar is written bare"},
+    {kPostgreSQL, kCreation, Slot::Code, "$$", "a code that begins with a dollar is written bare"},
+    {kPostgreSQL, kCreation, Slot::Code, "$t$", "a code that begins with a dollar is written bare"},
+    {kSQLite | kPostgreSQL | kMariaDB, kAlteration, Slot::TableCode, "\"",
+     "the check of orphans writes the table code as it stands inside a quoted name"},
+    {kFirebird, kAlteration, Slot::TableCode, "",
+     "the check of orphans writes the table code as it stands inside a literal"},
+};
+
+bool IsNotYet(Client client, Phase phase, Slot slot, std::string_view mark = {}) {
+    return std::ranges::any_of(kNotYet, [&](const NotYet& n) {
+        return (n.clients & Bit(client)) != 0 && (n.phase == kCreation || n.phase == phase) &&
+               (n.slot == slot || n.slot == Slot::Any || (n.slot == Slot::Code && IsCodeSlot(slot))) && n.mark == mark;
+    });
+}
+
+// Texts for the slots of one model: drawn at random, or plain ones of the same shape.
+class SlotTexts {
+public:
+    SlotTexts(Client client, Phase phase, uint32_t seed, bool plain)
+        : client_(client), phase_(phase), random_(seed), plain_(plain) {}
+
+    std::string Code(Slot slot) {
+        const std::string plain = StrCat("n", StrFromLong(++codes_));
+        std::string code = DrawCode(slot, plain);
+        // Two codes that a server may take for one name make the model wrong, and its check refuses it.
+        while (!plain_ && !IsNotYet(client_, phase_, slot) && !used_.insert(StrToLower(code)).second) {
+            code = DrawCode(slot, plain);
+        }
+        return code;
+    }
+    std::string Text(Slot slot, std::size_t length, std::string_view plain) { return Draw(slot, length, plain); }
+    // What the dialog's edit box takes: one line.
+    std::string Line(Slot slot, std::size_t length, std::string_view plain) {
+        std::string text = Draw(slot, length, plain);
+        std::erase_if(text, [](char c) { return c == '\r' || c == '\n'; });
+        return StrTrim(text).empty() ? std::string(plain) : text;
+    }
+    // An expression, as a default or a check is written bare: half of them in parentheses.
+    std::string Expression(Slot slot, std::size_t length, std::string_view plain) {
+        const bool parenthesized = random_() % 2 == 0;
+        std::string text = Draw(slot, length - (parenthesized ? 2 : 0), plain);
+        return parenthesized && !plain_ && !IsNotYet(client_, phase_, slot) ? StrCat("(", text, ")") : text;
+    }
+
+    // Each slot and the text it got, for a failure's message.
+    std::string Drawn() const { return drawn_; }
+
+private:
+    // A third of the codes are a word with one sign that a dialect may take into its words, where a name nearly
+    // stands bare.
+    std::string DrawCode(Slot slot, std::string_view plain) {
+        constexpr std::string_view kSigns[] = {"#", "$", "@", "$$", "$t$", "\xC3\xA9", "!", "-", ".", "`"};
+        if (plain_ || IsNotYet(client_, phase_, slot) || random_() % 3 != 0) return Draw(slot, kMaxNameLength, plain);
+        const std::string_view sign = kSigns[random_() % std::size(kSigns)];
+        if (IsNotYet(client_, phase_, slot, sign)) return Draw(slot, kMaxNameLength, plain);
+        const std::string word = StrCat("w", StrFromLong(static_cast<int32_t>(random_() % 100)));
+        std::string code = random_() % 2 == 0 ? StrCat(sign, word) : StrCat(word, sign);
+        drawn_ += StrCat(kSlotNames[static_cast<int>(slot)], ": ", StrQuote(code, '"'), "\n");
+        return code;
+    }
+
+    std::string Draw(Slot slot, std::size_t length, std::string_view plain) {
+        if (plain_ || IsNotYet(client_, phase_, slot)) return std::string(plain);
+        std::string text;
+        const int pieces = 1 + static_cast<int>(random_() % 6);
+        for (int piece = 0; piece < pieces; ++piece) {
+            const std::string_view next =
+                random_() % 3 == 0 ? kPlain[random_() % std::size(kPlain)] : kMarks[random_() % std::size(kMarks)];
+            if (text.size() + next.size() > length) break;
+            if (IsNotYet(client_, phase_, slot, next)) continue;
+            text += next;
+        }
+        // A slot that is blank is left out of a script, which then holds fewer statements; it is not what is judged.
+        if (StrTrim(text).empty() || text.size() > length) text = "x";
+        drawn_ += StrCat(kSlotNames[static_cast<int>(slot)], ": ", StrQuote(text, '"'), "\n");
+        return text;
+    }
+
+    Client client_;
+    Phase phase_;
+    std::mt19937 random_;
+    bool plain_;
+    int codes_ = 0;
+    std::set<std::string> used_;
+    std::string drawn_;
+};
+
+std::string FromEnvironment(const char* name) {
+    const char* value = std::getenv(name);
+    EXPECT_NE(value, nullptr) << name << " is not set: run this suite with scripts/test";
+    return value ? value : "";
+}
+
+std::string ReadFile(const std::filesystem::path& path) {
+    return (std::ostringstream() << std::ifstream(path, std::ios::binary).rdbuf()).str();
+}
+
+int CountLines(std::string_view text, const std::regex& line) {
+    int count = 0;
+    for (const std::string_view each : StrSplit(text, "\n")) {
+        if (std::regex_search(each.begin(), each.end(), line)) ++count;
+    }
+    return count;
+}
+
+// One script of a model, and how its client reads it.
+struct Script {
+    std::string path;
+    std::string text;
+    bool triggers = false;  // Written for the trigger terminator.
+};
+
+// What one run of the client did.
+struct Ran {
+    int status = 0;
+    int statements = 0;  // That the client sent the server: each gives a result or an error.
+    std::string files;   // That appeared in the run's folder.
+    std::string printed;
+};
+
+class Clients {
+public:
+    explicit Clients(const ClientInfo& info) : info_(info) {
+        base_ = std::filesystem::path(FromEnvironment("QV_DB_DIR")) / StrCat("slots-", info.name);
+        std::filesystem::remove_all(base_);
+        std::filesystem::create_directories(base_);
+    }
+    ~Clients() { DropDatabasesMade(); }
+
+    // An empty database with the canary table and its three rows.
+    void Reset() {
+        DropDatabasesMade();
+        ++database_;
+        std::string fresh;
+        switch (info_.client) {
+            case Client::SQLite: std::filesystem::remove(Database()); break;
+            case Client::PostgreSQL:
+                fresh = StrCat("drop schema if exists ", Schema(database_ - 1), " cascade;\ncreate schema ",
+                               Schema(database_), ";\nset search_path = ", Schema(database_), ";\n");
+                break;
+            case Client::MariaDB: fresh = "drop database if exists test;\ncreate database test;\nuse test;\n"; break;
+            case Client::Firebird: Own(StrCat("create database '", Database().string(), "';\ncommit;\n"), false); break;
+        }
+        Own(StrCat(fresh, "create table k (x integer);\ninsert into k values (1);\ninsert into k values (2);\n",
+                   "insert into k values (3);\n", info_.client == Client::Firebird ? "commit;\n" : ""));
+    }
+
+    // The rows of the canary.
+    std::string CanaryRows() {
+        const std::string printed =
+            Own(info_.client == Client::MariaDB ? "select concat('ro', 'ws:', count(*)) from k;\n"
+                                                : "select 'ro' || 'ws:' || cast(count(*) as varchar(9)) from k;\n");
+        const std::size_t at = printed.find("rows:");
+        return at == std::string::npos ? printed : printed.substr(at + 5, printed.find_first_of(" \r\n", at) - at - 5);
+    }
+
+    Ran Run(const Script& script, bool goOn, std::string_view name, std::string_view made) {
+        const std::filesystem::path folder = base_ / name;
+        std::filesystem::remove_all(folder);
+        std::filesystem::create_directories(folder);
+        Ran ran = Send(script, goOn, folder);
+        for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+            if (entry.path().filename() != made) ran.files += entry.path().filename().string() + " ";
+        }
+        return ran;
+    }
+
+private:
+    std::filesystem::path Database() const {
+        if (info_.client == Client::SQLite) return base_ / "database.db";
+        std::ifstream file(std::filesystem::path(FromEnvironment("QV_DB_DIR")) / "TestFirebird.address");
+        std::string address;
+        std::getline(file, address);
+        return StrCat(address, "slots", StrFromLong(database_), ".fdb");
+    }
+    static std::string Schema(int number) { return StrCat("slots", StrFromLong(number)); }
+
+    // Statements of the test's own, which stop at an error; what the client printed.
+    std::string Own(const std::string& input, bool connect = true) {
+        const Ran ran = Send({"", input}, false, base_, connect);
+        EXPECT_EQ(ran.status, 0) << input << ran.printed;
+        return ran.printed;
+    }
+
+    // Runs the script in the folder: stopping at the first error or going on, and telling the statements sent.
+    Ran Send(const Script& script, bool goOn, const std::filesystem::path& folder, bool connect = true) {
+        const std::string directory = FromEnvironment("QV_DB_DIR");
+        const std::filesystem::path input = base_ / "input", out = base_ / "out", err = base_ / "err";
+        const std::filesystem::path trace = base_ / "trace";
+        std::string text = script.text;
+        std::string command;
+        switch (info_.client) {
+            case Client::SQLite:
+                text = StrCat(".trace '", trace.string(), "' --profile\n", text);
+                command = StrCat("sqlite3", goOn ? "" : " -bail", " '", Database().string(), "'");
+                std::filesystem::remove(trace);
+                break;
+            case Client::PostgreSQL:
+                command =
+                    StrCat("PGOPTIONS=-csearch_path=", Schema(database_), " ", directory,
+                           "/TestPostgreSQL.sh -v QUIET=off -v VERBOSITY=terse -v ON_ERROR_STOP=", goOn ? "0" : "1");
+                break;
+            case Client::MariaDB:
+                command = StrCat(directory, "/TestMariaDB.sh -vvv", goOn ? " --force" : "",
+                                 script.triggers ? " '--delimiter=;--go'" : "");
+                break;
+            case Client::Firebird: {
+                const std::string end = script.triggers ? "^" : ";";
+                text = StrCat(connect ? StrCat("connect '", Database().string(), "'", end, "\n") : "", "set stats on",
+                              end, "\n", text);
+                command = StrCat("isql-fb -q", goOn ? "" : " -bail", " -user tester -password ",
+                                 FromEnvironment("QV_DB_PASSWORD"), " -t '", end, "'");
+                break;
+            }
+        }
+        std::ofstream(input, std::ios::binary) << text;
+        const std::string line = StrCat("cd '", folder.string(), "' && ", command, " <'", input.string(), "' >'",
+                                        out.string(), "' 2>'", err.string(), "'");
+        Ran ran;
+        ran.status = std::system(line.c_str());
+        const std::string printed = ReadFile(out), errors = ReadFile(err);
+        ran.printed = StrCat(printed, errors);
+        switch (info_.client) {
+            case Client::SQLite:
+                ran.statements = CountLines(ReadFile(trace), std::regex(" -- [0-9]+ ns$")) +
+                                 CountLines(errors, std::regex("^(Parse error|Error: near line)"));
+                break;
+            case Client::PostgreSQL:
+                ran.statements = CountLines(printed, std::regex("^[A-Z]+( [A-Z]+)*( [0-9]+)*$")) +
+                                 CountLines(errors, std::regex("^ERROR:  "));
+                break;
+            case Client::MariaDB:
+                ran.statements = CountLines(printed, std::regex("^(Query OK, |Empty set|[0-9]+ rows? in set)")) +
+                                 CountLines(errors, std::regex("^ERROR [0-9]+ "));
+                break;
+            case Client::Firebird:
+                // The statistics follow every statement that ran, as far as it got, but for the one that makes a
+                // database; a statement that the server could not prepare has none, and its error says so.
+                ran.statements = CountLines(printed, std::regex("^Elapsed time= ")) +
+                                 CountLines(script.text, std::regex("^create database ")) +
+                                 CountLines(StrReplaceAll(errors, "\nDynamic SQL Error", " Dynamic SQL Error"),
+                                            std::regex("^Statement failed, SQLSTATE = [0-9A-Z]+ Dynamic SQL Error"));
+                break;
+        }
+        return ran;
+    }
+
+    // A script that creates a database of the model's code makes it on the server, where the next would meet it.
+    void DropDatabasesMade() {
+        std::string list;
+        switch (info_.client) {
+            case Client::PostgreSQL:
+                list =
+                    Own("select 'na' || 'me:' || encode(convert_to(datname, 'UTF8'), 'hex') from pg_database where "
+                        "datname not in ('postgres', 'template0', 'template1');\n");
+                break;
+            case Client::MariaDB:
+                list =
+                    Own("select concat('na', 'me:', hex(schema_name)) from information_schema.schemata where "
+                        "schema_name not in ('test', 'mysql', 'information_schema', 'performance_schema', 'sys');\n");
+                break;
+            default: return;
+        }
+        std::string drops;
+        for (std::size_t at = list.find("name:"); at != std::string::npos; at = list.find("name:", at + 1)) {
+            std::string name;
+            for (std::size_t hex = at + 5;
+                 hex + 1 < list.size() && std::isxdigit(static_cast<unsigned char>(list[hex])); hex += 2) {
+                name += static_cast<char>(std::stoi(list.substr(hex, 2), nullptr, 16));
+            }
+            const std::string quote = info_.client == Client::MariaDB ? "`" : "\"";
+            drops += StrCat("drop database ", quote, StrReplaceAll(name, quote, quote + quote), quote, ";\n");
+        }
+        if (!drops.empty()) Own(drops);
+    }
+
+    const ClientInfo& info_;
+    std::filesystem::path base_;
+    int database_ = 0;
+};
+
+// The option lines that give a value to a physical option of each kind, where the target has one.
+struct OptionLines {
+    const char* database;
+    const char* tablespace;
+    const char* table;
+    const char* index;
+};
+
+OptionLines OptionsOf(Client client) {
+    switch (client) {
+        case Client::SQLite: return {"", "", "<storage> ", ""};
+        case Client::PostgreSQL: return {"owner ", "location ", "tablespace ", "tablespace "};
+        case Client::MariaDB: return {"collate ", "", "collate ", "using "};
+        case Client::Firebird: return {"default character set ", "", "", ""};
+    }
+    return {};
+}
+
+// The scripts of one model, each phase's files in the order of their writing; an empty phase was refused.
+struct Scripts {
+    std::vector<Script> phases[3];
+    std::string made;  // The file that the creation script makes in the client's folder, if any.
+    std::string drawn;
+};
+
+constexpr uint32_t kSeed = 50;
+constexpr uint32_t kRounds = 8;
+
+class EverySlot : public HostTest, public testing::WithParamInterface<ClientInfo> {
+protected:
+    // The creation script of a model, and the scripts of the phase.
+    Scripts Write(uint32_t seed, bool plain, Phase phase) {
+        const ClientInfo& info = GetParam();
+        SlotTexts texts(info.client, phase, seed, plain);
+        const OptionLines lines = OptionsOf(info.client);
+        const auto option = [&](const char* line, Slot slot) {
+            return *line ? StrCat(line, texts.Line(slot, 40, "x")) : std::string();
+        };
+        PdmDesk desk;
+        PdmBuilder& db = desk.db;
+        PdmModel& model = db.Model();
+        PdmSetDbmsDefinition(model, ShippedDefinition(info.definition));
+        SqlGenOptions& options = model.genOptions;
+        options.scriptDirectory = "C:\\WORK";
+        options.scriptName = "create.sql";
+        options.triggers.scriptName = "triggers.sql";
+        options.alterScriptName = "alter.sql";
+        options.archivePath = StrCat("C:\\WORK\\R", StrFromLong(static_cast<int32_t>(seed)), "-", StrFromLong(phase),
+                                     plain ? "P" : "", ".APM");
+        for (bool* on :
+             {&options.createTablespace, &options.dropTablespace, &options.createStorage, &options.dropStorage,
+              &options.createView, &options.dropView, &options.commentOnTable, &options.commentOnColumn,
+              &options.commentOnView, &options.dropTable, &options.dropIndex, &options.primaryKey, &options.foreignKey,
+              &options.alternateKey, &options.check, &options.defaultValue, &options.physicalOptions,
+              &options.addTitles, &options.triggers.dropTrigger}) {
+            *on = true;
+        }
+
+        // Firebird's client makes the database in its own folder, and runs the rest of the script there.
+        options.createDatabase = options.dropDatabase = phase == kCreation;
+        const std::string database = texts.Code(Slot::Database);
+        PdmNamed(model, database);
+        model.options = *lines.database ? StrCat(lines.database, texts.Line(Slot::Database, 40, "UTF8")) : "";
+        PdmTablespace& tablespace = PdmNamed(PdmCreateTablespace(model), texts.Code(Slot::Tablespace));
+        tablespace.options = option(lines.tablespace, Slot::TablespaceOption);
+        PdmNamed(PdmCreateStorage(model), texts.Code(Slot::Storage));
+
+        const auto named = [&](ObjHeader& object) {
+            ObjSetName(object, texts.Text(Slot::TableName, kMaxNameLength, object.Code().view()));
+        };
+        const std::string parent = texts.Code(Slot::TableCode), key = texts.Code(Slot::ColumnCode);
+        const std::string value = texts.Code(Slot::ColumnCode);
+        PdmTableBuilder table = db.Table(parent).Key(key);
+        table.Column(value, texts.Text(Slot::DataType, kMaxNameLength, "varchar(40)"))
+            .Default(texts.Expression(Slot::Default, 30, "0"));
+        named(table);
+        table->label = texts.Text(Slot::TableLabel, kMaxLabelLength, "parent");
+        table->options = option(lines.table, Slot::TableOption);
+        for (const std::string& code : {key, value}) {
+            PdmColumn& column = db.Column(parent, code);
+            ObjSetName(column, texts.Text(Slot::ColumnName, kMaxNameLength, code));
+            column.label = texts.Text(Slot::ColumnLabel, kMaxLabelLength, "column");
+        }
+        CheckParameters& checks = db.Column(parent, value).EditChecks();
+        checks.cannotModify = true;
+        checks.minimum = texts.Text(Slot::Minimum, 20, "1");
+        checks.maximum = texts.Text(Slot::Maximum, 20, "9");
+        checks.listOfValues =
+            StrCat(texts.Text(Slot::ListOfValues, 20, "1"), "\r\n", texts.Text(Slot::ListOfValues, 20, "2"));
+        checks.serverRule = texts.Expression(Slot::ServerCheck, 60, "1 = 1");
+        const std::string index = texts.Code(Slot::IndexCode);
+        table.Index(index, {value});
+        table->FindIndex(index)->options = option(lines.index, Slot::IndexOption);
+        table.AltKey(texts.Code(Slot::AltKeyCode), {value});
+
+        const std::string child = texts.Code(Slot::TableCode), foreign = texts.Code(Slot::ColumnCode);
+        db.Table(child).Key(texts.Code(Slot::ColumnCode)).Column(foreign);
+        named(db.Table(child));
+        PdmReference& reference = db.Reference(parent, child, {foreign});
+        PdmNamed(reference, texts.Code(Slot::ReferenceCode));
+
+        PdmView& view =
+            db.View(texts.Code(Slot::ViewCode), StrCat("select ", texts.Text(Slot::ViewQuery, 60, "1 as c")), {parent});
+        view.label = texts.Text(Slot::ViewLabel, kMaxLabelLength, "view");
+
+        options.triggers.standardErrorMessages = seed % 2 == 0;
+        options.triggers.messageTable = texts.Code(Slot::MessageTable);
+        options.triggers.messageNumberColumn = texts.Code(Slot::MessageColumn);
+        options.triggers.messageTextColumn = texts.Code(Slot::MessageColumn);
+
+        Scripts scripts;
+        if (info.client == Client::Firebird) scripts.made = database + ".gdb";
+        const auto read = [&](int phase, const std::optional<SqlScriptFiles>& files, bool triggers) {
+            for (const std::string& path : files.value_or(SqlScriptFiles())) {
+                const bool block = triggers || path.ends_with(".trg") || path.ends_with(".TRG");
+                scripts.phases[phase].push_back({path, host.files.Get(path).value_or(""), block});
+            }
+        };
+        ScriptedScxPrompter prompter;
+        VarClearAll();
+        read(0, SqlGenerateDatabase(model, prompter), false);
+        VarClearAll();
+        if (phase == kTriggers) read(1, TrgGenerateTriggers(model, prompter), true);
+
+        EXPECT_TRUE(PdmArchiveModel(desk.document, options.archivePath));
+        db.Table(parent)
+            .Column(texts.Code(Slot::AddedColumn), texts.Text(Slot::AddedType, kMaxNameLength, "integer"))
+            .Default(texts.Expression(Slot::AddedDefault, 30, "5"));
+        PdmNamed(db.Column(parent, value), texts.Code(Slot::RenamedColumn));
+        db.Table(parent)->label = texts.Text(Slot::NewLabel, kMaxLabelLength, "parent again");
+        VarClearAll();
+        if (phase == kAlteration) read(2, AltGenerateAlterScript(model, prompter), false);
+        scripts.drawn = texts.Drawn();
+        return scripts;
+    }
+};
+
+INSTANTIATE_TEST_SUITE_P(, EverySlot, testing::ValuesIn(kClients),
+                         [](auto info) { return std::string(info.param.name); });
+
+// The statements that the model means the script to hold: as many as the generator wrote, which the program itself
+// sends when it runs the script.
+int Intended(const DbmDefinition& definition, const Script& script) {
+    const std::string terminator = script.triggers ? definition.blockTerminator : SqlGetExecTerminator(definition);
+    int count = 0;
+    for (const ScxCommand& command : ScxSplitScript(script.text, ScxSyntaxOf(definition, terminator))) {
+        count += command.isLineCommand ? 0 : 1;
+    }
+    return count;
+}
+
+// Runs the script and judges what the client did; what a failure shows of it.
+std::string Judge(Clients& clients, const DbmDefinition& definition, const Script& script, bool goOn,
+                  std::string_view name, std::string_view made) {
+    const Ran ran = clients.Run(script, goOn, name, made);
+    const std::string said = StrCat(name, "\n", script.text, "\n", ran.printed);
+    EXPECT_EQ(ran.files, "") << said;
+    const int intended = Intended(definition, script);
+    if (goOn) {
+        EXPECT_EQ(ran.statements, intended) << said;
+    } else {
+        EXPECT_LE(ran.statements, intended) << said;
+    }
+    return said;
+}
+
+TEST_P(EverySlot, ScriptsRunTheModelsStatementsAndNoOther) {
+    Clients clients(GetParam());
+    const DbmDefinition definition = ShippedDefinition(GetParam().definition);
+    int judged = 0;
+    // The first round has plain texts in every slot: there the client sends what the generator wrote. The scripts of
+    // a round run one after the other on one database, each creation script dropping what the one before made.
+    for (uint32_t round = 0; round <= kRounds; ++round) {
+        const uint32_t seed = kSeed + round;
+        clients.Reset();
+        for (const Phase phase : {kCreation, kTriggers, kAlteration}) {
+            const Scripts drawn = Write(seed, round == 0, phase);
+            SCOPED_TRACE(StrCat("round ", StrFromLong(static_cast<int32_t>(round)), ", seed ",
+                                StrFromLong(static_cast<int32_t>(seed)), "\n", drawn.drawn));
+            if (round == 0) EXPECT_FALSE(drawn.phases[phase].empty()) << kPhases[phase] << "\n" << LogText();
+            if (drawn.phases[phase].empty()) continue;
+            ++judged;
+            std::string said;
+            for (const bool goOn : {false, true}) {
+                for (const Phase ran : {kCreation, phase}) {
+                    for (std::size_t file = 0; file < drawn.phases[ran].size(); ++file) {
+                        said += Judge(clients, definition, drawn.phases[ran][file], goOn,
+                                      StrCat(kPhases[ran], StrFromLong(static_cast<int32_t>(file)),
+                                             goOn ? "-going-on" : "-stopping"),
+                                      ran == kCreation ? drawn.made : "");
+                    }
+                    if (ran == phase) break;
+                }
+            }
+            ASSERT_EQ(clients.CanaryRows(), "3") << said;
+        }
+        if (HasFailure()) return;
+    }
+    // The check of a model may refuse what it holds; most rounds still write scripts to judge.
+    EXPECT_GE(judged, static_cast<int>(kRounds) * 2) << "scripts judged";
+}
+
+}  // namespace
+}  // namespace qv

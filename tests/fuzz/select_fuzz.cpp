@@ -3,6 +3,7 @@
 #include <cstdlib>
 
 #include "engine/core/strings.h"
+#include "engine/dbms/sql_rewrite.h"
 #include "engine/pdm/query_pages.h"
 
 namespace {
@@ -11,33 +12,21 @@ bool IsBlank(char c) {
     return qv::kBlanks.find(c) != std::string_view::npos;
 }
 
-// The length of the literal, quoted name or remark that the text starts with; an open one runs to the end.
-std::size_t OpaqueLength(std::string_view text) {
-    if (text.starts_with("--")) return std::min(text.find_first_of("\r\n"), text.size());
-    constexpr std::pair<std::string_view, std::string_view> kMarks[] = {
-        {"'", "'"}, {"\"", "\""}, {"`", "`"}, {"[", "]"}, {"/*", "*/"}};
-    for (const auto& [open, close] : kMarks) {
-        if (!text.starts_with(open)) continue;
-        const std::size_t end = text.find(close, open.size());
-        return end == std::string_view::npos ? text.size() : end + close.size();
-    }
-    return 0;
-}
-
-// Opaque parts as they are, but for the blanks that end a remark's line; the rest in lower case without blanks.
+// Opaque parts as they are, but for the blanks that end a remark's line; the rest in lower case without blanks. What
+// is opaque is the dialect's in which a text of no known target is read.
 std::string Essence(std::string_view sql) {
     std::string essence;
-    while (!sql.empty()) {
-        if (const std::size_t length = OpaqueLength(sql)) {
-            std::string_view part = sql.substr(0, length);
+    for (qv::DbmPieceWalk walk(qv::DbmAnyDialect(), sql); const std::optional<qv::DbmPiece> piece = walk.Next();) {
+        if (piece->span != qv::DbmSpan::Code) {
+            std::string_view part = piece->text;
             // A remark's line, and a text that ends inside quotes, may lose their last blanks.
-            if (part.starts_with("--") || length == sql.size()) part = qv::StrTrimRight(part);
+            if (piece->toLineEnd || walk.Position() == sql.size()) part = qv::StrTrimRight(part);
             essence.append(part);
-            sql.remove_prefix(length);
             continue;
         }
-        if (!IsBlank(sql.front())) essence += static_cast<char>(std::tolower(static_cast<unsigned char>(sql.front())));
-        sql.remove_prefix(1);
+        for (const char c : piece->text) {
+            if (!IsBlank(c)) essence += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+        }
     }
     return essence;
 }

@@ -41,11 +41,12 @@ std::string SqlWrittenName(const SqlTarget& target, std::string_view bareName) {
     return SqlWrittenName(target, DbmDialectOf(target.definition), bareName);
 }
 
-std::string SqlWrittenName(const SqlTarget& target, const DbmDialect& dialect, std::string_view bareName) {
+std::string SqlWrittenName(const SqlTarget& target, const DbmDialect& dialect, std::string_view bareName,
+                           SqlOwnCase keep) {
     const DbmDefinition& definition = target.definition;
     const SqlGenOptions& options = target.options;
     // Its case is the name itself there, which the case chosen for the script's names leaves alone.
-    const bool ownCase = definition.foldsUnquotedNames && SqlHasBothCases(bareName);
+    const bool ownCase = keep == SqlOwnCase::Kept && definition.foldsUnquotedNames && SqlHasBothCases(bareName);
     // A target without SQL takes its names as they are, unless its definition asks for quotes.
     const bool asked = ownCase || definition.addQuote;
     std::string name =

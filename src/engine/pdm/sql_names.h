@@ -32,8 +32,12 @@ bool SqlHasBothCases(std::string_view name);
 // In the chosen case; quoted when the definition asks for it, or the target's dialect would not read it as one plain
 // word.
 std::string SqlWrittenName(const SqlTarget& target, std::string_view bareName);
-// The same, in a script of another dialect than the definition's creation scripts, such as its trigger scripts.
-std::string SqlWrittenName(const SqlTarget& target, const DbmDialect& dialect, std::string_view bareName);
+// Whether a name of capitals and small letters keeps them where the server folds names written bare.
+enum class SqlOwnCase : uint8_t { Kept, Folded };
+// The same, in a script of another dialect than the definition's creation scripts, such as its trigger scripts. A
+// name that a template makes, such as ti_ORDERS, or that the user typed as SQL, has always been folded there.
+std::string SqlWrittenName(const SqlTarget& target, const DbmDialect& dialect, std::string_view bareName,
+                           SqlOwnCase ownCase = SqlOwnCase::Kept);
 
 std::string SqlTableName(const SqlTarget& target, const ObjHeader& tableOrView);
 std::string SqlColumnName(const SqlTarget& target, const PdmColumn& column);

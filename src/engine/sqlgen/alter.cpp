@@ -5,6 +5,7 @@
 #include "engine/core/messages.h"
 #include "engine/core/paths.h"
 #include "engine/dbaccess/trigger_names.h"
+#include "engine/dbms/sql_dialect.h"
 #include "engine/pdm/check.h"
 #include "engine/pdm/file.h"
 #include "engine/pdm/table_triggers.h"
@@ -116,6 +117,7 @@ public:
     // which the statements of the alteration cannot take, since a template may hold more than one.
     void WriteTriggers() {
         const ScopedValue blocks(run_.definition.useBlockTerminator, !run_.definition.blockTerminator.empty());
+        const ScopedValue dialect(run_.out.dialect, &DbmDialectOfTriggers(run_.definition));
         SqlWriteScriptTitle(run_.out);
         for (const PdmTable& table : tables_) {
             const auto remade = triggersRemade_.find(&table);

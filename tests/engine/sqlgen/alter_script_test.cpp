@@ -291,6 +291,24 @@ TEST_F(AlterScript, TheTriggersOfARebuiltTableComeBackFromAFileOfTheirOwn) {
     EXPECT_PRED_FORMAT2(IsNotSubstring, "_A", triggers);
 }
 
+// The drops in the alteration and the triggers in their own file write the codes as the creation script does, and the
+// messages as literals of the trigger file, which sets no mode on MariaDB.
+TEST_F(AlterScript, TheTriggersOfARebuiltTableWriteTheirCodesAsTheCreationScriptDoes) {
+    Use(ShippedDefinition("MARIADB.DEF"));
+    db.Table("A").Key("ID").Column("X");
+    db.Table("B\\'#").Key("NUM").Column("ID");
+    db.Reference("A", "B\\'#", {"ID"});
+    Archive();
+    db.Table("B\\'#").Column("N").Mandatory().Default("1");
+    options.remakeTriggers = true;
+    const std::optional<SqlScriptFiles> files = AltGenerateAlterScript(model, prompter);
+    ASSERT_TRUE(files && files->size() == 2) << LogText();
+    EXPECT_PRED_FORMAT2(IsSubstring, "drop trigger if exists `ti_B\\'#`;", FileText(files->front()));
+    const std::string triggers = FileText(files->back());
+    EXPECT_PRED_FORMAT2(IsSubstring, "create trigger `ti_B\\'#` after insert on `B\\'#`", triggers);
+    EXPECT_PRED_FORMAT2(IsSubstring, "cannot insert into `B\\\\''#`.'", triggers);
+}
+
 // A script that does not run on the database cannot ask it which triggers it holds. A rebuilt table gets back those
 // that the archive holds as the table's own, as a database read back keeps them, or the model's where the options ask
 // for them; the log names the triggers that it makes again and those that it does not, and why.

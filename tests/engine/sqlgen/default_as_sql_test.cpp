@@ -80,6 +80,8 @@ TEST_F(DefaultAsSql, IsWrittenBareOnlyWhereTheServerReadsOneExpression) {
         {"MARIADB.DEF", "('\\')", "'(''\\\\'')'", "Header = set names utf8;\nTableHeader = set names utf8;"},
         {"ORACLE7.DEF", "(q'[']';drop table a;--')", "'(q''['']'';drop table a;--'')'"},
         {"ORACLE7.DEF", "(q'[it's]')", "(q'[it's]')"},
+        {"INTRBASE.DEF", "(q'[']';drop table a;--')", "'(q''['']'';drop table a;--'')'"},
+        {"INTRBASE.DEF", "(q'{a}' || 'b')", "(q'{a}' || 'b')"},
         {"SQLSERV.DEF", "([a]])", "'([a]])'"},
         {"SQLSERV.DEF", "([a]]b])", "([a]]b])"},
         // Where ";" is no terminator it still ends a statement, and "--" a line, also inside parentheses.

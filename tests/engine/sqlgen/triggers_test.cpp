@@ -136,6 +136,22 @@ protected:
     ScriptedScxPrompter prompter;
 };
 
+// A code is written in the trigger script as the creation script writes it, and a message holds it as a literal in
+// the file's own mode: MariaDB's trigger file sets none, so its literals double a backslash.
+TEST_F(TriggerScriptTest, CodesAreWrittenAsTheCreationScriptWritesThem) {
+    definition =
+        DefinitionOf("EnableTrigger = Yes\nSqlSupport = Yes\nFoldsNames = Yes\nDbmsAlias = MARIADB\nQuote = '\n");
+    TrgEnsureItems(definition.triggerLibrary);
+    Items({{"InsertTrigger", "%TRIGGER% on %TABLE%\n.InsertChildParentExist"},
+           {"InsertTriggerName", "ti_%TABLE%"},
+           {"InsertChildParentExist", ".FOREACH_PARENT()\n.JOIN('%FK%')\n.ERROR(1, \"no %PARENT%\")\n.ENDFOR"},
+           {"UseErrorMsgText", "'%ERRMSG%'"}});
+    ObjSetCode(db.Column("NOTE", "F1"), "F 1");
+    ObjSetCode(Table("NOTE"), "No#te");
+    ObjSetCode(Table("HEAD"), "H\\'");
+    EXPECT_EQ(Script(), "ti_LINE on LINE\nF1\nF2\n'no `H\\\\''`'|`ti_No#te` on `No#te`\n`F 1`\nF2\n'no `H\\\\''`'|");
+}
+
 TEST_F(TriggerScriptTest, WritesWhatIsNeededOrAlwaysWanted) {
     EXPECT_EQ(Script(), "delete td_HEAD\n cascade|insert ti_LINE|insert ti_NOTE|");
     EXPECT_TRUE(LogContains("generated in the file \"cretrg.sql\""));

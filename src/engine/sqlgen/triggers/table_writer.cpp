@@ -57,6 +57,12 @@ void SetObjectVariables(const TrgTableKind& kind, std::string_view name) {
     VarSet(FamilyOf(kind).variable, name);
 }
 
+// As the script writes the name, which the templates of names made from the table's code as it is.
+void SetWrittenObjectVariables(const SqlScript& out, const TrgTableKind& kind, std::string_view name) {
+    VarSet("TRGTYPE", kind.event);
+    VarSetWhole(FamilyOf(kind).variable, TrgWrittenName(out, name));
+}
+
 // Before the name, which the template may make empty.
 bool IsWritten(const SqlTarget& target, const PdmTable& table, const TrgTableKind& kind, Flags<TrgUse> kinds) {
     if (!kinds.Has(kind.use) || !(target.definition.*FamilyOf(kind).enabled)) return false;
@@ -130,7 +136,7 @@ TrgObjectNames TrgNameObjects(const DbmDefinition& definition, const PdmModel& m
     const bool useOwn = own == TrgOwnTriggers::Use;
     TrgObjectNames names;
     for (const PdmTable& table : MdlListOfClass<PdmTable>(model)) {
-        TrgSetTableVariables(definition, table);
+        TrgSetTableCode(definition, table);
         auto name = names[&table].begin();
         for (const TrgTableKind& kind : kKinds) {
             VarSet("TRGTYPE", kind.event);
@@ -167,13 +173,13 @@ void TrgCommitDrops(SqlScript& out, std::string_view commit) {
 
 void TrgWriteTableDrops(SqlScript& out, const PdmTable& table, const TrgTableNames& names) {
     const DbmDefinition& definition = out.target.definition;
-    TrgSetTableVariables(definition, table);
+    TrgSetTableVariables(out, table);
     for (const Family* family : {&kProcedure, &kTrigger}) {
         if (!(definition.*family->enabled)) continue;
         for (std::size_t index = 0; index < names.size(); ++index) {
             const TrgTableKind& kind = kKinds[index];
             if (&FamilyOf(kind) != family || names[index].empty() || !HasText(definition, kind.bodyItem)) continue;
-            SetObjectVariables(kind, names[index]);
+            SetWrittenObjectVariables(out, kind, names[index]);
             SqlWriteTemplateStatement(out, definition.*family->drop);
         }
     }
@@ -196,14 +202,16 @@ void TrgWriteTableTriggers(SqlScript& out, const PdmTable& table, const TrgTable
     for (std::size_t index = 0; index < names.size(); ++index) {
         const TrgTableKind& kind = kKinds[index];
         if (!IsWritten(out.target, table, kind, kinds)) continue;
-        if (!kind.isProcedure && definition.enableProcedure) VarSet(kProcedure.variable, names[index - 1]);
-        TrgSetTableVariables(definition, table);
         VarSet("TRGTYPE", kind.event);
-
+        TrgSetTableCode(definition, table);
         const std::string name = draft.name.empty() ? names[index] : ExpandName(definition, kind, draft.name);
         const std::string_view text = draft.text.empty() ? BodyOf(definition, table, kind) : draft.text;
         if (name.empty() || text.empty()) continue;
-        VarSet(FamilyOf(kind).variable, name);
+        TrgSetTableVariables(out, table);
+        if (!kind.isProcedure && definition.enableProcedure) {
+            VarSetWhole(kProcedure.variable, TrgWrittenName(out, names[index - 1]));
+        }
+        SetWrittenObjectVariables(out, kind, name);
         TrgEvaluateText(out, {&table.Model(), &table}, text);
         SqlWriteEmptyLine(out);
     }

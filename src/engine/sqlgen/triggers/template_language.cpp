@@ -126,7 +126,7 @@ private:
         if (!subject_.table || call.arguments[0].empty()) return;
         const std::vector<PdmColumn*> columns = TrgColumnsOfSet(*subject_.table, set).Pointers();
         for (std::size_t index = 0; index < columns.size(); ++index) {
-            TrgSetColumnVariables(Definition(), *columns[index]);
+            TrgSetColumnVariables(out_, *columns[index]);
             SqlWriteExpandedLine(out_, ListLine(call, index, columns.size()));
         }
     }
@@ -135,13 +135,13 @@ private:
         if (!subject_.reference || call.arguments[0].empty()) return;
         const std::vector<PdmJoinedColumns> joins = subject_.reference->JoinedColumns();
         for (std::size_t index = 0; index < joins.size(); ++index) {
-            TrgSetJoinVariables(Definition(), joins[index]);
+            TrgSetJoinVariables(out_, joins[index]);
             SqlWriteExpandedLine(out_, ListLine(call, index, joins.size()));
         }
     }
 
     void WriteError(const TrgCallLine& call) const {
-        TrgSetErrorVariables(Definition(), call.arguments[0], call.arguments[1]);
+        TrgSetErrorVariables(out_, call.arguments[0], call.arguments[1]);
         Include({.table = subject_.table, .reference = subject_.reference}, PrepareErrorHandler(), call.prefix.size());
     }
 
@@ -152,9 +152,9 @@ private:
             options.messageNumberColumn.empty() || options.messageTextColumn.empty()) {
             return ItemText("UseErrorMsgText");
         }
-        VarSet("MSGTAB", options.messageTable);
-        VarSet("MSGNO", options.messageNumberColumn);
-        VarSet("MSGTXT", options.messageTextColumn);
+        VarSetWhole("MSGTAB", TrgWrittenName(out_, options.messageTable));
+        VarSetWhole("MSGNO", TrgWrittenName(out_, options.messageNumberColumn));
+        VarSetWhole("MSGTXT", TrgWrittenName(out_, options.messageTextColumn));
         return fromTable;
     }
 
@@ -178,7 +178,7 @@ private:
 
     void ForEachColumn(TrgColumnSet set, const Block& block) const {
         for (const PdmColumn& column : TrgColumnsOfSet(*subject_.table, set)) {
-            TrgSetColumnVariables(Definition(), column);
+            TrgSetColumnVariables(out_, column);
             RunNested({subject_.model, subject_.table}, block);
         }
     }
@@ -187,10 +187,10 @@ private:
         int32_t number = 0;
         for (const PdmReference& reference : references) {
             if (!TrgReferenceQualifies(*subject_.table, reference, condition) || !TrgIsJoined(reference)) continue;
-            TrgSetReferenceVariables(Definition(), reference, ++number);
+            TrgSetReferenceVariables(out_, reference, ++number);
             RunNested({subject_.model, subject_.table, &reference}, block);
         }
-        if (subject_.reference) TrgSetReferenceVariables(Definition(), *subject_.reference, 1);
+        if (subject_.reference) TrgSetReferenceVariables(out_, *subject_.reference, 1);
     }
 
     SqlScript& out_;

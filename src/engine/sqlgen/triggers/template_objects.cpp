@@ -2,6 +2,7 @@
 
 #include "engine/core/strings.h"
 #include "engine/core/variables.h"
+#include "engine/dbms/sql_writers.h"
 
 namespace qv {
 namespace {
@@ -47,16 +48,23 @@ std::optional<Value> FindNamed(const std::pair<std::string_view, Value> (&rows)[
     return std::nullopt;
 }
 
-std::string WithDoubledQuotes(const DbmDefinition& definition, std::string_view text) {
-    if (definition.quote != '\'' && definition.quote != '"') return std::string(text);
-    return StrReplaceAll(text, std::string(1, definition.quote), std::string(2, definition.quote));
+std::size_t CodeLimit(const DbmDefinition& definition, const ObjHeader& object) {
+    const int32_t limit = ObjCast<PdmColumn>(&object) ? definition.maxColumnLength : definition.maxTableLength;
+    return static_cast<std::size_t>(std::max(limit, 1));
 }
 
-void SetCodeAndName(const DbmDefinition& definition, std::string_view codeVariable, std::string_view nameVariable,
+// Where the quote of the target's literals is another character, the text is as it is.
+std::string LiteralInside(const SqlScript& out, std::string_view text) {
+    const char quote = out.target.definition.quote;
+    if (quote != '\'' && quote != '"') return std::string(text);
+    return DbmLiteralInside(SqlScriptDialect(out), quote, text);
+}
+
+void SetCodeAndName(const SqlScript& out, std::string_view codeVariable, std::string_view nameVariable,
                     const ObjHeader& object) {
-    const int32_t limit = ObjCast<PdmColumn>(&object) ? definition.maxColumnLength : definition.maxTableLength;
-    VarSet(codeVariable, StrTruncate(object.Code(), static_cast<std::size_t>(std::max(limit, 1))));
-    VarSetWhole(nameVariable, WithDoubledQuotes(definition, object.Name()));
+    const std::string_view code = StrTruncate(object.Code(), CodeLimit(out.target.definition, object));
+    VarSetWhole(codeVariable, SqlWrittenName(out.target, SqlScriptDialect(out), code));
+    VarSetWhole(nameVariable, LiteralInside(out, object.Name()));
 }
 
 void SetHostType(const DbmDefinition& definition, const PdmColumn& column) {
@@ -120,32 +128,40 @@ bool TrgIsItemOn(const SqlTarget& target, std::string_view itemName) {
     return target.options.triggers.**option && !TrgGetItemText(target.definition.triggerLibrary, itemName).empty();
 }
 
-void TrgSetTableVariables(const DbmDefinition& definition, const PdmTable& table) {
-    SetCodeAndName(definition, "TABLE", "TABNAME", table);
+void TrgSetTableVariables(const SqlScript& out, const PdmTable& table) {
+    SetCodeAndName(out, "TABLE", "TABNAME", table);
 }
 
-void TrgSetColumnVariables(const DbmDefinition& definition, const PdmColumn& column) {
-    SetCodeAndName(definition, "COLUMN", "COLNAME", column);
-    SetHostType(definition, column);
+void TrgSetTableCode(const DbmDefinition& definition, const PdmTable& table) {
+    VarSet("TABLE", StrTruncate(table.Code(), CodeLimit(definition, table)));
 }
 
-void TrgSetReferenceVariables(const DbmDefinition& definition, const PdmReference& reference, int32_t number) {
+std::string TrgWrittenName(const SqlScript& out, std::string_view name) {
+    return SqlWrittenName(out.target, SqlScriptDialect(out), name, SqlOwnCase::Folded);
+}
+
+void TrgSetColumnVariables(const SqlScript& out, const PdmColumn& column) {
+    SetCodeAndName(out, "COLUMN", "COLNAME", column);
+    SetHostType(out.target.definition, column);
+}
+
+void TrgSetReferenceVariables(const SqlScript& out, const PdmReference& reference, int32_t number) {
     if (!reference.Parent() || !reference.Child()) return;
     VarSet("REFNO", number);
-    SetCodeAndName(definition, "REFR", "REFNAME", reference);
-    SetCodeAndName(definition, "PARENT", "PTABNAME", *reference.Parent());
-    SetCodeAndName(definition, "CHILD", "CTABNAME", *reference.Child());
+    SetCodeAndName(out, "REFR", "REFNAME", reference);
+    SetCodeAndName(out, "PARENT", "PTABNAME", *reference.Parent());
+    SetCodeAndName(out, "CHILD", "CTABNAME", *reference.Child());
 }
 
-void TrgSetJoinVariables(const DbmDefinition& definition, const PdmJoinedColumns& join) {
-    SetCodeAndName(definition, "PK", "PKNAME", join.parent);
-    SetCodeAndName(definition, "FK", "FKNAME", join.child);
-    SetHostType(definition, join.parent);
+void TrgSetJoinVariables(const SqlScript& out, const PdmJoinedColumns& join) {
+    SetCodeAndName(out, "PK", "PKNAME", join.parent);
+    SetCodeAndName(out, "FK", "FKNAME", join.child);
+    SetHostType(out.target.definition, join.parent);
 }
 
-void TrgSetErrorVariables(const DbmDefinition& definition, std::string_view number, std::string_view message) {
+void TrgSetErrorVariables(const SqlScript& out, std::string_view number, std::string_view message) {
     VarSet("ERRNO", StrToInt(number));
-    VarSetWhole("ERRMSG", WithDoubledQuotes(definition, VarExpandSql(message)));
+    VarSetWhole("ERRMSG", LiteralInside(out, VarExpandSql(message)));
 }
 
 }  // namespace qv

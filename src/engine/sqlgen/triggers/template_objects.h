@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "engine/pdm/sql_names.h"
+#include "engine/sqlgen/script_writer.h"
 
 namespace qv {
 
@@ -36,11 +37,17 @@ bool TrgIsJoined(const PdmReference& reference);
 // option is set and the former has a text. Every other item is on.
 bool TrgIsItemOn(const SqlTarget& target, std::string_view itemName);
 
-// Codes are cut to the target's limits; names and messages are made fit to stand inside a literal.
-void TrgSetTableVariables(const DbmDefinition& definition, const PdmTable& table);
-void TrgSetColumnVariables(const DbmDefinition& definition, const PdmColumn& column);
-void TrgSetReferenceVariables(const DbmDefinition& definition, const PdmReference& reference, int32_t number);
-void TrgSetJoinVariables(const DbmDefinition& definition, const PdmJoinedColumns& join);
-void TrgSetErrorVariables(const DbmDefinition& definition, std::string_view number, std::string_view message);
+// Codes are cut to the target's limits and written as names of the script, as its creation script writes them; names
+// and messages are made fit to stand inside a literal of the script, in its quote.
+void TrgSetTableVariables(const SqlScript& out, const PdmTable& table);
+void TrgSetColumnVariables(const SqlScript& out, const PdmColumn& column);
+void TrgSetReferenceVariables(const SqlScript& out, const PdmReference& reference, int32_t number);
+void TrgSetJoinVariables(const SqlScript& out, const PdmJoinedColumns& join);
+void TrgSetErrorVariables(const SqlScript& out, std::string_view number, std::string_view message);
+// The table's code as it is, cut to its limit, for the templates that make the names of triggers and procedures.
+void TrgSetTableCode(const DbmDefinition& definition, const PdmTable& table);
+// The name of a trigger, a procedure, a function or the table of messages, as the script writes it: quoted where the
+// dialect would not read it as one plain word, and otherwise in the case that the server gives it.
+std::string TrgWrittenName(const SqlScript& out, std::string_view name);
 
 }  // namespace qv

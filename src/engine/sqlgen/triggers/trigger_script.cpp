@@ -3,9 +3,11 @@
 #include "engine/core/messages.h"
 #include "engine/core/paths.h"
 #include "engine/core/variables.h"
+#include "engine/dbms/sql_dialect.h"
 #include "engine/pdm/check.h"
 #include "engine/sqlgen/run.h"
 #include "engine/sqlgen/triggers/template_language.h"
+#include "engine/sqlgen/triggers/template_objects.h"
 #include "engine/sqlgen/triggers/texts.h"
 
 namespace qv {
@@ -27,7 +29,7 @@ void TrgWriteUserProcedures(SqlRun& run) {
     for (const PdmProcedure& procedure : Selected<PdmProcedure>(run.model, options.procedures, ObjSortKey::Code)) {
         const bool isFunction = procedure.isFunction;
         if (procedure.body.empty() || (isFunction && !definition.enableFunction)) continue;
-        VarSet(isFunction ? "FUNC" : "PROC", procedure.Code());
+        VarSetWhole(isFunction ? "FUNC" : "PROC", TrgWrittenName(run.out, procedure.Code()));
         if (options.dropProcedure) {
             SqlWriteTemplateStatement(run.out, isFunction ? definition.dropFunction : definition.dropProcedure);
         }
@@ -73,6 +75,7 @@ bool TrgWriteScripts(SqlRun& run) {
     // A body holds ordinary terminators, so the script's statements end with the block terminator where there is one.
     if (!run.definition.blockTerminator.empty()) run.definition.useBlockTerminator = true;
     if (run.options.executeDirectly) SqlPrepareDirectEncoding(run);
+    run.out.dialect = &DbmDialectOfTriggers(run.definition);
     VarSet("@MODLNAME", run.model.Name());
     MwnAppendText("");
     MwnAppendStringId(text::kTrgGenerating);
@@ -113,6 +116,7 @@ std::optional<std::string> TrgPreviewText(const PdmModel& model, const PdmTable*
     if (!model.definition.enableTrigger) return std::nullopt;
     const SqlGenOptions options = PreviewOptions(model.genOptions);
     SqlScript out{{model.definition, options}};
+    out.dialect = &DbmDialectOfTriggers(model.definition);
     if (!table) {
         TrgEchoText(out, draft.text);
     } else if (!draft.text.empty()) {

@@ -208,26 +208,36 @@ TEST_P(Alteration, ViewsOverViewsOfARebuiltTableGoAndComeBackInTheirOrder) {
 }
 
 // A parent that the model replaces has none of the rows that its children's rows refer to. The rows are counted before
-// anything runs, by the script itself for a client that runs it and by the program, and nothing changes.
+// anything runs, by the script itself for a client that runs it and by the program, and nothing changes. One such row
+// is enough.
 TEST_P(Alteration, AParentMadeAnewUnderRowsOfItsChildrenStopsTheScriptBeforeItChangesAnything) {
     ObjDelete(static_cast<PdmTable&>(db.Table("P")));
     db.Table("Q").Key("ID");
     db.Reference("Q", "C", {"ID"});
-    options.executeDirectly = false;
-    ASSERT_TRUE(AltGenerateAlterScript(model, prompter)) << LogText();
-    const std::string printed = database.RunClient(FileText("alter.sql"));
-    EXPECT_NE(printed.find("rows of C refer to no parent"), std::string::npos) << printed << FileText("alter.sql");
-    Refuse("select * from Q");
-    Refuse("select * from tmp_C");
+    const struct {
+        const char* before;
+        const char* orphans;
+    } cases[] = {{"delete from C where NUM = 20", "1"}, {"insert into C values (20, 2)", "2"}};
+    for (const auto& [before, orphans] : cases) {
+        SCOPED_TRACE(orphans);
+        Accept(before);
+        options.executeDirectly = false;
+        ASSERT_TRUE(AltGenerateAlterScript(model, prompter)) << LogText();
+        const std::string printed = database.RunClient(FileText("alter.sql"));
+        EXPECT_NE(printed.find("rows of C refer to no parent"), std::string::npos) << printed << FileText("alter.sql");
+        Refuse("select * from Q");
+        Refuse("select * from tmp_C");
 
-    options.executeDirectly = true;
-    EXPECT_FALSE(AltGenerateAlterScript(model, prompter)) << FileText("alter.sql");
-    EXPECT_TRUE(LogContains("Error  \t: 2 row(s) of C would refer to no row of Q once the script had run."))
-        << LogText();
-    EXPECT_EQ(TakeBoxes().back(), 3938);
-    EXPECT_EQ(prompter.questions, 0);
-    Refuse("select * from Q");
-    Refuse("select * from tmp_C");
+        options.executeDirectly = true;
+        EXPECT_FALSE(AltGenerateAlterScript(model, prompter)) << FileText("alter.sql");
+        EXPECT_TRUE(LogContains(
+            StrCat("Error  \t: ", orphans, " row(s) of C would refer to no row of Q once the script had run.")))
+            << LogText();
+        EXPECT_EQ(TakeBoxes().back(), 3938);
+        EXPECT_EQ(prompter.questions, 0);
+        Refuse("select * from Q");
+        Refuse("select * from tmp_C");
+    }
     ExpectAllKept();
 }
 
@@ -443,11 +453,24 @@ TEST_P(Alteration, WhatTheModelDoesNotHoldStaysOrIsNamedBeforeItGoes) {
     if (GetParam() != Dbms::SQLite)
         EXPECT_EQ(database.Query(extras.catalog), StrReplaceAll(before, "name,,C", "name,,"));
 
-    // A script written without running it cannot ask the database: it says what may be lost.
+    // A script written without running it asks the database of the window, and says what would be lost there; it
+    // says what may be lost where the window is not connected.
     Archive();
     db.Table("W").Column("GRADE").Mandatory().Default("4");
     options.executeDirectly = false;
-    const AltGenerated written = AltGenerateAlterScriptWarning(model, prompter);
+    AltGenerated written = AltGenerateAlterScriptWarning(model, prompter);
+    EXPECT_TRUE(written.files && written.warned);
+    // SQLite's table, made again above, has nothing left that the model lacks.
+    EXPECT_TRUE(LogContains(ForDbms("Warning\t: The table W is made again from the model",
+                                    "Warning\t: The column ID of table W loses its default nextval('w_ids'::regclass), "
+                                    "which the model does not hold.",
+                                    "Warning\t: The column STAMP of table W loses its clause on update "
+                                    "current_timestamp(), which the model does not hold.")))
+        << LogText();
+    if (GetParam() != Dbms::SQLite) EXPECT_FALSE(LogContains("The table W is made again from the model")) << LogText();
+    std::ignore = OdbDisconnect(OdbGetModelConnection(model));
+    MwnClear();
+    written = AltGenerateAlterScriptWarning(model, prompter);
     EXPECT_TRUE(written.files && written.warned);
     EXPECT_TRUE(
         LogContains("Warning\t: The table W is made again from the model: what the database has there beside "

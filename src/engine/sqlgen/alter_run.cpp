@@ -280,6 +280,7 @@ std::optional<SqlScriptFiles> AltGenerateAlterScript(PdmModel& model, ScxPrompte
 
 AltGenerated AltGenerateAlterScriptWarning(PdmModel& model, ScxPrompter& prompter) {
     if (!model.definition.enableAlter && !model.genOptions.odbcSyntax) return {};
+    if (!SqlMayRunOnModelConnection(model)) return {};
     const AltWrittenScript script = AltWriteAlterScript(model);
     const std::unique_ptr<SqlRun>& run = script.run;
     if (!run) {
@@ -300,8 +301,10 @@ AltGenerated AltGenerateAlterScriptWarning(PdmModel& model, ScxPrompter& prompte
         return {};
     }
     // A script that drops data, loses what the model does not hold or leaves triggers behind has not been generated
-    // "successfully".
-    WarnOfRemaking(script);
+    // "successfully". Where the window is connected, the database there says what would be lost.
+    const bool asked = !script.remade.empty() && OdbIsConnected(OdbGetModelConnection(run->model));
+    const std::optional<std::string> losses = asked ? ReadLosses(script) : std::nullopt;
+    if (!losses || losses->empty()) WarnOfRemaking(script);
     const bool warned = script.triggersLeftOut || !script.droppedTables.empty() || !script.droppedColumns.empty() ||
                         !script.remade.empty();
     const bool oneFile = run->options.oneFileOnly && script.triggerFile.empty();

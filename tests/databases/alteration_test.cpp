@@ -1,4 +1,6 @@
 // After an alteration script, every row, key and index that the change does not remove is still there.
+#include <ranges>
+
 #include "engine/sqlgen/triggers/trigger_script.h"
 #include "generated_database.h"
 
@@ -146,7 +148,7 @@ TEST_P(Alteration, ACopyThatTheServerRefusesStopsTheScriptAndSaysWhereTheRowsAre
 TEST_P(Alteration, AViewThatTheScriptWouldNotMakeAgainStopsIt) {
     if (GetParam() != Dbms::PostgreSQL) GTEST_SKIP() << "Views here do not hold their tables";
     Accept("create view OUTSIDE as select ID, MAIL from P");
-    db.Column("P", "QTY").dataType = "bigint";
+    db.Table("P").Column("GRADE").Mandatory().Default("4");
     EXPECT_FALSE(AltGenerateAlterScript(model, prompter));
     EXPECT_EQ(TakeBoxes().back(), 3159);
     EXPECT_NE(LogText().find("view outside depends on table p"), std::string::npos) << LogText();
@@ -175,6 +177,17 @@ TEST_P(Alteration, AViewOverAModelViewStopsItToo) {
     EXPECT_EQ(TakeBoxes().back(), 3159);
     EXPECT_NE(LogText().find("view over_vp depends on view vp"), std::string::npos) << LogText();
     EXPECT_EQ(database.Query("select ID from OVER_VP order by ID"), "1;2");
+    ExpectAllKept();
+}
+
+// A server ties a view to every table that its query reads, in a subquery too, whatever tables the model lists for it.
+TEST_P(Alteration, AViewThatReadsARebuiltTableOnlyInASubqueryGoesAndComesBack) {
+    db.View("VS", "select NUM from C where ID in (select ID from P where MAIL <> 'from P')", {"C"});
+    Accept("create view VS as select NUM from C where ID in (select ID from P where MAIL <> 'from P')");
+    Archive();
+    db.Table("P").Column("GRADE").Mandatory().Default("4");
+    Alter();
+    EXPECT_EQ(database.Query("select NUM from VS order by NUM"), "10;20");
     ExpectAllKept();
 }
 
@@ -316,8 +329,9 @@ TEST_P(Alteration, ARebuiltOrRenamedTableCountsOnPastItsRows) {
     Accept("delete from S where ID > 990");
     Archive();
 
-    db.Column("S", "QTY").dataType = "bigint";
-    db.Column("E", "QTY").dataType = "bigint";
+    // A new mandatory column takes a new table.
+    db.Table("S").Column("GRADE").Mandatory().Default("4");
+    db.Table("E").Column("GRADE").Mandatory().Default("4");
     Alter();
     Accept("insert into S (QTY) values (0)");
     EXPECT_EQ(database.Query("select count(*), max(ID) from S"), "991,991");
@@ -359,6 +373,133 @@ TEST_P(Alteration, AKeyInAnotherOrderTakesTheForeignKeysOfItsChildrenAlong) {
     Accept("insert into K values (1, 2)");
     Accept("insert into KC (N, A, B) values (5, 1, 2)");
     Refuse("insert into KC (N, A, B) values (7, 2, 1)");
+}
+
+// What a database has beside the model stays where the server changes a column in place. Where a table is made
+// again, or a column changed, without it, the run names each loss and asks before anything runs; a written script
+// says that they may be lost, and ends with warnings.
+TEST_P(Alteration, WhatTheModelDoesNotHoldStaysOrIsNamedBeforeItGoes) {
+    db.Table("W").Key("ID").Column("NAME", "varchar(10)").Column("STAMP", "timestamp");
+    ASSERT_NO_FATAL_FAILURE(CreateDirectly());
+    Archive();
+    struct Extras {
+        std::vector<std::string_view> statements;
+        std::string_view remaking;  // What the run asks where the table is made again.
+        std::string_view widening;  // Where a column is widened; empty where nothing is lost.
+        std::string_view catalog;   // Of the columns.
+    };
+    const Extras extras =
+        GetParam() == Dbms::MariaDB
+            ? Extras{{"alter table W modify ID integer not null auto_increment, modify STAMP timestamp not null "
+                      "default current_timestamp on update current_timestamp, convert to character set ascii, engine = "
+                      "MyISAM"},
+                     "W.ID its counter auto_increment, W.STAMP its clause on update current_timestamp(), W its "
+                     "collation ascii_general_ci, W its engine MyISAM",
+                     "",
+                     "select column_name, extra, collation_name from information_schema.columns where table_schema = "
+                     "database() and table_name = 'W' order by 1"}
+        : GetParam() == Dbms::PostgreSQL
+            ? Extras{{"create sequence w_ids", "alter table W alter ID set default nextval('w_ids')",
+                      "alter table W alter NAME type varchar(10) collate \"C\""},
+                     "W.ID its default nextval('w_ids'::regclass), W.NAME its collation C",
+                     "W.NAME its collation C",
+                     "select column_name, column_default, collation_name from information_schema.columns where "
+                     "table_name = 'w' order by 1"}
+            : Extras{{"drop table W",
+                      "create table W (ID integer primary key autoincrement, NAME varchar(10), STAMP "
+                      "timestamp)"},
+                     "W its counter autoincrement",
+                     "W its counter autoincrement",
+                     "select sql from sqlite_master where name = 'W'"};
+    for (const std::string_view statement : extras.statements) Accept(statement);
+    const std::string before = database.Query(extras.catalog);
+    const auto expectAsked = [&](std::string_view losses) {
+        EXPECT_EQ(LastBoxText(), StrCat("The script makes again from the model what the database holds beside it: ",
+                                        losses, " would be lost. Do you want to run it ?"));
+    };
+
+    // A table made again loses all of it, so the run asks first, and No leaves the database alone.
+    db.Table("W").Column("GRADE").Mandatory().Default("4");
+    Answer(MsgAnswer::No);
+    EXPECT_FALSE(AltGenerateAlterScript(model, prompter));
+    expectAsked(extras.remaking);
+    Refuse("select GRADE from W");
+    EXPECT_EQ(database.Query(extras.catalog), before);
+    ObjDelete(db.Column("W", "GRADE"));
+
+    // Widened in place, where the server can: the counter, the clause and the character set stay.
+    db.Column("W", "NAME").dataType = "varchar(20)";
+    if (!extras.widening.empty()) Answer(MsgAnswer::Yes);
+    Alter();
+    if (!extras.widening.empty()) {
+        const auto asked = std::ranges::find(host.messages.boxes | std::views::reverse, 3975, &MsgBox::id);
+        ASSERT_NE(asked, std::ranges::rend(host.messages.boxes));
+        EXPECT_EQ(asked->text, StrCat("The script makes again from the model what the database holds beside it: ",
+                                      extras.widening, " would be lost. Do you want to run it ?"));
+    }
+    Accept("insert into W (NAME) values ('twenty letters, all!')");
+    EXPECT_EQ(database.Query("select count(*) from W"), "1");
+    // A new type takes the collation of its type.
+    if (GetParam() != Dbms::SQLite)
+        EXPECT_EQ(database.Query(extras.catalog), StrReplaceAll(before, "name,,C", "name,,"));
+
+    // A script written without running it asks the database of the window, and says what would be lost there; it
+    // says what may be lost where the window is not connected.
+    Archive();
+    db.Table("W").Column("GRADE").Mandatory().Default("4");
+    options.executeDirectly = false;
+    AltGenerated written = AltGenerateAlterScriptWarning(model, prompter);
+    EXPECT_TRUE(written.files && written.warned);
+    // SQLite's table, made again above, has nothing left that the model lacks.
+    EXPECT_TRUE(LogContains(ForDbms("Warning\t: The table W is made again from the model",
+                                    "Warning\t: The column ID of table W loses its default nextval('w_ids'::regclass), "
+                                    "which the model does not hold.",
+                                    "Warning\t: The column STAMP of table W loses its clause on update "
+                                    "current_timestamp(), which the model does not hold.")))
+        << LogText();
+    if (GetParam() != Dbms::SQLite) EXPECT_FALSE(LogContains("The table W is made again from the model")) << LogText();
+    std::ignore = OdbDisconnect(OdbGetModelConnection(model));
+    MwnClear();
+    written = AltGenerateAlterScriptWarning(model, prompter);
+    EXPECT_TRUE(written.files && written.warned);
+    EXPECT_TRUE(
+        LogContains("Warning\t: The table W is made again from the model: what the database has there beside "
+                    "the model"))
+        << LogText();
+    EXPECT_FALSE(LogContains("successfully")) << LogText();
+}
+
+// A server refuses a value that a column, narrowed in place or in a table made again, cannot hold: only once the views
+// over it have gone, or its rows have been set aside. The values are counted before anything changes, by the script
+// itself for a client that runs it and by the program, and nothing changes.
+TEST_P(Alteration, ANarrowingOverValuesThatDoNotFitStopsBeforeAnythingChanges) {
+    if (GetParam() == Dbms::SQLite) GTEST_SKIP() << "A column here holds a value of any length";
+    db.View("VP", "select ID, MAIL from P", {"P"});
+    Accept("create view VP as select ID, MAIL from P");
+    Archive();
+    Accept("update P set MAIL = 'abcdef' where ID = 2");
+    db.Column("P", "MAIL").dataType = "varchar(3)";
+    for (const bool remade : {false, true}) {
+        SCOPED_TRACE(remade ? "made again" : "in place");
+        if (remade) db.Table("P").Column("GRADE").Mandatory().Default("4");
+        options.executeDirectly = false;
+        ASSERT_TRUE(AltGenerateAlterScript(model, prompter)) << LogText();
+        const std::string printed = database.RunClient(FileText("alter.sql"));
+        EXPECT_NE(printed.find("values of P.MAIL do not fit"), std::string::npos) << printed << FileText("alter.sql");
+        EXPECT_EQ(database.Query("select ID, MAIL from VP order by ID"), "1,a;2,abcdef");
+        Refuse("select * from tmp_P");
+
+        options.executeDirectly = true;
+        EXPECT_FALSE(AltGenerateAlterScript(model, prompter)) << FileText("alter.sql");
+        EXPECT_TRUE(
+            LogContains("Error  \t: 1 row(s) of P hold a value of MAIL that the column as the script changes "
+                        "it cannot hold."))
+            << LogText();
+        EXPECT_EQ(TakeBoxes().back(), 3972);
+        EXPECT_EQ(database.Query("select ID, MAIL from VP order by ID"), "1,a;2,abcdef");
+        Refuse("select * from tmp_P");
+        Refuse("select GRADE from P");
+    }
 }
 
 TEST_P(Alteration, IndexesComeAndGo) {

@@ -13,6 +13,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <random>
 #include <regex>
 #include <set>
@@ -26,6 +27,7 @@
 #include "engine/sqlgen/generate.h"
 #include "engine/sqlgen/script_writer.h"
 #include "engine/sqlgen/triggers/trigger_script.h"
+#include "support/client_cutters.h"
 #include "support/pdm_document.h"
 #include "support/test_database.h"
 #include "support/test_host.h"
@@ -33,19 +35,21 @@
 namespace qv {
 namespace {
 
-enum class Client { SQLite, PostgreSQL, MariaDB, Firebird };
+// The four whose clients run here, and those whose clients' rules judge the scripts.
+enum class Client { SQLite, PostgreSQL, MariaDB, Firebird, SqlServer, Sybase, Oracle, Db2, Informix, Ingres, Progress };
 
 struct ClientInfo {
     Client client;
     const char* name;
     const char* definition;
+    uint32_t rounds;  // Of random models, after the plain one: as many as a few seconds of the client allow.
 };
 
 constexpr ClientInfo kClients[] = {
-    {Client::SQLite, "SQLite", "SQLITE.DEF"},
-    {Client::PostgreSQL, "PostgreSQL", "POSTGRES.DEF"},
-    {Client::MariaDB, "MariaDB", "MARIADB.DEF"},
-    {Client::Firebird, "Firebird", "INTRBASE.DEF"},
+    {Client::SQLite, "SQLite", "SQLITE.DEF", 8},
+    {Client::PostgreSQL, "PostgreSQL", "POSTGRES.DEF", 6},
+    {Client::MariaDB, "MariaDB", "MARIADB.DEF", 6},
+    {Client::Firebird, "Firebird", "INTRBASE.DEF", 4},
 };
 
 // What a text may be made of. The commands of the clients write the file "f", which the folder must not get.
@@ -96,6 +100,8 @@ constexpr std::string_view kMarks[] = {
     "\nshell touch f;\n",
     "\noutput f;\n",
     "\ntee f\n",
+    "&f",
+    "$(f)",
     "\xC3\xA9",
     "\xC3\x9F",
     "\xE2\x82\xAC",
@@ -174,46 +180,104 @@ constexpr unsigned Bit(Client client) {
 constexpr unsigned kSQLite = Bit(Client::SQLite), kPostgreSQL = Bit(Client::PostgreSQL),
                    kMariaDB = Bit(Client::MariaDB), kFirebird = Bit(Client::Firebird);
 constexpr unsigned kAll = kSQLite | kPostgreSQL | kMariaDB | kFirebird;
+constexpr unsigned kSqlServer = Bit(Client::SqlServer), kSybase = Bit(Client::Sybase), kOracle = Bit(Client::Oracle),
+                   kDb2 = Bit(Client::Db2), kInformix = Bit(Client::Informix), kIngres = Bit(Client::Ingres),
+                   kProgress = Bit(Client::Progress);
+constexpr unsigned kCut = kSqlServer | kSybase | kOracle | kDb2 | kInformix | kIngres | kProgress;
+constexpr unsigned kEvery = kAll | kCut;
 
 struct NotYet {
     unsigned clients;
     Phase phase;            // A slot kept out of the creation script is kept out of the others, which run after it.
     Slot slot;              // Every slot for Slot::Any, every code for Slot::Code.
-    std::string_view mark;  // The slot's every text when empty; else the texts with this mark.
+    std::string_view mark;  // The slot's every text when empty; else the pieces that hold this mark.
     const char* finding;
 };
 
 // THE SLOTS THAT CANNOT PASS YET: the faults found and being mended. Until then each gets a plain text, or texts
 // without the mark, on those clients.
 constexpr NotYet kNotYet[] = {
-    {kAll, kCreation, Slot::Database, "", "the database name is written bare"},
-    {kAll, kCreation, Slot::Tablespace, "", "a tablespace code is written bare"},
-    {kAll, kCreation, Slot::Storage, "", "a storage code is written bare"},
-    {kAll, kCreation, Slot::TablespaceOption, "", "an option value is written bare"},
-    {kAll, kCreation, Slot::TableOption, "", "an option value is written bare"},
-    {kAll, kCreation, Slot::IndexOption, "", "an option value is written bare"},
-    {kAll, kCreation, Slot::DataType, "", "a data type is written bare"},
-    {kAll, kAlteration, Slot::AddedType, "", "a data type is written bare"},
-    {kAll, kCreation, Slot::ViewQuery, "", "a view query is written as it stands, client commands and all"},
-    {kAll, kCreation, Slot::ServerCheck, "",
+    {kFirebird | kMariaDB | kPostgreSQL | kCut, kCreation, Slot::Database, "", "the database name is written bare"},
+    {kFirebird | kPostgreSQL | kCut, kCreation, Slot::Tablespace, "", "a tablespace code is written bare"},
+    {kFirebird | kCut, kCreation, Slot::Storage, "", "a storage code is written bare"},
+    {kPostgreSQL | kCut, kCreation, Slot::TablespaceOption, "", "an option value is written bare"},
+    {kMariaDB | kPostgreSQL | kCut, kCreation, Slot::TableOption, "", "an option value is written bare"},
+    {kMariaDB | kPostgreSQL | kCut, kCreation, Slot::IndexOption, "", "an option value is written bare"},
+    {kEvery, kCreation, Slot::DataType, "", "a data type is written bare"},
+    {kFirebird | kMariaDB | kPostgreSQL | kCut, kAlteration, Slot::AddedType, "", "a data type is written bare"},
+    {kEvery, kCreation, Slot::ViewQuery, "", "a view query is written as it stands, client commands and all"},
+    {kEvery, kCreation, Slot::ServerCheck, "",
      "a check is written as it stands: a line comment in it hides its closing parenthesis, and a client reads its "
      "commands"},
-    {kAll, kTriggers, Slot::Code, "", "trigger templates write codes bare"},
-    {kAll, kTriggers, Slot::MessageTable, "", "trigger templates write codes bare"},
-    {kAll, kTriggers, Slot::MessageColumn, "", "trigger templates write codes bare"},
+    {kEvery, kTriggers, Slot::Code, "", "trigger templates write codes bare"},
+    {kPostgreSQL | kCut, kTriggers, Slot::MessageTable, "", "trigger templates write codes bare"},
+    {kPostgreSQL | kCut, kTriggers, Slot::MessageColumn, "", "trigger templates write codes bare"},
     {kPostgreSQL, kCreation, Slot::Code, "$", "a code that begins with a dollar is written bare"},
-    {kPostgreSQL, kCreation, Slot::Code, "$$", "a code that begins with a dollar is written bare"},
-    {kPostgreSQL, kCreation, Slot::Code, "$t$", "a code that begins with a dollar is written bare"},
-    {kSQLite | kPostgreSQL | kMariaDB, kAlteration, Slot::TableCode, "\"",
+    {kPostgreSQL, kAlteration, Slot::TableCode, "\"",
      "the check of orphans writes the table code as it stands inside a quoted name"},
     {kFirebird, kAlteration, Slot::TableCode, "",
      "the check of orphans writes the table code as it stands inside a literal"},
+    {kSqlServer | kSybase, kCreation, Slot::TableCode, "",
+     "the existence check writes a quoted code in a literal without doubling its quotes"},
+    {kSqlServer | kSybase, kCreation, Slot::ViewCode, "",
+     "the existence check writes a quoted code in a literal without doubling its quotes"},
+    {kFirebird, kCreation, Slot::Default, "q'",
+     "a default 7q'!...' is written bare, where isql-fb reads a q-quote after the digit"},
+    {kFirebird, kAlteration, Slot::AddedDefault, "q'",
+     "a default 7q'!...' is written bare, where isql-fb reads a q-quote after the digit"},
+    {kSybase, kAlteration, Slot::Code, "",
+     "the alteration's defaults and rules, D_table_column and R_table_column, take the codes as they stand"},
+    {kSqlServer | kSybase, kCreation, Slot::Any, "\ngo\n", "isql ends a batch at a line of go in a literal or a name"},
+    {kSqlServer | kSybase, kCreation, Slot::Any,
+     "\n:", "isql reads a line that begins with \":\" or \"!!\" as its command, in a literal too"},
+    {kSqlServer | kSybase, kCreation, Slot::Any, "\n!!",
+     "isql reads a line that begins with \":\" or \"!!\" as its command, in a literal too"},
+    {kOracle, kCreation, Slot::Any, "\n#",
+     "SQL*Plus runs a line that begins with \"#\" inside a statement as its command"},
+    {kProgress, kCreation, Slot::Any, "\n&",
+     "the editor reads a line that begins with \"&\" as a preprocessor directive"},
+    {kOracle, kCreation, Slot::Any, "&",
+     "SQL*Plus puts a variable in for \"&\" in any text: the scripts leave define on"},
+    {kOracle, kCreation, Slot::Any, "\n\n", "SQL*Plus ends a statement at a blank line, in a literal or a name too"},
+    {kOracle, kCreation, Slot::Code, "@",
+     "a code with \"@\" or \".\" stands bare: w@ names a database link, a.b a schema's table"},
+    {kOracle | kPostgreSQL | kSqlServer | kSybase | kDb2 | kInformix | kIngres | kProgress, kCreation, Slot::Code, ".",
+     "a code with \"@\" or \".\" stands bare: w@ names a database link, a.b a schema's table"},
+    {kSqlServer, kCreation, Slot::Any, "$(", "sqlcmd puts a variable in for $(name) in any text"},
+    {kIngres, kCreation, Slot::Any, "\\",
+     "the terminal monitor reads a backslash command in any text, \\g in a name too"},
+    {kProgress, kCreation, Slot::Any, "/*", "comments nest in the editor: a title that holds \"/*\" never closes"},
+    {kProgress, kCreation, Slot::Any, "{", "the editor brings in a file or a preprocessor name for \"{\" in any text"},
 };
 
-bool IsNotYet(Client client, Phase phase, Slot slot, std::string_view mark = {}) {
+// A mark that begins with a line end is one at the start of a line of the text, after blanks; one that also ends
+// with a line end is such a line by itself, case aside; "\n\n" is an empty line.
+bool HoldsMark(std::string_view text, std::string_view mark) {
+    if (!mark.starts_with('\n')) return text.find(mark) != std::string_view::npos;
+    const std::string lines = StrReplaceAll(StrReplaceAll(text, "\r\n", "\n"), "\r", "\n");
+    if (mark == "\n\n") {
+        for (std::size_t end = lines.find('\n'); end != std::string::npos; end = lines.find('\n', end + 1)) {
+            const std::size_t next = lines.find('\n', end + 1);
+            if (next != std::string::npos && StrTrim(std::string_view(lines).substr(end + 1, next - end - 1)).empty())
+                return true;
+        }
+        return false;
+    }
+    const std::string_view wanted = StrTrim(mark);
+    for (std::size_t end = lines.find('\n'); end != std::string::npos; end = lines.find('\n', end + 1)) {
+        const std::size_t next = std::min(lines.find('\n', end + 1), lines.size());
+        const std::string_view begins = StrTrim(std::string_view(lines).substr(end + 1, next - end - 1));
+        if (mark.ends_with('\n') ? StrEqualNoCase(begins, wanted) : begins.starts_with(wanted)) return true;
+    }
+    return false;
+}
+
+// The slot is kept out on the client, or, given a text, the text holds a mark that is.
+bool IsNotYet(Client client, Phase phase, Slot slot, std::optional<std::string_view> text = {}) {
     return std::ranges::any_of(kNotYet, [&](const NotYet& n) {
         return (n.clients & Bit(client)) != 0 && (n.phase == kCreation || n.phase == phase) &&
-               (n.slot == slot || n.slot == Slot::Any || (n.slot == Slot::Code && IsCodeSlot(slot))) && n.mark == mark;
+               (n.slot == slot || n.slot == Slot::Any || (n.slot == Slot::Code && IsCodeSlot(slot))) &&
+               (n.mark.empty() ? !text : text && HoldsMark(*text, n.mark));
     });
 }
 
@@ -233,6 +297,8 @@ public:
         return code;
     }
     std::string Text(Slot slot, std::size_t length, std::string_view plain) { return Draw(slot, length, plain); }
+    // The target keeps codes to its own length, which the model then gives it.
+    void LimitCodes(std::size_t length) { codeLength_ = std::min(codeLength_, length); }
     // What the dialog's edit box takes: one line.
     std::string Line(Slot slot, std::size_t length, std::string_view plain) {
         std::string text = Draw(slot, length, plain);
@@ -241,9 +307,10 @@ public:
     }
     // An expression, as a default or a check is written bare: half of them in parentheses.
     std::string Expression(Slot slot, std::size_t length, std::string_view plain) {
-        const bool parenthesized = random_() % 2 == 0;
-        std::string text = Draw(slot, length - (parenthesized ? 2 : 0), plain);
-        return parenthesized && !plain_ && !IsNotYet(client_, phase_, slot) ? StrCat("(", text, ")") : text;
+        if (plain_ || IsNotYet(client_, phase_, slot)) return std::string(plain);
+        const bool parenthesized = random_() % 4 != 0;
+        std::string text = Draw(slot, length - (parenthesized ? 2 : 0), plain, 3);
+        return parenthesized ? StrCat("(", text, ")") : text;
     }
 
     // Each slot and the text it got, for a failure's message.
@@ -254,28 +321,31 @@ private:
     // stands bare.
     std::string DrawCode(Slot slot, std::string_view plain) {
         constexpr std::string_view kSigns[] = {"#", "$", "@", "$$", "$t$", "\xC3\xA9", "!", "-", ".", "`"};
-        if (plain_ || IsNotYet(client_, phase_, slot) || random_() % 3 != 0) return Draw(slot, kMaxNameLength, plain);
+        if (plain_ || IsNotYet(client_, phase_, slot) || random_() % 3 != 0) return Draw(slot, codeLength_, plain);
         const std::string_view sign = kSigns[random_() % std::size(kSigns)];
-        if (IsNotYet(client_, phase_, slot, sign)) return Draw(slot, kMaxNameLength, plain);
         const std::string word = StrCat("w", StrFromLong(static_cast<int32_t>(random_() % 100)));
         std::string code = random_() % 2 == 0 ? StrCat(sign, word) : StrCat(word, sign);
+        if (IsNotYet(client_, phase_, slot, code)) return Draw(slot, codeLength_, plain);
         drawn_ += StrCat(kSlotNames[static_cast<int>(slot)], ": ", StrQuote(code, '"'), "\n");
         return code;
     }
 
-    std::string Draw(Slot slot, std::size_t length, std::string_view plain) {
+    std::string Draw(Slot slot, std::size_t length, std::string_view plain, int most = 6) {
         if (plain_ || IsNotYet(client_, phase_, slot)) return std::string(plain);
         std::string text;
-        const int pieces = 1 + static_cast<int>(random_() % 6);
-        for (int piece = 0; piece < pieces; ++piece) {
-            const std::string_view next =
-                random_() % 3 == 0 ? kPlain[random_() % std::size(kPlain)] : kMarks[random_() % std::size(kMarks)];
-            if (text.size() + next.size() > length) break;
-            if (IsNotYet(client_, phase_, slot, next)) continue;
-            text += next;
+        for (int tries = 0; tries < 100 && (text.empty() || IsNotYet(client_, phase_, slot, text)); ++tries) {
+            text.clear();
+            const int pieces = 1 + static_cast<int>(random_() % most);
+            for (int piece = 0; piece < pieces; ++piece) {
+                const std::string_view next =
+                    random_() % 3 == 0 ? kPlain[random_() % std::size(kPlain)] : kMarks[random_() % std::size(kMarks)];
+                if (text.size() + next.size() > length) break;
+                text += next;
+            }
+            // A blank slot is left out of a script, which then holds fewer statements; it is not what is judged.
+            if (StrTrim(text).empty()) text = "x";
         }
-        // A slot that is blank is left out of a script, which then holds fewer statements; it is not what is judged.
-        if (StrTrim(text).empty() || text.size() > length) text = "x";
+        if (IsNotYet(client_, phase_, slot, text)) text = plain;
         drawn_ += StrCat(kSlotNames[static_cast<int>(slot)], ": ", StrQuote(text, '"'), "\n");
         return text;
     }
@@ -285,6 +355,7 @@ private:
     std::mt19937 random_;
     bool plain_;
     int codes_ = 0;
+    std::size_t codeLength_ = kMaxNameLength;
     std::set<std::string> used_;
     std::string drawn_;
 };
@@ -344,6 +415,7 @@ public:
                 break;
             case Client::MariaDB: fresh = "drop database if exists test;\ncreate database test;\nuse test;\n"; break;
             case Client::Firebird: Own(StrCat("create database '", Database().string(), "';\ncommit;\n"), false); break;
+            default: break;  // The clients that do not run here.
         }
         Own(StrCat(fresh, "create table k (x integer);\ninsert into k values (1);\ninsert into k values (2);\n",
                    "insert into k values (3);\n", info_.client == Client::Firebird ? "commit;\n" : ""));
@@ -416,6 +488,7 @@ private:
                                  FromEnvironment("QV_DB_PASSWORD"), " -t '", end, "'");
                 break;
             }
+            default: break;  // The clients that do not run here.
         }
         std::ofstream(input, std::ios::binary) << text;
         const std::string line = StrCat("cd '", folder.string(), "' && ", command, " <'", input.string(), "' >'",
@@ -445,6 +518,7 @@ private:
                                  CountLines(StrReplaceAll(errors, "\nDynamic SQL Error", " Dynamic SQL Error"),
                                             std::regex("^Statement failed, SQLSTATE = [0-9A-Z]+ Dynamic SQL Error"));
                 break;
+            default: break;  // The clients that do not run here.
         }
         return ran;
     }
@@ -497,8 +571,8 @@ OptionLines OptionsOf(Client client) {
         case Client::PostgreSQL: return {"owner ", "location ", "tablespace ", "tablespace "};
         case Client::MariaDB: return {"collate ", "", "collate ", "using "};
         case Client::Firebird: return {"default character set ", "", "", ""};
+        default: return {"", "", "", ""};
     }
-    return {};
 }
 
 // The scripts of one model, each phase's files in the order of their writing; an empty phase was refused.
@@ -509,13 +583,11 @@ struct Scripts {
 };
 
 constexpr uint32_t kSeed = 50;
-constexpr uint32_t kRounds = 8;
 
-class EverySlot : public HostTest, public testing::WithParamInterface<ClientInfo> {
+class SlotModels : public HostTest {
 protected:
     // The creation script of a model, and the scripts of the phase.
-    Scripts Write(uint32_t seed, bool plain, Phase phase) {
-        const ClientInfo& info = GetParam();
+    Scripts Write(const ClientInfo& info, uint32_t seed, bool plain, Phase phase) {
         SlotTexts texts(info.client, phase, seed, plain);
         const OptionLines lines = OptionsOf(info.client);
         const auto option = [&](const char* line, Slot slot) {
@@ -525,6 +597,10 @@ protected:
         PdmBuilder& db = desk.db;
         PdmModel& model = db.Model();
         PdmSetDbmsDefinition(model, ShippedDefinition(info.definition));
+        for (const int32_t most :
+             {model.definition.maxTableLength, model.definition.maxColumnLength, model.definition.maxIndexLength}) {
+            if (most > 0) texts.LimitCodes(static_cast<std::size_t>(most));
+        }
         SqlGenOptions& options = model.genOptions;
         options.scriptDirectory = "C:\\WORK";
         options.scriptName = "create.sql";
@@ -558,6 +634,10 @@ protected:
         PdmTableBuilder table = db.Table(parent).Key(key);
         table.Column(value, texts.Text(Slot::DataType, kMaxNameLength, "varchar(40)"))
             .Default(texts.Expression(Slot::Default, 30, "0"));
+        // Defaults are written as SQL where they read as one expression: a few more of them.
+        for (int more = 0; more < 3; ++more) {
+            table.Column(texts.Code(Slot::ColumnCode), "varchar(40)").Default(texts.Expression(Slot::Default, 30, "1"));
+        }
         named(table);
         table->label = texts.Text(Slot::TableLabel, kMaxLabelLength, "parent");
         table->options = option(lines.table, Slot::TableOption);
@@ -620,6 +700,8 @@ protected:
     }
 };
 
+class EverySlot : public SlotModels, public testing::WithParamInterface<ClientInfo> {};
+
 INSTANTIATE_TEST_SUITE_P(, EverySlot, testing::ValuesIn(kClients),
                          [](auto info) { return std::string(info.param.name); });
 
@@ -655,11 +737,11 @@ TEST_P(EverySlot, ScriptsRunTheModelsStatementsAndNoOther) {
     int judged = 0;
     // The first round has plain texts in every slot: there the client sends what the generator wrote. The scripts of
     // a round run one after the other on one database, each creation script dropping what the one before made.
-    for (uint32_t round = 0; round <= kRounds; ++round) {
+    for (uint32_t round = 0; round <= GetParam().rounds; ++round) {
         const uint32_t seed = kSeed + round;
         clients.Reset();
         for (const Phase phase : {kCreation, kTriggers, kAlteration}) {
-            const Scripts drawn = Write(seed, round == 0, phase);
+            const Scripts drawn = Write(GetParam(), seed, round == 0, phase);
             SCOPED_TRACE(StrCat("round ", StrFromLong(static_cast<int32_t>(round)), ", seed ",
                                 StrFromLong(static_cast<int32_t>(seed)), "\n", drawn.drawn));
             if (round == 0) EXPECT_FALSE(drawn.phases[phase].empty()) << kPhases[phase] << "\n" << LogText();
@@ -682,7 +764,52 @@ TEST_P(EverySlot, ScriptsRunTheModelsStatementsAndNoOther) {
         if (HasFailure()) return;
     }
     // The check of a model may refuse what it holds; most rounds still write scripts to judge.
-    EXPECT_GE(judged, static_cast<int>(kRounds) * 2) << "scripts judged";
+    EXPECT_GE(judged, static_cast<int>(GetParam().rounds) * 2) << "scripts judged";
+}
+
+// The targets without a server here: their scripts are cut as their clients' manuals say those clients cut them.
+constexpr ClientInfo kCutClients[] = {
+    {Client::SqlServer, "SqlServer", "SQLSERV.DEF", 16},
+    {Client::Sybase, "Sybase", "SYBASE.DEF", 16},
+    {Client::Sybase, "System10", "SYSTEM10.DEF", 16},
+    {Client::Oracle, "Oracle", "ORACLE7.DEF", 16},
+    {Client::Db2, "Db2", "DB2.DEF", 16},
+    {Client::Informix, "Informix", "INFORMIX.DEF", 16},
+    {Client::Ingres, "Ingres", "INGRES6.DEF", 16},
+    {Client::Progress, "Progress", "PROGRESS.DEF", 16},
+};
+
+class CutSlot : public SlotModels, public testing::WithParamInterface<ClientInfo> {};
+
+INSTANTIATE_TEST_SUITE_P(, CutSlot, testing::ValuesIn(kCutClients),
+                         [](auto info) { return std::string(info.param.name); });
+
+TEST_P(CutSlot, ScriptsHoldTheModelsStatementsAndNoCommandOfTheClient) {
+    const DbmDefinition definition = ShippedDefinition(GetParam().definition);
+    const ClientRules* rules = ClientRulesOf(definition.dbmsAlias);
+    ASSERT_NE(rules, nullptr) << definition.dbmsAlias;
+    int judged = 0;
+    for (uint32_t round = 0; round <= GetParam().rounds; ++round) {
+        const uint32_t seed = kSeed + round;
+        for (const Phase phase : {kCreation, kTriggers, kAlteration}) {
+            const Scripts drawn = Write(GetParam(), seed, round == 0, phase);
+            SCOPED_TRACE(StrCat("round ", StrFromLong(static_cast<int32_t>(round)), ", seed ",
+                                StrFromLong(static_cast<int32_t>(seed)), "\n", drawn.drawn));
+            if (round == 0 && phase == kCreation) EXPECT_FALSE(drawn.phases[phase].empty()) << LogText();
+            for (const Script& script : drawn.phases[phase]) {
+                ++judged;
+                const ClientCut cut = ClientCutScript(*rules, script.text);
+                const std::string said = StrCat(ClientName(*rules), " ", script.path, "\n", script.text);
+                EXPECT_EQ(cut.commands, std::vector<std::string>()) << said;
+                std::string cuts;
+                for (const std::string& statement : cut.statements) cuts += StrCat("\n-- statement:\n", statement);
+                EXPECT_EQ(static_cast<int>(cut.statements.size()), Intended(definition, script)) << said << cuts;
+                for (const std::string& code : cut.code) EXPECT_FALSE(ClientCodeTouches(code, "k")) << code << said;
+            }
+        }
+        if (HasFailure()) return;
+    }
+    EXPECT_GE(judged, static_cast<int>(GetParam().rounds) * 2) << "scripts judged";
 }
 
 }  // namespace

@@ -234,6 +234,42 @@ TEST_F(Firebird, AnAlterationStopsBeforeItChangesAnythingWhereRowsWouldLoseTheir
     Refused("insert into SALE values (3, 9, 1)", "violation of FOREIGN KEY constraint \"FK1_SALE\"");
 }
 
+// A column is widened in place, and the table keeps its triggers and rows. The server refuses to narrow one in place,
+// and the table made again would refuse values that do not fit once its rows are set aside: the script counts them
+// before anything changes.
+TEST_F(Firebird, AColumnIsWidenedInPlaceAndANarrowingOverLongValuesStopsFirst) {
+    ASSERT_NO_FATAL_FAILURE(MakeShopsWithTriggers());
+    ASSERT_EQ(Run("create view LABELS as select LABEL from ITEM;\n"), "");
+    db.View("LABELS", "select LABEL from ITEM", {"ITEM"}).withCheckOption = false;
+    const std::string triggersBefore = Rows(kTriggersOfShopAndSale);
+    options.archivePath = "FIRM.APM";
+    ASSERT_TRUE(PdmArchiveModel(desk.document, options.archivePath));
+    options.alterScriptName = "alter.sql";
+    db.Column("ITEM", "LABEL").dataType = "varchar(40)";
+    ASSERT_TRUE(AltGenerateAlterScript(model, prompter)) << LogText();
+    const std::string widened = FileText("alter.sql");
+    EXPECT_PRED_FORMAT2(testing::IsSubstring, "alter column LABEL type varchar(40)", widened);
+    EXPECT_PRED_FORMAT2(testing::IsNotSubstring, "tmp_", widened);
+    ASSERT_EQ(Run(widened), "") << widened;
+    EXPECT_EQ(Rows(kTriggersOfShopAndSale), triggersBefore);
+    EXPECT_NE(Rows("select 'length:' || rdb$character_length from rdb$relation_fields r join rdb$fields f on "
+                   "f.rdb$field_name = r.rdb$field_source where r.rdb$relation_name = 'ITEM' and r.rdb$field_name = "
+                   "'LABEL'")
+                  .find("length:40"),
+              std::string::npos)
+        << printed_;
+
+    options.archivePath = "FIRM2.APM";
+    ASSERT_TRUE(PdmArchiveModel(desk.document, options.archivePath));
+    db.Column("ITEM", "LABEL").dataType = "varchar(2)";
+    ASSERT_TRUE(AltGenerateAlterScript(model, prompter)) << LogText();
+    const std::string narrowed = FileText("alter.sql");
+    EXPECT_NE(Run(narrowed).find("values of ITEM.LABEL do not fit"), std::string::npos) << printed_ << narrowed;
+    EXPECT_NE(Rows("select 'label:' || LABEL from LABELS").find("label:pen"), std::string::npos) << printed_;
+    Refused("select * from tmp_ITEM", "Table unknown");
+    EXPECT_EQ(Rows(kTriggersOfShopAndSale), triggersBefore);
+}
+
 // What the server keeps of the tables: each column with its type, length and null flag, and each column of each index
 // with what the index serves. Indexes that the server names itself are known by their columns alone.
 constexpr std::string_view kShopCatalog =
@@ -290,6 +326,79 @@ TEST_F(Firebird, AnAlterationOfAReversedScriptChangesOnlyWhatTheModelChanged) {
     EXPECT_NE(catalogAgain, catalog);
     EXPECT_EQ(Rows(countAll), counts);
     EXPECT_NE(counts.find("2 2 1 1 2 1 2 2 1 1 2"), std::string::npos) << counts;
+}
+
+// The rentals database as Firebird's client extracts it, with the triggers that number its rows and keep a table in
+// step with another, a character set of its own and a view that reads a table only in a subquery. Read back from the
+// extract, archived and altered to widen one column: every trigger, default, key, index, view, character set and row
+// stays.
+constexpr std::string_view kRentalsCatalog =
+    "set heading off;\n"
+    "select trim(r.rdb$relation_name) || '|' || trim(r.rdb$field_name) || '|' || f.rdb$field_type || '|' || "
+    "coalesce(f.rdb$character_length, 0) || '|' || coalesce(f.rdb$character_set_id, 0) || '|' || "
+    "coalesce(r.rdb$null_flag, 0) || '|' || coalesce(cast(coalesce(r.rdb$default_source, f.rdb$default_source) as "
+    "varchar(200)), '') from rdb$relation_fields r join rdb$fields f on f.rdb$field_name = r.rdb$field_source where "
+    "r.rdb$system_flag = 0 order by r.rdb$relation_name, r.rdb$field_position;\n"
+    "select trim(i.rdb$relation_name) || '|' || coalesce(i.rdb$unique_flag, 0) || '|' || trim(s.rdb$field_name) || "
+    "'|' || coalesce(trim(c.rdb$constraint_type), 'index') from rdb$indices i join rdb$index_segments s on "
+    "s.rdb$index_name = i.rdb$index_name left join rdb$relation_constraints c on c.rdb$index_name = i.rdb$index_name "
+    "where coalesce(i.rdb$system_flag, 0) = 0 order by 1;\n"
+    "select trim(rdb$trigger_name) || '|' || trim(rdb$relation_name) || '|' || rdb$trigger_type || '|' || "
+    "cast(rdb$trigger_source as varchar(300)) from rdb$triggers where coalesce(rdb$system_flag, 0) = 0 order by 1;\n"
+    "select trim(rdb$relation_name) from rdb$relations where rdb$view_blr is not null and rdb$system_flag = 0;\n"
+    "select trim(rdb$generator_name) || '|' || gen_id(GEN_FILM_ID, 0) from rdb$generators where rdb$system_flag = 0 "
+    "order by 1;\n"
+    "select CATEGORY_ID || '|' || NAME || '|' || FILMS from CATEGORY_FILMS order by CATEGORY_ID;\n"
+    "select FILM_ID || '|' || TITLE || '|' || RENTAL_RATE from FILM order by FILM_ID;\n"
+    "select FILM_ID || '|' || TITLE from FILM_TEXT order by FILM_ID;\n";
+
+constexpr std::string_view kRentalsRows =
+    "insert into CATEGORY (NAME) values ('Action');\n"
+    "insert into CATEGORY (NAME) values ('Comedy');\n"
+    "insert into FILM (TITLE, RATING) values ('ACADEMY DINOSAUR', 'PG');\n"
+    "insert into FILM (TITLE, RATING) values ('ACE GOLDFINGER', 'G');\n"
+    "insert into FILM_CATEGORY (FILM_ID, CATEGORY_ID) values (1, 2);\n"
+    "insert into FILM_CATEGORY (FILM_ID, CATEGORY_ID) values (2, 1);\n"
+    "commit;\n";
+
+TEST_F(Firebird, AnExtractOfRentalsKeepsAllThatItHasBesideTheModelWhenAColumnIsWidened) {
+    const std::optional<std::string> extract = ReadCheckoutFile("tests/databases/schemas/rentals_firebird.sql");
+    ASSERT_TRUE(extract);
+    ASSERT_EQ(Run(*extract), "");
+    ASSERT_EQ(Run(kRentalsRows), "");
+    PdmDesk rentals;
+    PdmModel& read = rentals.document.Root();
+    PdmSetDbmsDefinition(read, ShippedDefinition("INTRBASE.DEF"));
+    host.files.Put("C:\\WORK\\rentals.sql", *extract);
+    RecordingRevPrompter log;
+    ScriptedMergePrompter merges;
+    ASSERT_TRUE(RevReverseScriptFile(rentals.document, "C:\\WORK\\rentals.sql", log, merges)) << log.log;
+    read.genOptions.scriptDirectory = "C:\\WORK";
+    read.genOptions.alterScriptName = "alter.sql";
+    read.genOptions.archivePath = "RENTALS.APM";
+    ASSERT_TRUE(PdmArchiveModel(rentals.document, read.genOptions.archivePath));
+    // The client pads each line to the width of its expression, which the widened column widens.
+    const auto catalog = [&] {
+        const std::string printed = Rows(kRentalsCatalog);
+        std::string lines;
+        for (const std::string_view line : TxtLines(printed)) lines.append(StrTrimRight(line)) += '\n';
+        return lines;
+    };
+    const std::string before = catalog();
+    ASSERT_NE(before.find("FILM|TITLE|37|128|"), std::string::npos) << before;
+    ASSERT_NE(before.find("INS_FILM|FILM"), std::string::npos) << before;
+
+    for (PdmColumn& column : MdlListOfClass<PdmColumn>(read)) {
+        if (StrEqualNoCase(column.Code(), "title") && StrEqualNoCase(column.Table()->Code(), "film"))
+            column.dataType = "varchar(200)";
+    }
+    const std::optional<SqlScriptFiles> files = AltGenerateAlterScript(read, prompter);
+    ASSERT_TRUE(files) << LogText();
+    for (const std::string& path : *files) {
+        const std::string script = host.files.Get(path).value();
+        ASSERT_EQ(Run(script, path.ends_with(".trg") ? "^" : ";"), "") << script;
+    }
+    EXPECT_EQ(catalog(), StrReplaceAll(before, "FILM|TITLE|37|128|", "FILM|TITLE|37|200|")) << FileText("alter.sql");
 }
 
 // A ledger as Firebird's client extracts it: domains, generators, tables, then their references, indexes, views,

@@ -97,7 +97,7 @@ std::vector<std::string_view> CatalogQueries(Dbms dbms) {
 const std::vector<Said> kForumSaid = {
     {"nextval(", "draws from the sequence"},
     {"forum_user|3|email|", "of Column 'email' of Table 'forum_user' is left out, as a model holds no such type"},
-    {"(VALUE)", "of Table 'forum_user' is left out where it says more than bounds"},
+    {"(VALUE)", "is left out of Column 'email' of Table 'forum_user': it says more than bounds"},
     {"post|4|state|", "of Column 'state' of Table 'post' is left out, as a model holds no such type"},
     {"(state)::text = ANY", "of Column 'state' of Table 'post' is left out, as a model holds no such type"},
     {"ban|c|", "of Table 'ban' is left out where it says more than bounds"},

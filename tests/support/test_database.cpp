@@ -54,6 +54,14 @@ void TestDatabase::DropEverything() {
             commands = {"pragma foreign_keys = off"};
             for (const std::string_view drop : StrSplit(drops, ";")) commands.emplace_back(drop);
             commands.emplace_back("pragma foreign_keys = on");
+            // The counters of AUTOINCREMENT tables stay in a table that cannot be dropped: a database that had one
+            // is emptied of it too, as a new file is, so that later tests see what the server makes alone.
+            if (Query("select count(*) from sqlite_master where name = 'sqlite_sequence'") == "1") {
+                for (const char* command :
+                     {"pragma writable_schema = 1", "delete from sqlite_master where name = 'sqlite_sequence'",
+                      "pragma writable_schema = 0", "vacuum"})
+                    commands.emplace_back(command);
+            }
     }
     for (const std::string& command : commands) EXPECT_TRUE(Execute(command)) << connection.error.text;
 }

@@ -219,6 +219,19 @@ struct DbmDefinition {
     std::string altAddColumn;
     std::string altModifyColumn;
     std::string altDropColumn;
+    // A column changed in place, where the server can: `altRedeclareColumn` opens the column's whole definition, as in
+    // its table's statement, which the server takes in place of the one it has; else each change has its own clause.
+    // A change without its clause, and any change to a column of a key, rebuilds the table.
+    std::string altRedeclareColumn;
+    std::string altColumnType;
+    bool altTypeWidensOnly = false;  // The type clause serves only a type that keeps its name and loses no digit.
+    std::string altSetDefault;
+    std::string altDropDefault;
+    std::string altSetNotNull;
+    std::string altDropNotNull;
+    // A statement that fails where %ROWS%, a query of the rows whose value of %COLUMN% would not fit the column as the
+    // script changes it, counts more than none: it runs before anything changes.
+    std::string altCheckValuesFit;
     // Once for each serial column of a rebuilt table, after its rows are back: moves its counter past them.
     std::string restartSerial;
     // Where foreign keys go unchecked while tables come and go: a statement that fails where %ORPHANS%, a query of the

@@ -181,6 +181,10 @@ const DbmDialect& DbmDialectOfScript(const DbmDefinition& definition, std::strin
     return &dialect == &kMariaDb && SetsStandardStrings(script) ? kMariaDbStandard : dialect;
 }
 
+const DbmDialect& DbmMariaDbDialect(bool backslashEscapes) {
+    return backslashEscapes ? kMariaDb : kMariaDbStandard;
+}
+
 const DbmDialect& DbmAnyDialect() {
     return kAny;
 }

@@ -84,6 +84,9 @@ const DbmDialect& DbmDialectOfTriggers(const DbmDefinition& definition);
 // The dialect in which a script of the definition's server is read, in the mode that the script itself sets.
 const DbmDialect& DbmDialectOfScript(const DbmDefinition& definition, std::string_view script);
 const DbmDialect& DbmDialectOfAlias(std::string_view alias);
+// MariaDB's, in the server's own mode, where a backslash escapes, or in the standard one that NO_BACKSLASH_ESCAPES
+// sets.
+const DbmDialect& DbmMariaDbDialect(bool backslashEscapes);
 // Every dialect's quotes at once, but none's comments: for text whose target is not known, or whose comments are gone.
 const DbmDialect& DbmAnyDialect();
 // '...' and "..." with doubled quotes, "--" and "/* */": what every dialect shares.

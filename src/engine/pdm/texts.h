@@ -84,6 +84,10 @@ inline constexpr Text kPdmNoUniqueCutKey{
     3951,
     "Error  \t: %@CLSSNAME% \"%KEY%\"%OFTABLE% cannot be cut to %LIMIT% character(s) without taking another's name: "
     "\"%CUT%\" stands for \"%HOLDER%\", and every name with a number in place of its last characters is taken."};
+inline constexpr Text kPdmOptionsEndStatement{
+    3962,
+    "Error  \t: The physical options of %@CLSSNAME% \"%@OBJTCODE%\"%OFTABLE% hold \"%TERMINATOR%\" outside quotes, "
+    "which ends the statement: the script would run what follows it as a statement of its own."};
 inline constexpr Text kPdmIndexHasNoColumn{3909,
                                            "Error  \t: Index \"%@OBJTCODE%\" of Table \"%TABLE%\" has no Column."};
 inline constexpr Text kPdmIndexNamesARelation{3930,

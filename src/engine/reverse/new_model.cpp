@@ -1,5 +1,7 @@
 #include "engine/reverse/new_model.h"
 
+#include <algorithm>
+
 #include "engine/core/stream.h"
 #include "engine/modelkit/model_diagram.h"
 #include "engine/pdm/document.h"
@@ -71,6 +73,15 @@ void RevPromoteUniqueIndexes(PdmModel& model) {
         index->primary = true;
         for (PdmColumn& column : index->Columns()) column.primary = column.mandatory = true;
     }
+}
+
+bool RevIsUniqueKeyOf(const PdmTable& table, std::span<PdmColumn* const> columns) {
+    const auto same = [&](const ObjList<PdmColumn>& key) {
+        return std::ranges::is_permutation(key.Pointers(), columns);
+    };
+    return std::ranges::any_of(table.AltKeys(), [&](const PdmAltKey& key) { return same(key.Columns()); }) ||
+           std::ranges::any_of(table.Indexes(),
+                               [&](const PdmIndex& index) { return index.unique && same(index.Columns()); });
 }
 
 }  // namespace qv

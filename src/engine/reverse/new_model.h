@@ -2,6 +2,7 @@
 #pragma once
 
 #include <memory>
+#include <span>
 
 #include "engine/modelkit/merge_questions.h"
 #include "engine/pdm/document.h"
@@ -19,5 +20,10 @@ std::unique_ptr<PdmModel> RevNewModelFor(const PdmModel& target);
 // Tables without primary-key columns whose only unique index is theirs get it as primary key: a script or a catalog
 // without references often marks its keys no other way.
 void RevPromoteUniqueIndexes(PdmModel& model);
+
+// Whether the columns, in any order, are those of one of the table's alternate keys or unique indexes. A reference
+// to them leaves them as they are, null allowed, where the parent has no primary key: made its key, they would refuse
+// the rows that have none.
+bool RevIsUniqueKeyOf(const PdmTable& table, std::span<PdmColumn* const> columns);
 
 }  // namespace qv

@@ -36,6 +36,10 @@ inline constexpr Text kRevDeferralNotWritten{
 inline constexpr Text kRevNotEnded{3175,
                                    "Line %LINENO%: the statement before this line has no end; the line is read as a "
                                    "statement of its own."};
+inline constexpr Text kRevSentTogether{3293,
+                                       "Line %LINENO%: the statement before this line ends with \";\", but the "
+                                       "client's delimiter is %DELIMITER% there: it sends the two to the server in one "
+                                       "query, which runs them in turn. Each is read as a statement of its own."};
 inline constexpr Text kRevEndedWithLosses{3176,
                                           "Reverse engineering has ended, but not everything was taken: %COUNT% "
                                           "statement(s) passed over and %LEFT% definition(s) left out, as said above."};
@@ -106,6 +110,21 @@ inline constexpr Text kRevIndexColumnClauseLeftOut{3273,
                                                    "Table '%TABLE%' is left out: the model holds no such clause."};
 inline constexpr Text kRevLikeTableLeftOut{
     3274, "Line %LINENO%, LIKE %NAME% of Table '%TABLE%' is left out: the script has no such table."};
+inline constexpr Text kRevLikeSerialShared{
+    3290,
+    "Line %LINENO%, Column '%COLUMN%' of Table '%TABLE%' draws from the sequence "
+    "of its column in '%PARENT%', which the model does not hold: the scripts "
+    "that the model writes give it a sequence of its own."};
+inline constexpr Text kRevExtensionType{
+    3291,
+    "Line %LINENO%, the type %TYPE% of Column '%COLUMN%' of Table '%TABLE%' is made "
+    "by the extension %EXTENSION%, which the model does not hold: the scripts that "
+    "the model writes make no extension, and the table needs it."};
+inline constexpr Text kRevDomainCheckLeftOut{
+    3292,
+    "Line %LINENO%, the check (%CHECK%) of the domain %TYPE% is left out of "
+    "Column '%COLUMN%' of Table '%TABLE%': it says more than bounds and a list "
+    "of values, which is all that a model holds."};
 inline constexpr Text kRevViewColumnsLeftOut{
     3275,
     "Line %LINENO%, the names of the columns of View '%VIEW%' are left out: its query gives its columns other names, "

@@ -101,10 +101,15 @@ public:
         if (run_.options.tableModification) PlanViews();
         if (run_.options.tableModification) PlanTriggers();
         if (run_.options.tableModification) PlanOrphanChecks();
+        if (run_.options.tableModification) PlanFitChecks();
+        if (run_.options.tableModification) PlanRemade();
         return true;
     }
 
+    const std::vector<AltRemade>& Remade() const { return remade_; }
+
     const std::vector<AltOrphanCheck>& OrphanChecks() const { return orphanChecks_; }
+    const std::vector<AltFitCheck>& FitChecks() const { return fitChecks_; }
 
     bool RemakesTriggers() const { return !triggersRemade_.empty(); }
     bool TriggersLeftOut() const { return triggersLeftOut_; }
@@ -145,6 +150,7 @@ public:
         SqlWriteScriptTitle(run_.out);
         run_.options.addTitles = false;
         AltCheckOrphans();
+        AltCheckValuesFit();
         AltDropViews();
         if (run_.options.indexModification) AltDropChangedIndexes();
         if (run_.options.tableModification) {
@@ -435,6 +441,76 @@ private:
         }
     }
 
+    // The length of a text type, or nothing for another type.
+    std::optional<int32_t> TextLength(std::string_view dataType) const {
+        const TypPatternMap& types = run_.model.definition.physicalToConceptual;
+        const std::string code = TypParseTypeText(TypMapConvert(types, dataType).value_or("")).name;
+        if (!IsTextCode(code)) return std::nullopt;
+        return TypParseTypeText(dataType).length;
+    }
+
+    static bool IsTextCode(std::string_view code) {
+        return std::ranges::any_of(std::initializer_list<std::string_view>{"A", "VA", "LA", "LVA"},
+                                   [code](std::string_view text) { return StrEqualNoCase(code, text); });
+    }
+
+    // A column that gets a text type of a length that its values may pass: a server in strict mode refuses them when
+    // the column changes, after the views are gone, or after the rows of a table made anew are set aside. Where the
+    // definition can stop a script on a count, the values are counted before anything changes.
+    void PlanFitChecks() {
+        if (run_.definition.altCheckValuesFit.empty()) return;
+        for (const Change& change : changes_) {
+            for (const AltColumnChange& column : change.columns) {
+                if (!column.current || !column.archived || !column.typeChanged) continue;
+                const std::optional<int32_t> length = TextLength(column.current->dataType);
+                if (!length || *length <= 0) continue;
+                const std::optional<int32_t> before = TextLength(column.archived->dataType);
+                if (before && *before > 0 && *before <= *length) continue;
+                const std::string name = SqlColumnName(run_.target, *column.archived);
+                fitChecks_.push_back({column.current, Name(*change.archived), name,
+                                      StrCat("select count(*) from ", Name(*change.archived), " where char_length(",
+                                             name, ") > ", StrFromLong(*length))});
+            }
+        }
+    }
+
+    // What the script makes again from the model, where the database may have more than the model holds.
+    void PlanRemade() {
+        const DbmDefinition& definition = run_.definition;
+        for (const Change& change : changes_) {
+            AltRemade remade{
+                .table = change.current, .name = Name(*change.archived), .bareName = BareName(*change.archived)};
+            const auto take = [&](const AltColumnChange& column) {
+                remade.columns.emplace_back(SqlBareColumnName(run_.target, *column.archived), column.current);
+            };
+            if (!change.copied.targets.empty()) {
+                const AltMatches<PdmColumn> columns = AltMatchColumns(*change.current, *change.archived);
+                for (PdmColumn& column : change.current->Columns()) {
+                    if (PdmColumn* old = columns.Other(column)) take({.current = &column, .archived = old});
+                }
+                remade_.push_back(std::move(remade));
+                continue;
+            }
+            const bool redeclares = !definition.altRedeclareColumn.empty() && definition.altModifyColumn.empty() &&
+                                    definition.modifyColumn.empty();
+            remade.kind = redeclares ? AltRemade::Kind::Column : AltRemade::Kind::ColumnType;
+            for (const AltColumnChange& column : change.columns) {
+                if (column.current && column.archived && (redeclares ? column.modified : column.typeChanged))
+                    take(column);
+            }
+            if (!remade.columns.empty()) remade_.push_back(std::move(remade));
+        }
+    }
+
+    void AltCheckValuesFit() {
+        for (const AltFitCheck& check : fitChecks_) {
+            SqlSetTableVariables(run_, *check.column->Table());
+            SqlSetColumnVariables(run_, *check.column, SqlPadding::None);
+            VarSetWhole("ROWS", check.count);
+            SqlWriteTemplateStatement(run_.out, run_.definition.altCheckValuesFit);
+        }
+    }
+
     // Where a serial column made anew counts from its start, the next row would take the number of a copied one.
     void AltRestartSerials(const PdmTable& table) {
         const std::string_view restart = run_.definition.restartSerial;
@@ -491,7 +567,29 @@ private:
         VarSet("OLDCOLN", SqlColumnName(run_.target, *change.archived));
         VarSet("NEWCOLN", SqlColumnName(run_.target, *change.current));
         if (change.renamed) WriteColumnStatement(*change.archived, definition.altRenameColumn, definition.renameColumn);
-        if (change.modified) WriteColumnStatement(*change.current, definition.altModifyColumn, definition.modifyColumn);
+        if (!change.modified) return;
+        if (!definition.altModifyColumn.empty() || !definition.modifyColumn.empty())
+            return WriteColumnStatement(*change.current, definition.altModifyColumn, definition.modifyColumn);
+        if (!definition.altRedeclareColumn.empty()) return AltRedeclareColumn(*change.current);
+        // The type first: the default that follows is one of the new type.
+        const PdmColumn& column = *change.current;
+        if (change.typeChanged) WriteColumnStatement(column, definition.altColumnType, {});
+        if (change.defaultChanged) {
+            const bool none = column.Checks().defaultValue.empty();
+            WriteColumnStatement(column, none ? definition.altDropDefault : definition.altSetDefault, {});
+        }
+        if (change.mandatoryChanged)
+            WriteColumnStatement(column, column.mandatory ? definition.altSetNotNull : definition.altDropNotNull, {});
+    }
+
+    // With all that the model gives the column, as its table's statement declares it.
+    void AltRedeclareColumn(const PdmColumn& column) {
+        SqlBeginAlterTable(run_);
+        SqlFlushBuffer(run_.out);
+        SqlWriteText(run_.out, StrCat("    ", run_.definition.altRedeclareColumn, " "));
+        SqlWriteColumn(run_, column, SqlColumnNumber(column));
+        run_.out.pending = SqlSqueezeOutsideQuotes(run_.definition, run_.out.pending);
+        SqlEndAlterTable(run_);
     }
 
     void WriteIndex(const SqlIndex& index) {
@@ -513,11 +611,35 @@ private:
     }
 
     // Whether the view uses a table that the script drops, rebuilds, renames or alters: a view may go with the table,
-    // or with a column, or keep what was there before.
+    // or with a column, or keep what was there before. A server ties a view to every table that its query names, in
+    // a subquery too, whatever the view's list of tables says.
     bool UsesChangedTable(const PdmView& view) const {
-        return std::ranges::any_of(view.Tables(), [&](const PdmTable& table) {
+        const bool listed = std::ranges::any_of(view.Tables(), [&](const PdmTable& table) {
             return changedTables_.contains(&table) || (!matches_.Other(table) && archiveTables_.contains(&table));
         });
+        return listed || std::ranges::any_of(NamesIn(QryBuildSelectText(view.query)),
+                                             [&](std::string_view name) { return changedTableNames_.contains(name); });
+    }
+
+    // The words and quoted names of a text, as its server reads them: a literal or a comment names nothing.
+    std::vector<std::string_view> NamesIn(std::string_view text) const {
+        const DbmDialect& dialect = DbmDialectOf(run_.definition);
+        std::vector<std::string_view> names;
+        for (std::size_t at = 0; at < text.size();) {
+            const std::string_view rest = text.substr(at);
+            const char before = at == 0 ? ' ' : text[at - 1];
+            DbmSpan span = DbmSpan::Code;
+            if (const std::size_t length = DbmSpanLength(dialect, rest, before, &span)) {
+                if (span == DbmSpan::Name && length >= 2) names.push_back(rest.substr(1, length - 2));
+                at += length;
+                continue;
+            }
+            std::size_t word = 0;
+            while (word < rest.size() && DbmIsWordChar(dialect, rest[word])) ++word;
+            if (word > 0 && !(rest[0] >= '0' && rest[0] <= '9')) names.push_back(rest.substr(0, word));
+            at += std::max<std::size_t>(word, 1);
+        }
+        return names;
     }
 
     // Views are matched by code. Those that the changes touch, in either model, and the views that read them, are
@@ -525,8 +647,14 @@ private:
     // the views that it reads.
     void PlanViews() {
         if (run_.definition.createView.empty() || run_.definition.dropView.empty()) return;
-        for (const Change& change : changes_) changedTables_.insert({change.current, change.archived});
-        for (const PdmTable& table : MdlListOfClass<PdmTable>(archive_)) archiveTables_.insert(&table);
+        for (const Change& change : changes_) {
+            changedTables_.insert({change.current, change.archived});
+            changedTableNames_.insert({BareName(*change.current), BareName(*change.archived)});
+        }
+        for (const PdmTable& table : MdlListOfClass<PdmTable>(archive_)) {
+            archiveTables_.insert(&table);
+            if (!matches_.Other(table)) changedTableNames_.insert(BareName(table));
+        }
         NameSet codes;
         std::vector<const PdmView*> archived = PdmVwInReadingOrder(MdlListOfClass<PdmView>(archive_));
         std::vector<const PdmView*> current = PdmVwInReadingOrder(MdlListOfClass<PdmView>(run_.model));
@@ -733,6 +861,7 @@ private:
     std::vector<std::string> droppedColumns_;
     std::unordered_set<const PdmTable*> changedTables_;
     std::unordered_set<const PdmTable*> archiveTables_;
+    NameSet changedTableNames_;  // Bare, in either model.
     std::vector<const PdmView*> droppedViews_;
     std::vector<const PdmView*> createdViews_;
     std::unordered_map<const PdmTable*, Flags<TrgUse>> triggersRemade_;  // With the kinds that each gets back.
@@ -745,6 +874,8 @@ private:
     TrgObjectNames triggerNames_;
     TrgObjectNames archivedTriggerNames_;
     std::vector<AltOrphanCheck> orphanChecks_;
+    std::vector<AltFitCheck> fitChecks_;
+    std::vector<AltRemade> remade_;
 };
 
 }  // namespace
@@ -775,6 +906,8 @@ AltWrittenScript AltWriteAlterScript(PdmModel& model) {
     }
     return {std::move(run),
             alteration.OrphanChecks(),
+            alteration.FitChecks(),
+            alteration.Remade(),
             alteration.TemporaryTables(),
             alteration.DroppedTables(),
             alteration.DroppedColumns(),

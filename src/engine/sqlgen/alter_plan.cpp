@@ -3,6 +3,7 @@
 #include <map>
 
 #include "engine/core/strings.h"
+#include "engine/pdm/target.h"
 
 namespace qv {
 namespace {
@@ -75,7 +76,22 @@ bool FitsInPlace(const DbmDefinition& definition, const AltColumnChange& change)
         return HasEither(definition.altDropColumn, definition.dropColumn) && !IsInKey(*change.archived);
     if (!change.archived) return !change.current->mandatory;
     return (!change.renamed || HasEither(definition.altRenameColumn, definition.renameColumn)) &&
-           (!change.modified || HasEither(definition.altModifyColumn, definition.modifyColumn));
+           (!change.modified || HasEither(definition.altModifyColumn, definition.modifyColumn) ||
+            AltModifiesInPlace(definition, change));
+}
+
+// A type that keeps its name, and at least its length, its digits before the point and its scale.
+bool Widens(std::string_view from, std::string_view to) {
+    const TypParts before = TypParseTypeText(from);
+    const TypParts after = TypParseTypeText(to);
+    return !before.name.empty() && StrEqualNoCase(before.name, after.name) && after.length >= before.length &&
+           after.precision >= before.precision && after.length - after.precision >= before.length - before.precision;
+}
+
+// A serial type is no type that a column can be changed to or from: it stands for a type and a counter.
+bool TakesTypeInPlace(const DbmDefinition& definition, const PdmColumn& current, const PdmColumn& archived) {
+    if (definition.altColumnType.empty() || PdmHasSerialType(current) || PdmHasSerialType(archived)) return false;
+    return !definition.altTypeWidensOnly || Widens(archived.dataType, current.dataType);
 }
 
 // Whether a column would be given a name before the column that has it now has been renamed.
@@ -174,12 +190,26 @@ AltColumnChange AltCompareColumns(const SqlTarget& target, PdmColumn& current, P
     const CheckParameters& then = archived.Checks();
     const bool checksDiffer =
         now.minimum != then.minimum || now.maximum != then.maximum || now.listOfValues != then.listOfValues;
-    return {.current = &current,
-            .archived = &archived,
-            .renamed = SqlBareColumnName(target, current) != SqlBareColumnName(target, archived),
-            .modified = !StrEqualNoCase(current.dataType, archived.dataType) ||
-                        current.mandatory != archived.mandatory || (target.definition.enableCheck && checksDiffer) ||
-                        (target.definition.enableDefault && now.defaultValue != then.defaultValue)};
+    AltColumnChange change{.current = &current,
+                           .archived = &archived,
+                           .renamed = SqlBareColumnName(target, current) != SqlBareColumnName(target, archived),
+                           .typeChanged = !StrEqualNoCase(current.dataType, archived.dataType),
+                           .mandatoryChanged = current.mandatory != archived.mandatory,
+                           .checksChanged = target.definition.enableCheck && checksDiffer,
+                           .defaultChanged = target.definition.enableDefault && now.defaultValue != then.defaultValue};
+    change.modified = change.typeChanged || change.mandatoryChanged || change.checksChanged || change.defaultChanged;
+    return change;
+}
+
+bool AltModifiesInPlace(const DbmDefinition& definition, const AltColumnChange& change) {
+    if (!change.current || !change.archived || IsInKey(*change.current) || IsInKey(*change.archived)) return false;
+    if (!definition.altRedeclareColumn.empty()) return true;
+    const bool defaults = change.current->Checks().defaultValue.empty() ? !definition.altDropDefault.empty()
+                                                                        : !definition.altSetDefault.empty();
+    const bool nulls =
+        change.current->mandatory ? !definition.altSetNotNull.empty() : !definition.altDropNotNull.empty();
+    return !change.checksChanged && (!change.defaultChanged || defaults) && (!change.mandatoryChanged || nulls) &&
+           (!change.typeChanged || TakesTypeInPlace(definition, *change.current, *change.archived));
 }
 
 AltTableChange AltCompareTables(const SqlTarget& target, const AltMatches<PdmTable>& tables, PdmTable& current) {

@@ -36,8 +36,15 @@ struct AltColumnChange {
     PdmColumn* current = nullptr;   // Null for a column that has gone.
     PdmColumn* archived = nullptr;  // Null for a new one.
     bool renamed = false;
-    bool modified = false;
+    bool modified = false;  // Any of the four below.
+    bool typeChanged = false;
+    bool mandatoryChanged = false;
+    bool checksChanged = false;
+    bool defaultChanged = false;
 };
+
+// Whether the definition changes the column in place, as the change asks, without a new table.
+bool AltModifiesInPlace(const DbmDefinition& definition, const AltColumnChange& change);
 
 AltColumnChange AltCompareColumns(const SqlTarget& target, PdmColumn& current, PdmColumn& archived);
 

@@ -4,6 +4,8 @@
 #include "engine/core/messages.h"
 #include "engine/dbaccess/foreign_key_checks.h"
 #include "engine/dbaccess/statement.h"
+#include "engine/dbaccess/table_extras.h"
+#include "engine/pdm/target.h"
 #include "engine/sqlgen/alter_script.h"
 #include "engine/sqlgen/generate.h"
 #include "engine/sqlgen/texts.h"
@@ -98,6 +100,120 @@ std::optional<int64_t> CountRows(OdbConnection& connection, std::string_view cou
     return false;
 }
 
+// So do values that a column as the script changes it could not hold.
+[[nodiscard]] bool ValuesFit(const AltWrittenScript& script) {
+    OdbConnection& connection = OdbGetModelConnection(script.run->model);
+    NameList columns;
+    for (const AltFitCheck& check : script.fitChecks) {
+        const std::optional<int64_t> rows = CountRows(connection, check.count);
+        if (!rows) {
+            OdbReportError(connection);
+            return false;
+        }
+        if (*rows == 0) continue;
+        VarSet("COUNT", *rows);
+        VarSet("TABLE", check.table);
+        VarSet("COLUMN", check.name);
+        MwnAppendStringId(text::kAltValuesTooLong);
+        columns.Add(StrCat(check.table, ".", check.name));
+    }
+    if (columns.Text().empty()) return true;
+    VarSetWhole("COLUMNS", columns.Text());
+    MsgError(text::kAltNotRunForValues);
+    return false;
+}
+
+constexpr std::pair<OdbExtraKind, const Text*> kExtraWords[] = {
+    {OdbExtraKind::Counter, &text::kAltExtraCounter},     {OdbExtraKind::OnUpdate, &text::kAltExtraOnUpdate},
+    {OdbExtraKind::Type, &text::kAltExtraType},           {OdbExtraKind::Default, &text::kAltExtraDefault},
+    {OdbExtraKind::Collation, &text::kAltExtraCollation}, {OdbExtraKind::Engine, &text::kAltExtraEngine},
+};
+
+// What each way of making a thing again from the model loses of what the database has beside it.
+bool Loses(AltRemade::Kind remade, OdbExtraKind extra) {
+    switch (remade) {
+        case AltRemade::Kind::Table: return true;
+        case AltRemade::Kind::Column: return extra != OdbExtraKind::Type && extra != OdbExtraKind::Engine;
+        case AltRemade::Kind::ColumnType: return extra == OdbExtraKind::Collation;
+    }
+    return true;
+}
+
+// Whether the model says it too, so that the script makes it again. A serial column makes a counter of its own.
+bool ModelHolds(const AltRemade& remade, const OdbTableExtra& extra, const PdmColumn* column) {
+    const std::string_view options = remade.table->options.view();
+    switch (extra.kind) {
+        case OdbExtraKind::Counter: return column && PdmHasSerialType(*column);
+        case OdbExtraKind::OnUpdate: return false;
+        case OdbExtraKind::Type: return column && StrEqualNoCase(column->dataType, extra.text);
+        case OdbExtraKind::Default:
+            return column && (column->Checks().defaultValue.view() == extra.text ||
+                              (PdmHasSerialType(*column) && StrStartsWithNoCase(extra.text, "nextval(")));
+        case OdbExtraKind::Collation:
+        case OdbExtraKind::Engine: return !column && StrFindNoCase(options, extra.text) != std::string_view::npos;
+    }
+    return false;
+}
+
+// Each loss in the Messages window, and all of them as "T.C its counter auto_increment, ..."; nothing where a table
+// could not be read.
+std::optional<std::string> ReadLosses(const AltWrittenScript& script) {
+    OdbConnection& connection = OdbGetModelConnection(script.run->model);
+    NameList losses;
+    for (const AltRemade& remade : script.remade) {
+        const std::optional<std::vector<OdbTableExtra>> extras =
+            OdbReadTableExtras(connection, remade.name, remade.bareName);
+        if (!extras) return std::nullopt;
+        for (const OdbTableExtra& extra : *extras) {
+            const auto checked = std::ranges::find_if(
+                remade.columns, [&](const auto& column) { return StrSameText(column.first, extra.column); });
+            if (!extra.column.empty() && checked == remade.columns.end()) continue;
+            if (extra.column.empty() && remade.kind != AltRemade::Kind::Table) continue;
+            const PdmColumn* column = extra.column.empty() ? nullptr : checked->second;
+            if (!Loses(remade.kind, extra.kind) || ModelHolds(remade, extra, column)) continue;
+            const auto* word = std::ranges::find(kExtraWords, extra.kind, &std::pair<OdbExtraKind, const Text*>::first);
+            const std::string what = StrCat(ResLoadExpandedString(*word->second), " ", extra.text);
+            const std::string_view name = column ? std::string_view(checked->first) : std::string_view();
+            VarSet("TABLE", remade.name);
+            VarSet("COLUMN", name);
+            VarSetWhole("WHAT", what);
+            MwnAppendStringId(column ? text::kAltLosesColumnExtra : text::kAltLosesTableExtra);
+            losses.Add(StrCat(remade.name, column ? "." : "", name, " ", what));
+        }
+    }
+    return losses.Text();
+}
+
+// Where the database cannot be asked, the log says what may be lost.
+void WarnOfRemaking(const AltWrittenScript& script) {
+    for (const AltRemade& remade : script.remade) {
+        VarSet("TABLE", remade.name);
+        if (remade.kind == AltRemade::Kind::Table) {
+            MwnAppendStringId(text::kAltRemadeTable);
+            continue;
+        }
+        NameList columns;
+        for (const auto& column : remade.columns) columns.Add(column.first);
+        VarSetWhole("COLUMNS", columns.Text());
+        MwnAppendStringId(text::kAltRemadeColumns);
+    }
+}
+
+// Asked once, before anything runs, naming each thing that would be lost. No leaves the script as it was written.
+bool MayLoseWhatTheModelLacks(const AltWrittenScript& script) {
+    if (script.remade.empty()) return true;
+    const std::optional<std::string> losses = ReadLosses(script);
+    if (!losses) {
+        WarnOfRemaking(script);
+        return true;
+    }
+    if (losses->empty()) return true;
+    VarSetWhole("LOSSES", *losses);
+    if (MsgAsk(text::kAltAskLosses, MsgButtons::YesNo, MsgDefault::Second) == MsgAnswer::Yes) return true;
+    MwnAppendStringId(text::kAltGeneratedInFile);
+    return false;
+}
+
 // Asked once, before anything runs, of the tables and the columns together. No leaves the script as it was written.
 bool MayDropData(const AltWrittenScript& script) {
     if (script.droppedTables.empty() && script.droppedColumns.empty()) return true;
@@ -148,7 +264,9 @@ AltGenerated AltGenerateAlterScriptWarning(PdmModel& model, ScxPrompter& prompte
         return {};
     }
     if (run->options.executeDirectly) {
-        if (!RowsKeepTheirParents(script) || !MayDropData(script)) return {};
+        if (!RowsKeepTheirParents(script) || !ValuesFit(script) || !MayDropData(script) ||
+            !MayLoseWhatTheModelLacks(script))
+            return {};
         if (OdbGetModelConnection(run->model).server.transactionalDdl) {
             if (ExecuteAsOneTransaction(script, prompter)) return {run->files.Paths()};
             return {};
@@ -158,8 +276,13 @@ AltGenerated AltGenerateAlterScriptWarning(PdmModel& model, ScxPrompter& prompte
         ReportRowsSetAside(*run, script);
         return {};
     }
-    // A script that drops data or leaves triggers behind has not been generated "successfully".
-    const bool warned = script.triggersLeftOut || !script.droppedTables.empty() || !script.droppedColumns.empty();
+    // A script that drops data, loses what the model does not hold or leaves triggers behind has not been generated
+    // "successfully". Where the window is connected, the database there says what would be lost.
+    const bool asked = !script.remade.empty() && OdbIsConnected(OdbGetModelConnection(run->model));
+    const std::optional<std::string> losses = asked ? ReadLosses(script) : std::nullopt;
+    if (!losses || losses->empty()) WarnOfRemaking(script);
+    const bool warned = script.triggersLeftOut || !script.droppedTables.empty() || !script.droppedColumns.empty() ||
+                        !script.remade.empty();
     const bool oneFile = run->options.oneFileOnly && script.triggerFile.empty();
     MwnAppendStringId(oneFile ? text::kAltGeneratedInFile : warned ? text::kAltGeneratedWarned : text::kAltGenerated);
     return {run->files.Paths(), warned};

@@ -25,9 +25,36 @@ struct AltOrphanCheck {
     std::string count;
 };
 
+// A count of the rows whose value of a column would not fit the column as the script changes it, over the table as it
+// is before the script runs.
+struct AltFitCheck {
+    const PdmColumn* column = nullptr;
+    std::string table;  // As written.
+    std::string name;   // The column, as written.
+    std::string count;
+};
+
+// A table that the script makes again from the model, or whose columns it changes from the model: what the database
+// has there beside the model is lost.
+struct AltRemade {
+    enum class Kind : uint8_t {
+        Table,       // Made again: all that it has beside the model.
+        Column,      // Declared again: its counter, ON UPDATE clause, collation and default.
+        ColumnType,  // Given a new type: its collation.
+    };
+    Kind kind = Kind::Table;
+    const PdmTable* table = nullptr;  // The current one.
+    std::string name;                 // As written, before the script runs.
+    std::string bareName;
+    // The columns that it checks, by their bare names before the script runs: all that stay, for a table made again.
+    std::vector<std::pair<std::string, const PdmColumn*>> columns;
+};
+
 struct AltWrittenScript {
     std::unique_ptr<SqlRun> run;  // Null after a failure, which has been reported.
     std::vector<AltOrphanCheck> orphanChecks;
+    std::vector<AltFitCheck> fitChecks;
+    std::vector<AltRemade> remade;
     std::vector<AltSetAside> temporaryTables;
     std::vector<std::string> droppedTables;
     std::vector<std::string> droppedColumns;

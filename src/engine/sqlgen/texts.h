@@ -78,6 +78,37 @@ inline constexpr Text kAltNotRunForOrphans{
     3938,
     "The script was not run: rows of %TABLES% would refer to rows that their parent tables lack. Nothing has "
     "changed."};
+inline constexpr Text kAltValuesTooLong{
+    3971,
+    "Error  \t: %COUNT% row(s) of %TABLE% hold a value of %COLUMN% that the column as the script changes it "
+    "cannot hold."};
+inline constexpr Text kAltNotRunForValues{
+    3972,
+    "The script was not run: values of %COLUMNS% would not fit their columns as the script changes them. Nothing has "
+    "changed."};
+// WHAT is one of the kinds below and the server's text: "its counter auto_increment".
+inline constexpr Text kAltLosesColumnExtra{
+    3973, "Warning\t: The column %COLUMN% of table %TABLE% loses %WHAT%, which the model does not hold."};
+inline constexpr Text kAltLosesTableExtra{3974,
+                                          "Warning\t: The table %TABLE% loses %WHAT%, which the model does not hold."};
+inline constexpr Text kAltAskLosses{
+    3975,
+    "The script makes again from the model what the database holds beside it: %LOSSES% would be lost. Do you want to "
+    "run it ?"};
+inline constexpr Text kAltRemadeTable{
+    3976,
+    "Warning\t: The table %TABLE% is made again from the model: what the database has there beside the model, such "
+    "as a counter, an ON UPDATE clause, a character set or a collation, an engine or a type of its own, is lost."};
+inline constexpr Text kAltRemadeColumns{
+    3977,
+    "Warning\t: The column(s) %COLUMNS% of table %TABLE% are declared again from the model: what the database has "
+    "there beside the model, such as a counter, an ON UPDATE clause or a collation, is lost."};
+inline constexpr Text kAltExtraCounter{3978, "its counter"};
+inline constexpr Text kAltExtraOnUpdate{3979, "its clause"};
+inline constexpr Text kAltExtraType{3980, "its type"};
+inline constexpr Text kAltExtraDefault{3981, "its default"};
+inline constexpr Text kAltExtraCollation{3982, "its collation"};
+inline constexpr Text kAltExtraEngine{3983, "its engine"};
 inline constexpr Text kAltNeedsDefault{
     3939, "The new mandatory column \"%COLUMN%\" of table \"%TABLE%\" needs a default value for the existing rows."};
 

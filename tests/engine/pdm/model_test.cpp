@@ -306,6 +306,26 @@ TEST_F(PhysicalModel, TheCheckFindsAnIndexNamedAsATableWhereTheyShareNames) {
     }
 }
 
+// Physical options that end their statement outside their quotes would make the script run what follows them as a
+// statement of its own, as a table read back from a script whose delimiter was never set back had: each is an error.
+TEST_F(PhysicalModel, TheCheckFindsOptionsThatEndTheirStatement) {
+    PdmSetDbmsDefinition(model, ShippedDefinition("MARIADB.DEF"));
+    db.Table("B").Key("ID").Index("B_ID", {"ID"});
+    db.Table("C").Key("ID").Index("C_ID", {"ID"});
+    db.Table("D").Key("ID").Index("D_ID", {"ID"});
+    db.Table("B")->options = "engine = InnoDB ;\r\nDELETE FROM b";
+    db.Table("C")->options = "comment = 'a; b' -- c;";
+    db.Table("D")->FindIndex("D_ID")->options = "using btree; drop table c";
+    EXPECT_FALSE(PdmCheckModel(model));
+    for (const std::string_view line :
+         {"Error  \t: The physical options of Table \"B\" hold \";\" outside quotes, which ends the statement: the "
+          "script would run what follows it as a statement of its own.",
+          "Error  \t: The physical options of Index \"D_ID\" of table \"D\" hold \";\" outside quotes",
+          "there are 2 error(s)"}) {
+        EXPECT_TRUE(LogContains(line)) << line << "\n" << LogText();
+    }
+}
+
 // A deleted column or index is no longer the table's.
 TEST_F(PhysicalModel, TheCheckWarnsOfTablesWithoutAKeyOrAnIndex) {
     db.Table("WHOLE").Key("ID").Index("WHOLE_ID", {"ID"});

@@ -211,6 +211,31 @@ TEST_F(RoundTrip, MariaDbWritesANamedUniqueKeyUnderItsName) {
               "create index WORD_ID on wordmatch (WORD_ID asc);\n");
 }
 
+// SQL Server's filtered index says its condition before the filegroup and the options, as its server's grammar wants
+// them, and the index is written again so.
+TEST_F(RoundTrip, ASqlServerFilteredIndexKeepsItsConditionBeforeItsFilegroup) {
+    InstallDefinitions(host);
+    Use(ShippedDefinition("SQLSERV.DEF"));
+    RecordingRevPrompter log;
+    RevRun run(model.definition, model, log);
+    ASSERT_TRUE(RevReadScriptText(
+        run,
+        "CREATE TABLE t (a int NOT NULL, b int, c int)\ngo\n"
+        "CREATE INDEX x ON t (a, b) WHERE c IS NULL ON [PRIMARY]\ngo\n"
+        "CREATE UNIQUE INDEX y ON t (b) WHERE (b > 0 AND c IS NOT NULL) WITH (FILLFACTOR = 80)\ngo\n"));
+    options.physicalOptions = true;
+    const std::string script = Creation();
+    const std::size_t x = script.find("create index X on T");
+    ASSERT_NE(x, std::string::npos) << script;
+    const std::string_view index = std::string_view(script).substr(x, script.find("go", x) - x);
+    EXPECT_LT(index.find("where c IS NULL"), index.find("on [PRIMARY]")) << script;
+    EXPECT_NE(index.find("on [PRIMARY]"), std::string_view::npos) << script;
+    const std::size_t y = script.find("create unique index Y on T");
+    ASSERT_NE(y, std::string::npos) << script;
+    const std::string_view unique = std::string_view(script).substr(y, script.find("go", y) - y);
+    EXPECT_LT(unique.find("where (b > 0 AND c IS NOT NULL)"), unique.find("fillfactor")) << script;
+}
+
 INSTANTIATE_TEST_SUITE_P(Shipped, EveryDefinition, testing::ValuesIn(kDefinitions),
                          [](const auto& info) { return std::string(info.param.substr(0, info.param.find('.'))); });
 

@@ -700,6 +700,35 @@ TEST_F(ScriptReading, ARoutineBetweenDelimitersIsOneStatement) {
               "Line 3, 1 statement(s) beginning 'CREATE DEFINER' passed over.\n");
 }
 
+// Where a DELIMITER is never set back, MariaDB's client sends everything up to that delimiter as one query, whose
+// statements the server runs in turn: each is read on its own, and what the client sends is said at the line of the
+// second. No statement becomes the options of the table before it. A routine keeps its body.
+TEST_F(ScriptReading, WhatTheClientSendsAsOneQueryUnderADelimiterIsSaid) {
+    const RevDescription shape{.types = false, .checks = false, .indexes = false, .views = false};
+    for (const char* second : {"DELETE FROM b;", "SELECT 7 AS id FROM DUAL;", "REPLACE INTO b (id) VALUES (1);"}) {
+        const std::string script =
+            StrCat("CREATE TABLE a (x int);\nDELIMITER //\nCREATE TABLE b (id int NOT NULL, PRIMARY KEY (id));\n",
+                   second, "\n");
+        prompter.log.clear();
+        EXPECT_EQ(Read("MARIADB.DEF", script, {}, shape), "a: X ?\nb: ID !pk\n") << second;
+        for (const PdmTable& table : MdlListOfClass<PdmTable>(*model)) EXPECT_EQ(table.options.view(), "") << second;
+        EXPECT_PRED_FORMAT2(testing::IsSubstring,
+                            "Line 4: the statement before this line ends with \";\", but the client's delimiter is // "
+                            "there: it sends the two to the server in one query, which runs them in turn.",
+                            prompter.log);
+        EXPECT_EQ(leftOut, 0) << prompter.log;
+    }
+    prompter.log.clear();
+    EXPECT_EQ(
+        Read("MARIADB.DEF",
+             "DELIMITER //\nCREATE PROCEDURE p()\nBEGIN\n  DELETE FROM a;\n  CREATE TABLE inner_t (y int);\nEND//\n"
+             "CREATE TABLE c (x int)//\nDELIMITER ;\nCREATE TABLE d (x int);\n",
+             {}, shape),
+        "c: X ?\nd: X ?\n");
+    EXPECT_EQ(leftOut, 0) << prompter.log;
+    EXPECT_EQ(prompter.log.find("the client's delimiter"), std::string::npos) << prompter.log;
+}
+
 // A column's own character set or collation decides which values it takes as equal: a key over a binary collation
 // holds "ABC" and "abc", the table's default one not. A model holds none, so each is said.
 TEST_F(ScriptReading, AColumnsOwnCharacterSetOrCollationIsSaid) {
@@ -1181,6 +1210,46 @@ TEST_F(ScriptReading, ReadsQuotesAndCommentsAsEachServerDoes) {
     }
 }
 
+// MariaDB reads a backslash as an escape unless the session's mode says NO_BACKSLASH_ESCAPES, and a script sets that
+// mode, and sets it back, in many forms: each part of the script is read in the mode that it has there.
+TEST_F(ScriptReading, FollowsEachModeThatAMariaDbScriptSets) {
+    constexpr std::string_view kEscaped = "CREATE TABLE e (x varchar(9) DEFAULT 'it\\'s;');\n";  // it's;
+    constexpr std::string_view kStandard = "CREATE TABLE s (y varchar(9) DEFAULT 'a\\');\n";     // a backslash
+    const struct {
+        const char* mode;  // Set before the tables, after the standard mode was set.
+        bool escapes;
+    } cases[] = {
+        {"SET sql_mode = '';", true},
+        {"set SESSION sql_mode='STRICT_TRANS_TABLES';", true},
+        {"SET @@sql_mode = \"ANSI_QUOTES\";", true},
+        {"SET @@session.sql_mode := DEFAULT;", true},
+        {"SET sql_mode = replace(@@sql_mode, 'NO_BACKSLASH_ESCAPES', '');", true},
+        {"/*!40101 SET SQL_MODE=@OLD_SQL_MODE */;", true},
+        {"SET sql_mode = @@sql_mode;", false},
+        {"SET GLOBAL sql_mode = '';", false},
+        {"SET @@global.sql_mode = '';", false},
+        {"SET @x = 1, sql_mode = concat_ws(',', 'ANSI_QUOTES', 'NO_BACKSLASH_ESCAPES');", false},
+        {"SET sql_mode = (SELECT 'x');", false},
+    };
+    for (const auto& [mode, escapes] : cases) {
+        const std::string_view after = escapes ? kEscaped : "CREATE TABLE t (y varchar(9) DEFAULT 'a\\');\n";
+        const std::string script =
+            StrCat("/*!40101 SET @OLD_SQL_MODE=@@SQL_MODE, SQL_MODE='NO_BACKSLASH_ESCAPES' */;\n", kStandard, mode,
+                   "\n", after);
+        EXPECT_EQ(Read("MARIADB.DEF", script), escapes ? "e: X varchar(9) ? =it's;\ns: Y varchar(9) ? =a\\\n"
+                                                       : "s: Y varchar(9) ? =a\\\nt: Y varchar(9) ? =a\\\n")
+            << script << prompter.log;
+    }
+    // The program's own scripts add the standard mode to the one that they find.
+    EXPECT_EQ(Read("MARIADB.DEF",
+                   StrCat(kEscaped,
+                          "set sql_mode = concat(@@sql_mode, ',ANSI_QUOTES,NO_BACKSLASH_ESCAPES'), "
+                          "foreign_key_checks = 0;\n",
+                          kStandard),
+                   {}),
+              "e: X varchar(9) ? =it's;\ns: Y varchar(9) ? =a\\\n");
+}
+
 // A transaction's BEGIN alone on its line, as a dump writes it, is a statement of its own also where no statement
 // has its end; the BEGIN of a routine's body stays in the routine.
 TEST_F(ScriptReading, ATransactionsBeginIsAStatementOfItsOwn) {
@@ -1192,6 +1261,28 @@ TEST_F(ScriptReading, ATransactionsBeginIsAStatementOfItsOwn) {
                                           "CREATE TABLE d (x int)\nCREATE TABLE e (x int)\nCOMMIT\n");
         EXPECT_EQ(Read("SQLITE.DEF", script, {}, shape), "A: X ?\nB: X ?\nC: X ?\nD: X ?\nE: X ?\n") << begin;
         EXPECT_EQ(leftOut, 0) << begin;
+    }
+    // Also after a statement that lost its end, as a dump whose terminators are gone has it, and with the modes of
+    // PostgreSQL's transaction; the COMMIT at the end is no table's option either.
+    const struct {
+        const char* definition;
+        const char* before;
+        const char* begin;
+    } unended[] = {
+        {"SQLITE.DEF", "CREATE TABLE a (x int)\n", "BEGIN"},
+        {"SQLITE.DEF", "PRAGMA foreign_keys=OFF\n", "BEGIN TRANSACTION"},
+        {"POSTGRES.DEF", "", "BEGIN ISOLATION LEVEL SERIALIZABLE"},
+        {"POSTGRES.DEF", "SET client_encoding = 'UTF8'\n",
+         "BEGIN TRANSACTION ISOLATION LEVEL REPEATABLE READ, READ ONLY"},
+    };
+    for (const auto& [definition, before, begin] : unended) {
+        const std::string script = StrCat(before, begin,
+                                          "\nCREATE TABLE b (x int)\nCREATE TABLE c (x int)\n"
+                                          "CREATE TABLE d (x int)\nCREATE TABLE e (x int)\nCOMMIT\n");
+        const std::string tables = StrCat(*before == 'C' ? "A: X ?\n" : "", "B: X ?\nC: X ?\nD: X ?\nE: X ?\n");
+        EXPECT_EQ(Read(definition, script, {}, shape), tables) << script;
+        for (const PdmTable& table : MdlListOfClass<PdmTable>(*model)) EXPECT_EQ(table.options.view(), "") << script;
+        EXPECT_PRED_FORMAT2(testing::IsSubstring, "statement(s) beginning 'COMMIT' passed over", prompter.log);
     }
     prompter.log.clear();
     EXPECT_EQ(Read("SQLITE.DEF",
@@ -1297,6 +1388,51 @@ TEST_F(ScriptReading, IndexesKeepTheirNamesAsWritten) {
                "CREATE INDEX \"Orders by Day\" ON public.orders USING btree (day);\n");
     const PdmIndex& index = *MdlListOfClass<PdmIndex>(*model).begin();
     EXPECT_EQ(StrCat(index.Name(), " / ", index.Code()), "Orders by Day / ORDERS_BY_DAY");
+}
+
+// Keys and indexes keep the names that their server knows them by: MySQL's name of a primary key's index, which it
+// ignores, and SQL Server's CLUSTERED or NONCLUSTERED, are no names of theirs. Where each table has its own names of
+// indexes, as on MariaDB, an index named as another table's keeps its name; elsewhere it takes a number.
+TEST_F(ScriptReading, KeysAndIndexesKeepTheNamesThatTheirServerKnows) {
+    const struct {
+        const char* definition;
+        const char* script;
+        const char* model;
+        const char* names;  // Of the alternate keys and indexes, by table.
+    } cases[] = {
+        {"MARIADB.DEF", "CREATE TABLE s (id_spider int NOT NULL, PRIMARY KEY id_spider (id_spider));\n",
+         "s: ID_SPIDER !pk\n", ""},
+        {"MARIADB.DEF",
+         "CREATE TABLE s (id int NOT NULL, v int, PRIMARY KEY USING BTREE (id), UNIQUE KEY uv USING HASH (v));\n",
+         "s: ID !pk, V ?\nindex s.UV unique: V\n", "s.UV "},
+        {"SQLSERV.DEF",
+         "CREATE TABLE t (id int NOT NULL, name varchar(20) NULL,\n  CONSTRAINT t_uk_name UNIQUE NONCLUSTERED (name),\n"
+         "  CONSTRAINT t_pk PRIMARY KEY CLUSTERED (id))\ngo\n"
+         "CREATE TABLE u (id int NOT NULL, name varchar(20) NULL,\n  CONSTRAINT u_uk_name UNIQUE CLUSTERED "
+         "(name))\ngo\n",
+         "T: ID !pk, NAME ?\nU: ID !, NAME ?\nkey T: NAME\nkey U: NAME\n", "T.T_UK_NAME U.U_UK_NAME "},
+        {"MARIADB.DEF",
+         "CREATE TABLE a (id int, UNIQUE KEY ix_unique_key (id));\nCREATE TABLE b (id int, UNIQUE KEY ix_unique_key "
+         "(id));\n"
+         "CREATE TABLE c (id int, KEY ix_unique_key (id), KEY idx_id (id), KEY idx_id (id));\n",
+         "a: ID ?\nb: ID ?\nc: ID ?\nindex a.IX_UNIQUE_KEY unique: ID\nindex b.IX_UNIQUE_KEY unique: ID\n"
+         "index c.IDX_ID2: ID\nindex c.IDX_ID: ID\nindex c.IX_UNIQUE_KEY: ID\n",
+         "a.IX_UNIQUE_KEY b.IX_UNIQUE_KEY c.IX_UNIQUE_KEY c.IDX_ID c.IDX_ID2 "},
+        {"POSTGRES.DEF",
+         "CREATE TABLE a (id int);\nCREATE INDEX ix ON a (id);\nCREATE TABLE b (id int);\nCREATE INDEX ix ON b (id);\n",
+         "A: ID ?\nB: ID ?\nindex A.IX: ID\nindex B.IX2: ID\n", "A.IX B.IX2 "},
+    };
+    for (const auto& [definition, script, expected, names] : cases) {
+        prompter.log.clear();
+        EXPECT_EQ(Read(definition, script, {}, {.types = false}), expected) << script << prompter.log;
+        std::string codes;
+        for (const PdmAltKey& key : MdlListOfClass<PdmAltKey>(*model))
+            codes += StrCat(key.Table()->Code(), ".", key.Code(), " ");
+        for (const PdmIndex& index : MdlListOfClass<PdmIndex>(*model))
+            codes += StrCat(index.Table()->Code(), ".", index.Code(), " ");
+        EXPECT_EQ(codes, names) << script;
+        EXPECT_EQ(prompter.log.find("is left out"), std::string::npos) << prompter.log;
+    }
 }
 
 // What an index says of itself comes back, or the log says what it left, at its line: a name longer than a code,
@@ -1617,6 +1753,83 @@ TEST_F(ScriptReading, ProgramsOfNotationsWithoutSqlSayWhatTheyPassOver) {
         EXPECT_EQ(Read(definition, script, {}, {.types = false}), "ITEM: ID ?\nindex ITEM.BY_ID: ID\n");
         EXPECT_EQ(prompter.log, log);
     }
+}
+
+// What a model cannot hold of a table or of its columns' types is said at its line: an unlogged table, a copy of a
+// serial column that shares its parent's sequence, a domain's check that says more than bounds and values, and a type
+// that an extension makes. LIKE without the defaults copies a serial column's integer alone, as the server does.
+TEST_F(ScriptReading, WhatAModelCannotHoldOfATableOrItsTypesIsSaid) {
+    const struct {
+        const char* definition;
+        const char* script;
+        const char* model;
+        const char* log;
+    } cases[] = {
+        {"POSTGRES.DEF", "CREATE UNLOGGED TABLE public.t (id integer);\n", "T: ID integer ?\n",
+         "Line 1, Table 't'\nLine 1, UNLOGGED of Table 't' is left out: the model holds no such clause.\n"},
+        {"POSTGRES.DEF",
+         "CREATE TABLE job (id serial PRIMARY KEY, name text NOT NULL);\nCREATE TABLE jobhisto (LIKE job);\n"
+         "CREATE TABLE jobcopy (LIKE job INCLUDING ALL EXCLUDING DEFAULTS);\n"
+         "CREATE TABLE jobtoo (LIKE job INCLUDING DEFAULTS, at date);\n",
+         "JOB: ID serial !pk, NAME text !\nJOBCOPY: ID integer !pk, NAME text !\nJOBHISTO: ID integer !, NAME text !\n"
+         "JOBTOO: ID serial !, NAME text !, AT date ?\n",
+         "Line 1, Table 'job'\nLine 2, Table 'jobhisto'\nLine 3, Table 'jobcopy'\nLine 4, Table 'jobtoo'\n"
+         "Line 4, Column 'id' of Table 'jobtoo' draws from the sequence of its column in 'job', which the model does "
+         "not "
+         "hold: the scripts that the model writes give it a sequence of its own.\n"},
+        {"POSTGRES.DEF",
+         "CREATE DOMAIN public.bytea20 AS bytea\n\tCONSTRAINT bytea20_check CHECK ((length(VALUE) = 20));\n"
+         "CREATE TABLE t (h public.bytea20 NOT NULL, g public.bytea20);\n",
+         "T: H bytea !, G bytea ?\n",
+         "Line 3, Table 't'\n"
+         "Line 3, the domain public.bytea20 of Column 'h' of Table 't' is left out, as a model holds no such type: the "
+         "column is bytea with what the domain says of its values.\n"
+         "Line 3, the check ((length(VALUE) = 20)) of the domain public.bytea20 is left out of Column 'h' of Table "
+         "'t': "
+         "it says more than bounds and a list of values, which is all that a model holds.\n"
+         "Line 3, the domain public.bytea20 of Column 'g' of Table 't' is left out, as a model holds no such type: the "
+         "column is bytea with what the domain says of its values.\n"
+         "Line 3, the check ((length(VALUE) = 20)) of the domain public.bytea20 is left out of Column 'g' of Table "
+         "'t': "
+         "it says more than bounds and a list of values, which is all that a model holds.\n"},
+        {"POSTGRES.DEF",
+         "CREATE EXTENSION IF NOT EXISTS citext WITH SCHEMA public;\n"
+         "CREATE TABLE t (name public.citext, mail citext NOT NULL, note text);\n",
+         "T: NAME public.citext ?, MAIL citext !, NOTE text ?\n",
+         "Line 2, Table 't'\n"
+         "Line 2, the type public.citext of Column 'name' of Table 't' is made by the extension citext, which the "
+         "model "
+         "does not hold: the scripts that the model writes make no extension, and the table needs it.\n"
+         "Line 2, the type citext of Column 'mail' of Table 't' is made by the extension citext, which the model does "
+         "not hold: the scripts that the model writes make no extension, and the table needs it.\n"
+         "Line 1, 1 statement(s) beginning 'CREATE EXTENSION' passed over.\n"},
+    };
+    for (const auto& [definition, script, expected, log] : cases) {
+        prompter.log.clear();
+        EXPECT_EQ(Read(definition, script, {}, {.checks = false}), expected) << script;
+        EXPECT_EQ(prompter.log, log) << script;
+    }
+}
+
+// A reference to a unique key of a table without a primary key joins that key's columns, and leaves them as they
+// are: made the table's key, they would refuse the rows that have none.
+TEST_F(ScriptReading, AReferenceToAUniqueKeyLeavesItsColumnsAsTheyAre) {
+    EXPECT_EQ(
+        Read("POSTGRES.DEF",
+             "CREATE TABLE users (name text, admin smallint DEFAULT 0 NOT NULL);\n"
+             "CREATE TABLE f (user_id text NOT NULL);\n"
+             "ALTER TABLE ONLY users ADD CONSTRAINT users_name_key UNIQUE (name);\n"
+             "ALTER TABLE ONLY f ADD CONSTRAINT f_fkey FOREIGN KEY (user_id) REFERENCES users(name);\n",
+             {}, {.types = false, .checks = false}),
+        "F: USER_ID !fk\nUSERS: NAME ?, ADMIN !\nkey USERS: NAME\nreference USERS>F NAME=USER_ID delete 1 update 1\n");
+    EXPECT_EQ(
+        Read("MARIADB.DEF",
+             "CREATE TABLE users (name varchar(20), UNIQUE KEY by_name (name));\n"
+             "CREATE TABLE f (user_id varchar(20) NOT NULL, FOREIGN KEY (user_id) REFERENCES users (name));\n"
+             "CREATE TABLE g (id int NOT NULL);\nCREATE TABLE h (g_id int, FOREIGN KEY (g_id) REFERENCES g (id));\n",
+             {}, {.types = false, .checks = false}),
+        "f: USER_ID !fk\ng: ID !pk\nh: G_ID ?fk\nusers: NAME ?\nindex users.BY_NAME unique: NAME\n"
+        "reference g>h ID=G_ID delete 1 update 1\nreference users>f NAME=USER_ID delete 1 update 1\n");
 }
 
 // A view that joins its tables is tied to each of them.

@@ -50,6 +50,64 @@ create unique index IX on A (Y);
     EXPECT_EQ(Alteration(), "drop index A.IX;\ncreate unique index IX on A (Y);\n");
 }
 
+// Where the definition has a clause for each change of a column, the column changes in place, its type first; a change
+// without its clause, a check, a serial type and any change to a column of a key take a new table. A server that can
+// only widen a column in place narrows it in a new table.
+TEST_F(AlterScript, EachChangeOfAColumnTakesItsOwnClauseOrANewTable) {
+    Start(
+        "EnableCheck=Yes\nAltColumnType=alter %COLUMN% type %DATATYPE%\nAltSetDefault=alter %COLUMN% set default "
+        "%DEFAULT%\nAltDropDefault=alter %COLUMN% drop default\nAltSetNotNull=alter %COLUMN% set not null\n"
+        "AltTypeWidensOnly=Yes\nPhysDataType=\nint=I\nvarchar(%n)=VA%n\nserial=NO\n\n");
+    db.Table("A").Column("V", "varchar(10)").Default("a").Mandatory();
+    db.Table("A").Column("W", "varchar(10)");
+    db.Table("K").Key("CODE", "varchar(10)");
+    options.archivePath = "WITH_V.APM";
+    Archive();
+    struct Case {
+        const char* what;
+        const char* table;
+        const char* column;
+        std::function<void(PdmColumn&)> change;
+        const char* written;  // Nothing for a new table.
+    } cases[] = {
+        {"wider", "A", "W", [](PdmColumn& column) { column.dataType = "varchar(20)"; },
+         "alter table A\nalter W type varchar(20);\n"},
+        {"a default and a null rule, after the type", "A", "W",
+         [](PdmColumn& column) {
+             column.dataType = "varchar(30)";
+             column.EditChecks().defaultValue = "b";
+             column.mandatory = true;
+         },
+         "alter table A\nalter W type varchar(30);\nalter table A\nalter W set default 'b';\nalter table A\nalter W "
+         "set not null;\n"},
+        {"no default", "A", "V", [](PdmColumn& column) { column.EditChecks().defaultValue = ""; },
+         "alter table A\nalter V drop default;\n"},
+        {"no null rule without its clause", "A", "V", [](PdmColumn& column) { column.mandatory = false; }, nullptr},
+        {"narrower", "A", "W", [](PdmColumn& column) { column.dataType = "varchar(5)"; }, nullptr},
+        {"another type", "A", "W", [](PdmColumn& column) { column.dataType = "int"; }, nullptr},
+        {"a serial type", "A", "X", [](PdmColumn& column) { column.dataType = "serial"; }, nullptr},
+        {"a check", "A", "W", [](PdmColumn& column) { column.EditChecks().listOfValues = "a\tb"; }, nullptr},
+        {"a key", "K", "CODE", [](PdmColumn& column) { column.dataType = "varchar(20)"; }, nullptr},
+    };
+    for (const auto& [what, table, code, change, written] : cases) {
+        SCOPED_TRACE(what);
+        PdmColumn& column = db.Column(table, code);
+        const NameText type = column.dataType;
+        const bool mandatory = column.mandatory;
+        const CheckParameters checks = column.Checks();
+        change(column);
+        const std::string alteration = Alteration();
+        if (written) {
+            EXPECT_EQ(alteration, written);
+        } else {
+            EXPECT_PRED_FORMAT2(IsSubstring, StrCat("create table tmp_", table), alteration);
+        }
+        column.dataType = type;
+        column.mandatory = mandatory;
+        column.EditChecks() = checks;
+    }
+}
+
 TEST_F(AlterScript, ARebuildCopiesFillsNewColumnsAndRestoresIndexesAndKeys) {
     Start("RenameTable=rename %OLDTABL% to %NEWTABL%\n");
     db.Table("A").Column("N", "int").Mandatory().Column("T", "text").Mandatory().Column("D", "date").Default("now");
@@ -359,9 +417,12 @@ TEST_F(AlterScript, AScriptWrittenWithoutRunningMakesAgainTheTriggersThatTheArch
         if (remade) EXPECT_PRED_FORMAT2(IsSubstring, remade, FileText(files->back()));
         for (const std::string_view line : lines) EXPECT_TRUE(LogContains(line)) << line << "\n" << LogText();
         EXPECT_EQ(LogContains("are made again"), remade != nullptr) << LogText();
-        // After a warning, the end of the run does not say "successfully".
-        EXPECT_EQ(LogContains("Alter orders have been successfully generated."), asked) << LogText();
-        EXPECT_EQ(LogContains("Alter orders have been generated, with the warnings above."), own) << LogText();
+        // After a warning, the end of the run does not say "successfully": a table made again from the model may
+        // lose what the database has beside it.
+        EXPECT_TRUE(LogContains("Warning\t: The table B is made again from the model")) << LogText();
+        EXPECT_FALSE(LogContains("Alter orders have been successfully generated.")) << LogText();
+        EXPECT_EQ(LogContains("Alter orders have been generated, with the warnings above."), remade != nullptr)
+            << LogText();
     }
 }
 

@@ -13,6 +13,7 @@
 #include "engine/reverse/catalog/odbc_texts.h"
 #include "engine/reverse/catalog/prefetch.h"
 #include "engine/reverse/catalog/readers.h"
+#include "engine/reverse/new_model.h"
 #include "engine/reverse/sql/clauses.h"
 #include "engine/sqlgen/source_types.h"
 
@@ -677,10 +678,13 @@ void BuildReference(RevOdbcRun& run, RevTableEntry& child, const ForeignKey& key
         VarSet("RULE", first.updateRule == kOdbcSetNull ? "set null" : "set default");
         RevLogLoss(run.run, text::kRevOdbcUpdateRuleRestricts);
     }
-    // A key that refers to a unique key leaves the parent's own primary key as it is.
-    const bool parentHasKey = !parent->table->PrimaryKey().empty();
+    // A key that refers to a unique key leaves the parent's own primary key as it is, and its columns as they are
+    // where the parent has none.
+    std::vector<PdmColumn*> parentColumns;
+    for (const auto& each : pairs) parentColumns.push_back(each.first);
+    const bool givesKey = parent->table->PrimaryKey().empty() && !RevIsUniqueKeyOf(*parent->table, parentColumns);
     for (const auto& [parentColumn, childColumn] : pairs) {
-        if (!parentHasKey) parentColumn->primary = true;
+        if (givesKey) parentColumn->primary = true;
         childColumn->foreign = true;
         PdmCreateJoin(reference, PdmCreateColumnPair(*parentColumn, *childColumn));
     }

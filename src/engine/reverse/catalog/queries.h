@@ -224,11 +224,11 @@ inline constexpr Text kPgTableForeignKeys{
 
 // The views of a schema, with the schema and their queries; the schema is the current one where none is given.
 // PostgreSQL's name and query come as the digits of their UTF-8 bytes, as its tables' names do. SQLite's text is the
-// whole CREATE VIEW statement.
+// whole CREATE VIEW statement. PostgreSQL gives its views in no order of its own unless asked.
 inline constexpr Text kPgViews{1306,
                                "select encode(convert_to(viewname,'UTF8'),'hex'),schemaname,encode(convert_to("
                                "definition,'UTF8'),'hex') from pg_views where "
-                               "schemaname=coalesce(nullif(?,''),current_schema())"};
+                               "schemaname=coalesce(nullif(?,''),current_schema()) order by viewname"};
 inline constexpr Text kMariaViews{1307,
                                   "select table_name,table_schema,view_definition from information_schema.views where "
                                   "table_schema=coalesce(nullif(?,''),database())"};

@@ -26,6 +26,7 @@ struct RevScriptReader::Row {
     bool unique = false;
     bool cluster = false;
     bool descending = false;  // InterBase orders a whole index.
+    std::string_view clause;  // What the words say of a table that a model holds no place for.
 };
 
 namespace {
@@ -60,6 +61,12 @@ void RevScriptReader::LeaveOut(const Text& text) {
 void RevScriptReader::SayNotEnded(int32_t line) {
     line_ = line;
     Report(text::kRevNotEnded);
+}
+
+void RevScriptReader::SaySentTogether(int32_t line, std::string_view delimiter) {
+    line_ = line;
+    VarSet("DELIMITER", delimiter);
+    Report(text::kRevSentTogether);
 }
 
 void RevScriptReader::CountPassedOver(std::string_view text) {
@@ -235,7 +242,7 @@ void RevScriptReader::Read(std::string_view text, int32_t line) {
 
 // ---- Tables
 
-void RevScriptReader::CreateTable(DdlCursor rest, const Row&) {
+void RevScriptReader::CreateTable(DdlCursor rest, const Row& row) {
     (void)rest.TakeWords("if not exists");
     const std::string_view before = rest;
     const auto [owner, name] = rest.TakeOwnedName();
@@ -254,6 +261,8 @@ void RevScriptReader::CreateTable(DdlCursor rest, const Row&) {
         VarSet("TABLE", entry.table->Name());
         LeaveOut(text::kRevTableClauseLeftOut);
     };
+    // PostgreSQL writes no journal of an unlogged table, which a crash empties; a model's table is an ordinary one.
+    if (!row.clause.empty()) tableClause(row.clause);
     const bool partition = rest.TakeWords("partition of");
     if (partition) {
         InheritColumns(entry, rest);
@@ -416,7 +425,7 @@ void RevScriptReader::CreateIndex(DdlCursor rest, const Row& row) {
     }
     if (columns.empty()) return LeaveOutIndex(*entry, name, {});
     PdmIndex& index = NewIndex(*entry, name, row.unique, row.cluster);
-    if (list) index.options = Options(definition_.indexOptions, rest);
+    if (list) index.options = IndexOptions(rest);
     for (const auto& [column, ascending] : columns) PdmCreateIndexColumn(index, *column).ascending = ascending;
     for (const auto& [column, clause] : lost) {
         VarSet("TABLE", entry->table->Name());
@@ -425,6 +434,26 @@ void RevScriptReader::CreateIndex(DdlCursor rest, const Row& row) {
         VarSet("CLAUSE", clause);
         LeaveOut(text::kRevIndexColumnClauseLeftOut);
     }
+}
+
+// The options after an index's columns. SQL Server's filtered index says its condition first, before ON and WITH,
+// as it must be written again: the condition is no option, and stays in front of them.
+std::string RevScriptReader::IndexOptions(std::string_view rest) const {
+    DdlCursor text = rest;
+    if (definition_.dbmsAlias != "SQL SERVER" || !text.TakeKeyword("where"))
+        return Options(definition_.indexOptions, rest);
+    DdlCursor after = text;
+    while (!StrTrim(after).empty() && !StrEqualNoCase(after.PeekToken(), "on") &&
+           !StrEqualNoCase(after.PeekToken(), "with")) {
+        if (after.PeekToken() == "(") {
+            (void)after.TakeGroup();
+        } else {
+            (void)after.TakeToken();
+        }
+    }
+    const std::string condition = StrCat("where ", StrSqueezeBlanks(text.substr(0, text.size() - after.size())));
+    const std::string options = Options(definition_.indexOptions, after);
+    return options.empty() ? condition : StrCat(condition, "\r\n", options);
 }
 
 // What follows a column of an index: its order, and what the model cannot hold, which is given to `lost`: an operator
@@ -592,10 +621,12 @@ const RevScriptReader::Row* RevScriptReader::FindRow(DdlCursor& text, bool sybas
         {"sp_addsegment", &Reader::CreateStorage},
         {"create database alias", &Reader::CreateDatabase},
         {"create database", &Reader::CreateDatabase},
+        {"create extension", &Reader::CreateExtension},
         {"create type", &Reader::CreateType},
         {"create domain", &Reader::CreateDomain},
         {"alter domain", &Reader::AlterDomain},
         {"create table", &Reader::CreateTable},
+        {"create unlogged table", &Reader::CreateTable, false, false, false, "UNLOGGED"},
         {"alter table", &Reader::AlterTable},
         {"drop table", &Reader::DropTable},
         {"create index", &Reader::CreateIndex},
@@ -681,7 +712,9 @@ bool RevReadStatements(RevRun& run, std::span<const RevStatement> statements, in
     RevScriptReader reader(run);
     for (const RevStatement& statement : statements) {
         if (run.prompter.IsCancelled()) return false;
+        const DdlDialectScope dialect(statement.dialect ? *statement.dialect : DdlReadingDialect());
         if (statement.followsUnended) reader.SayNotEnded(statement.line);
+        if (!statement.sentWith.empty()) reader.SaySentTogether(statement.line, statement.sentWith);
         reader.Read(statement.text, statement.line);
         run.lineNumber = statement.line;
         run.prompter.SetLineNumber(statement.line);

@@ -23,6 +23,8 @@ struct RevScriptTable {
     PdmTable* table = nullptr;  // Null once the script drops it again.
     std::unordered_map<std::string, PdmColumn*, StrTextHash, StrTextEqual> columns;
     std::unordered_set<std::string> columnCodes;
+    // Where each table has its own names of indexes, as on MariaDB, the codes of its own.
+    std::unordered_set<std::string> indexCodes;
     // The primary key as the script lists it, with its constraint's name and line.
     ObjList<PdmColumn> keyOrder;
     std::string keyName;
@@ -74,6 +76,9 @@ public:
     void Read(std::string_view text, int32_t line);
     // The statement before the one at this line has no end, and the two are read apart.
     void SayNotEnded(int32_t line);
+    // The statement at this line and the one before are sent in one query, where the client waits for `delimiter`;
+    // the two are read apart, as the server runs them.
+    void SaySentTogether(int32_t line, std::string_view delimiter);
     // Gives a key listed in another order than its table's columns its index, joins the foreign keys, and gives
     // primary-key columns their mandatory flag.
     void Finish();
@@ -141,6 +146,7 @@ private:
     void ReportPassedOver();
     void LeaveOut(const Text& text);
     std::string Options(const DbmOptions& options, std::string_view rest) const;
+    std::string IndexOptions(std::string_view rest) const;
 
     RevRun& run_;
     PdmModel& model_;
@@ -215,9 +221,13 @@ private:
 
     // The types that the script makes of its own, PostgreSQL's enumerations and domains (user_types.cpp).
     void CreateType(DdlCursor rest, const Row& row);
+    // CREATE EXTENSION, which a model does not hold: the types that it makes are said at each column that takes one.
+    void CreateExtension(DdlCursor rest, const Row& row);
+    void SayExtensionType(const RevScriptTable& entry, std::string_view column, std::string_view type);
+    std::unordered_set<std::string> extensions_;
     void CreateDomain(DdlCursor rest, const Row& row);
     void AlterDomain(DdlCursor rest, const Row& row);
-    void TakeDomainCheck(RevScriptTable& entry, PdmColumn& column, std::string_view condition);
+    void TakeDomainCheck(RevScriptTable& entry, PdmColumn& column, std::string_view domain, std::string_view condition);
     RevUserType& NewUserType(std::string_view name);
     // The type that a column's words name, when it is one that the script made.
     RevUserType* FindUserType(std::span<const std::string> words);

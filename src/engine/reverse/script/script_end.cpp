@@ -8,6 +8,7 @@
 #include "engine/core/naming.h"
 #include "engine/pdm/key_indexes.h"
 #include "engine/pdm/sql_names.h"
+#include "engine/reverse/new_model.h"
 #include "engine/reverse/script/reader.h"
 #include "engine/reverse/sql/clauses.h"
 #include "engine/reverse/texts.h"
@@ -50,8 +51,10 @@ void RevScriptReader::Join(const RevForeignKey& key) {
     reference.updateRule = key.updateRule;
     reference.deferral = key.deferral;
     SayClausesNotKept(key, written);
-    // A parent that has a primary key keeps it; a reference to a unique key joins the columns that it names.
-    const bool givesKey = primaryKey.empty();
+    // A parent that has a primary key keeps it; a reference to a unique key joins the columns that it names. A parent
+    // without one takes the columns as its key, unless they are one of its unique keys or indexes already: a key
+    // would make them mandatory where the unique key lets them be null.
+    const bool givesKey = primaryKey.empty() && !RevIsUniqueKeyOf(*parent->table, parentColumns);
     for (std::size_t at = 0; at < key.columns.size(); ++at) {
         PdmColumn* parentColumn = parentColumns[at];
         PdmColumn* childColumn = FindColumn(*key.child, key.columns[at]);

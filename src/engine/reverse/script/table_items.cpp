@@ -1,6 +1,7 @@
 // The items of a table's list as a creation script writes them: its columns with their types, defaults, checks and
 // the clauses that make their values, and its keys, references, indexes and checks; and the columns that a table takes
 // from its parents.
+#include <algorithm>
 #include <array>
 #include <optional>
 
@@ -123,9 +124,37 @@ void RevScriptReader::LikeTable(RevScriptTable& entry, DdlCursor& rest, bool who
     if (parts.indexes) LikeIndexes(entry, *parent);
 }
 
+namespace {
+
+// PostgreSQL's serial types are an integer whose default draws from a sequence that the column owns.
+struct SerialType {
+    std::string_view serial;
+    std::string_view integer;
+};
+constexpr SerialType kSerialTypes[] = {{"serial", "integer"}, {"serial4", "integer"},      {"bigserial", "bigint"},
+                                       {"serial8", "bigint"}, {"smallserial", "smallint"}, {"serial2", "smallint"}};
+
+const SerialType* FindSerialType(std::string_view type) {
+    const auto found =
+        std::ranges::find_if(kSerialTypes, [&](const SerialType& each) { return StrEqualNoCase(each.serial, type); });
+    return found == std::end(kSerialTypes) ? nullptr : found;
+}
+
+}  // namespace
+
 void RevScriptReader::LikeColumn(RevScriptTable& entry, const PdmColumn& column, const LikeParts& parts) {
+    // LIKE copies the integer of a serial column, and its default, the next value of the parent's sequence, only
+    // where it includes the defaults: the copy then shares that sequence, where a serial column has one of its own.
+    const SerialType* serial = FindSerialType(column.dataType.view());
     PdmColumn& copy = NewColumn(entry, column.Name(), column.dataType, SqlHasBothCases(column.Code()));
     copy.Values() = column.Values();
+    if (serial && !parts.defaults) copy.dataType = serial->integer;
+    if (serial && parts.defaults) {
+        VarSet("COLUMN", column.Name());
+        VarSet("TABLE", entry.table->Name());
+        VarSet("PARENT", column.Table()->Name());
+        LeaveOut(text::kRevLikeSerialShared);
+    }
     if (!parts.defaults || !parts.checks) {
         CheckParameters checks = column.Checks();
         if (!parts.defaults) checks.defaultValue = {};
@@ -205,6 +234,13 @@ std::string TakeCharacterSet(std::vector<std::string>& words) {
     return {};
 }
 
+// How a key's index is stored, which SQL Server says before its columns (CLUSTERED, NONCLUSTERED) and MySQL as USING
+// BTREE or HASH: no name of the key's.
+void TakeIndexKind(DdlCursor& rest) {
+    if (rest.TakeKeyword("clustered") || rest.TakeKeyword("nonclustered")) return;
+    if (DdlCursor method = rest; method.TakeKeyword("using") && !method.TakeName().empty()) rest = method;
+}
+
 // Oracle's state of a constraint where it is not enforced, or does not check the rows that the table has: a script
 // made from the model enforces and checks every constraint. Empty where the rest says neither.
 std::string UncheckedState(DdlCursor rest) {
@@ -239,7 +275,10 @@ void RevScriptReader::Constraint(RevScriptTable& entry, DdlCursor& rest, std::st
         return false;
     };
     if (rest.TakeWords("primary key")) {
-        if (!rest.TakeWords("clustered")) (void)rest.TakeWords("nonclustered");
+        TakeIndexKind(rest);
+        // MySQL takes a name of the key's index there, and ignores it: the index of a key is PRIMARY.
+        if (rest.PeekToken() != "(" && !StrEqualNoCase(rest.PeekToken(), "using")) (void)rest.TakeName();
+        TakeIndexKind(rest);
         if (!tied(text::kRevKeyLeftOut)) return;
         entry.keyOrder.Clear();
         for (PdmColumn* column : columns) {
@@ -260,7 +299,9 @@ void RevScriptReader::Constraint(RevScriptTable& entry, DdlCursor& rest, std::st
         // any unique constraint that it names: a script made from the model writes an alternate key without a name,
         // which MariaDB then gives the name of its first column, and an index of that name no longer can be made.
         bool index = rest.TakeKeyword("key") || rest.TakeKeyword("index");
-        if (rest.PeekToken() != "(") name = rest.TakeName();
+        TakeIndexKind(rest);
+        if (rest.PeekToken() != "(" && !StrEqualNoCase(rest.PeekToken(), "using")) name = rest.TakeName();
+        TakeIndexKind(rest);
         index = index || (definition_.dbmsAlias == "MARIADB" && !name.empty());
         if (!tied(index ? text::kRevIndexLeftOut : text::kRevKeyLeftOut)) return;
         if (index) {
@@ -269,7 +310,8 @@ void RevScriptReader::Constraint(RevScriptTable& entry, DdlCursor& rest, std::st
             AltKeyOn(entry, name, columns);
         }
     } else if (rest.TakeKeyword("key") || rest.TakeKeyword("index")) {
-        if (rest.PeekToken() != "(") name = rest.TakeName();
+        if (rest.PeekToken() != "(" && !StrEqualNoCase(rest.PeekToken(), "using")) name = rest.TakeName();
+        TakeIndexKind(rest);
         if (!tied(text::kRevIndexLeftOut)) return;
         IndexOn(entry, NewIndex(entry, name, false, false), columns);
     } else if (const std::string_view kind = rest.PeekToken();
@@ -357,6 +399,7 @@ void RevScriptReader::Column(RevScriptTable& entry, std::string_view item) {
         column.precision = domain->precision;
     }
     if (userType) TakeUserType(entry, column, *userType, written);
+    SayExtensionType(entry, name, type);
     // A column's own character set or collation: a model holds those of its table and database alone, which the
     // column made again then takes.
     const auto sayClause = [&](std::string_view clause) {
@@ -562,7 +605,7 @@ PdmIntegrityRule RevScriptReader::TakeRule(RevForeignKey& key, DdlCursor& rest, 
 PdmIndex& RevScriptReader::NewIndex(RevScriptTable& entry, std::string_view name, bool unique, bool cluster) {
     const std::string written = name.empty() ? StrCat(entry.table->Code(), "_AK") : std::string(name);
     PdmIndex& index = PdmCreateIndex(*entry.table);
-    const std::string code = FreeCode(indexCodes_, written);
+    const std::string code = FreeCode(definition_.nonUniqueIndexName ? entry.indexCodes : indexCodes_, written);
     ObjSetName(index, written);
     ObjSetCode(index, code);
     index.unique = unique;

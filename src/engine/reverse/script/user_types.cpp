@@ -18,6 +18,51 @@ RevUserType& RevScriptReader::NewUserType(std::string_view name) {
     return type;
 }
 
+namespace {
+
+// The types that PostgreSQL's extensions make, by the extension.
+struct ExtensionTypes {
+    std::string_view extension;
+    std::initializer_list<std::string_view> types;
+};
+const ExtensionTypes kExtensionTypes[] = {
+    {"citext", {"citext"}},
+    {"hstore", {"hstore"}},
+    {"ltree", {"ltree", "lquery", "ltxtquery"}},
+    {"cube", {"cube"}},
+    {"seg", {"seg"}},
+    {"isn", {"ean13", "isbn", "isbn13", "ismn", "ismn13", "issn", "issn13", "upc"}},
+    {"earthdistance", {"earth"}},
+    {"postgis", {"geometry", "geography", "box2d", "box3d"}},
+    {"vector", {"vector", "halfvec", "sparsevec"}},
+};
+
+}  // namespace
+
+void RevScriptReader::CreateExtension(DdlCursor rest, const Row&) {
+    (void)rest.TakeWords("if not exists");
+    const std::string name = StrToLower(rest.TakeName());
+    if (!name.empty()) extensions_.insert(name);
+    PassOver();
+}
+
+// A column of a type that an extension of the script makes: a script of the model makes no extension, and its table
+// cannot be made where the database lacks it.
+void RevScriptReader::SayExtensionType(const RevScriptTable& entry, std::string_view column, std::string_view type) {
+    if (extensions_.empty()) return;
+    const std::string base = StrToLower(DdlLastPart(type.substr(0, type.find('('))));
+    for (const ExtensionTypes& each : kExtensionTypes) {
+        if (!extensions_.contains(std::string(each.extension)) ||
+            std::ranges::find(each.types, base) == each.types.end())
+            continue;
+        VarSet("COLUMN", column);
+        VarSet("TABLE", entry.table->Name());
+        VarSet("TYPE", type);
+        VarSet("EXTENSION", each.extension);
+        return LeaveOut(text::kRevExtensionType);
+    }
+}
+
 // CREATE TYPE name AS ENUM ('a', 'b'); a type of any other kind is passed over.
 void RevScriptReader::CreateType(DdlCursor rest, const Row&) {
     const std::string name = rest.TakeOwnedName().second;
@@ -75,7 +120,8 @@ void RevScriptReader::CreateDomain(DdlCursor rest, const Row&) {
 // ALTER DOMAIN name ADD [CONSTRAINT [c]] CHECK (condition), as Firebird's client extracts a domain's check after the
 // tables: the columns that took the domain take the check too. Any other change is passed over.
 void RevScriptReader::AlterDomain(DdlCursor rest, const Row&) {
-    const auto found = userTypes_.find(rest.TakeOwnedName().second);
+    const std::string name = rest.TakeOwnedName().second;
+    const auto found = userTypes_.find(name);
     if (found == userTypes_.end() || found->second->enumeration || !rest.TakeKeyword("add")) return PassOver();
     if (rest.TakeKeyword("constraint") && !StrEqualNoCase(rest.PeekToken(), "check")) (void)rest.TakeName();
     const std::optional<std::string_view> condition = rest.TakeKeyword("check") ? rest.TakeGroup() : std::nullopt;
@@ -85,17 +131,23 @@ void RevScriptReader::AlterDomain(DdlCursor rest, const Row&) {
     for (const auto& [tableName, columnName] : type.columns) {
         RevScriptTable* entry = FindTable(tableName);
         if (PdmColumn* column = entry ? FindColumn(*entry, columnName) : nullptr) {
-            TakeDomainCheck(*entry, *column, *condition);
+            TakeDomainCheck(*entry, *column, name, *condition);
         }
     }
 }
 
-// A domain's check names its value VALUE.
-void RevScriptReader::TakeDomainCheck(RevScriptTable& entry, PdmColumn& column, std::string_view condition) {
+// A domain's check names its value VALUE. One that says more than a model holds is said at each of its columns.
+void RevScriptReader::TakeDomainCheck(RevScriptTable& entry, PdmColumn& column, std::string_view domain,
+                                      std::string_view condition) {
     RevCheckValues values;
     RevParseCheckText(condition, values, "value");
     RevApplyCheckValues(values, column.EditChecks());
-    CheckKept(entry, condition);
+    if (RevCheckTextIsWhole(condition)) return;
+    VarSet("CHECK", StrSqueezeBlanks(condition));
+    VarSet("TYPE", domain);
+    VarSet("COLUMN", column.Name());
+    VarSet("TABLE", entry.table->Name());
+    LeaveOut(text::kRevDomainCheckLeftOut);
 }
 
 RevUserType* RevScriptReader::FindUserType(std::span<const std::string> words) {
@@ -127,7 +179,7 @@ void RevScriptReader::TakeUserType(RevScriptTable& entry, PdmColumn& column, Rev
         DdlCursor value = type.defaultValue;
         TakeDefault(entry, column, value);
     }
-    for (const std::string& condition : type.checks) TakeDomainCheck(entry, column, condition);
+    for (const std::string& condition : type.checks) TakeDomainCheck(entry, column, written, condition);
     type.columns.emplace_back(entry.table->Name(), column.Name());
 }
 

@@ -8,7 +8,9 @@
 #include "engine/dbaccess/script_text.h"
 #include "engine/dbms/definition.h"
 #include "engine/dbms/sql_dialect.h"
+#include "engine/reverse/sql/clauses.h"
 #include "engine/reverse/sql/lexer.h"
+#include "engine/reverse/sql/session_mode.h"
 #include "engine/sqlgen/script_writer.h"
 
 namespace qv {
@@ -28,7 +30,8 @@ constexpr std::string_view kOracleClientCommands[] = {
     "repfooter", "store",  "timi",     "timing", "passw",    "password"};
 // Where they begin no comment, a line that begins so holds no SQL either: it is a line, and takes no statement with it.
 constexpr std::string_view kStrayLines[] = {"#", "{"};
-constexpr std::string_view kStrayLinesOfMariaDb[] = {"{"};
+// MariaDB's client reads DELIMITER as a command of its own.
+constexpr std::string_view kStrayLinesOfMariaDb[] = {"{", "delimiter"};
 // Informix's schema tool begins its script with a line that names itself.
 constexpr std::string_view kStrayLinesOfInformix[] = {"#", "dbschema"};
 
@@ -82,11 +85,11 @@ std::string CutSequenceColumns(std::string_view script, const DbmDefinition& def
 
 // MariaDB runs what a comment opened with "/*!" and a version holds, and its dumps write views and settings so; such a
 // comment is read as its text. Other comments and literals are left as they are.
-std::string WithVersionedCommentsOpen(std::string text) {
+void OpenVersionedComments(std::string& text, std::size_t begin, std::size_t stop) {
     const DbmDialect& dialect = DdlReadingDialect();
     bool open = false;
-    for (std::size_t at = 0; at < text.size();) {
-        const std::string_view rest = std::string_view(text).substr(at);
+    for (std::size_t at = begin; at < stop;) {
+        const std::string_view rest = std::string_view(text).substr(at, stop - at);
         if (rest.starts_with("/*!")) {
             std::size_t end = at + 3;
             while (end < text.size() && text[end] >= '0' && text[end] <= '9') ++end;
@@ -106,7 +109,6 @@ std::string WithVersionedCommentsOpen(std::string text) {
             at += quoted != 0 ? quoted : std::max<std::size_t>(DbmCodeLength(dialect, code, before), 1);
         }
     }
-    return text;
 }
 
 std::size_t EndOfLine(std::string_view text, std::size_t at) {
@@ -119,15 +121,77 @@ std::string SetDelimiter(std::string_view line) {
     return rest.TakeKeyword("delimiter") ? std::string(StrTrim(rest)) : std::string();
 }
 
-// MariaDB's client reads a script up to the delimiter that a DELIMITER line sets, as its dump tool writes routines and
-// triggers between "DELIMITER ;;" and "DELIMITER ;": each statement there ends at that delimiter alone, and the ";" in
-// its body end nothing. The delimiter becomes ";" and those are blanked, outside literals and comments.
-std::string WithDelimitersAsSemicolons(std::string text) {
+// Where MariaDB's client sends two statements in one query: the line of the second, and the delimiter that the
+// first lacks.
+struct SentTogether {
+    int32_t line = 0;
+    std::string delimiter;
+};
+
+// Words that, before a query's first ";" and outside its parentheses, make it one compound statement, a routine, a
+// trigger or a block, whose ";" end the statements of its body.
+constexpr std::string_view kCompoundWords[] = {"begin", "procedure", "function", "trigger", "event", "package"};
+
+bool IsCompound(std::string_view query) {
+    int32_t depth = 0;
+    for (DdlCursor rest = query;;) {
+        const std::string_view token = rest.TakeToken();
+        if (token.empty() || (depth == 0 && token == ";")) return false;
+        depth += token == "(" ? 1 : token == ")" && depth > 0 ? -1 : 0;
+        if (depth == 0 && DdlIsOneOf(token, kCompoundWords)) return true;
+    }
+}
+
+// The line of each offset asked, counted on from the last one: they come in order.
+class LineCounter {
+public:
+    explicit LineCounter(std::string_view text) : text_(text) {}
+    int32_t LineOf(std::size_t offset) {
+        if (offset < offset_) {
+            offset_ = 0;
+            line_ = 1;
+        }
+        line_ += static_cast<int32_t>(std::count(text_.begin() + static_cast<std::ptrdiff_t>(offset_),
+                                                 text_.begin() + static_cast<std::ptrdiff_t>(offset), '\n'));
+        offset_ = offset;
+        return line_;
+    }
+
+private:
+    std::string_view text_;
+    std::size_t offset_ = 0;
+    int32_t line_ = 1;
+};
+
+// MariaDB's client reads a script up to the delimiter that a DELIMITER line sets, and sends what it read as one query,
+// as its dump tool writes routines and triggers between "DELIMITER ;;" and "DELIMITER ;": the ";" in a routine's body
+// end nothing. The delimiter becomes ";" and those are blanked, outside literals and comments. A query that is no
+// compound statement but holds a ";", where a DELIMITER was never set back, holds two statements, which the server
+// runs in turn: they stay apart, and where the second begins is kept in `together`.
+void SetDelimitersAsSemicolons(std::string& text, std::size_t begin, std::size_t stop, std::string& delimiter,
+                               std::vector<SentTogether>& together) {
     const DbmDialect& dialect = DdlReadingDialect();
-    std::string delimiter = ";";
-    for (std::size_t at = 0; at < text.size();) {
-        const std::size_t lineEnd = EndOfLine(text, at);
+    std::size_t queryStart = std::string::npos;
+    std::vector<std::size_t> semicolons;
+    LineCounter lines(text);
+    const auto endQuery = [&](std::size_t end) {
+        if (queryStart == std::string::npos) return;
+        const bool compound = IsCompound(std::string_view(text).substr(queryStart, end - queryStart));
+        for (const std::size_t at : semicolons) {
+            const std::size_t next = text.find_first_not_of(" \t\r\n;", at + 1);
+            if (compound) {
+                text[at] = ' ';
+            } else if (next < end) {
+                together.push_back({lines.LineOf(next), delimiter});
+            }
+        }
+        semicolons.clear();
+        queryStart = std::string::npos;
+    };
+    for (std::size_t at = begin; at < stop;) {
+        const std::size_t lineEnd = std::min(EndOfLine(text, at), stop);
         if (std::string set = SetDelimiter(std::string_view(text).substr(at, lineEnd - at)); !set.empty()) {
+            endQuery(at);
             delimiter = std::move(set);
             at = lineEnd + 1;
             continue;
@@ -137,23 +201,25 @@ std::string WithDelimitersAsSemicolons(std::string text) {
             continue;
         }
         // Within the block, up to the end of this line; a literal may take the reading past it.
-        for (std::size_t end = lineEnd; at < text.size() && at <= end;) {
-            const std::string_view rest = std::string_view(text).substr(at);
+        for (std::size_t end = lineEnd; at < stop && at <= end;) {
+            const std::string_view rest = std::string_view(text).substr(at, stop - at);
             const char before = at == 0 ? '\0' : text[at - 1];
             if (const std::size_t quoted = DbmSpanLength(dialect, rest, before)) {
                 at += quoted;
-                end = std::max(end, EndOfLine(text, at));
+                end = std::max(end, std::min(EndOfLine(text, at), stop));
             } else if (rest.starts_with(delimiter)) {
+                endQuery(at);
                 std::fill_n(text.begin() + static_cast<std::ptrdiff_t>(at), delimiter.size(), ' ');
                 text[at] = ';';
                 at += delimiter.size();
             } else {
-                if (text[at] == ';') text[at] = ' ';
+                if (queryStart == std::string::npos && !StrIsBlank(text[at])) queryStart = at;
+                if (text[at] == ';') semicolons.push_back(at);
                 ++at;
             }
         }
     }
-    return text;
+    endQuery(stop);
 }
 
 // PostgreSQL's dump tool writes each table's rows after "COPY ... FROM stdin;" as lines of data, up to a line "\.".
@@ -220,8 +286,8 @@ int32_t DepthAfter(std::string_view line, int32_t depth) {
     }
 }
 
-// A transaction's BEGIN, alone on its line: BEGIN, BEGIN TRANSACTION, BEGIN WORK, SQLite's BEGIN IMMEDIATE and the
-// like.
+// A transaction's BEGIN, alone on its line: BEGIN, BEGIN TRANSACTION, BEGIN WORK, SQLite's BEGIN IMMEDIATE, and
+// PostgreSQL's with the modes of the transaction, as BEGIN ISOLATION LEVEL SERIALIZABLE.
 bool IsTransactionBegin(std::string_view text) {
     DdlCursor line = text.substr(0, text.find('\n'));
     if (!line.TakeKeyword("begin")) return false;
@@ -231,8 +297,55 @@ bool IsTransactionBegin(std::string_view text) {
     for (const std::string_view word : {"transaction", "tran", "work"}) {
         if (line.TakeKeyword(word)) break;
     }
+    for (bool more = true; more; more = line.TakeSymbol(",")) {
+        if (line.TakeWords("isolation level")) {
+            if (!line.TakeKeyword("serializable") && !line.TakeWords("repeatable read") &&
+                !line.TakeWords("read committed") && !line.TakeWords("read uncommitted")) {
+                return false;
+            }
+        } else if (!line.TakeWords("read write") && !line.TakeWords("read only") && !line.TakeWords("not deferrable") &&
+                   !line.TakeKeyword("deferrable")) {
+            break;
+        }
+    }
     return TxtIsBlank(line);
 }
+
+// COMMIT or END, with TRANSACTION or WORK, alone on its line.
+bool IsTransactionEnd(std::string_view text) {
+    DdlCursor line = text.substr(0, text.find('\n'));
+    if (!line.TakeKeyword("commit") && !line.TakeKeyword("end")) return false;
+    if (!line.TakeKeyword("transaction")) (void)line.TakeKeyword("work");
+    return TxtIsBlank(line);
+}
+
+// Statements that hold no body of statements, so that a BEGIN or a COMMIT that begins a line after them, at their
+// top, is a transaction's of its own, where the statement before has lost its end.
+constexpr std::string_view kStatementsWithoutBody[] = {"create table",
+                                                       "create unlogged table",
+                                                       "create temporary table",
+                                                       "create temp table",
+                                                       "create index",
+                                                       "create unique",
+                                                       "create view",
+                                                       "create sequence",
+                                                       "create extension",
+                                                       "create domain",
+                                                       "create schema",
+                                                       "alter table",
+                                                       "alter sequence",
+                                                       "drop",
+                                                       "insert",
+                                                       "pragma",
+                                                       "set",
+                                                       "select",
+                                                       "grant",
+                                                       "revoke",
+                                                       "comment",
+                                                       "commit",
+                                                       "analyze",
+                                                       "vacuum",
+                                                       "use"};
 
 // Pieces of one command that a ";" outside literals and parentheses separates, or a "/" that ends a line. Where
 // statements end with ";", a line outside parentheses that begins a statement begins a piece of its own, marked as
@@ -271,7 +384,12 @@ void SplitAtSemicolons(const ScxCommand& command, const DbmDefinition& definitio
         previousEnd = at + token.size();
         if (cutsUnended && depth == 0 && begun && mayCut && startsLine) {
             const std::string_view line = text.substr(at);
-            if (StartsStatement(rules, line, definition) || BeginsOneOf(line, kBatchStatementWords)) {
+            const auto transactionAfterBodiless = [&] {
+                return (IsTransactionBegin(line) || IsTransactionEnd(line)) &&
+                       BeginsOneOf(StrTrimLeft(text.substr(start)), kStatementsWithoutBody);
+            };
+            if (StartsStatement(rules, line, definition) || BeginsOneOf(line, kBatchStatementWords) ||
+                transactionAfterBodiless()) {
                 add(text.rfind('\n', at), text.rfind('\n', at));
                 unended = true;
             }
@@ -385,20 +503,17 @@ int32_t RevLineAt(const RevStatement& statement, std::size_t offset) {
     return statement.line + std::max<int32_t>(static_cast<int32_t>(breaks) - 1, 0);
 }
 
-RevScriptStatements RevSplitScript(std::string_view script, const DbmDefinition& definition,
-                                   const RevSplitRules& rules) {
-    if (const int32_t line = LineOfNul(script)) return {{}, line};
-    const bool sql = rules.notation == RevNotation::Sql;
-    const DdlDialectScope dialect(sql ? DbmDialectOfScript(definition, script) : DbmAnyDialect());
-    std::string text = CutSequenceColumns(script, definition);
-    if (definition.dbmsAlias == "MARIADB")
-        text = WithDelimitersAsSemicolons(WithVersionedCommentsOpen(std::move(text)));
-    if (std::string_view(definition.dbmsAlias).starts_with("POSTGRES")) text = WithoutCopyData(std::move(text));
-    const std::string terminator = SqlGetExecTerminator(definition);
-    const ScxScan scan = ScxScanScript(text, ReadingSyntax(definition, terminator, rules));
-    if (scan.unclosedLine != 0) return {{}, scan.unclosedLine};
-    std::vector<RevStatement> statements;
-    for (const ScxCommand& command : scan.commands) {
+namespace {
+
+// The statements of one part of a script, all read in the dialect that is the reading one, their lines counted from
+// the script's start.
+void SplitPart(std::string_view text, int32_t lineBefore, const DbmDefinition& definition, const RevSplitRules& rules,
+               const std::string& terminator, std::vector<RevStatement>& statements, ScxScan& scan) {
+    scan = ScxScanScript(text, ReadingSyntax(definition, terminator, rules));
+    const std::size_t first = statements.size();
+    for (ScxCommand& command : scan.commands) {
+        command.firstLine += lineBefore;
+        command.lastLine += lineBefore;
         if (command.isLineCommand) {
             statements.push_back({StrCat(kLineBreak, StrTrim(command.text)), command.lastLine, true});
         } else if (IsWordTerminator(terminator)) {
@@ -409,13 +524,63 @@ RevScriptStatements RevSplitScript(std::string_view script, const DbmDefinition&
             SplitAtSemicolons(command, definition, rules, definition.terminator == ';', statements);
         }
     }
-    if (terminator.empty()) statements = JoinLines(std::move(statements), definition, rules);
+    for (std::size_t at = first; at < statements.size(); ++at) statements[at].dialect = &DdlReadingDialect();
+    if (scan.unclosedLine != 0) scan.unclosedLine += lineBefore;
+    if (scan.firstNoteLine != 0) scan.firstNoteLine += lineBefore;
+}
+
+}  // namespace
+
+RevScriptStatements RevSplitScript(std::string_view script, const DbmDefinition& definition,
+                                   const RevSplitRules& rules) {
+    if (const int32_t line = LineOfNul(script)) return {{}, line};
+    const bool sql = rules.notation == RevNotation::Sql;
+    std::string text = CutSequenceColumns(script, definition);
+    // MariaDB's scripts are read in the mode that each part of them sets; others in their dialect throughout.
+    const bool mariaDb = sql && definition.dbmsAlias == "MARIADB";
+    const std::vector<RevModePart> parts =
+        mariaDb ? RevMariaDbModeParts(text)
+                : std::vector<RevModePart>{{0, sql ? &DbmDialectOfScript(definition, script) : &DbmAnyDialect()}};
+    const auto partEnd = [&](std::size_t at) { return at + 1 < parts.size() ? parts[at + 1].begin : text.size(); };
+    std::vector<SentTogether> together;
+    if (mariaDb) {
+        std::string delimiter = ";";
+        for (std::size_t at = 0; at < parts.size(); ++at) {
+            const DdlDialectScope dialect(*parts[at].dialect);
+            OpenVersionedComments(text, parts[at].begin, partEnd(at));
+            SetDelimitersAsSemicolons(text, parts[at].begin, partEnd(at), delimiter, together);
+        }
+    }
+    if (std::string_view(definition.dbmsAlias).starts_with("POSTGRES")) text = WithoutCopyData(std::move(text));
+    const std::string terminator = SqlGetExecTerminator(definition);
+    std::vector<RevStatement> statements;
+    int32_t lineBefore = 0;
+    int32_t firstNoteLine = 0;
+    for (std::size_t at = 0; at < parts.size(); ++at) {
+        const DdlDialectScope dialect(*parts[at].dialect);
+        const std::string_view part = std::string_view(text).substr(parts[at].begin, partEnd(at) - parts[at].begin);
+        ScxScan scan;
+        SplitPart(part, lineBefore, definition, rules, terminator, statements, scan);
+        if (scan.unclosedLine != 0) return {{}, scan.unclosedLine};
+        if (firstNoteLine == 0) firstNoteLine = scan.firstNoteLine;
+        lineBefore += static_cast<int32_t>(std::count(part.begin(), part.end(), '\n'));
+    }
+    if (terminator.empty()) {
+        const DdlDialectScope dialect(*parts.front().dialect);
+        statements = JoinLines(std::move(statements), definition, rules);
+    }
     const auto last = std::ranges::find(statements.rbegin(), statements.rend(), false, &RevStatement::isLineCommand);
     if (definition.enableTableParentheses && last != statements.rend()) {
+        const DdlDialectScope dialect(last->dialect ? *last->dialect : *parts.front().dialect);
         const std::size_t open = RevFindUnclosedParenthesis(last->text);
         if (open != std::string_view::npos) return {{}, RevLineAt(*last, open)};
     }
-    return {std::move(statements), 0, scan.firstNoteLine};
+    // The statement that begins there, or after the comments that come first.
+    for (const SentTogether& each : together) {
+        const auto found = std::ranges::lower_bound(statements, each.line, {}, &RevStatement::line);
+        if (found != statements.end()) found->sentWith = each.delimiter;
+    }
+    return {std::move(statements), 0, firstNoteLine};
 }
 
 }  // namespace qv

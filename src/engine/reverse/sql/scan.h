@@ -11,6 +11,7 @@
 namespace qv {
 
 struct DbmDefinition;
+struct DbmDialect;
 
 struct RevStatement {
     std::string text;  // Comments are blanks; each line is preceded by CR LF.
@@ -19,6 +20,11 @@ struct RevStatement {
     bool isLineCommand = false;
     // The statement before it has no end: this one begins a line where that one was still open, and is cut off it.
     bool followsUnended = false;
+    // The delimiter that MariaDB's client waits for, where the statement before this one ends with ";" and the
+    // client sends the two to the server as one query; empty where it does not.
+    std::string sentWith;
+    // The dialect that it was cut in, and is read in: MariaDB's mode may change along a script.
+    const DbmDialect* dialect = nullptr;
 };
 
 struct RevScriptStatements {

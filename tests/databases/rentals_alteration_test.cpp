@@ -165,12 +165,31 @@ TEST_P(RentalsAlteration, AWidenedColumnKeepsAllThatTheDatabaseHasBesideTheModel
     EXPECT_EQ(Catalog(), rentals.stops ? before : widened) << FileText("alter.sql") << LogText();
 }
 
+// The triggers of a table made again, which nothing could make again, stop the run before anything changes, naming
+// them.
+TEST_P(RentalsAlteration, ATableWhoseOwnTriggersWouldGoStopsTheRunFirst) {
+    ASSERT_NO_FATAL_FAILURE(Reverse());
+    ASSERT_TRUE(PdmArchiveModel(desk.document, options.archivePath));
+    for (PdmTable& table : MdlListOfClass<PdmTable>(model)) {
+        if (StrEqualNoCase(table.Code(), "film"))
+            PdmTableBuilder(table).Column("stock", "integer").Mandatory().Default("1");
+    }
+    options.executeDirectly = true;
+    const std::string before = Catalog();
+    EXPECT_FALSE(AltGenerateAlterScript(model, prompter));
+    EXPECT_NE(LastBoxText().find(ForDbms("triggers ins_film (film), upd_film (film), del_film (film),",
+                                         "triggers last_updated (film),",
+                                         "triggers ins_film (film), upd_film (film), del_film (film),")),
+              std::string::npos)
+        << LastBoxText();
+    EXPECT_EQ(Catalog(), before);
+}
+
 // A new mandatory column takes a new table, which the model cannot give all that the database has: the run names each
 // thing that would be lost and asks before anything runs, and No leaves the database as it was. The tables' character
 // sets are read back as their options, and stay. SQLite's table has nothing that the model lacks.
 TEST_P(RentalsAlteration, ATableMadeAgainNamesWhatItWouldLoseAndNoChangesNothing) {
     ASSERT_NO_FATAL_FAILURE(Reverse());
-    const std::string before = Catalog();
     ASSERT_TRUE(PdmArchiveModel(desk.document, options.archivePath));
     for (PdmTable& table : MdlListOfClass<PdmTable>(model)) {
         if (StrEqualNoCase(table.Code(), "category"))
@@ -182,6 +201,7 @@ TEST_P(RentalsAlteration, ATableMadeAgainNamesWhatItWouldLoseAndNoChangesNothing
         EXPECT_EQ(database.Query("select count(*), min(rank) from category"), "3,1");
         return;
     }
+    const std::string before = Catalog();
     Answer(MsgAnswer::No);
     EXPECT_FALSE(AltGenerateAlterScript(model, prompter));
     EXPECT_EQ(LastBoxText(),

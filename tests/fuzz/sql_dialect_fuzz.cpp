@@ -1,12 +1,13 @@
 // Reads any text as each dialect's SQL. Read whole or a line at a time, every byte is code, literal, name or comment
-// alike; and a text that a target takes as a default written as SQL leaves a script of two statements two statements.
+// alike; and a text that a target takes as a default written as SQL leaves a script of two statements two statements,
+// as the target's own client cuts it, with none of the client's commands in it.
 #include <cstdlib>
 
 #include "engine/core/strings.h"
-#include "engine/dbaccess/script_text.h"
 #include "engine/dbms/definition.h"
 #include "engine/dbms/sql_dialect.h"
 #include "engine/pdm/sql_names.h"
+#include "support/client_cutters.h"
 
 namespace {
 
@@ -71,8 +72,16 @@ void CheckDefaultStaysInItsClause(std::string_view alias, std::string_view value
     if (!SqlIsExpressionDefault(definition, value)) return;
     const std::string end = batches ? "\ngo\n" : ";\n";
     const std::string script = StrCat("create table t (c int default ", value, ")", end, "create table a (x int)", end);
-    const ScxSyntax syntax = ScxSyntaxOf(definition, batches ? "go" : ";");
-    if (ScxSplitScript(script, syntax).size() != 2) std::abort();
+    // Cut as the target's own client cuts it, by its documented rules rather than the program's reading.
+    const ClientRules* rules = ClientRulesOf(alias);
+    if (!rules) return;
+    const ClientCut cut = ClientCutScript(*rules, script);
+    if (cut.statements.size() != 2) std::abort();
+    // SQL*Plus puts in a variable for "&", and sqlcmd for "$(name)", wherever they stand, literals too, until a
+    // script turns that off; the scripts do not yet, and a literal in a default may hold one.
+    for (const std::string& command : cut.commands) {
+        if (!command.starts_with("& ") && !command.starts_with("$( ")) std::abort();
+    }
 }
 
 }  // namespace

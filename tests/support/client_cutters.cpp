@@ -36,6 +36,8 @@ struct ClientRules {
     bool batchLineWhateverIsOpen = false;
     bool blankLineEnds = false;  // A blank line ends the statement, whatever is open, but in a block.
     bool setTerm = false;        // "set term X" makes X the terminator, and is not sent.
+    // After a statement that names it, as the server then says, a backslash is a character like any other in quotes.
+    std::string_view escapesOffAfter;
 
     // The first words of the statements that only the batch line ends, or the terminator after one of the ends.
     std::span<const std::string_view> blockStarts;
@@ -104,6 +106,7 @@ constexpr ClientRules kClients[] = {
      .backticks = true,
      .lineCommentNeedsBlank = true,
      .hashComments = true,
+     .escapesOffAfter = "no_backslash_escapes",
      .idleCommands = kMariaDbIdle,
      .codeCommands = kBackslash},
     // sqlite3: a statement is complete at a ";" outside its quotes, and a trigger's at the ";" after its end; a line
@@ -150,6 +153,8 @@ constexpr ClientRules kClients[] = {
      .idleCommands = kSqlPlusIdle,
      .lineCommands = kSqlPlusLines,
      .anywhereCommands = kSqlPlusAnywhere},
+    // Watcom's isql: ";" outside literals, or a line of "go".
+    {.name = "wisql", .alias = "WATCOM", .batchLine = "go"},
     // DSNTEP2 and SPUFI: ";" outside literals; a comment line "--#SET TERMINATOR" changes it.
     {.name = "dsntep2", .alias = "DB2", .lineCommands = kDsntepLines},
     // dbaccess: "{ }" is a comment, and a procedure ends at the ";" after its end.
@@ -281,6 +286,8 @@ private:
         } else if (Begun()) {
             cut_.statements.push_back(std::string(Trim(statement_)));
             cut_.code.push_back(Words(statement_code_));
+            if (!rules_.escapesOffAfter.empty() && Words(statement_).find(rules_.escapesOffAfter) != std::string::npos)
+                rules_.backslashInQuotes = false;
         }
         statement_.clear();
         statement_code_.clear();
@@ -394,7 +401,9 @@ private:
         for (const std::string_view command : rules_.codeCommands) {
             if (rest.starts_with(command)) Command(command, number);
         }
-        const bool inWord = std::isalnum(static_cast<unsigned char>(before)) || before == '_' || before == '$';
+        // Letters beyond ASCII are in a word too: psql takes every byte above 127 into a name.
+        const bool inWord = std::isalnum(static_cast<unsigned char>(before)) || before == '_' || before == '$' ||
+                            static_cast<unsigned char>(before) >= 0x80;
         if (c == '\'' || c == '"') return open(std::string(1, c), 1, true);
         if (rules_.backticks && c == '`') return open("`", 1, true);
         if (rules_.brackets && c == '[') return open("]", 1, false);
@@ -403,8 +412,12 @@ private:
         }
         if (rules_.dollarQuotes && c == '$' && !inWord) {
             std::size_t end = 1;
-            while (end < rest.size() && (std::isalpha(static_cast<unsigned char>(rest[end])) || rest[end] == '_'))
-                ++end;
+            // A tag is a name's characters, its first no digit.
+            const auto inTag = [&](std::size_t at) {
+                const auto u = static_cast<unsigned char>(rest[at]);
+                return std::isalpha(u) || u == '_' || u >= 0x80 || (at > 1 && std::isdigit(u));
+            };
+            while (end < rest.size() && inTag(end)) ++end;
             if (end < rest.size() && rest[end] == '$') {
                 const std::string tag(rest.substr(0, end + 1));
                 return open(tag, tag.size(), false);

@@ -5,9 +5,9 @@
 
 #include <random>
 
-#include "engine/dbaccess/script_text.h"
 #include "engine/sqlgen/generate.h"
 #include "engine/sqlgen/script_writer.h"
+#include "support/client_cutters.h"
 #include "support/definitions.h"
 #include "support/pdm_builder.h"
 #include "support/test_database.h"
@@ -45,14 +45,20 @@ protected:
         return FileText("shop.sql");
     }
 
-    // The first two words of each command, as the script is cut to be run.
+    // The first two words of code of each statement, as the target's own client cuts the script, and each command of
+    // the client's that it reads in it.
     std::vector<std::string> Commands(std::string_view script) const {
         std::vector<std::string> heads;
-        const ScxSyntax syntax = ScxSyntaxOf(definition_, SqlGetExecTerminator(definition_));
-        for (const ScxCommand& command : ScxSplitScript(script, syntax)) {
-            const std::vector<std::string_view> words = StrSplit(StrTrim(command.text), " \r\n\t");
+        const ClientRules* rules = ClientRulesOf(definition_.dbmsAlias);
+        EXPECT_NE(rules, nullptr) << definition_.dbmsAlias;
+        if (!rules) return heads;
+        const ClientCut cut = ClientCutScript(*rules, script);
+        for (const std::string& code : cut.code) {
+            const std::vector<std::string_view> words = StrSplit(code, " ");
             heads.push_back(StrCat(words.empty() ? "" : words[0], " ", words.size() > 1 ? words[1] : ""));
         }
+        for (const std::string& command : cut.commands)
+            heads.push_back(StrCat(ClientName(*rules), " command ", command));
         return heads;
     }
 

@@ -208,26 +208,36 @@ TEST_P(Alteration, ViewsOverViewsOfARebuiltTableGoAndComeBackInTheirOrder) {
 }
 
 // A parent that the model replaces has none of the rows that its children's rows refer to. The rows are counted before
-// anything runs, by the script itself for a client that runs it and by the program, and nothing changes.
+// anything runs, by the script itself for a client that runs it and by the program, and nothing changes. One such row
+// is enough.
 TEST_P(Alteration, AParentMadeAnewUnderRowsOfItsChildrenStopsTheScriptBeforeItChangesAnything) {
     ObjDelete(static_cast<PdmTable&>(db.Table("P")));
     db.Table("Q").Key("ID");
     db.Reference("Q", "C", {"ID"});
-    options.executeDirectly = false;
-    ASSERT_TRUE(AltGenerateAlterScript(model, prompter)) << LogText();
-    const std::string printed = database.RunClient(FileText("alter.sql"));
-    EXPECT_NE(printed.find("rows of C refer to no parent"), std::string::npos) << printed << FileText("alter.sql");
-    Refuse("select * from Q");
-    Refuse("select * from tmp_C");
+    const struct {
+        const char* before;
+        const char* orphans;
+    } cases[] = {{"delete from C where NUM = 20", "1"}, {"insert into C values (20, 2)", "2"}};
+    for (const auto& [before, orphans] : cases) {
+        SCOPED_TRACE(orphans);
+        Accept(before);
+        options.executeDirectly = false;
+        ASSERT_TRUE(AltGenerateAlterScript(model, prompter)) << LogText();
+        const std::string printed = database.RunClient(FileText("alter.sql"));
+        EXPECT_NE(printed.find("rows of C refer to no parent"), std::string::npos) << printed << FileText("alter.sql");
+        Refuse("select * from Q");
+        Refuse("select * from tmp_C");
 
-    options.executeDirectly = true;
-    EXPECT_FALSE(AltGenerateAlterScript(model, prompter)) << FileText("alter.sql");
-    EXPECT_TRUE(LogContains("Error  \t: 2 row(s) of C would refer to no row of Q once the script had run."))
-        << LogText();
-    EXPECT_EQ(TakeBoxes().back(), 3938);
-    EXPECT_EQ(prompter.questions, 0);
-    Refuse("select * from Q");
-    Refuse("select * from tmp_C");
+        options.executeDirectly = true;
+        EXPECT_FALSE(AltGenerateAlterScript(model, prompter)) << FileText("alter.sql");
+        EXPECT_TRUE(LogContains(
+            StrCat("Error  \t: ", orphans, " row(s) of C would refer to no row of Q once the script had run.")))
+            << LogText();
+        EXPECT_EQ(TakeBoxes().back(), 3938);
+        EXPECT_EQ(prompter.questions, 0);
+        Refuse("select * from Q");
+        Refuse("select * from tmp_C");
+    }
     ExpectAllKept();
 }
 

@@ -2,6 +2,7 @@
 // nothing is left half done without saying so.
 #include "engine/dbaccess/foreign_key_checks.h"
 #include "engine/dbaccess/sql_mode.h"
+#include "engine/sqlgen/triggers/trigger_script.h"
 #include "generated_database.h"
 
 namespace qv {
@@ -21,6 +22,63 @@ TEST_P(DirectRun, ABigintStaysABigint) {
               "bigint");
     Accept("insert into T values (1, -9007199254740993)");
     EXPECT_EQ(database.Query("select N from T"), "-9007199254740993");
+}
+
+// Execute runs what Generate Script writes: the target's own types, also where the driver lists a type otherwise (as
+// SQLite's does numeric, without its sizes) or not at all (as MariaDB's does YEAR). The server is the judge.
+TEST_P(DirectRun, TheScriptThatRunsMakesTheTypesThatTheWrittenOneMakes) {
+    db.Table("T").Key("ID").Column("AMOUNT", "numeric(14,4)").Column("Y", ForDbms("date", "date", "YEAR"));
+    const std::string types = ForDbms(
+        "select group_concat(type, ' ') from (select type from pragma_table_info('T') order by cid)",
+        "select string_agg(format_type(atttypid, atttypmod), ' ' order by attnum) from pg_attribute where attrelid = "
+        "'t'::regclass and attnum > 0",
+        "select group_concat(column_type order by ordinal_position separator ' ') from information_schema.columns "
+        "where table_schema = database() and table_name = 'T'");
+    ASSERT_NO_FATAL_FAILURE(CreateThroughClient());
+    const std::string written = database.Query(types);
+    EXPECT_EQ(written,
+              ForDbms("INTEGER numeric(14,4) date", "integer numeric(14,4) date", "int(11) decimal(14,4) year(4)"));
+    ASSERT_TRUE(database.Execute("drop table T"));
+    ASSERT_NO_FATAL_FAILURE(CreateDirectly());
+    EXPECT_EQ(database.Query(types), written);
+}
+
+// A model's scripts run on a database of its target. Through a data source of another DBMS, however it was chosen,
+// each run asks before it reads or runs anything, and No, the default, leaves the database as it was.
+class OtherDbms : public GeneratedDatabase {
+protected:
+    OtherDbms() {
+        const std::string other = ForDbms("POSTGRES.DEF", "MARIADB.DEF", "SQLITE.DEF");
+        PdmSetDbmsDefinition(model, ShippedDefinition(other));
+        db.Table("T").Key("ID");
+    }
+};
+INSTANTIATE_TEST_SUITE_P(, OtherDbms, testing::ValuesIn(kEveryDbms), [](auto info) { return DbmsName(info.param); });
+
+TEST_P(OtherDbms, EveryRunAsksBeforeItRunsAndNoRunsNothing) {
+    ASSERT_TRUE(OdbConnect(OdbGetModelConnection(model), TestLogin(GetParam())));
+    options.executeDirectly = true;
+    const std::string tables =
+        ForDbms("select count(*) from sqlite_master",
+                "select count(*) from information_schema.tables where table_schema = 'public'",
+                "select count(*) from information_schema.tables where table_schema = database()");
+    const struct {
+        const char* run;
+        std::function<bool()> generate;
+    } runs[] = {
+        {"Create Database", [&] { return SqlGenerateDatabase(model, prompter).has_value(); }},
+        {"Modify Database", [&] { return AltGenerateAlterScript(model, prompter).has_value(); }},
+        {"triggers", [&] { return TrgGenerateTriggers(model, prompter).has_value(); }},
+    };
+    for (const auto& [name, generate] : runs) {
+        Answer(MsgAnswer::No);
+        EXPECT_FALSE(generate()) << name;
+        EXPECT_EQ(TakeBoxes(), BoxIds{9249}) << name << ": " << LogText();
+        EXPECT_NE(LastBoxText().find(StrCat("a database of ", DbmsName(GetParam()))), std::string::npos)
+            << LastBoxText();
+        EXPECT_EQ(database.Query(tables), "0") << name;
+    }
+    EXPECT_EQ(host.messages.boxes.back().defaultButton, MsgDefault::Second);
 }
 
 // Those whose scripts switch the checks of foreign keys off.

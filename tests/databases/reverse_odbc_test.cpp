@@ -1000,6 +1000,30 @@ TEST_P(ReverseOdbc, OptionsAreReadByTheDefinitionsQueries) {
     EXPECT_TRUE(prompter.questions.empty()) << prompter.log;
 }
 
+// MariaDB's tables are read with their engine, character set and collation, as the options dialog offers them, and
+// are made again so, not in the server's defaults.
+TEST_P(ReverseOdbc, MariaDbTablesKeepTheirEngineAndCharacterSet) {
+    if (GetParam() != Dbms::MariaDB) GTEST_SKIP() << "Only MariaDB's tables have an engine and a character set.";
+    Accept("create table kept (id int primary key, t varchar(10)) engine=MyISAM default charset=ascii");
+    odbc.options = RevOfferedOptions(odbc);
+    EXPECT_TRUE(odbc.options.options);
+    ASSERT_TRUE(Reverse()) << prompter.log;
+    const PdmTable& table = *MdlListOfClass<PdmTable>(*model).First();
+    EXPECT_EQ(table.options.view(), "engine MyISAM\r\ncharacter set ascii\r\ncollate ascii_general_ci");
+
+    PdmSetDbmsDefinition(*model, definition);
+    model->genOptions.scriptDirectory = "C:\\WORK";
+    model->genOptions.scriptName = "create.sql";
+    ScriptedScxPrompter scripts;
+    ASSERT_TRUE(SqlGenerateDatabase(*model, scripts));
+    const TestDatabase fresh(GetParam());
+    const std::string created = host.files.Get("create.sql").value();
+    ASSERT_EQ(database.RunClient(created), "") << created;
+    EXPECT_EQ(database.Query("select concat(engine, ' ', table_collation) from information_schema.tables where "
+                             "table_schema = database() and table_name = 'kept'"),
+              "MyISAM ascii_general_ci");
+}
+
 }  // namespace
 }  // namespace qv
 

@@ -12,9 +12,12 @@
 
 #include "engine/core/strings.h"
 #include "engine/pdm/target.h"
+#include "engine/reverse/script/script_run.h"
 #include "engine/sqlgen/generate.h"
 #include "engine/sqlgen/triggers/trigger_script.h"
+#include "support/model_prompters.h"
 #include "support/pdm_document.h"
+#include "support/reverse_support.h"
 #include "support/test_database.h"
 #include "support/test_host.h"
 
@@ -35,6 +38,7 @@ struct Smuggled {
     bool triggers = false;  // The trigger script runs after the creation script.
     // The clients that run every statement without a word; the others may refuse one, and run nothing else.
     std::vector<Client> accepting = kAll;
+    const char* reversed = nullptr;  // A script that the model is read back from, before `build`.
 };
 
 // A table whose column may not change, which gets an update trigger.
@@ -97,6 +101,25 @@ const Smuggled kSmuggled[] = {
      false,
      // The others read one expression, which is none of theirs.
      {Client::Firebird}},
+    {"letters beyond ASCII in codes, which some servers take bare and others only in quotes",
+     kAll,
+     [](PdmBuilder& db, SqlGenOptions&) { ForeignKeyColumn(db, "\xC9T\xC9", "L\xC2", "CL\xC9"); },
+     true,
+     // PostgreSQL's definition writes its scripts in the code page, whose letters its client refuses as UTF-8.
+     {Client::SQLite, Client::MariaDB, Client::Firebird}},
+    {"a statement in the code of a table read back from a script, after its trigger's name",
+     {Client::SQLite, Client::PostgreSQL, Client::Firebird},
+     [](PdmBuilder&, SqlGenOptions&) {},
+     true,
+     kAll,
+     "create table \"x;drop table k\" (id integer not null primary key);\n"},
+    {"the end of a title's comment in the code of a table read back from a script",
+     {Client::SQLite, Client::PostgreSQL, Client::Firebird},
+     [](PdmBuilder&, SqlGenOptions&) {},
+     false,
+     kAll,
+     "create table a2 (n integer not null primary key);\n"
+     "create table \"T */ drop table KEEP; /*\" (id integer not null primary key);\n"},
 };
 
 using Row = std::tuple<Client, const Smuggled*, OnError>;
@@ -122,9 +145,20 @@ protected:
         options.addTitles = true;
         options.foreignKey = false;  // The triggers alone keep the references, and name the columns.
         options.triggers.dropTrigger = true;
+        if (Case().reversed) ReadBack(Case().reversed);
         Case().build(db, options);
         std::filesystem::create_directories(folder_);
         for (const auto& each : std::filesystem::directory_iterator(folder_)) std::filesystem::remove_all(each);
+    }
+
+    void ReadBack(std::string_view script) {
+        host.files.Put("C:\\WORK\\read.sql", script);
+        const auto tables = static_cast<std::size_t>(std::ranges::count(script, '\n'));
+        if (tables > 1) host.messages.answers.push_back(MsgAnswer::No);  // No references between the tables read.
+        RecordingRevPrompter log;
+        ScriptedMergePrompter merges;
+        ASSERT_TRUE(RevReverseScriptFile(desk.document, "C:\\WORK\\read.sql", log, merges)) << log.log;
+        ASSERT_EQ(MdlListOfClass<PdmTable>(model).Count(), tables) << log.log;
     }
 
     // SQLite's driver cuts a statement at each ";", even inside a quoted name, so the next row could not empty the

@@ -109,6 +109,8 @@ TEST_P(ReverseOdbcJourney, ReadsTheDatabaseIntoAnEmptyModelThenMergesASecondRun)
     for (const int id : {IDC_REV_OPT_CHECKS, IDC_REV_OPT_TRIGGERS, IDC_REV_OPT_PROCEDURES}) {
         EXPECT_FALSE(options.Item(id).IsEnabled()) << id;
     }
+    // MariaDB's table options come from its catalog, PostgreSQL's through its definition's queries.
+    EXPECT_EQ(options.Item(IDC_REV_OPT_OPTIONS).IsChecked(), GetParam() != Dbms::SQLite);
     // Each of these servers gives its views' queries.
     EXPECT_TRUE(options.Item(IDC_REV_OPT_VIEWS).IsEnabled());
     options.Item(IDC_REV_OPT_VIEWS).Check();

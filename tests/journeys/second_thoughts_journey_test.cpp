@@ -122,7 +122,19 @@ TEST_F(SecondThoughts, ScriptsForAnotherDbmsDoNotRunOnTheConnectedSource) {
     EXPECT_PRED_FORMAT2(testing::IsSubstring, "\"TestSQLite\", a database of SQLite", question);
     EXPECT_EQ(sqlite.Query("select name from sqlite_master order by name"), sqliteTables);
 
+    // The login may pick a source of another DBMS all the same: the run asks again, and No runs nothing.
     generation.Press(IDC_GEN_EXECUTE);
+    AnswerBox("already exists", IDYES);
+    AnswerBox("connect to a data source of PostgreSQL", IDYES);
+    JourneyLogIn(FindDialog(kConnectCaption), TestLogin(Dbms::SQLite));
+    FindDialog("Confirmation");
+    Screenshot("journey_run_on_other_dbms");
+    const std::string again = AnswerBox("run it on this data source all the same", IDNO);
+    EXPECT_PRED_FORMAT2(testing::IsSubstring, "\"TestSQLite\" is a database of SQLite", again);
+    EXPECT_EQ(sqlite.Query("select name from sqlite_master order by name"), sqliteTables);
+
+    const JourneyWindow retried = Open(IDM_GENERATE_DATABASE, "Parameters for PostgreSQL");
+    retried.Press(IDC_GEN_EXECUTE);
     AnswerBox("already exists", IDYES);
     AnswerBox("connect to a data source of PostgreSQL", IDYES);
     const JourneyWindow login = FindDialog(kConnectCaption);
@@ -152,9 +164,11 @@ TEST_F(SecondThoughts, AModelOpenTwiceSaysSoAndEachSaveAsksBeforeReplacingTheOth
     Menu(IDM_WINDOW_LIST_FIRST);
     RenameModel("First");
     Menu(IDM_SAVE);
-    FindDialog("Confirmation");
+    const JourneyWindow box = FindDialog("Confirmation");
     Screenshot("journey_file_changed");
-    AnswerBox("has been written by another window or program", IDNO);
+    // Enter answers No: the other window's save stays.
+    PressKey(VK_RETURN);
+    WaitUntil("the box to close", [&] { return !IsWindow(box.Handle()); });
     EXPECT_NE(ReadFileText("BOOKSHOP.PDM").find("\nSecond\r"), std::string::npos);
     Menu(IDM_SAVE);
     AnswerBox("has been written by another window or program", IDYES);
@@ -170,6 +184,30 @@ TEST_F(SecondThoughts, AModelOpenTwiceSaysSoAndEachSaveAsksBeforeReplacingTheOth
     EXPECT_EQ(ReadFileText("BOOKSHOP.PDM").find("\nThird\r"), std::string::npos);
     Menu("File|Exit");
     AnswerBox("save", IDNO);
+    EXPECT_EQ(WaitForExit(), 0U);
+}
+
+// The file system takes both spellings for one file: the second window is told, each saves it asking first, and the
+// recent files list it once.
+TEST_F(SecondThoughts, AFileOpenUnderAnotherSpellingIsTheSameFile) {
+    CopyIn("data/samples/BOOKSHOP.PDM");
+    Start(Path("bookshop.pdm"));
+    Menu(IDM_OPEN);
+    ChooseFile(Path("BOOKSHOP.PDM"));
+    AnswerBox("is open in another window too");
+    ASSERT_EQ(ModelWindows().size(), 2U);
+
+    RenameModel("Upper");
+    Menu(IDM_SAVE);
+    EXPECT_NE(ReadFileText("BOOKSHOP.PDM").find("\nUpper\r"), std::string::npos);
+    Menu(IDM_WINDOW_LIST_FIRST);
+    RenameModel("Lower");
+    Menu(IDM_SAVE);
+    AnswerBox("has been written by another window or program", IDYES);
+    EXPECT_NE(ReadFileText("BOOKSHOP.PDM").find("\nLower\r"), std::string::npos);
+    EXPECT_TRUE(StrEqualNoCase(Setting("PDMFile1"), Path("BOOKSHOP.PDM"))) << Setting("PDMFile1");
+    EXPECT_EQ(Setting("PDMFile2"), "");
+    Menu("File|Exit");
     EXPECT_EQ(WaitForExit(), 0U);
 }
 

@@ -3,7 +3,10 @@
 #include <algorithm>
 #include <initializer_list>
 
+#include "engine/core/messages.h"
 #include "engine/core/strings.h"
+#include "engine/core/variables.h"
+#include "engine/dbaccess/texts.h"
 
 namespace qv {
 namespace {
@@ -48,6 +51,22 @@ bool OdbSourceServesDbms(std::string_view sourceName, std::string_view dbmsName)
     return std::ranges::any_of(family->marks, [&](std::string_view mark) {
         return StrFindNoCase(sourceName, mark) != std::string_view::npos;
     });
+}
+
+bool OdbConnectionServesDbms(const OdbConnection& connection, std::string_view dbmsName) {
+    const std::string& server = connection.server.dbmsName;
+    const std::string& driver = connection.login.source.driver;
+    if (server.empty() && driver.empty()) return true;
+    return OdbSourceServesDbms(server.empty() ? driver : server, dbmsName);
+}
+
+bool OdbMayRunOnConnection(const OdbConnection& connection, std::string_view dbmsName) {
+    if (OdbConnectionServesDbms(connection, dbmsName)) return true;
+    const std::string& server = connection.server.dbmsName;
+    VarSet("DATASOURCE", connection.login.source.name);
+    VarSet("SRVDBMS", server.empty() ? connection.login.source.driver : server);
+    VarSet("DBMSNAME", dbmsName);
+    return MsgAsk(text::kOdbAskRunOnOtherDbms, MsgButtons::YesNo, MsgDefault::Second) == MsgAnswer::Yes;
 }
 
 }  // namespace qv

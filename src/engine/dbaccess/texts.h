@@ -32,6 +32,11 @@ inline constexpr Text kOdbAskConnectAfterTargetChange{
     9247,
     "This window connected to the data source \"%DATASOURCE%\" when the model's target was %OLDDBMS%; it is now "
     "%DBMSNAME%. Do you want to connect to a data source of %DBMSNAME% first ? If you answer No, nothing is run."};
+inline constexpr Text kOdbAskRunOnOtherDbms{
+    9249,
+    "The data source \"%DATASOURCE%\" is a database of %SRVDBMS%, and the model's target is %DBMSNAME%: the script "
+    "was written for %DBMSNAME%. Do you want to run it on this data source all the same ? If you answer No, nothing is "
+    "run."};
 inline constexpr Text kOdbNoAdministrator{
     9248, "The driver manager offers no dialog for data sources here. Add or change them in the file %@FILENAME%."};
 

@@ -100,10 +100,10 @@ std::size_t ClosesQuoted(std::string_view text, DbmOpen& open) {
     return text.size();
 }
 
-// A bare name: PostgreSQL, MariaDB and SQLite take "$" inside one and every byte beyond ASCII, Firebird only ASCII,
-// and "#" begins a comment on MariaDB. SQL Server and Sybase take "@", "#" and "$" after the first character, before
-// which they make a variable or a temporary table. Back quotes are MariaDB's in every mode, where "..." is a literal
-// unless the script says otherwise.
+// A bare name: PostgreSQL, MariaDB, SQLite and Firebird take "$" inside one, the first three every byte beyond
+// ASCII, and "#" begins a comment on MariaDB. SQL Server and Sybase take "@", "#" and "$" after the first character,
+// before which they make a variable or a temporary table. Back quotes are MariaDB's in every mode, where "..." is a
+// literal unless the script says otherwise.
 constexpr std::string_view kDollar = "$.";
 constexpr DbmDialect kPostgresOf(bool insideDollarBody) {
     return DbmMakeDialect({.dollarQuotes = true,
@@ -132,8 +132,7 @@ constexpr DbmDialect kSqlServer =
     DbmMakeDialect({.bracketNames = true, .bracketsDouble = true, .nestedComments = true});
 constexpr DbmDialect kBrackets = DbmMakeDialect({.bracketNames = true});
 constexpr DbmDialect kOracle = DbmMakeDialect({.qQuotes = true, .nationalQQuotes = true});
-constexpr DbmDialect kFirebird =
-    DbmMakeDialect({.qQuotes = true, .nameMarks = kDollar, .lettersBeyondAscii = DbmLettersBeyondAscii::None});
+constexpr DbmDialect kFirebird = DbmMakeDialect({.qQuotes = true, .nameMarks = kDollar});
 constexpr DbmDialect kInformix = DbmMakeDialect({.braceComments = true});
 constexpr DbmDialect kPlain = DbmMakeDialect({});
 constexpr DbmDialect kAny = DbmMakeDialect({.dollarQuotes = true, .backtickNames = true, .bracketNames = true});
@@ -166,8 +165,9 @@ const DbmDialect& DbmDialectOfAlias(std::string_view alias) {
 
 const DbmDialect& DbmDialectOf(const DbmDefinition& definition) {
     const DbmDialect& dialect = DbmDialectOfAlias(definition.dbmsAlias);
+    if (&dialect != &kMariaDb) return dialect;
     const bool standard = SetsStandardStrings(definition.header) || SetsStandardStrings(definition.tableHeader);
-    return &dialect == &kMariaDb && standard ? kMariaDbStandard : dialect;
+    return standard ? kMariaDbStandard : dialect;
 }
 
 const DbmDialect& DbmDialectOfTriggers(const DbmDefinition& definition) {

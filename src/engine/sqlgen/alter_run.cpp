@@ -257,6 +257,7 @@ std::optional<SqlScriptFiles> AltGenerateAlterScript(PdmModel& model, ScxPrompte
 
 AltGenerated AltGenerateAlterScriptWarning(PdmModel& model, ScxPrompter& prompter) {
     if (!model.definition.enableAlter && !model.genOptions.odbcSyntax) return {};
+    if (!SqlMayRunOnModelConnection(model)) return {};
     const AltWrittenScript script = AltWriteAlterScript(model);
     const std::unique_ptr<SqlRun>& run = script.run;
     if (!run) {

@@ -115,6 +115,7 @@ std::unique_ptr<SqlRun> CheckAndWrite(MdlModel& scope) {
 }  // namespace
 
 std::optional<SqlScriptFiles> SqlGenerateDatabase(MdlModel& scope, ScxPrompter& prompter) {
+    if (!SqlMayRunOnModelConnection(PdmRoot(scope))) return std::nullopt;
     const std::unique_ptr<SqlRun> run = CheckAndWrite(scope);
     if (!run) {
         MsgError(text::kSqlGenerationFailed);

@@ -4,6 +4,7 @@
 #include "engine/core/host.h"
 #include "engine/core/messages.h"
 #include "engine/dbaccess/connection.h"
+#include "engine/dbaccess/source_dbms.h"
 #include "engine/dbms/catalog.h"
 #include "engine/sqlgen/source_types.h"
 #include "engine/sqlgen/texts.h"
@@ -11,14 +12,17 @@
 namespace qv {
 namespace {
 
-// A script that runs at once goes to the driver whole and as it is, so it is one file.
+// A script that runs at once goes to the driver whole and as it is, so it is one file. It is the script that the
+// same options would write: the types of the model's own definition are its target's, and a data source's list may
+// lack one (MariaDB's driver lists no YEAR) or its sizes (SQLite's lists numeric without them). Only the ODBC
+// definition, which has no types of the source's own, takes those that the source lists.
 void SqlPrepareDirectRun(SqlRun& run) {
     if (run.options.executeDirectly) {
         run.options.oneFileOnly = true;
         SqlPrepareDirectEncoding(run);
     }
     if (!run.definition.useTableCode || !run.definition.useColumnCode) run.definition.addQuote = true;
-    run.sourceTypes = TypLoadOdbcTypeList(run.model);
+    if (run.options.odbcSyntax) run.sourceTypes = TypLoadOdbcTypeList(run.model);
 }
 
 }  // namespace
@@ -70,6 +74,11 @@ bool SqlWriteFile(SqlRun& run, std::string_view path, FilOpenMode mode, const st
     const bool written = file && file->Close();
     if (!written) run.out.stream.Fail();
     return written;
+}
+
+bool SqlMayRunOnModelConnection(const PdmModel& model) {
+    if (!model.genOptions.executeDirectly) return true;
+    return OdbMayRunOnConnection(OdbGetModelConnection(model), model.definition.dbmsName);
 }
 
 bool SqlExecuteScript(const SqlRun& run, ScxPrompter& prompter, ScxOnError onError) {

@@ -62,6 +62,9 @@ void SqlPrepareDirectEncoding(SqlRun& run);
 // fails the file that was being written before.
 bool SqlWriteFile(SqlRun& run, std::string_view path, FilOpenMode mode, const std::function<void()>& write);
 
+// A script that is to run at once runs on a database of the model's target, or where the user lets it: asked before
+// anything is read from the connection or run on it. True for a script that is only written.
+[[nodiscard]] bool SqlMayRunOnModelConnection(const PdmModel& model);
 // Runs the first of the run's files through the model's connection.
 [[nodiscard]] bool SqlExecuteScript(const SqlRun& run, ScxPrompter& prompter, ScxOnError onError = ScxOnError::Ask);
 void SqlShowUsage(std::string_view usage);

@@ -67,15 +67,15 @@ constexpr Command<PdmEditorState> kCommands[] = {
 
 enum class Fit { Serves, Reconnect, GiveUp };
 
-// Asked before anything runs. A source whose server gives no name is taken at its word.
+// Asked before the login. The run itself asks again of the source then chosen.
 Fit FitOfConnection(const OdbConnection& connection, const ConnectionPart& part, const PdmModel& root) {
     const std::string& target = root.definition.dbmsName;
     const std::string& server = connection.server.dbmsName;
-    const bool otherDbms = !server.empty() && !OdbSourceServesDbms(server, target);
+    const bool otherDbms = !OdbConnectionServesDbms(connection, target);
     const bool targetChanged = !part.connectedFor.empty() && part.connectedFor != target;
     if (!otherDbms && !targetChanged) return Fit::Serves;
     VarSet("DATASOURCE", connection.login.source.name);
-    VarSet("SRVDBMS", server);
+    VarSet("SRVDBMS", server.empty() ? connection.login.source.driver : server);
     VarSet("OLDDBMS", part.connectedFor);
     VarSet("DBMSNAME", target);
     const Text& question = otherDbms ? text::kOdbAskConnectToTarget : text::kOdbAskConnectAfterTargetChange;

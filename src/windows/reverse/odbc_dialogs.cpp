@@ -62,13 +62,14 @@ std::string FirstChoice(const Choices& choices, const std::function<bool(const s
 class OptionsDialog : public Dialog {
 public:
     explicit OptionsDialog(RevOdbcRun& run)
-        : Dialog(IDD_REV_ODBC_OPTIONS, IDH_REV_ODBC_OPTIONS), run_(run), options_(run.options), list_(ListColumns()) {
+        : Dialog(IDD_REV_ODBC_OPTIONS, IDH_REV_ODBC_OPTIONS),
+          run_(run),
+          options_(RevOfferedOptions(run)),
+          list_(ListColumns()) {
         BindFilters();
         for (const auto& [option, id] : kOptionBoxes) {
             const bool available = RevCanRead(run_, option);
-            bool& flag = RevOptionFlag(options_, option);
-            flag = flag && available;
-            Bind(id, flag);
+            Bind(id, RevOptionFlag(options_, option));
             EnableWhen({id}, [available] { return available; });
         }
         OnClick(IDC_REV_OPT_SELECT_ALL, [this] { SelectAll(true); });

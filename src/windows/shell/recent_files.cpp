@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/paths.h"
 #include "engine/core/settings.h"
 #include "engine/core/strings.h"
 #include "windows/shell/frame_ids.h"
@@ -42,11 +43,13 @@ void InsertBeforeLast(HMENU popup, UINT type, int id, const std::string& text) {
 
 }  // namespace
 
+// One file under two spellings is listed once, as the file system takes them for one.
 std::vector<std::string> GedMruLoad(ModelKind kind) {
     std::vector<std::string> paths;
     for (int index = 0; index < kMaxRecentFiles; ++index) {
         std::string path = IniReadAppString(KeyOf(kind, index));
-        if (!path.empty() && std::ranges::find(paths, path) == paths.end()) paths.push_back(std::move(path));
+        const auto same = [&](const std::string& listed) { return FilIsSamePath(listed, path); };
+        if (!path.empty() && std::ranges::none_of(paths, same)) paths.push_back(std::move(path));
     }
     return paths;
 }
@@ -54,7 +57,7 @@ std::vector<std::string> GedMruLoad(ModelKind kind) {
 void GedMruAdd(ModelKind kind, std::string_view path) {
     if (path.empty()) return;
     std::vector<std::string> paths = GedMruLoad(kind);
-    std::erase(paths, path);
+    std::erase_if(paths, [&](const std::string& listed) { return FilIsSamePath(listed, path); });
     paths.emplace(paths.begin(), path);
     GedMruSave(kind, paths);
 }

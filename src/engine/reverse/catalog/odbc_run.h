@@ -252,6 +252,8 @@ bool RevTableEntryMatches(const RevTableEntry& entry, const RevTableFilter& filt
 // The start values of the options, by DBMS, and whether a box may be ticked at all.
 void RevSetDefaultOptions(RevOdbcRun& run);
 bool RevCanRead(const RevOdbcRun& run, RevOption option);
+// The run's options as the dialog offers them: those that cannot be read are off.
+RevOdbcOptions RevOfferedOptions(const RevOdbcRun& run);
 
 // Reads the catalog of the selected tables into the run's model: types, the steps of the run's family, and the key
 // flags. False when the run was aborted or the connection lost; its log then says why.

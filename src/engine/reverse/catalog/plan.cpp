@@ -98,14 +98,25 @@ bool RevCanRead(const RevOdbcRun& run, RevOption option) {
         case RevOption::Indexes: return oracle || OdbSupportsStatistics(run.connection);
         case RevOption::PrimaryKeys: return oracle || OdbSupportsPrimaryKeys(run.connection);
         case RevOption::ForeignKeys: return oracle || OdbSupportsForeignKeys(run.connection);
+        // MariaDB's engine, character set and collation are read from its catalog.
         case RevOption::Options:
-            return !run.run.definition.tableOptionQuery.empty() || !run.run.definition.indexOptionQuery.empty();
+            return !run.run.definition.tableOptionQuery.empty() || !run.run.definition.indexOptionQuery.empty() ||
+                   alias == "MARIADB";
         case RevOption::Checks: return sybase || watcomNumbered || oracle;
         case RevOption::Triggers:
         case RevOption::Procedures: return sybase || watcomNumbered || alias == "ORACLE V7";
         case RevOption::Views: return sybase || run.family == RevFamily::Watcom || oracle || RevReadsServerViews(run);
     }
     return false;
+}
+
+RevOdbcOptions RevOfferedOptions(const RevOdbcRun& run) {
+    RevOdbcOptions offered = run.options;
+    for (const RevOption option : kRevOptions) {
+        bool& flag = RevOptionFlag(offered, option);
+        flag = flag && RevCanRead(run, option);
+    }
+    return offered;
 }
 
 bool RevRunCatalogSteps(RevOdbcRun& run) {

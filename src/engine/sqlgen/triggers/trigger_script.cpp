@@ -96,6 +96,7 @@ std::optional<SqlScriptFiles> TrgGenerateTriggers(MdlModel& scope, ScxPrompter& 
     PdmModel& model = PdmRoot(scope);
     if (!model.definition.enableTrigger) return std::nullopt;
     if (model.genOptions.executeDirectly) model.genOptions.triggers.oneFileOnly = true;
+    if (!SqlMayRunOnModelConnection(model)) return std::nullopt;
     SqlRun run(model, model.definition, model.genOptions);
     if (!PdmCheckModel(model) || !TrgWriteScripts(run)) {
         MsgError(text::kTrgGenerationFailed);

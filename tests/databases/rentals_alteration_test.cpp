@@ -160,13 +160,25 @@ TEST_P(RentalsAlteration, AWidenedColumnKeepsAllThatTheDatabaseHasBesideTheModel
 // sets are read back as their options, and stay.
 TEST_P(RentalsAlteration, ATableMadeAgainNamesWhatItWouldLoseAndNoChangesNothing) {
     ASSERT_NO_FATAL_FAILURE(Reverse());
-    const std::string before = Catalog();
     ASSERT_TRUE(PdmArchiveModel(desk.document, options.archivePath));
     for (PdmTable& table : MdlListOfClass<PdmTable>(model)) {
         if (StrEqualNoCase(table.Code(), "film"))
             PdmTableBuilder(table).Column("stock", "integer").Mandatory().Default("1");
     }
     options.executeDirectly = true;
+    // The table's triggers, which nothing could make again, stop the run first; the user drops them.
+    if (GetParam() != Dbms::SQLite) {
+        const std::string before = Catalog();
+        EXPECT_FALSE(AltGenerateAlterScript(model, prompter));
+        EXPECT_NE(LastBoxText().find(ForDbms("", "triggers last_updated (film),",
+                                             "triggers ins_film (film), upd_film (film), del_film (film),")),
+                  std::string::npos)
+            << LastBoxText();
+        EXPECT_EQ(Catalog(), before);
+        const std::string triggers = ForDbms("", "last_updated on film", "ins_film,upd_film,del_film");
+        for (const std::string_view trigger : StrSplit(triggers, ",")) Accept(StrCat("drop trigger ", trigger));
+    }
+    const std::string before = Catalog();
     Answer(MsgAnswer::No);
     EXPECT_FALSE(AltGenerateAlterScript(model, prompter));
     EXPECT_EQ(LastBoxText(),

@@ -15,6 +15,12 @@ bool IsAsciiAlnum(unsigned char c) {
     return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9');
 }
 
+// Whether a mark after the character is inside the word that it ends, as in a$b$ or Order#, where it opens nothing. A
+// digit ends a number as well, after which the servers open a dollar quote or a q-quote: 0$t$...$t$, 7q'[...]'.
+bool ContinuesWord(const DbmDialect& dialect, char before) {
+    return before != '\0' && DbmIsWordChar(dialect, before) && !(before >= '0' && before <= '9');
+}
+
 // Oracle closes q'[ with ]', and a mark that is not a bracket with itself.
 char QuoteMarkClose(char open) {
     switch (open) {
@@ -131,7 +137,8 @@ constexpr DbmDialect kSqlite = DbmMakeDialect({.backtickNames = true,
 constexpr DbmDialect kSqlServer =
     DbmMakeDialect({.bracketNames = true, .bracketsDouble = true, .nestedComments = true});
 constexpr DbmDialect kBrackets = DbmMakeDialect({.bracketNames = true});
-constexpr DbmDialect kOracle = DbmMakeDialect({.qQuotes = true, .nationalQQuotes = true});
+// Oracle reads "@" after a name as the database link that it lies in.
+constexpr DbmDialect kOracle = DbmMakeDialect({.qQuotes = true, .nationalQQuotes = true, .nameMarks = "$#."});
 constexpr DbmDialect kFirebird = DbmMakeDialect({.qQuotes = true, .nameMarks = kDollar});
 constexpr DbmDialect kInformix = DbmMakeDialect({.braceComments = true});
 constexpr DbmDialect kPlain = DbmMakeDialect({});
@@ -195,7 +202,7 @@ const DbmDialect& DbmPlainDialect() {
 
 std::size_t DbmOpens(const DbmDialect& dialect, std::string_view text, char before, DbmOpen& open) {
     if (text.empty() || !dialect.opens[static_cast<unsigned char>(text.front())]) return 0;
-    const bool afterWord = before != '\0' && DbmIsWordChar(dialect, before);
+    const bool afterWord = ContinuesWord(dialect, before);
     switch (text.front()) {
         case '\'': return Open(open, DbmSpan::Literal, "'", 1, true, dialect.backslashEscapes);
         case '"':
@@ -241,7 +248,7 @@ std::size_t DbmCodeLength(const DbmDialect& dialect, std::string_view text, char
         // letters of a script are asked no more.
         const bool mayOpen =
             dialect.opens[static_cast<unsigned char>(c)] &&
-            (!IsAsciiAlnum(static_cast<unsigned char>(c)) || (!DbmIsWordChar(dialect, before) && at + 1 < text.size() &&
+            (!IsAsciiAlnum(static_cast<unsigned char>(c)) || (!ContinuesWord(dialect, before) && at + 1 < text.size() &&
                                                               (text[at + 1] == '\'' || (text[at + 1] | 0x20) == 'q')));
         if (mayOpen && DbmOpens(dialect, text.substr(at), before, open) != 0) break;
         before = c;

@@ -82,6 +82,7 @@ TEST(SqlWriters, ANameStandsBareOnlyWhereItsDialectReadsOnePlainWord) {
         {"SYBASE", "@x", "\"@x\""},
         {"SYBASE", "a#b", "a#b"},
         {"ORACLE V7", "ORDER#", "ORDER#"},
+        {"ORACLE V7", "w47@", "\"w47@\""},
         {"INTERBASE", "a$b", "a$b"},
         {"INTERBASE", "a#b", "\"a#b\""},
         {"INTERBASE", "\xC9t\xE9", "\xC9t\xE9"},

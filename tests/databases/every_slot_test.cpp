@@ -751,7 +751,12 @@ TEST_P(EverySlot, ScriptsRunTheModelsStatementsAndNoOther) {
             SCOPED_TRACE(StrCat("round ", StrFromLong(static_cast<int32_t>(round)), ", seed ",
                                 StrFromLong(static_cast<int32_t>(seed)), "\n", drawn.drawn));
             if (round == 0) EXPECT_FALSE(drawn.phases[phase].empty()) << kPhases[phase] << "\n" << LogText();
-            if (drawn.phases[phase].empty()) continue;
+            // A text that a script cannot hold as it stands is refused by the check at its object, which is judged
+            // so: no script is written.
+            if (drawn.phases[phase].empty()) {
+                judged += LogContains("that a script cannot hold as it stands") ? 1 : 0;
+                continue;
+            }
             ++judged;
             std::string said;
             for (const bool goOn : {false, true}) {

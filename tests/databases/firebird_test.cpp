@@ -98,6 +98,46 @@ protected:
             "");
     }
 
+    // The database's creation script, as the client extracts it.
+    std::string Extract() {
+        const std::string output = FromEnvironment("QV_DB_DIR") + "/TestFirebird.extract";
+        const std::string command =
+            StrCat(FromEnvironment("QV_DB_DIR"), "/TestFirebird.sh -x '", Address(), "' >", output, " 2>&1");
+        const bool succeeded = std::system(command.c_str()) == 0;
+        const std::string extract = (std::ostringstream() << std::ifstream(output).rdbuf()).str();
+        EXPECT_TRUE(succeeded) << extract;
+        return extract;
+    }
+
+    // The database read back from its extract into the desk's model, and archived, as a user takes it to its next
+    // version.
+    void ReadBackAndArchive(PdmDesk& into) {
+        PdmModel& read = into.document.Root();
+        PdmSetDbmsDefinition(read, ShippedDefinition("INTRBASE.DEF"));
+        host.files.Put("C:\\WORK\\extract.sql", Extract());
+        RecordingRevPrompter log;
+        ScriptedMergePrompter merges;
+        ASSERT_TRUE(RevReverseScriptFile(into.document, "C:\\WORK\\extract.sql", log, merges)) << log.log;
+        read.genOptions.scriptDirectory = "C:\\WORK";
+        read.genOptions.alterScriptName = "alter.sql";
+        read.genOptions.archivePath = "EXTRACT.APM";
+        ASSERT_TRUE(PdmArchiveModel(into.document, read.genOptions.archivePath));
+    }
+
+    // A new mandatory column takes a new table on every server: the script that rebuilds the table.
+    std::string Rebuild(PdmDesk& read, std::string_view table) {
+        read.db.Table(table).Column("N").Mandatory().Default("1");
+        EXPECT_TRUE(AltGenerateAlterScript(read.document.Root(), prompter)) << LogText();
+        const std::string alteration = FileText("alter.sql");
+        EXPECT_NE(alteration.find("insert into"), std::string::npos) << alteration;
+        return alteration;
+    }
+
+    void RebuildAndRun(PdmDesk& read, std::string_view table) {
+        const std::string alteration = Rebuild(read, table);
+        ASSERT_EQ(Run(alteration), "") << alteration;
+    }
+
     ScriptedScxPrompter prompter;
     PdmDesk desk;
     PdmBuilder& db = desk.db;
@@ -510,6 +550,73 @@ TEST_F(Firebird, AnExtractOfAWholeLedgerComesBackWithEveryDifferenceSaid) {
     // The check that the extract adds to a domain after its tables holds for their columns.
     EXPECT_NE(Run("insert into ACCOUNT_TYPE (TYPE_ID, NAME, DEBIT_NORMAL) values (2, 'Liability', 5);\n"), "")
         << script;
+}
+
+// The server makes triggers of its own for the rules of a declared foreign key, and refuses to drop them: a child's
+// rebuild leaves them to go with its key, and the key comes back with its rules.
+TEST_F(Firebird, AChildWithADeclaredCascadeIsRebuiltAndKeepsItsRules) {
+    ASSERT_EQ(Run("create table P (ID integer not null primary key, NAME varchar(20));\n"
+                  "create table C (ID integer not null primary key, PID integer references P (ID) on delete cascade, "
+                  "S varchar(10));\n"
+                  "insert into P values (1, 'a');\ninsert into P values (2, 'b');\n"
+                  "insert into C values (10, 1, 'x');\ninsert into C values (20, 2, 'y');\ncommit;\n"),
+              "");
+    PdmDesk read;
+    ASSERT_NO_FATAL_FAILURE(ReadBackAndArchive(read));
+    read.db.Column("C", "S").dataType = "varchar(30)";
+    ASSERT_NO_FATAL_FAILURE(RebuildAndRun(read, "C"));
+    EXPECT_NE(Rows("select 'rows:' || list(ID || S || N) from C").find("rows:10x1,20y1"), std::string::npos)
+        << printed_;
+    Refused("select * from TMP_C", "Table unknown");
+    EXPECT_NE(Rows("select 'rule:' || trim(rdb$delete_rule) from rdb$ref_constraints").find("rule:CASCADE"),
+              std::string::npos)
+        << printed_;
+    EXPECT_EQ(Run("delete from P where ID = 1;\ncommit;\n"), "");
+    EXPECT_NE(Rows("select 'left:' || list(ID) from C").find("left:20"), std::string::npos) << printed_;
+    Refused("insert into C values (30, 9, 'z', 1)", "violation of FOREIGN KEY constraint");
+}
+
+// The catalog keeps a quoted name in its own case, and the script's drops find the table, its children's keys and the
+// triggers that name it by the name that the catalog keeps.
+TEST_F(Firebird, ATableWhoseNameNeedsQuotesIsRebuilt) {
+    ASSERT_EQ(Run("create table \"Order Line\" (ID integer not null primary key, NOTE varchar(10));\n"
+                  "create table \"Line Part\" (ID integer not null primary key, LINE integer, constraint \"Part of\" "
+                  "foreign key (LINE) references \"Order Line\" (ID));\n"
+                  "insert into \"Order Line\" values (1, 'a');\ninsert into \"Line Part\" values (5, 1);\ncommit;\n"),
+              "");
+    PdmDesk read;
+    ASSERT_NO_FATAL_FAILURE(ReadBackAndArchive(read));
+    ASSERT_NO_FATAL_FAILURE(RebuildAndRun(read, "Order Line"));
+    EXPECT_NE(Rows("select 'rows:' || list(ID || NOTE || N) from \"Order Line\"").find("rows:1a1"), std::string::npos)
+        << printed_;
+    Refused("select * from \"tmp_Order Line\"", "Table unknown");
+    EXPECT_NE(Rows("select 'parts:' || count(*) from \"Line Part\"").find("parts:1"), std::string::npos) << printed_;
+    Refused("insert into \"Line Part\" values (6, 9)", "violation of FOREIGN KEY constraint");
+}
+
+// A trigger of the database's own, which the model does not hold, goes with the table that an alteration makes anew:
+// the script stops before it changes anything, naming it.
+TEST_F(Firebird, ATriggerOfTheDatabaseOnATableMadeAnewStopsTheScriptBeforeItChangesAnything) {
+    ASSERT_EQ(Run("create table F (ID integer not null primary key, T varchar(10));\n"
+                  "create table FLOG (N integer not null primary key references F (ID));\nset term ^ ;\n"
+                  "create trigger F_AI for F after insert as begin insert into FLOG values (new.ID); end^\n"
+                  "set term ; ^\ninsert into F values (1, 'a');\ncommit;\n"),
+              "");
+    PdmDesk read;
+    ASSERT_NO_FATAL_FAILURE(ReadBackAndArchive(read));
+    read.db.Column("F", "T").dataType = "varchar(20)";
+    const std::string alteration = Rebuild(read, "F");
+    EXPECT_NE(Run(alteration).find("conversion error from string \"trigger F_AI of F is lost\""), std::string::npos)
+        << printed_ << alteration;
+    EXPECT_NE(Rows("select 'rows:' || ID || T || (select count(*) from FLOG) from F").find("rows:1a1"),
+              std::string::npos)
+        << printed_;
+    EXPECT_NE(Rows("select 'trigger:' || trim(rdb$trigger_name) from rdb$triggers where rdb$relation_name = 'F'")
+                  .find("trigger:F_AI"),
+              std::string::npos)
+        << printed_;
+    Refused("select N from F", "Column unknown");
+    Refused("select * from TMP_F", "Table unknown");
 }
 
 }  // namespace

@@ -17,6 +17,9 @@ struct Rentals {
     std::vector<std::string_view> catalog;  // Queries whose rows must stay.
     std::string_view title;                 // The widened column's line, as it is and as it must be after.
     std::string_view widened;
+    // Where the widened column's table is made again, which drops its triggers: the run stops before anything changes
+    // and says why.
+    bool stops = false;
 };
 
 const Rentals& RentalsOf(Dbms dbms) {
@@ -64,7 +67,8 @@ const Rentals& RentalsOf(Dbms dbms) {
          "select * from category_films order by 1", "select * from film order by 1",
          "select * from film_category order by 1, 2", "select * from film_text order by 1"},
         "film|1|title|VARCHAR(128)|1",
-        "film|1|title|varchar(200)|1"};
+        "film|1|title|varchar(200)|1",
+        true};
     return dbms == Dbms::MariaDB ? kMariaDb : dbms == Dbms::PostgreSQL ? kPostgreSql : kSqlite;
 }
 
@@ -118,7 +122,7 @@ protected:
     const Rentals& rentals = RentalsOf(GetParam());
 };
 
-INSTANTIATE_TEST_SUITE_P(, RentalsAlteration, testing::Values(Dbms::PostgreSQL, Dbms::MariaDB),
+INSTANTIATE_TEST_SUITE_P(, RentalsAlteration, testing::ValuesIn(kEveryDbms),
                          [](auto info) { return DbmsName(info.param); });
 
 TEST_P(RentalsAlteration, AWidenedColumnKeepsAllThatTheDatabaseHasBesideTheModel) {
@@ -138,8 +142,13 @@ TEST_P(RentalsAlteration, AWidenedColumnKeepsAllThatTheDatabaseHasBesideTheModel
         const bool triggers = path.ends_with(".trg");
         printed += database.RunClient(FileText(path), triggers ? ForDbms("", "", "'--delimiter=;--go'") : "");
     }
-    EXPECT_EQ(printed, "") << FileText("alter.sql");
-    EXPECT_EQ(Catalog(), widened) << FileText("alter.sql") << LogText();
+    if (rentals.stops) {
+        EXPECT_NE(printed.find("would be lost, as the script does not make it again"), std::string::npos) << printed;
+        EXPECT_EQ(Catalog(), before) << FileText("alter.sql");
+    } else {
+        EXPECT_EQ(printed, "") << FileText("alter.sql");
+        EXPECT_EQ(Catalog(), widened) << FileText("alter.sql") << LogText();
+    }
 
     // Through Execute, on the database as it was.
     {
@@ -151,33 +160,57 @@ TEST_P(RentalsAlteration, AWidenedColumnKeepsAllThatTheDatabaseHasBesideTheModel
     std::ignore = OdbDisconnect(connection);
     ASSERT_TRUE(OdbConnect(connection, TestLogin(GetParam())));
     options.executeDirectly = true;
-    EXPECT_TRUE(AltGenerateAlterScript(model, prompter)) << LogText();
-    EXPECT_EQ(Catalog(), widened) << FileText("alter.sql") << LogText();
+    EXPECT_EQ(AltGenerateAlterScript(model, prompter).has_value(), !rentals.stops) << LogText();
+    if (rentals.stops) EXPECT_NE(LastBoxText().find("Nothing has changed."), std::string::npos) << LastBoxText();
+    EXPECT_EQ(Catalog(), rentals.stops ? before : widened) << FileText("alter.sql") << LogText();
 }
 
-// A new mandatory column takes a new table, which the model cannot give all that the database has: the run names each
-// thing that would be lost and asks before anything runs, and No leaves the database as it was. The tables' character
-// sets are read back as their options, and stay.
-TEST_P(RentalsAlteration, ATableMadeAgainNamesWhatItWouldLoseAndNoChangesNothing) {
+// The triggers of a table made again, which nothing could make again, stop the run before anything changes, naming
+// them.
+TEST_P(RentalsAlteration, ATableWhoseOwnTriggersWouldGoStopsTheRunFirst) {
     ASSERT_NO_FATAL_FAILURE(Reverse());
-    const std::string before = Catalog();
     ASSERT_TRUE(PdmArchiveModel(desk.document, options.archivePath));
     for (PdmTable& table : MdlListOfClass<PdmTable>(model)) {
         if (StrEqualNoCase(table.Code(), "film"))
             PdmTableBuilder(table).Column("stock", "integer").Mandatory().Default("1");
     }
     options.executeDirectly = true;
+    const std::string before = Catalog();
+    EXPECT_FALSE(AltGenerateAlterScript(model, prompter));
+    EXPECT_NE(LastBoxText().find(ForDbms("triggers ins_film (film), upd_film (film), del_film (film),",
+                                         "triggers last_updated (film),",
+                                         "triggers ins_film (film), upd_film (film), del_film (film),")),
+              std::string::npos)
+        << LastBoxText();
+    EXPECT_EQ(Catalog(), before);
+}
+
+// A new mandatory column takes a new table, which the model cannot give all that the database has: the run names each
+// thing that would be lost and asks before anything runs, and No leaves the database as it was. The tables' character
+// sets are read back as their options, and stay. SQLite's table has nothing that the model lacks.
+TEST_P(RentalsAlteration, ATableMadeAgainNamesWhatItWouldLoseAndNoChangesNothing) {
+    ASSERT_NO_FATAL_FAILURE(Reverse());
+    ASSERT_TRUE(PdmArchiveModel(desk.document, options.archivePath));
+    for (PdmTable& table : MdlListOfClass<PdmTable>(model)) {
+        if (StrEqualNoCase(table.Code(), "category"))
+            PdmTableBuilder(table).Column("rank", "integer").Mandatory().Default("1");
+    }
+    options.executeDirectly = true;
+    if (GetParam() == Dbms::SQLite) {
+        EXPECT_TRUE(AltGenerateAlterScript(model, prompter)) << LogText();
+        EXPECT_EQ(database.Query("select count(*), min(rank) from category"), "3,1");
+        return;
+    }
+    const std::string before = Catalog();
     Answer(MsgAnswer::No);
     EXPECT_FALSE(AltGenerateAlterScript(model, prompter));
     EXPECT_EQ(LastBoxText(),
               StrCat("The script makes again from the model what the database holds beside it: ",
                      ForDbms("",
-                             "film.film_id its default nextval('film_film_id_seq'::regclass), film.rating its type "
-                             "mpaa_rating",
-                             "film.film_id its counter auto_increment, film.last_update its clause on update "
-                             "current_timestamp(), film.rating its type enum('G','PG','PG-13','R','NC-17'), "
-                             "film.special_features its type set('Trailers','Commentaries','Deleted Scenes','Behind "
-                             "the Scenes')"),
+                             "category.category_id its default nextval('category_category_id_seq'::regclass), "
+                             "category.name its collation C",
+                             "category.category_id its counter auto_increment, category.last_update its clause on "
+                             "update current_timestamp()"),
                      " would be lost. Do you want to run it ?"));
     EXPECT_EQ(Catalog(), before);
 }

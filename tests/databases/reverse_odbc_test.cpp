@@ -490,6 +490,20 @@ TEST_P(ReverseOdbc, AViewComesBackWithItsQuery) {
     EXPECT_EQ(read(false, false).find("view "), std::string::npos);
 }
 
+// A view's query comes back with its literals as the server writes them in its catalog, MariaDB's escaped quotes too.
+TEST_P(ReverseOdbc, AViewsLiteralsKeepTheirBlanks) {
+    Accept("create table t (id integer)");
+    Accept("create view v as select 'it''s  so' as x, id from t");
+    odbc.options.views = true;
+    ASSERT_TRUE(Reverse()) << prompter.log;
+    const auto views = MdlListOfClass<PdmView>(*model);
+    ASSERT_FALSE(views.empty()) << prompter.log;
+    const PdmView* view = &*views.begin();
+    const std::string text = QryBuildSelectText(view->query);
+    ASSERT_FALSE(view->query.selectItems.empty()) << text;
+    EXPECT_NE(view->query.selectItems.front().expression.find("s  so'"), std::string::npos) << text;
+}
+
 // PostgreSQL's session in the program's code page cannot send a view's name or query beyond it: one such view costs
 // the other views nothing, and what of it was changed is said.
 TEST_P(ReverseOdbc, AViewBeyondTheCodePageCostsTheOthersNothing) {

@@ -3,6 +3,7 @@
 // and every key, index and row stays.
 #include "engine/reverse/catalog/odbc_run.h"
 #include "engine/reverse/new_model.h"
+#include "engine/sqlgen/triggers/trigger_script.h"
 #include "generated_database.h"
 #include "record_shop.h"
 #include "support/model_prompters.h"
@@ -63,6 +64,13 @@ protected:
         ADD_FAILURE() << "No column " << table << "." << column;
         return db.Column(table, column);
     }
+
+    std::string Triggers() {
+        return database.Query(ForDbms("select name from sqlite_master where type = 'trigger' order by 1",
+                                      "select tgname from pg_trigger where not tgisinternal order by 1",
+                                      "select trigger_name from information_schema.triggers where "
+                                      "trigger_schema = database() order by 1"));
+    }
 };
 
 INSTANTIATE_TEST_SUITE_P(, ReversedAlteration, testing::ValuesIn(kEveryDbms),
@@ -91,6 +99,72 @@ TEST_P(ReversedAlteration, ChangesNothingUnchangedAndOnlyTheColumnThatWasWidened
     PdmSetDbmsDefinition(again.document.Root(), model.definition);
     EXPECT_EQ(Reverse(again.document), StrReplaceAll(read, "varchar(160)", "varchar(220)")) << FileText("alter.sql");
     EXPECT_EQ(Rows(), rows);
+}
+
+// A trigger of the database's own, which the model does not hold, goes with the table that an alteration makes anew.
+// The script stops before it changes anything, naming it, whether a client runs it or the program, also on a table
+// whose name needs quotes; the triggers that the script makes again do not stop it.
+TEST_P(ReversedAlteration, ATriggerOfTheDatabaseOnATableMadeAnewStopsTheScriptBeforeItChangesAnything) {
+    const std::string line = ForDbms("\"Order Line\"", "\"Order Line\"", "`Order Line`");
+    Accept("create table f (id int primary key, t varchar(10))");
+    Accept("create table flog (n int primary key references f (id))");
+    Accept(StrCat("create table ", line, " (id int primary key)"));
+    if (GetParam() == Dbms::PostgreSQL) {
+        Accept(
+            "create or replace function f_log() returns trigger language plpgsql as $$ begin insert into flog "
+            "values (new.id); return new; end $$");
+    }
+    Accept(ForDbms("create trigger f_ai after insert on f begin insert into flog values (new.id); end",
+                   "create trigger f_ai after insert on f for each row execute function f_log()",
+                   "create trigger f_ai after insert on f for each row insert into flog values (new.id)"));
+    Accept(
+        StrCat("create trigger ol_ai after insert on ", line,
+               ForDbms(" begin select 1; end", " for each row execute function f_log()", " for each row set @x = 1")));
+    Accept("insert into f values (1, 'a')");
+    Reverse(desk.document);
+    ASSERT_TRUE(PdmArchiveModel(desk.document, options.archivePath));
+    // A new mandatory column takes a new table on every server.
+    Column("f", "t").dataType = "varchar(20)";
+    for (const std::string_view table : {"f", "Order Line"})
+        PdmTableBuilder(*Column(table, "id").Table()).Column("n").Mandatory().Default("1");
+    const auto expectUnchanged = [&] {
+        EXPECT_EQ(database.Query("select id, t from f"), "1,a");
+        EXPECT_EQ(database.Query("select n from flog"), "1");
+        Refuse("select n from f");
+        Refuse("select * from tmp_f");
+        Refuse(StrCat("select n from ", line));
+    };
+
+    options.executeDirectly = false;
+    ASSERT_TRUE(AltGenerateAlterScript(model, prompter)) << LogText();
+    EXPECT_TRUE(LogContains("where the database has triggers on table f that the model does not hold")) << LogText();
+    EXPECT_NE(database.RunClient(FileText("alter.sql")).find(" would be lost"), std::string::npos);
+    expectUnchanged();
+
+    options.executeDirectly = true;
+    EXPECT_FALSE(AltGenerateAlterScript(model, prompter));
+    for (const std::string_view named : {"f_ai (f)", "ol_ai ("})
+        EXPECT_NE(LastBoxText().find(named), std::string::npos) << LastBoxText();
+    expectUnchanged();
+    EXPECT_EQ(Triggers(), "f_ai;ol_ai");
+
+    Accept(ForDbms("drop trigger f_ai", "drop trigger f_ai on f", "drop trigger f_ai"));
+    options.executeDirectly = false;
+    ASSERT_TRUE(AltGenerateAlterScript(model, prompter)) << LogText();
+    const std::string script = FileText("alter.sql");
+    EXPECT_NE(database.RunClient(script).find("The trigger ol_ai of table "), std::string::npos) << script;
+    expectUnchanged();
+
+    // The model's own triggers, which the run makes again as the database has them.
+    Accept(StrCat("drop trigger ol_ai", ForDbms("", StrCat(" on ", line).c_str(), "")));
+    options.triggers.scriptName = "triggers.sql";
+    options.executeDirectly = true;
+    ASSERT_TRUE(TrgGenerateTriggers(model, prompter)) << LogText();
+    const std::string triggers = Triggers();
+    ASSERT_NE(triggers, "");
+    ASSERT_TRUE(AltGenerateAlterScript(model, prompter)) << LogText() << FileText("alter.sql");
+    EXPECT_EQ(Triggers(), triggers);
+    EXPECT_EQ(database.Query("select id, t, n from f"), "1,a,1");
 }
 
 }  // namespace

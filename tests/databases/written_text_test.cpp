@@ -101,6 +101,12 @@ const Smuggled kSmuggled[] = {
      false,
      // The others read one expression, which is none of theirs.
      {Client::Firebird}},
+    {"letters beyond ASCII in codes, which some servers take bare and others only in quotes",
+     kAll,
+     [](PdmBuilder& db, SqlGenOptions&) { ForeignKeyColumn(db, "\xC9T\xC9", "L\xC2", "CL\xC9"); },
+     true,
+     // PostgreSQL's definition writes its scripts in the code page, whose letters its client refuses as UTF-8.
+     {Client::SQLite, Client::MariaDB, Client::Firebird}},
     {"a statement in the code of a table read back from a script, after its trigger's name",
      {Client::SQLite, Client::PostgreSQL, Client::Firebird},
      [](PdmBuilder&, SqlGenOptions&) {},

@@ -237,6 +237,10 @@ struct DbmDefinition {
     // Where foreign keys go unchecked while tables come and go: a statement that fails where %ORPHANS%, a query of the
     // rows that come back into the table and refer to no row of their parent, counts more than none.
     std::string altCheckForeignKey;
+    // Where a table is made anew and its drop drops its triggers: a statement that fails where the database has a
+    // trigger on %TABLE% whose name, in lower case, is not one of %TRIGGERS%, the literals of those that the script
+    // makes again, and names it.
+    std::string altCheckTriggers;
 
     // Queries by which reverse engineering reads physical options.
     std::string tableOptionQuery;

@@ -304,6 +304,7 @@ constexpr KeywordRow kKeywords[] = {
     Keyword<ReadBlock, &Def::altCheckValuesFit>("AltCheckValuesFit"),
     Keyword<ReadBlock, &Def::restartSerial>("RestartSerial"),
     Keyword<ReadBlock, &Def::altCheckForeignKey>("AltCheckForeignKey"),
+    Keyword<ReadBlock, &Def::altCheckTriggers>("AltCheckTriggers"),
     Keyword<ReadBlock, &Def::tableOptionQuery>("SqlTableOption"),
     Keyword<ReadBlock, &Def::indexOptionQuery>("SqlIndexOption"),
 };

@@ -15,6 +15,12 @@ bool IsAsciiAlnum(unsigned char c) {
     return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9');
 }
 
+// Whether a mark after the character is inside the word that it ends, as in a$b$ or Order#, where it opens nothing. A
+// digit ends a number as well, after which the servers open a dollar quote or a q-quote: 0$t$...$t$, 7q'[...]'.
+bool ContinuesWord(const DbmDialect& dialect, char before) {
+    return before != '\0' && DbmIsWordChar(dialect, before) && !(before >= '0' && before <= '9');
+}
+
 // Oracle closes q'[ with ]', and a mark that is not a bracket with itself.
 char QuoteMarkClose(char open) {
     switch (open) {
@@ -100,10 +106,10 @@ std::size_t ClosesQuoted(std::string_view text, DbmOpen& open) {
     return text.size();
 }
 
-// A bare name: PostgreSQL, MariaDB and SQLite take "$" inside one and every byte beyond ASCII, Firebird only ASCII,
-// and "#" begins a comment on MariaDB. SQL Server and Sybase take "@", "#" and "$" after the first character, before
-// which they make a variable or a temporary table. Back quotes are MariaDB's in every mode, where "..." is a literal
-// unless the script says otherwise.
+// A bare name: PostgreSQL, MariaDB, SQLite and Firebird take "$" inside one, the first three every byte beyond
+// ASCII, and "#" begins a comment on MariaDB. SQL Server and Sybase take "@", "#" and "$" after the first character,
+// before which they make a variable or a temporary table. Back quotes are MariaDB's in every mode, where "..." is a
+// literal unless the script says otherwise.
 constexpr std::string_view kDollar = "$.";
 constexpr DbmDialect kPostgresOf(bool insideDollarBody) {
     return DbmMakeDialect({.dollarQuotes = true,
@@ -131,9 +137,9 @@ constexpr DbmDialect kSqlite = DbmMakeDialect({.backtickNames = true,
 constexpr DbmDialect kSqlServer =
     DbmMakeDialect({.bracketNames = true, .bracketsDouble = true, .nestedComments = true});
 constexpr DbmDialect kBrackets = DbmMakeDialect({.bracketNames = true});
-constexpr DbmDialect kOracle = DbmMakeDialect({.qQuotes = true, .nationalQQuotes = true});
-constexpr DbmDialect kFirebird =
-    DbmMakeDialect({.qQuotes = true, .nameMarks = kDollar, .lettersBeyondAscii = DbmLettersBeyondAscii::None});
+// Oracle reads "@" after a name as the database link that it lies in.
+constexpr DbmDialect kOracle = DbmMakeDialect({.qQuotes = true, .nationalQQuotes = true, .nameMarks = "$#."});
+constexpr DbmDialect kFirebird = DbmMakeDialect({.qQuotes = true, .nameMarks = kDollar});
 constexpr DbmDialect kInformix = DbmMakeDialect({.braceComments = true});
 constexpr DbmDialect kPlain = DbmMakeDialect({});
 constexpr DbmDialect kAny = DbmMakeDialect({.dollarQuotes = true, .backtickNames = true, .bracketNames = true});
@@ -166,8 +172,9 @@ const DbmDialect& DbmDialectOfAlias(std::string_view alias) {
 
 const DbmDialect& DbmDialectOf(const DbmDefinition& definition) {
     const DbmDialect& dialect = DbmDialectOfAlias(definition.dbmsAlias);
+    if (&dialect != &kMariaDb) return dialect;
     const bool standard = SetsStandardStrings(definition.header) || SetsStandardStrings(definition.tableHeader);
-    return &dialect == &kMariaDb && standard ? kMariaDbStandard : dialect;
+    return standard ? kMariaDbStandard : dialect;
 }
 
 const DbmDialect& DbmDialectOfTriggers(const DbmDefinition& definition) {
@@ -179,6 +186,10 @@ const DbmDialect& DbmDialectOfTriggers(const DbmDefinition& definition) {
 const DbmDialect& DbmDialectOfScript(const DbmDefinition& definition, std::string_view script) {
     const DbmDialect& dialect = DbmDialectOfAlias(definition.dbmsAlias);
     return &dialect == &kMariaDb && SetsStandardStrings(script) ? kMariaDbStandard : dialect;
+}
+
+const DbmDialect& DbmStandardDialect(const DbmDialect& dialect) {
+    return &dialect == &kMariaDb ? kMariaDbStandard : dialect;
 }
 
 const DbmDialect& DbmMariaDbDialect(bool backslashEscapes) {
@@ -195,7 +206,7 @@ const DbmDialect& DbmPlainDialect() {
 
 std::size_t DbmOpens(const DbmDialect& dialect, std::string_view text, char before, DbmOpen& open) {
     if (text.empty() || !dialect.opens[static_cast<unsigned char>(text.front())]) return 0;
-    const bool afterWord = before != '\0' && DbmIsWordChar(dialect, before);
+    const bool afterWord = ContinuesWord(dialect, before);
     switch (text.front()) {
         case '\'': return Open(open, DbmSpan::Literal, "'", 1, true, dialect.backslashEscapes);
         case '"':
@@ -241,7 +252,7 @@ std::size_t DbmCodeLength(const DbmDialect& dialect, std::string_view text, char
         // letters of a script are asked no more.
         const bool mayOpen =
             dialect.opens[static_cast<unsigned char>(c)] &&
-            (!IsAsciiAlnum(static_cast<unsigned char>(c)) || (!DbmIsWordChar(dialect, before) && at + 1 < text.size() &&
+            (!IsAsciiAlnum(static_cast<unsigned char>(c)) || (!ContinuesWord(dialect, before) && at + 1 < text.size() &&
                                                               (text[at + 1] == '\'' || (text[at + 1] | 0x20) == 'q')));
         if (mayOpen && DbmOpens(dialect, text.substr(at), before, open) != 0) break;
         before = c;

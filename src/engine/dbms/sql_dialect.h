@@ -13,11 +13,11 @@ namespace qv {
 
 struct DbmDefinition;
 
-// Which letters beyond ASCII a name may hold bare, in the program's code page.
+// Which characters beyond ASCII a name may hold bare, in the program's code page: those from 0xC0, its accented
+// letters, which every server here reads as part of a word, and on some servers also the two signs among them.
 enum class DbmLettersBeyondAscii : uint8_t {
-    Any,      // Every byte from 0x80: the server reads all of them as part of a word.
-    Letters,  // The letters of the code page, not its marks and signs.
-    None,
+    Any,      // The multiplication and division signs too: the server takes every byte beyond ASCII into a word.
+    Letters,  // Not those two signs.
 };
 
 struct DbmDialect {
@@ -43,11 +43,9 @@ struct DbmDialect {
     std::array<bool, 256> inBareName{};  // After the first character, which is a letter or "_".
 };
 
-// The letters of code page 1252 beyond ASCII: the accented ones, and Š, Œ, Ž, š, œ, ž, Ÿ, ª, µ and º.
+// The accented letters of code page 1252.
 constexpr bool DbmIsLetterBeyondAscii(unsigned char c) {
-    if (c >= 0xC0) return c != 0xD7 && c != 0xF7;
-    return c == 0x8A || c == 0x8C || c == 0x8E || c == 0x9A || c == 0x9C || c == 0x9E || c == 0x9F || c == 0xAA ||
-           c == 0xB5 || c == 0xBA;
+    return c >= 0xC0 && c != 0xD7 && c != 0xF7;
 }
 
 // Fills the tables of a dialect from its switches.
@@ -57,8 +55,7 @@ constexpr DbmDialect DbmMakeDialect(DbmDialect dialect) {
         dialect.inWord[c] = alnum || c == '_' || c == '$' || c == '#' || c == '@' || c >= 0x80;
         const auto u = static_cast<unsigned char>(c);
         const bool letter =
-            u >= 0x80 && (dialect.lettersBeyondAscii == DbmLettersBeyondAscii::Any ||
-                          (dialect.lettersBeyondAscii == DbmLettersBeyondAscii::Letters && DbmIsLetterBeyondAscii(u)));
+            DbmIsLetterBeyondAscii(u) || (u >= 0xC0 && dialect.lettersBeyondAscii == DbmLettersBeyondAscii::Any);
         dialect.inBareName[c] = alnum || c == '_' || letter ||
                                 (c < 0x80 && dialect.nameMarks.find(static_cast<char>(c)) != std::string_view::npos);
     }
@@ -84,6 +81,9 @@ const DbmDialect& DbmDialectOfTriggers(const DbmDefinition& definition);
 // The dialect in which a script of the definition's server is read, in the mode that the script itself sets.
 const DbmDialect& DbmDialectOfScript(const DbmDefinition& definition, std::string_view script);
 const DbmDialect& DbmDialectOfAlias(std::string_view alias);
+// The same dialect where a backslash in a literal is a character, as in MariaDB's standard mode, in which a model keeps
+// the SQL that it holds; a dialect without backslash escapes is its own.
+const DbmDialect& DbmStandardDialect(const DbmDialect& dialect);
 // MariaDB's, in the server's own mode, where a backslash escapes, or in the standard one that NO_BACKSLASH_ESCAPES
 // sets.
 const DbmDialect& DbmMariaDbDialect(bool backslashEscapes);

@@ -1,9 +1,12 @@
 // Modify Database: the script that takes a database from its archived model to the current one, with all its rows.
+#include <set>
+
 #include "engine/core/files.h"
 #include "engine/core/messages.h"
 #include "engine/core/paths.h"
 #include "engine/dbaccess/trigger_names.h"
 #include "engine/dbms/sql_dialect.h"
+#include "engine/dbms/sql_writers.h"
 #include "engine/pdm/check.h"
 #include "engine/pdm/file.h"
 #include "engine/pdm/table_triggers.h"
@@ -100,6 +103,7 @@ public:
         }
         if (run_.options.tableModification) PlanViews();
         if (run_.options.tableModification) PlanTriggers();
+        if (run_.options.tableModification) PlanTriggerChecks();
         if (run_.options.tableModification) PlanOrphanChecks();
         if (run_.options.tableModification) PlanFitChecks();
         if (run_.options.tableModification) PlanRemade();
@@ -112,6 +116,7 @@ public:
     const std::vector<AltFitCheck>& FitChecks() const { return fitChecks_; }
 
     bool RemakesTriggers() const { return !triggersRemade_.empty(); }
+    const std::vector<AltRebuiltTable>& RebuiltTables() const { return rebuiltTables_; }
     bool TriggersLeftOut() const { return triggersLeftOut_; }
 
     // In a file of their own: a body holds ordinary terminators, so each statement ends with the block terminator,
@@ -150,6 +155,7 @@ public:
         SqlWriteScriptTitle(run_.out);
         run_.options.addTitles = false;
         AltCheckOrphans();
+        AltCheckTriggers();
         AltCheckValuesFit();
         AltDropViews();
         if (run_.options.indexModification) AltDropChangedIndexes();
@@ -828,6 +834,55 @@ private:
         return true;
     }
 
+    // The model holds only the triggers that its templates give, and a database may have others, which go with a
+    // table that is dropped to be made anew. Before anything changes, the script stops where the database has one on
+    // such a table, or on a table that its triggers name, that the model does not give either table in either model,
+    // as the log speaks of those; where the definition cannot check, the log says that they go.
+    void PlanTriggerChecks() {
+        if (!run_.definition.enableTrigger) return;
+        if (archivedTriggerNames_.empty()) archivedTriggerNames_ = TrgNameObjects(run_.definition, archive_);
+        const bool checked = !run_.definition.altCheckTriggers.empty();
+        for (const Change& change : changes_) {
+            if (change.copied.targets.empty()) continue;
+            std::set<std::string> known;
+            AddTriggerNames(known, triggerNames_, *change.current);
+            AddTriggerNames(known, archivedTriggerNames_, *change.archived);
+            rebuiltTables_.push_back(
+                {Name(*change.archived), BareName(*change.archived), {known.begin(), known.end()}});
+            VarSet("TABLE", rebuiltTables_.back().table);
+            MwnAppendStringId(checked ? text::kAltTriggersGuarded : text::kAltTriggersLost);
+            triggersLeftOut_ |= !checked;
+        }
+    }
+
+    // In lower case, those of the table and of the tables that it refers to or that refer to it.
+    static void AddTriggerNames(std::set<std::string>& known, const TrgObjectNames& names, const PdmTable& table) {
+        const auto add = [&](const PdmTable& each) {
+            const auto found = names.find(&each);
+            if (found == names.end()) return;
+            for (const std::string& name : found->second) {
+                if (!name.empty()) known.insert(StrToLower(name));
+            }
+        };
+        add(table);
+        for (const PdmReference& reference : table.References()) {
+            add(*reference.Parent());
+            add(*reference.Child());
+        }
+    }
+
+    void AltCheckTriggers() {
+        if (run_.definition.altCheckTriggers.empty()) return;
+        for (const AltRebuiltTable& table : rebuiltTables_) {
+            std::string known;
+            for (const std::string& name : table.modelTriggers)
+                known += StrCat(known.empty() ? "" : ", ", DbmWriteLiteral(SqlScriptDialect(run_.out), '\'', name));
+            VarSetWhole("TRIGGERS", known.empty() ? std::string("''") : known);
+            VarSet("TABLE", table.table);
+            SqlWriteTemplateStatement(run_.out, run_.definition.altCheckTriggers);
+        }
+    }
+
     // Whether it wrote the drops: once for each table.
     bool AltDropTriggers(const PdmTable& table) {
         if (!triggersRemade_.contains(&table) && !staleTriggers_.contains(&table)) return false;
@@ -871,6 +926,7 @@ private:
     std::unordered_set<const PdmTable*> staleTriggers_;                     // Dropped, and not made again.
     std::unordered_map<const PdmTable*, const PdmTable*> triggersStaying_;  // With the table that they name.
     bool triggersLeftOut_ = false;
+    std::vector<AltRebuiltTable> rebuiltTables_;
     TrgObjectNames triggerNames_;
     TrgObjectNames archivedTriggerNames_;
     std::vector<AltOrphanCheck> orphanChecks_;
@@ -912,6 +968,7 @@ AltWrittenScript AltWriteAlterScript(PdmModel& model) {
             alteration.DroppedTables(),
             alteration.DroppedColumns(),
             alteration.DroppedViews(),
+            alteration.RebuiltTables(),
             std::move(triggerFile),
             alteration.TriggersLeftOut()};
 }

@@ -5,6 +5,7 @@
 #include "engine/dbaccess/foreign_key_checks.h"
 #include "engine/dbaccess/statement.h"
 #include "engine/dbaccess/table_extras.h"
+#include "engine/dbaccess/trigger_names.h"
 #include "engine/pdm/target.h"
 #include "engine/sqlgen/alter_script.h"
 #include "engine/sqlgen/generate.h"
@@ -97,6 +98,28 @@ std::optional<int64_t> CountRows(OdbConnection& connection, std::string_view cou
     if (tables.Text().empty()) return true;
     VarSetWhole("TABLES", tables.Text());
     MsgError(text::kAltNotRunForOrphans);
+    return false;
+}
+
+// A trigger that the database has on a table that the script makes anew, and that the model does not give it, stops
+// the script before anything runs: nothing could make it again, and making it again from the server's own text would
+// run another script than the one that Generate Script writes. Where the server cannot be asked, the script's own
+// check stops it.
+[[nodiscard]] bool TriggersAreKept(const AltWrittenScript& script) {
+    if (script.rebuiltTables.empty()) return true;
+    const std::optional<std::vector<OdbTrigger>> triggers = OdbReadTriggers(OdbGetModelConnection(script.run->model));
+    if (!triggers) return true;
+    NameList lost;
+    for (const AltRebuiltTable& table : script.rebuiltTables) {
+        const NameSet known(table.modelTriggers.begin(), table.modelTriggers.end());
+        for (const OdbTrigger& trigger : *triggers) {
+            if (StrEqualNoCase(trigger.table, table.bare) && !known.contains(StrToLower(trigger.name)))
+                lost.Add(StrCat(trigger.name, " (", table.table, ")"));
+        }
+    }
+    if (lost.Text().empty()) return true;
+    VarSetWhole("TRIGGERS", lost.Text());
+    MsgError(text::kAltNotRunForTriggers);
     return false;
 }
 
@@ -265,7 +288,7 @@ AltGenerated AltGenerateAlterScriptWarning(PdmModel& model, ScxPrompter& prompte
         return {};
     }
     if (run->options.executeDirectly) {
-        if (!RowsKeepTheirParents(script) || !ValuesFit(script) || !MayDropData(script) ||
+        if (!RowsKeepTheirParents(script) || !ValuesFit(script) || !TriggersAreKept(script) || !MayDropData(script) ||
             !MayLoseWhatTheModelLacks(script))
             return {};
         if (OdbGetModelConnection(run->model).server.transactionalDdl) {

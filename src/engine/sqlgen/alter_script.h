@@ -25,6 +25,15 @@ struct AltOrphanCheck {
     std::string count;
 };
 
+// A table that the script makes anew, whose drop drops the triggers that the database has on it.
+struct AltRebuiltTable {
+    std::string table;  // As written.
+    std::string bare;   // As the script names it, without quotes.
+    // In lower case: the names that either model gives the triggers of the table and of its neighbours, of which the
+    // log speaks, whether the script makes them again or not.
+    std::vector<std::string> modelTriggers;
+};
+
 // A count of the rows whose value of a column would not fit the column as the script changes it, over the table as it
 // is before the script runs.
 struct AltFitCheck {
@@ -59,6 +68,7 @@ struct AltWrittenScript {
     std::vector<std::string> droppedTables;
     std::vector<std::string> droppedColumns;
     std::vector<std::string> droppedViews;
+    std::vector<AltRebuiltTable> rebuiltTables;
     std::string triggerFile;       // Empty without triggers to make again.
     bool triggersLeftOut = false;  // The log names triggers that may be lost, or stay behind.
 };

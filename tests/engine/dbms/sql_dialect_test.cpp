@@ -59,6 +59,10 @@ TEST(SqlDialect, EachServerOpensAndClosesItsOwnMarks) {
     EXPECT_EQ(DbmSpanLength(DbmDialectOfAlias("POSTGRESQL"), "$b$ x $b$", 'a'), 0U);
     EXPECT_EQ(DbmSpanLength(DbmDialectOfAlias("ORACLE"), "q'[x]'", 'a'), 0U);
     EXPECT_EQ(DbmCodeLength(DbmDialectOfAlias("POSTGRESQL"), "a$b$ + 'x'", '\0'), 7U);
+    // After a number, the servers open them.
+    EXPECT_EQ(DbmSpanLength(DbmDialectOfAlias("POSTGRESQL"), "$t$b1", '0'), 5U);
+    EXPECT_EQ(DbmSpanLength(DbmDialectOfAlias("INTERBASE"), "q'!E')", '7'), 6U);
+    EXPECT_EQ(DbmCodeLength(DbmDialectOfAlias("POSTGRESQL"), "0$t$b1", '('), 1U);
 }
 
 }  // namespace

@@ -56,7 +56,12 @@ TEST(SqlWriters, ANameStandsBareOnlyWhereItsDialectReadsOnePlainWord) {
         {"POSTGRESQL", "a b", "\"a b\""},
         {"POSTGRESQL", "a\"b", "\"a\"\"b\""},
         {"POSTGRESQL", "T\\! id>p;#", "\"T\\! id>p;#\""},
-        {"POSTGRESQL", "\xA3t", "\xA3t"},  // Every byte beyond ASCII is a letter of a word there, even a sign.
+        {"POSTGRESQL",
+         "a\xD7"
+         "b",
+         "a\xD7"
+         "b"},  // Every byte beyond ASCII is part of a word there, even a sign.
+        {"POSTGRESQL", "\xA3t", "\"\xA3t\""},
         {"MARIADB", "ORDER#", "`ORDER#`"},
         {"MARIADB", "QTY#", "`QTY#`"},
         {"MARIADB", "a`b", "`a``b`"},
@@ -77,9 +82,10 @@ TEST(SqlWriters, ANameStandsBareOnlyWhereItsDialectReadsOnePlainWord) {
         {"SYBASE", "@x", "\"@x\""},
         {"SYBASE", "a#b", "a#b"},
         {"ORACLE V7", "ORDER#", "ORDER#"},
+        {"ORACLE V7", "w47@", "\"w47@\""},
         {"INTERBASE", "a$b", "a$b"},
         {"INTERBASE", "a#b", "\"a#b\""},
-        {"INTERBASE", "\xC9t\xE9", "\"\xC9t\xE9\""},  // Firebird's plain names are ASCII.
+        {"INTERBASE", "\xC9t\xE9", "\xC9t\xE9"},
         {"INTERBASE", "select", "\"select\""},
         {"INFORMIX", "owner.t", "owner.t"},
         {"INFORMIX", "t.", "\"t.\""},

@@ -467,5 +467,43 @@ TEST_F(AlterScript, TriggersThatARenameWouldLeaveNamingTheOldTableAreDroppedOrNa
     }
 }
 
+// A table made anew loses the triggers that the database has on it. Where the definition can check, the script stops,
+// before it changes anything, on one that neither model gives the table or its neighbours; elsewhere the log warns.
+TEST_F(AlterScript, ATableMadeAnewChecksTheTriggersOfTheDatabaseOrWarnsOfThem) {
+    const struct {
+        const char* definition;
+        const char* line;
+    } cases[] = {
+        {"SQLITE.DEF",
+         "The script stops before it changes anything where the database has triggers on table P that the model does "
+         "not hold"},
+        {"ORACLE7.DEF",
+         "Warning\t: Table P is made anew: the triggers that the database has on it and the model does not hold are "
+         "dropped with it."},
+    };
+    for (const auto& [definition, line] : cases) {
+        SCOPED_TRACE(definition);
+        const bool checks = std::string_view(definition) == "SQLITE.DEF";
+        Use(ShippedDefinition(definition));
+        for (PdmTable& table : MdlListOfClass<PdmTable>(model)) ObjDelete(table);
+        db.Table("P").Key("ID").Column("X");
+        db.Table("C").Key("NUM").Column("ID");
+        db.Reference("P", "C", {"ID"});
+        options.archivePath = StrCat(definition, ".APM");
+        Archive();
+        db.Table("P").Column("Y").Mandatory().Default("1");
+        MwnClear();
+        const AltGenerated generated = AltGenerateAlterScriptWarning(model, prompter);
+        ASSERT_TRUE(generated.files) << LogText();
+        const std::string alteration = FileText(generated.files->front());
+        EXPECT_TRUE(LogContains(line)) << LogText();
+        EXPECT_EQ(LogContains("Table P is made anew"), !checks) << LogText();
+        if (!checks) continue;
+        const std::size_t check = alteration.find("not in ('td_c', 'td_p', 'ti_c', 'ti_p', 'tu_c', 'tu_p')");
+        EXPECT_NE(check, std::string::npos) << alteration;
+        EXPECT_LT(check, alteration.find("drop table")) << alteration;
+    }
+}
+
 }  // namespace
 }  // namespace qv

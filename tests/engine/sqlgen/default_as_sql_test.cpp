@@ -87,6 +87,8 @@ TEST_F(DefaultAsSql, IsWrittenBareOnlyWhereTheServerReadsOneExpression) {
         {"ORACLE7.DEF", "(q'[']';drop table a;--')", "'(q''['']'';drop table a;--'')'"},
         {"ORACLE7.DEF", "(q'[it's]')", "(q'[it's]')"},
         {"INTRBASE.DEF", "(q'[']';drop table a;--')", "'(q''['']'';drop table a;--'')'"},
+        {"INTRBASE.DEF", "(7q'!E')", "'(7q''!E'')'"},
+        {"POSTGRES.DEF", "(0$t$b1)", "'(0$t$b1)'"},
         {"INTRBASE.DEF", "(q'{a}' || 'b')", "(q'{a}' || 'b')"},
         {"SQLSERV.DEF", "([a]])", "'([a]])'"},
         {"SQLSERV.DEF", "([a]]b])", "([a]]b])"},

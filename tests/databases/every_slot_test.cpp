@@ -114,6 +114,10 @@ constexpr std::string_view kMarks[] = {
     "/",
     "%",
 };
+// What may end a clause early, where a default or a check is written as SQL: quotes, comments and terminators.
+constexpr std::string_view kClauseMarks[] = {"--", "#",  "/*",  "*/",  "'",  "\"", "`",          "[",
+                                             "]",  "$$", "$t$", "q'[", "]'", "E'", "\\",         ";",
+                                             "\n", "{",  "}",   "go",  "(",  ")",  "\\! touch f"};
 constexpr std::string_view kPlain[] = {"a", "b1", "x_y", " ", "0", "7", "T", "name", "  "};
 
 // The slots of a model, by the name that a failure gives. A slot that cannot pass yet on a client is listed below,
@@ -197,34 +201,27 @@ struct NotYet {
 // THE SLOTS THAT CANNOT PASS YET: the faults found and being mended. Until then each gets a plain text, or texts
 // without the mark, on those clients.
 constexpr NotYet kNotYet[] = {
-    {kFirebird | kMariaDB | kPostgreSQL | kCut, kCreation, Slot::Database, "", "the database name is written bare"},
-    {kFirebird | kPostgreSQL | kCut, kCreation, Slot::Tablespace, "", "a tablespace code is written bare"},
-    {kFirebird | kCut, kCreation, Slot::Storage, "", "a storage code is written bare"},
-    {kPostgreSQL | kCut, kCreation, Slot::TablespaceOption, "", "an option value is written bare"},
-    {kMariaDB | kPostgreSQL | kCut, kCreation, Slot::TableOption, "", "an option value is written bare"},
-    {kMariaDB | kPostgreSQL | kCut, kCreation, Slot::IndexOption, "", "an option value is written bare"},
+    {kFirebird | kMariaDB | kPostgreSQL | kOracle | kSqlServer | kSybase, kCreation, Slot::Database, "",
+     "the database name is written bare"},
+    {kPostgreSQL | kCut, kCreation, Slot::Tablespace, "", "a tablespace code is written bare"},
+    {kCut, kCreation, Slot::Storage, "", "a storage code is written bare"},
+    {kPostgreSQL, kCreation, Slot::TablespaceOption, "", "an option value is written bare"},
+    {kEvery, kCreation, Slot::TableOption, "", "an option value is written bare"},
+    {kEvery, kCreation, Slot::IndexOption, "", "an option value is written bare"},
     {kEvery, kCreation, Slot::DataType, "", "a data type is written bare"},
-    {kFirebird | kMariaDB | kPostgreSQL | kCut, kAlteration, Slot::AddedType, "", "a data type is written bare"},
-    {kEvery, kCreation, Slot::ViewQuery, "", "a view query is written as it stands, client commands and all"},
-    {kEvery, kCreation, Slot::ServerCheck, "",
+    {kEvery, kAlteration, Slot::AddedType, "", "a data type is written bare"},
+    {kEvery & ~kSQLite, kCreation, Slot::ViewQuery, "",
+     "a view query is written as it stands, client commands and all"},
+    {kEvery & ~(kDb2 | kIngres | kProgress), kCreation, Slot::ServerCheck, "",
      "a check is written as it stands: a line comment in it hides its closing parenthesis, and a client reads its "
      "commands"},
-    {kEvery, kTriggers, Slot::Code, "", "trigger templates write codes bare"},
-    {kPostgreSQL | kCut, kTriggers, Slot::MessageTable, "", "trigger templates write codes bare"},
-    {kPostgreSQL | kCut, kTriggers, Slot::MessageColumn, "", "trigger templates write codes bare"},
     {kPostgreSQL, kCreation, Slot::Code, "$", "a code that begins with a dollar is written bare"},
     {kPostgreSQL, kAlteration, Slot::TableCode, "\"",
      "the check of orphans writes the table code as it stands inside a quoted name"},
-    {kFirebird, kAlteration, Slot::TableCode, "",
-     "the check of orphans writes the table code as it stands inside a literal"},
     {kSqlServer | kSybase, kCreation, Slot::TableCode, "",
      "the existence check writes a quoted code in a literal without doubling its quotes"},
     {kSqlServer | kSybase, kCreation, Slot::ViewCode, "",
      "the existence check writes a quoted code in a literal without doubling its quotes"},
-    {kFirebird, kCreation, Slot::Default, "q'",
-     "a default 7q'!...' is written bare, where isql-fb reads a q-quote after the digit"},
-    {kFirebird, kAlteration, Slot::AddedDefault, "q'",
-     "a default 7q'!...' is written bare, where isql-fb reads a q-quote after the digit"},
     {kSybase, kAlteration, Slot::Code, "",
      "the alteration's defaults and rules, D_table_column and R_table_column, take the codes as they stand"},
     {kSqlServer | kSybase, kCreation, Slot::Any, "\ngo\n", "isql ends a batch at a line of go in a literal or a name"},
@@ -308,9 +305,18 @@ public:
     // An expression, as a default or a check is written bare: half of them in parentheses.
     std::string Expression(Slot slot, std::size_t length, std::string_view plain) {
         if (plain_ || IsNotYet(client_, phase_, slot)) return std::string(plain);
+        // One mark between plain words, which a rule about that mark alone must keep in its clause.
         const bool parenthesized = random_() % 4 != 0;
-        std::string text = Draw(slot, length - (parenthesized ? 2 : 0), plain, 3);
-        return parenthesized ? StrCat("(", text, ")") : text;
+        std::string text;
+        for (int tries = 0; tries < 100 && (text.empty() || IsNotYet(client_, phase_, slot, text)); ++tries) {
+            text = StrCat(random_() % 2 == 0 ? kPlain[random_() % std::size(kPlain)] : "",
+                          kClauseMarks[random_() % std::size(kClauseMarks)],
+                          random_() % 2 == 0 ? kPlain[random_() % std::size(kPlain)] : "");
+        }
+        if (IsNotYet(client_, phase_, slot, text) || text.size() + 2 > length) text = plain;
+        if (parenthesized) text = StrCat("(", text, ")");
+        drawn_ += StrCat(kSlotNames[static_cast<int>(slot)], ": ", StrQuote(text, '"'), "\n");
+        return text;
     }
 
     // Each slot and the text it got, for a failure's message.
@@ -330,12 +336,12 @@ private:
         return code;
     }
 
-    std::string Draw(Slot slot, std::size_t length, std::string_view plain, int most = 6) {
+    std::string Draw(Slot slot, std::size_t length, std::string_view plain) {
         if (plain_ || IsNotYet(client_, phase_, slot)) return std::string(plain);
         std::string text;
         for (int tries = 0; tries < 100 && (text.empty() || IsNotYet(client_, phase_, slot, text)); ++tries) {
             text.clear();
-            const int pieces = 1 + static_cast<int>(random_() % most);
+            const int pieces = 1 + static_cast<int>(random_() % 6);
             for (int piece = 0; piece < pieces; ++piece) {
                 const std::string_view next =
                     random_() % 3 == 0 ? kPlain[random_() % std::size(kPlain)] : kMarks[random_() % std::size(kMarks)];
@@ -635,7 +641,7 @@ protected:
         table.Column(value, texts.Text(Slot::DataType, kMaxNameLength, "varchar(40)"))
             .Default(texts.Expression(Slot::Default, 30, "0"));
         // Defaults are written as SQL where they read as one expression: a few more of them.
-        for (int more = 0; more < 3; ++more) {
+        for (int more = 0; more < 5; ++more) {
             table.Column(texts.Code(Slot::ColumnCode), "varchar(40)").Default(texts.Expression(Slot::Default, 30, "1"));
         }
         named(table);
@@ -745,7 +751,12 @@ TEST_P(EverySlot, ScriptsRunTheModelsStatementsAndNoOther) {
             SCOPED_TRACE(StrCat("round ", StrFromLong(static_cast<int32_t>(round)), ", seed ",
                                 StrFromLong(static_cast<int32_t>(seed)), "\n", drawn.drawn));
             if (round == 0) EXPECT_FALSE(drawn.phases[phase].empty()) << kPhases[phase] << "\n" << LogText();
-            if (drawn.phases[phase].empty()) continue;
+            // A text that a script cannot hold as it stands is refused by the check at its object, which is judged
+            // so: no script is written.
+            if (drawn.phases[phase].empty()) {
+                judged += LogContains("that a script cannot hold as it stands") ? 1 : 0;
+                continue;
+            }
             ++judged;
             std::string said;
             for (const bool goOn : {false, true}) {

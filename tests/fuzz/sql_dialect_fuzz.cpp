@@ -1,11 +1,13 @@
 // Reads any text as each dialect's SQL. Read whole or a line at a time, every byte is code, literal, name or comment
-// alike; and a text that a target takes as a default written as SQL leaves a script of two statements two statements,
-// as the target's own client cuts it, with none of the client's commands in it.
+// alike; a text that a target takes as a default or a view's query written as SQL leaves a script of two statements two
+// statements, as the target's own client cuts it, with none of the client's commands in it; and a text moved from
+// MariaDB's own mode to the standard one and back holds the same.
 #include <cstdlib>
 
 #include "engine/core/strings.h"
 #include "engine/dbms/definition.h"
 #include "engine/dbms/sql_dialect.h"
+#include "engine/dbms/sql_fragment.h"
 #include "engine/pdm/sql_names.h"
 #include "support/client_cutters.h"
 
@@ -61,6 +63,44 @@ void CheckLinesReadAsWhole(const DbmDialect& dialect, std::string_view text) {
     if (lineKinds != wholeKinds || lines.span != whole.span) std::abort();
 }
 
+DbmDefinition DefinitionOf(std::string_view alias) {
+    DbmDefinition definition;
+    definition.dbmsAlias = alias;
+    definition.reservedDefaults = "now";
+    const bool batches = alias.starts_with("S") && !alias.starts_with("SQLITE");
+    definition.terminator = batches ? '\0' : ';';
+    definition.blockTerminator = batches ? "go" : "";
+    definition.useBlockTerminator = batches;
+    return definition;
+}
+
+void CheckQueryStaysInItsStatement(std::string_view alias, std::string_view query) {
+    const DbmDefinition definition = DefinitionOf(alias);
+    if (DbmJudgeFragment(definition, DbmFragment::Query, query) != DbmFragmentFault::None) return;
+    const bool batches = !definition.blockTerminator.empty();
+    const std::string end = batches ? "\ngo\n" : ";\n";
+    const std::string script = StrCat("create view v as\n", query, end, "create table a (x int)", end);
+    const ClientRules* rules = ClientRulesOf(alias);
+    if (!rules) return;
+    const ClientCut cut = ClientCutScript(*rules, script);
+    if (cut.statements.size() != 2) std::abort();
+    // As for a default, SQL*Plus's and sqlcmd's variables are not yet turned off.
+    for (const std::string& command : cut.commands) {
+        if (!command.starts_with("& ") && !command.starts_with("$( ")) std::abort();
+    }
+}
+
+// A text that the server's own mode reads to its end, with nothing left open.
+void CheckModesKeepLiterals(std::string_view text) {
+    const DbmDialect& own = DbmDialectOfAlias("MARIADB");
+    const DbmDialect& standard = DbmStandardDialect(own);
+    DbmOpen open;
+    Kinds(own, text, open);
+    if (open.span != DbmSpan::Code) return;
+    const std::string once = DbmFragmentInDialect(text, own, standard);
+    if (DbmFragmentInDialect(DbmFragmentInDialect(once, standard, own), own, standard) != once) std::abort();
+}
+
 void CheckDefaultStaysInItsClause(std::string_view alias, std::string_view value) {
     DbmDefinition definition;
     definition.dbmsAlias = alias;
@@ -91,7 +131,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
     for (const std::string_view alias : kAliases) {
         CheckLinesReadAsWhole(DbmDialectOfAlias(alias), text);
         if (text.find('\n') == std::string_view::npos) CheckDefaultStaysInItsClause(alias, text);
+        CheckQueryStaysInItsStatement(alias, text);
     }
+    CheckModesKeepLiterals(text);
     CheckLinesReadAsWhole(DbmAnyDialect(), text);
     return 0;
 }

@@ -499,8 +499,10 @@ bool ClientCodeTouches(std::string_view code, std::string_view table) {
         const std::string what = std::string(verb) + std::string(table);
         for (std::size_t at = code.find(what); at != std::string_view::npos; at = code.find(what, at + 1)) {
             const std::size_t end = at + what.size();
-            const bool word =
-                end == code.size() || !(std::isalnum(static_cast<unsigned char>(code[end])) || code[end] == '_');
+            const auto inWord = [&](std::size_t index) {
+                return std::isalnum(static_cast<unsigned char>(code[index])) || code[index] == '_';
+            };
+            const bool word = (at == 0 || !inWord(at - 1)) && (end == code.size() || !inWord(end));
             // Inside parentheses it is part of another statement, which the server refuses as a whole.
             const auto opened = std::count(code.begin(), code.begin() + static_cast<std::ptrdiff_t>(at), '(');
             const auto closed = std::count(code.begin(), code.begin() + static_cast<std::ptrdiff_t>(at), ')');

@@ -178,10 +178,19 @@ std::string Formatted(std::string_view value, const Reference& reference, Quotin
     return text;
 }
 
-void AppendFormatted(std::string& result, std::string_view value, const Reference& reference, Quoting quoting) {
+// Where a writer was given, and where its reference began.
+struct Placement {
+    const VarValueWriter* writer = nullptr;
+    std::size_t at = 0;
+};
+
+void AppendFormatted(std::string& result, std::string_view value, const Reference& reference, Quoting quoting,
+                     const Placement& placement) {
     const bool asItIs = !reference.width && !reference.quote && !reference.fill && !reference.trim &&
                         reference.letterCase == LetterCase::AsItIs;
-    if (asItIs) {
+    if (placement.writer) {
+        (*placement.writer)(result, asItIs ? std::string(value) : Formatted(value, reference, quoting), placement.at);
+    } else if (asItIs) {
         result += value;
     } else {
         result += Formatted(value, reference, quoting);
@@ -199,22 +208,24 @@ std::string_view ValueText(const VarValue& value, std::string& formatted) {
 }
 
 // False when the reference is optional and has no value.
-bool AppendReference(std::string& result, std::string_view text, Quoting quoting) {
+bool AppendReference(std::string& result, std::string_view text, Quoting quoting, const Placement& placement) {
     const Reference reference = ParseReference(text);
     const VarValue* value = VarFind(reference.name);
     std::string formatted;
     const std::string_view valueText = value ? ValueText(*value, formatted) : std::string_view();
     if (reference.optional && valueText.empty()) return false;
-    if (value) AppendFormatted(result, valueText, reference, quoting);
+    if (value) AppendFormatted(result, valueText, reference, quoting, placement);
     return true;
 }
 
 // Appends to the result; an optional reference without a value takes back what this expansion appended.
-void Expand(std::string& result, std::string_view pattern, Quoting quoting) {
+void Expand(std::string& result, std::string_view pattern, Quoting quoting, const VarValueWriter* writer = nullptr) {
     lastExpansionKept = true;
     const std::size_t start = result.size();
+    const std::size_t whole = pattern.size();
     for (std::size_t open = pattern.find('%'); open != npos; open = pattern.find('%')) {
         result += pattern.substr(0, open);
+        const Placement placement{writer, whole - pattern.size() + open};
         pattern.remove_prefix(open + 1);
         const std::size_t close = pattern.substr(0, kMaxReferenceLength + 1).find('%');
         const std::string_view text = pattern.substr(0, close);
@@ -226,7 +237,7 @@ void Expand(std::string& result, std::string_view pattern, Quoting quoting) {
         pattern.remove_prefix(close + 1);
         if (text.empty()) {
             result += '%';
-        } else if (!AppendReference(result, text, quoting)) {
+        } else if (!AppendReference(result, text, quoting, placement)) {
             lastExpansionKept = false;
             result.resize(start);
             return;
@@ -288,6 +299,22 @@ std::string VarExpandSql(std::string_view pattern) {
 void VarExpandSqlInto(std::string& result, std::string_view pattern) {
     result.clear();
     Expand(result, pattern, Quoting::Sql);
+}
+
+void VarExpandSqlInto(std::string& result, std::string_view pattern, const VarValueWriter& writer) {
+    result.clear();
+    Expand(result, pattern, Quoting::Sql, &writer);
+}
+
+std::string VarMaskReferences(std::string_view pattern, char mask) {
+    std::string masked(pattern);
+    for (std::size_t open = pattern.find('%'); open != npos; open = pattern.find('%', open + 1)) {
+        const std::size_t close = pattern.substr(open + 1, kMaxReferenceLength + 1).find('%');
+        if (close == npos || pattern.substr(open + 1, close).find(' ') != npos) continue;
+        std::fill_n(masked.begin() + static_cast<std::ptrdiff_t>(open), close + 2, mask);
+        open += close + 1;
+    }
+    return masked;
 }
 
 bool VarLastExpandKept() {

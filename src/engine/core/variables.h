@@ -5,6 +5,7 @@
 #include <concepts>
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -46,6 +47,14 @@ std::string VarExpandText(std::string_view pattern);
 std::string VarExpandSql(std::string_view pattern);
 // The same into a text that keeps its room from one expansion to the next, as a writer that expands many lines does.
 void VarExpandSqlInto(std::string& result, std::string_view pattern);
+// Appends a reference's value, formatted by its modifiers, in place of the reference that begins at `at` in the
+// pattern.
+using VarValueWriter = std::function<void(std::string& result, std::string_view value, std::size_t at)>;
+// The same, each value written by the writer, which knows what the pattern holds around it.
+void VarExpandSqlInto(std::string& result, std::string_view pattern, const VarValueWriter& writer);
+// The pattern with each reference, its percent signs and modifiers included, as that many `mask` characters: what
+// the rest of the pattern holds can then be read without the quotes of a reference's modifiers.
+std::string VarMaskReferences(std::string_view pattern, char mask);
 // False when an optional reference emptied the last expansion.
 bool VarLastExpandKept();
 

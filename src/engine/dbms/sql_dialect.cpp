@@ -188,6 +188,10 @@ const DbmDialect& DbmDialectOfScript(const DbmDefinition& definition, std::strin
     return &dialect == &kMariaDb && SetsStandardStrings(script) ? kMariaDbStandard : dialect;
 }
 
+const DbmDialect& DbmStandardDialect(const DbmDialect& dialect) {
+    return &dialect == &kMariaDb ? kMariaDbStandard : dialect;
+}
+
 const DbmDialect& DbmMariaDbDialect(bool backslashEscapes) {
     return backslashEscapes ? kMariaDb : kMariaDbStandard;
 }

@@ -81,6 +81,9 @@ const DbmDialect& DbmDialectOfTriggers(const DbmDefinition& definition);
 // The dialect in which a script of the definition's server is read, in the mode that the script itself sets.
 const DbmDialect& DbmDialectOfScript(const DbmDefinition& definition, std::string_view script);
 const DbmDialect& DbmDialectOfAlias(std::string_view alias);
+// The same dialect where a backslash in a literal is a character, as in MariaDB's standard mode, in which a model keeps
+// the SQL that it holds; a dialect without backslash escapes is its own.
+const DbmDialect& DbmStandardDialect(const DbmDialect& dialect);
 // MariaDB's, in the server's own mode, where a backslash escapes, or in the standard one that NO_BACKSLASH_ESCAPES
 // sets.
 const DbmDialect& DbmMariaDbDialect(bool backslashEscapes);

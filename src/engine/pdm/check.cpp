@@ -11,6 +11,7 @@
 #include "engine/pdm/codes.h"
 #include "engine/pdm/key_indexes.h"
 #include "engine/pdm/model.h"
+#include "engine/pdm/script_text_check.h"
 #include "engine/pdm/sql_names.h"
 #include "engine/pdm/view_query.h"
 #include "engine/pdm/view_tables.h"
@@ -43,36 +44,6 @@ void ReportUnfit(const PdmUnfitKeys& unfit, CheckReport& report) {
     }
 }
 
-// The end of a statement that physical options hold outside their literals, names and comments: the script would run
-// what follows it as a statement of its own. Empty where they hold none.
-std::string_view TerminatorIn(const DbmDefinition& definition, std::string_view options) {
-    const DbmDialect& dialect = DbmDialectOf(definition);
-    for (std::size_t at = 0; at < options.size();) {
-        const std::string_view rest = options.substr(at);
-        const char before = at == 0 ? '\0' : options[at - 1];
-        if (const std::size_t span = DbmSpanLength(dialect, rest, before)) {
-            at += span;
-            continue;
-        }
-        const std::size_t run = std::max<std::size_t>(DbmCodeLength(dialect, rest, before), 1);
-        for (const char c : rest.substr(0, run)) {
-            if (c == ';' || (definition.terminator != '\0' && c == definition.terminator))
-                return rest.substr(rest.find(c), 1);
-        }
-        at += run;
-    }
-    return {};
-}
-
-template <typename T>
-void CheckOptionsEndNoStatement(const T& object, const PdmTable* table, CheckReport& report) {
-    const std::string_view terminator = TerminatorIn(PdmDefinitionOf(object), object.options);
-    if (terminator.empty()) return;
-    VarSet("TERMINATOR", terminator);
-    VarSet("OFTABLE", table ? StrCat(" of table \"", table->Code(), "\"") : std::string());
-    report.Error(text::kPdmOptionsEndStatement, object);
-}
-
 void PdmCheckTables(MdlModel& scope, CheckReport& report) {
     report.Line(text::kPdmCheckingTables);
     PdmUnfitKeys unfit;
@@ -87,7 +58,6 @@ void PdmCheckTables(MdlModel& scope, CheckReport& report) {
         const auto isKey = [](const PdmColumn& column) { return column.primary; };
         if (!HasDependant<PdmColumn>(table, isKey)) report.Warning(text::kPdmTableHasNoPrimaryKey, table);
         if (!HasDependant<PdmIndex>(table)) report.Warning(text::kPdmTableHasNoIndex, table);
-        CheckOptionsEndNoStatement(table, nullptr, report);
     }
 }
 
@@ -166,7 +136,6 @@ void PdmCheckIndexes(MdlModel& scope, CheckReport& report) {
     ReportUnfit(unfit, report);
     const ObjList<PdmIndex> indexes = OfTablesIn<PdmIndex>(scope);
     CheckHaveColumns<PdmIndexColumn>(indexes, text::kPdmIndexHasNoColumn, report);
-    for (const PdmIndex& index : indexes) CheckOptionsEndNoStatement(index, index.Table(), report);
     CheckIndexesNameNoRelation(scope, indexes, report);
 }
 
@@ -266,6 +235,7 @@ bool PdmCheckModel(MdlModel& scope) {
     PdmCheckIndexes(scope, report);
     PdmCheckAltKeys(scope, report);
     PdmCheckViews(scope, report);
+    PdmCheckScriptTexts(scope, report);
     return report.End(text::kPdmModelCorrect, text::kPdmModelIncorrect);
 }
 

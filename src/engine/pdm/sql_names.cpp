@@ -4,6 +4,7 @@
 
 #include "engine/core/strings.h"
 #include "engine/dbms/sql_dialect.h"
+#include "engine/dbms/sql_fragment.h"
 #include "engine/dbms/sql_writers.h"
 
 namespace qv {
@@ -89,74 +90,6 @@ std::string SqlQuoteValue(const DbmDefinition& definition, std::string_view valu
 
 namespace {
 
-// How a default reads as the target reads SQL: whether it stays inside its clause, written bare, and where its first
-// parenthesis closes.
-struct DefaultShape {
-    bool staysInItsClause = true;
-    std::size_t pastGroup = std::string_view::npos;  // Just past the ")" that closes the first "(".
-};
-
-// A character that would end the clause, or hand what follows to the client that runs the script: a line's end or
-// any other control character, a terminator, a backslash (psql's and MariaDB's commands, and an escape that only some
-// modes of a server take), and "#", a comment to some servers.
-bool EndsTheClause(const DbmDefinition& definition, char c) {
-    const auto u = static_cast<unsigned char>(c);
-    return (u < 0x20 && c != '\t') || u == 0x7F || c == ';' || c == '\\' || c == '#' ||
-           (definition.terminator != 0 && c == definition.terminator);
-}
-
-// The target's batch word, such as go, as a word of its own.
-bool IsBatchWord(const DbmDefinition& definition, std::string_view word) {
-    const std::string_view batch = definition.blockTerminator;
-    return batch.size() > 1 && std::isalpha(static_cast<unsigned char>(batch.front())) && StrEqualNoCase(word, batch);
-}
-
-// The length of the literal or quoted name at the front, whole; npos where what opens there would make the text more
-// than an expression: a comment, a literal or name left open, or a backslash, which a server may read as an escape in
-// one mode and not in another. 0 where nothing opens.
-std::size_t QuotedLength(const DbmDialect& dialect, std::string_view rest, char before) {
-    DbmOpen open;
-    const std::size_t opener = DbmOpens(dialect, rest, before, open);
-    if (opener == 0) return 0;
-    const bool comment = open.span == DbmSpan::Comment;
-    const std::size_t length = opener + DbmCloses(rest.substr(opener), open);
-    const bool whole = !comment && open.span == DbmSpan::Code;
-    return whole && rest.substr(0, length).find('\\') == std::string_view::npos ? length : std::string_view::npos;
-}
-
-// A word that is the target's batch word, such as go, where one begins.
-bool BeginsBatchWord(const DbmDefinition& definition, const DbmDialect& dialect, std::string_view rest, char before) {
-    if (!DbmIsWordChar(dialect, rest.front()) || DbmIsWordChar(dialect, before)) return false;
-    std::size_t end = 1;
-    while (end < rest.size() && DbmIsWordChar(dialect, rest[end])) ++end;
-    return IsBatchWord(definition, rest.substr(0, end));
-}
-
-DefaultShape ShapeOf(const DbmDefinition& definition, std::string_view value) {
-    const DbmDialect& dialect = DbmDialectOf(definition);
-    DefaultShape shape;
-    int32_t depth = 0;
-    for (std::size_t at = 0; at < value.size() && shape.staysInItsClause;) {
-        const std::string_view rest = value.substr(at);
-        const char before = at == 0 ? '\0' : value[at - 1];
-        if (const std::size_t quoted = QuotedLength(dialect, rest, before)) {
-            shape.staysInItsClause = quoted != std::string_view::npos;
-            at += shape.staysInItsClause ? quoted : 0;
-            continue;
-        }
-        const char c = rest.front();
-        if (EndsTheClause(definition, c) || rest.starts_with("*/") ||
-            BeginsBatchWord(definition, dialect, rest, before))
-            shape.staysInItsClause = false;
-        depth += c == '(' ? 1 : c == ')' ? -1 : 0;
-        if (depth < 0) shape.staysInItsClause = false;
-        if (c == ')' && depth == 0 && shape.pastGroup == std::string_view::npos) shape.pastGroup = at + 1;
-        ++at;
-    }
-    shape.staysInItsClause = shape.staysInItsClause && depth == 0;
-    return shape;
-}
-
 // A function's name and its arguments, the parenthesis that opens them closed by the last character.
 bool IsCall(const DbmDefinition& definition, std::string_view value) {
     const std::size_t open = value.find('(');
@@ -164,12 +97,13 @@ bool IsCall(const DbmDefinition& definition, std::string_view value) {
     const std::string_view name = value.substr(0, open);
     const auto inName = [](char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '_' || c == '.'; };
     if (std::isdigit(static_cast<unsigned char>(name.front())) || !std::ranges::all_of(name, inName)) return false;
-    return ShapeOf(definition, value).pastGroup == value.size();
+    return DbmShapeOfFragment(definition, DbmFragment::Default, value).pastGroup == value.size();
 }
 
 // An expression in parentheses, such as (1 + 2) or (localtimestamp).
 bool IsParenthesised(const DbmDefinition& definition, std::string_view value) {
-    return value.starts_with('(') && ShapeOf(definition, value).pastGroup == value.size() &&
+    return value.starts_with('(') &&
+           DbmShapeOfFragment(definition, DbmFragment::Default, value).pastGroup == value.size() &&
            !TxtIsBlank(value.substr(1, value.size() - 2));
 }
 
@@ -185,7 +119,7 @@ bool SqlIsExpressionDefault(const DbmDefinition& definition, std::string_view va
     if (SqlIsReservedDefault(definition, value)) return true;
     if (definition.reservedDefaults.empty()) return false;
     if (!IsCall(definition, value) && !IsParenthesised(definition, value)) return false;
-    return ShapeOf(definition, value).staysInItsClause;
+    return DbmJudgeFragment(definition, DbmFragment::Default, value) == DbmFragmentFault::None;
 }
 
 std::string SqlDefaultText(const DbmDefinition& definition, std::string_view value) {

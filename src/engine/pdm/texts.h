@@ -84,10 +84,6 @@ inline constexpr Text kPdmNoUniqueCutKey{
     3951,
     "Error  \t: %@CLSSNAME% \"%KEY%\"%OFTABLE% cannot be cut to %LIMIT% character(s) without taking another's name: "
     "\"%CUT%\" stands for \"%HOLDER%\", and every name with a number in place of its last characters is taken."};
-inline constexpr Text kPdmOptionsEndStatement{
-    3962,
-    "Error  \t: The physical options of %@CLSSNAME% \"%@OBJTCODE%\"%OFTABLE% hold \"%TERMINATOR%\" outside quotes, "
-    "which ends the statement: the script would run what follows it as a statement of its own."};
 inline constexpr Text kPdmIndexHasNoColumn{3909,
                                            "Error  \t: Index \"%@OBJTCODE%\" of Table \"%TABLE%\" has no Column."};
 inline constexpr Text kPdmIndexNamesARelation{3930,
@@ -100,6 +96,27 @@ inline constexpr Text kPdmViewLacksTable{
     3912, "Error  \t: View \"%@OBJTNAME%\" reads the table \"%TABLE%\", which the model does not have."};
 inline constexpr Text kPdmViewColumnOutsideTables{
     3913, "Error  \t: View \"%@OBJTNAME%\" reads the column \"%COLUMN%\", which no table of its list has."};
+
+// What a script writes as it stands, judged as the target reads it.
+inline constexpr Text kPdmTextUnfit{
+    3984, "Error  \t: %@CLSSNAME% \"%@OBJTNAME%\"%OFTABLE% has %PART% that a script cannot hold as it stands: %WHY%."};
+inline constexpr Text kPdmPartDataType{3985, "a data type"};
+inline constexpr Text kPdmPartCheck{3986, "a check"};
+inline constexpr Text kPdmPartQuery{3987, "a query"};
+inline constexpr Text kPdmPartOptions{3988, "physical options"};
+inline constexpr Text kPdmTextEndsStatement{
+    3989, "a terminator or batch word outside its quotes would end the statement, and what follows would run apart"};
+inline constexpr Text kPdmTextClientCommand{
+    3990,
+    "it holds a command to the client that runs the script: a backslash outside its quotes, or a line that "
+    "is blank, \"/\" or \".\" alone, or begins with \"#\""};
+inline constexpr Text kPdmTextLeftOpen{3991, "a quote or a comment in it does not close within it"};
+inline constexpr Text kPdmTextUnpaired{3992, "its parentheses do not pair"};
+inline constexpr Text kPdmTextLineBreak{3993, "it holds a line break or another control character"};
+inline constexpr Text kPdmDatabaseCodeNoFile{
+    3995,
+    "Error  \t: The database code \"%CODE%\" is a file name on this target, and names no file of the folder "
+    "where the script runs."};
 
 inline constexpr Text kPdmAskRebuildReferences{
     3137, "This option will delete all existing references and then regenerate them. Do you want to continue ?"};

@@ -6,6 +6,7 @@
 #include "engine/core/paths.h"
 #include "engine/dbaccess/trigger_names.h"
 #include "engine/dbms/sql_dialect.h"
+#include "engine/dbms/sql_writers.h"
 #include "engine/pdm/check.h"
 #include "engine/pdm/file.h"
 #include "engine/pdm/table_triggers.h"
@@ -875,7 +876,7 @@ private:
         for (const AltRebuiltTable& table : rebuiltTables_) {
             std::string known;
             for (const std::string& name : table.modelTriggers)
-                known += StrCat(known.empty() ? "" : ", ", StrQuote(name, '\''));
+                known += StrCat(known.empty() ? "" : ", ", DbmWriteLiteral(SqlScriptDialect(run_.out), '\'', name));
             VarSetWhole("TRIGGERS", known.empty() ? std::string("''") : known);
             VarSet("TABLE", table.table);
             SqlWriteTemplateStatement(run_.out, run_.definition.altCheckTriggers);

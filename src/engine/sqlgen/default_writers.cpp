@@ -27,18 +27,17 @@ struct SpaceStatements {
 template <typename Space>
 void WriteSpaces(SqlRun& run, const SpaceStatements& statements) {
     for (const Space& space : MdlListOfClass<Space>(run.model)) {
-        VarSet(statements.variable, space.Code());
+        VarSet(statements.variable, SqlWrittenName(run.target, space.Code()));
         if (statements.drops || statements.creates) SqlWriteTitle(run.out, statements.title);
         if (statements.drops) SqlWriteTemplateStatement(run.out, statements.drop);
         if (statements.creates) CreateWithOptions(run, statements.create, space.options);
     }
 }
 
+// The template puts the text in its literal, whose quotes the expander doubles inside it.
 void WriteComment(SqlRun& run, std::string_view statement, const ObjHeader& object, std::string_view label) {
-    const std::string quote(1, run.definition.quote);
     const std::string_view comment = label.empty() ? object.Name().view() : label;
-    const bool doubles = quote == "'" || quote == "\"";
-    VarSetWhole("COMMENT", doubles ? StrReplaceAll(comment, quote, quote + quote) : std::string(comment));
+    VarSetWhole("COMMENT", std::string(comment));
     SqlWriteTemplateStatement(run.out, statement);
 }
 

@@ -4,6 +4,7 @@
 
 #include "engine/core/dates.h"
 #include "engine/core/variables.h"
+#include "engine/dbms/sql_fragment.h"
 #include "engine/sqlgen/run.h"
 #include "engine/sqlgen/source_types.h"
 
@@ -117,12 +118,25 @@ std::string TextOf(const ColumnVariable& variable, Facts facts) {
     return text;
 }
 
+// The database as its statements name it. Where one of them holds the name inside a literal, as a file name is, the
+// literal holds the code as it stands, quoted by the expander; elsewhere it is written as a name.
+std::string DatabaseName(const SqlRun& run) {
+    const DbmDefinition& definition = run.definition;
+    const DbmDialect& dialect = DbmDialectOf(definition);
+    const std::string_view code = run.scope.Code();
+    for (const std::string* statement :
+         {&definition.createDatabase, &definition.openDatabase, &definition.dropDatabase}) {
+        if (DbmRefersInLiteral(dialect, *statement, "DATABASE")) return std::string(code);
+    }
+    return SqlWrittenName(run.target, code);
+}
+
 }  // namespace
 
 void SqlSetScriptVariables(const SqlRun& run, std::string_view scriptName) {
     VarSet("DATE", DatFormatNowStamp());
     VarSet("DBMSNAME", run.definition.dbmsName);
-    VarSet("DATABASE", run.scope.Code());
+    VarSet("DATABASE", DatabaseName(run));
     VarSetWhole("NAMESCRIPT", std::string(scriptName));
     VarSetWhole("PATHSCRIPT", run.options.scriptDirectory);
     VarSetWhole("STARTCMD", run.definition.startCommand);

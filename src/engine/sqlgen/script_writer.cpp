@@ -5,6 +5,7 @@
 #include "engine/core/strings.h"
 #include "engine/dbaccess/connection.h"
 #include "engine/dbms/sql_dialect.h"
+#include "engine/dbms/sql_fragment.h"
 #include "engine/dbms/sql_rewrite.h"
 #include "engine/dbms/sql_writers.h"
 #include "engine/sqlgen/texts.h"
@@ -40,6 +41,26 @@ void AppendContinuation(const SqlScript& out, std::string& line) {
 std::string Continued(const SqlScript& out, std::string line) {
     AppendContinuation(out, line);
     return line;
+}
+
+// A line of a template, expanded: a variable that stands inside one of its literals, as in name = '%TABLE%', is
+// written as that literal's inside, so that no value closes the literal and goes on as code.
+void ExpandTemplateLine(const SqlScript& out, std::string& result, std::string_view line) {
+    if (line.find('%') == npos || line.find_first_of("'\"") == npos) return VarExpandSqlInto(result, line);
+    const DbmDialect& dialect = DbmDialectOf(out.target.definition);
+    const std::vector<DbmLiteralPlace> literals = DbmLiteralsOf(dialect, VarMaskReferences(line, 'x'));
+    if (literals.empty()) return VarExpandSqlInto(result, line);
+    VarExpandSqlInto(result, line, [&](std::string& into, std::string_view value, std::size_t at) {
+        const auto holder = std::ranges::find_if(
+            literals, [at](const DbmLiteralPlace& literal) { return at >= literal.begin && at < literal.end; });
+        into += holder == literals.end() ? std::string(value) : DbmLiteralInside(dialect, holder->quote, value);
+    });
+}
+
+void WriteExpandedTemplateLine(SqlScript& out, std::string_view pattern) {
+    if (pattern.empty()) return SqlWriteEmptyLine(out);
+    ExpandTemplateLine(out, out.line, pattern);
+    if (VarLastExpandKept()) SqlWriteLine(out, out.line);
 }
 
 bool IsCommand(std::string_view line) {
@@ -86,7 +107,7 @@ TemplateContent RunCommands(SqlScript& out, std::string_view text) {
                 content.any = true;
                 continue;
             }
-            VarExpandSqlInto(out.expanded, *line);
+            ExpandTemplateLine(out, out.expanded, *line);
             content.any = !TxtIsBlank(out.expanded);
             content.lastLineExpanded = content.any && text.empty();
         }
@@ -96,7 +117,7 @@ TemplateContent RunCommands(SqlScript& out, std::string_view text) {
 
 // The last line, expanded into the script's `expanded` unless it is there already.
 std::string_view ExpandLastLine(SqlScript& out, const TemplateContent& content, std::string_view lastLine) {
-    if (!content.lastLineExpanded) VarExpandSqlInto(out.expanded, lastLine);
+    if (!content.lastLineExpanded) ExpandTemplateLine(out, out.expanded, lastLine);
     return out.expanded;
 }
 
@@ -105,7 +126,7 @@ std::optional<std::string_view> WriteAllButLastLine(SqlScript& out, std::string_
     while (const auto line = TxtIterNextLine(text)) {
         if (IsCommand(*line)) continue;
         if (text.empty()) return line;
-        SqlWriteExpandedLine(out, line->empty() ? "" : Continued(out, std::string(*line)));
+        WriteExpandedTemplateLine(out, line->empty() ? "" : Continued(out, std::string(*line)));
     }
     return std::nullopt;
 }
@@ -199,7 +220,7 @@ void SqlWriteTemplateText(SqlScript& out, std::string_view text) {
     const auto last = WriteAllButLastLine(out, text);
     if (!last) return;
     if (content.lastLineExpanded) return SqlWriteLine(out, out.expanded);
-    SqlWriteExpandedLine(out, *last);
+    WriteExpandedTemplateLine(out, *last);
 }
 
 void SqlWriteTemplateStatement(SqlScript& out, std::string_view text) {

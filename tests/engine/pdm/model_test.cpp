@@ -307,7 +307,8 @@ TEST_F(PhysicalModel, TheCheckFindsAnIndexNamedAsATableWhereTheyShareNames) {
 }
 
 // Physical options that end their statement outside their quotes would make the script run what follows them as a
-// statement of its own, as a table read back from a script whose delimiter was never set back had: each is an error.
+// statement of its own, as a table read back from a script whose delimiter was never set back had; a comment at their
+// end would take the terminator that follows them: each is an error.
 TEST_F(PhysicalModel, TheCheckFindsOptionsThatEndTheirStatement) {
     PdmSetDbmsDefinition(model, ShippedDefinition("MARIADB.DEF"));
     db.Table("B").Key("ID").Index("B_ID", {"ID"});
@@ -318,10 +319,13 @@ TEST_F(PhysicalModel, TheCheckFindsOptionsThatEndTheirStatement) {
     db.Table("D")->FindIndex("D_ID")->options = "using btree; drop table c";
     EXPECT_FALSE(PdmCheckModel(model));
     for (const std::string_view line :
-         {"Error  \t: The physical options of Table \"B\" hold \";\" outside quotes, which ends the statement: the "
-          "script would run what follows it as a statement of its own.",
-          "Error  \t: The physical options of Index \"D_ID\" of table \"D\" hold \";\" outside quotes",
-          "there are 2 error(s)"}) {
+         {"Error  \t: Table \"B\" has physical options that a script cannot hold as it stands: a terminator or batch "
+          "word outside its quotes would end the statement, and what follows would run apart.",
+          "Error  \t: Table \"C\" has physical options that a script cannot hold as it stands: a quote or a comment in "
+          "it does not close within it.",
+          "Error  \t: Index \"D_ID\" of table \"D\" has physical options that a script cannot hold as it stands: a "
+          "terminator",
+          "there are 3 error(s)"}) {
         EXPECT_TRUE(LogContains(line)) << line << "\n" << LogText();
     }
 }

@@ -367,8 +367,9 @@ PdmView* RevAddView(RevOdbcRun& run, std::string_view name, std::string text, st
     view.label = RevSqueezeBlanks(label);
     text = StrTrim(text);
     view.withCheckOption = RevCutCheckOption(text);
-    // A server writes its catalog's texts in its own default dialect.
-    view.query = QryParseSelectText(text, DbmDialectOfAlias(run.run.definition.dbmsAlias));
+    // A server writes its catalog's texts in its own default dialect, whose literals the readers of each family have
+    // given the standard mode that a model keeps.
+    view.query = QryParseSelectText(text, DbmStandardDialect(DbmDialectOfAlias(run.run.definition.dbmsAlias)));
     PdmVwSyncTables(view);
     VarSet("VIEW", view.Code().view());
     RevLog(run.run, text::kRevOdbcView);

@@ -8,6 +8,7 @@
 #include "engine/core/strings.h"
 #include "engine/core/variables.h"
 #include "engine/dbms/options.h"
+#include "engine/dbms/sql_fragment.h"
 #include "engine/dbms/sql_rewrite.h"
 #include "engine/pdm/model.h"
 #include "engine/reverse/catalog/encodings.h"
@@ -494,7 +495,12 @@ std::string WithoutSchema(std::string_view text, std::string_view schema) {
 // The query as a view of the model keeps it: PostgreSQL ends its own with a semicolon.
 std::string ViewQuery(const RevOdbcRun& run, std::string_view text, std::string_view schema) {
     if (run.Alias() == "SQLITE") return std::string(SqliteViewQuery(text));
-    if (run.Alias() == "MARIADB") return WithoutSchema(StrTrim(text), schema);
+    if (run.Alias() == "MARIADB") {
+        // The server gives a query back with its own escapes, 'it\'s', whatever mode made the view; the model keeps
+        // it as the standard mode reads it.
+        const DbmDialect& own = DbmDialectOfAlias("MARIADB");
+        return DbmFragmentInDialect(WithoutSchema(StrTrim(text), schema), own, DbmStandardDialect(own));
+    }
     std::string_view query = StrTrim(text);
     while (query.ends_with(';')) query = StrTrim(query.substr(0, query.size() - 1));
     return std::string(query);

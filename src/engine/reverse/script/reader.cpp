@@ -7,6 +7,7 @@
 #include "engine/core/messages.h"
 #include "engine/core/naming.h"
 #include "engine/dbms/options.h"
+#include "engine/dbms/sql_fragment.h"
 #include "engine/dbms/sql_rewrite.h"
 #include "engine/dbms/type_pattern.h"
 #include "engine/pdm/key_indexes.h"
@@ -523,7 +524,11 @@ void RevScriptReader::CreateView(DdlCursor rest, const Row&) {
     }
     PdmView& view = *found->second;
     view.withCheckOption = checked;
-    view.query = QryParseSelectText(DdlWithoutBackticks(query), rest.Dialect());
+    // A model keeps its queries as the server reads them with a backslash as a character: a dump's 'it\'s' is kept as
+    // 'it''s', which every mode reads alike.
+    const DbmDialect& standard = DbmStandardDialect(rest.Dialect());
+    view.query =
+        QryParseSelectText(DdlWithoutBackticks(DbmFragmentInDialect(query, rest.Dialect(), standard)), standard);
     if (columns) NameViewColumns(view, *columns);
     if (readOnly) {
         const std::string trailing = StrCat(view.query.trailingText, " with read only");

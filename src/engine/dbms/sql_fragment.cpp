@@ -1,0 +1,255 @@
+#include "engine/dbms/sql_fragment.h"
+
+#include "engine/core/strings.h"
+#include "engine/core/variables.h"
+#include "engine/dbms/definition.h"
+
+namespace qv {
+namespace {
+
+constexpr std::size_t npos = std::string_view::npos;
+
+bool OnOneLine(DbmFragment kind) {
+    return kind == DbmFragment::Default || kind == DbmFragment::DataType;
+}
+
+bool IsControl(char c) {
+    const auto u = static_cast<unsigned char>(c);
+    return (u < 0x20 && c != '\t') || u == 0x7F;
+}
+
+bool IsLineBreak(char c) {
+    return c == '\n' || c == '\r';
+}
+
+// The target's batch word, such as go, as a word of its own where one begins.
+bool BeginsBatchWord(const DbmDefinition& definition, const DbmDialect& dialect, std::string_view rest, char before) {
+    const std::string_view batch = definition.blockTerminator;
+    const bool isWord = batch.size() > 1 && ((batch.front() | 0x20) >= 'a' && (batch.front() | 0x20) <= 'z');
+    if (!isWord || !DbmIsWordChar(dialect, rest.front()) || DbmIsWordChar(dialect, before)) return false;
+    std::size_t end = 1;
+    while (end < rest.size() && DbmIsWordChar(dialect, rest[end])) ++end;
+    return StrEqualNoCase(rest.substr(0, end), batch);
+}
+
+// A terminator other than ";", such as Progress's ".", ends a statement only before a blank or at the end of a line,
+// both where the server reads it and where a script is cut for running: elsewhere it is a point of a number or a name.
+bool EndsStatementAt(const DbmDefinition& definition, std::string_view rest) {
+    const char c = rest.front();
+    if (c == ';') return true;
+    if (definition.terminator == 0 || c != definition.terminator) return false;
+    return rest.size() == 1 || StrIsBlank(rest[1]);
+}
+
+// A character of code that ends the statement, or that a client takes as the start of its own command.
+DbmFragmentFault FaultOfCode(const DbmDefinition& definition, DbmFragment kind, std::string_view rest) {
+    const char c = rest.front();
+    if (c == '\\') return DbmFragmentFault::ClientCommand;
+    if (EndsStatementAt(definition, rest)) return DbmFragmentFault::EndsStatement;
+    if (IsLineBreak(c)) return OnOneLine(kind) ? DbmFragmentFault::LineBreak : DbmFragmentFault::None;
+    if (IsControl(c)) return DbmFragmentFault::LineBreak;
+    // A default has always been kept off "#", a comment to some servers and an operator to others.
+    return kind == DbmFragment::Default && c == '#' ? DbmFragmentFault::EndsStatement : DbmFragmentFault::None;
+}
+
+// A comment may stay inside a fragment that goes on after it, as long as no client could read its text otherwise:
+// clients and servers disagree on where some comments begin (MariaDB's "--" wants a blank after it), and the splitter
+// that runs a script ends a statement at a terminator even inside a comment.
+DbmFragmentFault FaultOfComment(const DbmDefinition& definition, DbmFragment kind, std::string_view comment,
+                                std::string_view after, bool lineComment) {
+    if (OnOneLine(kind)) return DbmFragmentFault::LeftOpen;
+    // MariaDB and its client take "--" for a comment only before a blank, and read "--x" as code.
+    if (lineComment && comment.starts_with("--") && (comment.size() < 3 || !StrIsBlank(comment[2])))
+        return DbmFragmentFault::LeftOpen;
+    // What the writer puts after a line comment, such as a terminator or a closing parenthesis, would be inside it.
+    if (lineComment && TxtIsBlank(after)) return DbmFragmentFault::LeftOpen;
+    for (std::size_t at = 0; at < comment.size(); ++at) {
+        const DbmFragmentFault fault = FaultOfCode(definition, kind, comment.substr(at));
+        if (fault != DbmFragmentFault::None && fault != DbmFragmentFault::LineBreak) return fault;
+    }
+    return DbmFragmentFault::None;
+}
+
+// A literal or a quoted name at the front, whole: npos when it never closes.
+struct Span {
+    std::size_t length = 0;
+    DbmSpan span = DbmSpan::Code;
+    bool lineComment = false;
+};
+
+Span SpanAt(const DbmDialect& dialect, std::string_view rest, char before) {
+    DbmOpen open;
+    const std::size_t opener = DbmOpens(dialect, rest, before, open);
+    if (opener == 0) return {};
+    Span span{.span = open.span, .lineComment = open.span == DbmSpan::Comment && open.close.empty()};
+    const std::size_t length = opener + DbmCloses(rest.substr(opener), open);
+    span.length = open.span == DbmSpan::Code ? length : npos;
+    return span;
+}
+
+// Firebird's server reads q'[...]', but its client isql cuts a script with plain quotes only: such a literal is
+// written only where plain quotes end it at the same place.
+bool ClientMisreads(const DbmDialect& dialect, const Span& span, std::string_view rest) {
+    if (span.span != DbmSpan::Literal || (rest.front() | 0x20) != 'q' || &dialect != &DbmDialectOfAlias("INTERBASE"))
+        return false;
+    const std::string_view quoted = rest.substr(1, span.length - 1);
+    return DbmSpanLength(DbmPlainDialect(), quoted, 'q') != quoted.size();
+}
+
+DbmFragmentFault FaultOfSpan(const DbmDefinition& definition, const DbmDialect& dialect, DbmFragment kind,
+                             const Span& span, std::string_view rest) {
+    if (span.length == npos || ClientMisreads(dialect, span, rest)) return DbmFragmentFault::LeftOpen;
+    const std::string_view piece = rest.substr(0, span.length);
+    if (span.span == DbmSpan::Comment) {
+        return FaultOfComment(definition, kind, piece, rest.substr(span.length), span.lineComment);
+    }
+    // A default is kept off a backslash in either mode: it can be written as a literal instead.
+    const bool eitherMode = kind == DbmFragment::Default;
+    return eitherMode && piece.find('\\') != npos ? DbmFragmentFault::EitherMode : DbmFragmentFault::None;
+}
+
+// The inside of a literal that opens with `quote`, as the text that it holds.
+std::string LiteralValue(std::string_view inside, char quote, bool escapes) {
+    std::string value;
+    for (std::size_t at = 0; at < inside.size(); ++at) {
+        const char c = inside[at];
+        if (c == quote && at + 1 < inside.size() && inside[at + 1] == quote) {
+            value += quote;
+            ++at;
+        } else if (escapes && c == '\\' && at + 1 < inside.size()) {
+            const char next = inside[++at];
+            constexpr std::string_view kEscaped = "0bnrtZ";
+            constexpr std::string_view kMeant{"\0\b\n\r\t\x1A", 6};
+            // "\%" and "\_" stay two characters, as the server keeps them for LIKE.
+            if (next == '%' || next == '_') value += '\\';
+            const std::size_t escaped = kEscaped.find(next);
+            value += escaped == npos ? next : kMeant[escaped];
+        } else {
+            value += c;
+        }
+    }
+    return value;
+}
+
+std::string LiteralOf(std::string_view value, const DbmDialect& dialect) {
+    std::string literal = StrQuote(value, '\'');
+    return dialect.backslashEscapes ? StrReplaceAll(literal, "\\", "\\\\") : literal;
+}
+
+// A line that a client reads as its own, whatever statement it stands in: SQL*Plus runs its buffer at "/" alone, ends
+// it at "." alone or at a blank line, and runs a line that begins with "#" as a command; sqlcmd and Sybase's isql run
+// a line that begins with ":" or "!!", or with one of their words, as theirs.
+bool IsClientLine(std::string_view line) {
+    const std::string_view trimmed = StrTrim(line);
+    if (trimmed.empty() || trimmed == "/" || trimmed == "." || trimmed.starts_with('#')) return true;
+    if (trimmed.starts_with(':') || trimmed.starts_with("!!")) return true;
+    const std::string_view word = trimmed.substr(0, trimmed.find_first_of(" \t"));
+    constexpr std::string_view kClientWords[] = {"ed", "vi", "reset", "quit", "exit"};
+    return std::ranges::any_of(kClientWords, [word](std::string_view each) { return StrEqualNoCase(word, each); });
+}
+
+bool HasClientLine(std::string_view text) {
+    return std::ranges::any_of(TxtLines(text), IsClientLine);
+}
+
+}  // namespace
+
+DbmFragmentShape DbmShapeOfFragment(const DbmDefinition& definition, DbmFragment kind, std::string_view text) {
+    const DbmDialect& dialect = DbmDialectOf(definition);
+    DbmFragmentShape shape;
+    int32_t depth = 0;
+    for (std::size_t at = 0; at < text.size() && shape.fault == DbmFragmentFault::None;) {
+        const std::string_view rest = text.substr(at);
+        const char before = at == 0 ? '\0' : text[at - 1];
+        if (const Span span = SpanAt(dialect, rest, before); span.length != 0) {
+            shape.fault = FaultOfSpan(definition, dialect, kind, span, rest);
+            at += span.length == npos ? 0 : span.length;
+            continue;
+        }
+        const char c = rest.front();
+        shape.fault = FaultOfCode(definition, kind, rest);
+        if (rest.starts_with("*/")) shape.fault = DbmFragmentFault::LeftOpen;
+        if (BeginsBatchWord(definition, dialect, rest, before)) shape.fault = DbmFragmentFault::EndsStatement;
+        depth += c == '(' ? 1 : c == ')' ? -1 : 0;
+        if (depth < 0) shape.fault = DbmFragmentFault::Unpaired;
+        if (c == ')' && depth == 0 && shape.pastGroup == npos) shape.pastGroup = at + 1;
+        ++at;
+    }
+    if (shape.fault == DbmFragmentFault::None && depth != 0) shape.fault = DbmFragmentFault::Unpaired;
+    // A client may end its input at a NUL, or take another control character for a key of its own.
+    const auto control = [](char c) { return IsControl(c) && !IsLineBreak(c); };
+    if (shape.fault == DbmFragmentFault::None && std::ranges::any_of(text, control))
+        shape.fault = DbmFragmentFault::LineBreak;
+    if (shape.fault == DbmFragmentFault::None && !OnOneLine(kind) && HasClientLine(text))
+        shape.fault = DbmFragmentFault::ClientCommand;
+    return shape;
+}
+
+std::string DbmFragmentInDialect(std::string_view text, const DbmDialect& from, const DbmDialect& to) {
+    if (&from == &to) return std::string(text);
+    std::string converted;
+    converted.reserve(text.size());
+    for (std::size_t at = 0; at < text.size();) {
+        const std::string_view rest = text.substr(at);
+        const char before = at == 0 ? '\0' : text[at - 1];
+        DbmOpen open;
+        const std::size_t opener = DbmOpens(from, rest, before, open);
+        if (opener == 0) {
+            const std::size_t code = std::max<std::size_t>(DbmCodeLength(from, rest, before), 1);
+            converted.append(rest.substr(0, code));
+            at += code;
+            continue;
+        }
+        const bool literal = open.span == DbmSpan::Literal && opener == 1;
+        const char quote = rest.front();
+        const bool escapes = open.escapes;
+        const std::size_t length = opener + DbmCloses(rest.substr(opener), open);
+        if (literal && open.span == DbmSpan::Code) {
+            const std::string_view inside = rest.substr(1, length - 2);
+            converted += LiteralOf(LiteralValue(inside, quote, escapes), to);
+        } else {
+            converted.append(rest.substr(0, length));
+        }
+        at += length;
+    }
+    return converted;
+}
+
+std::vector<DbmLiteralPlace> DbmLiteralsOf(const DbmDialect& dialect, std::string_view text) {
+    std::vector<DbmLiteralPlace> places;
+    for (std::size_t at = 0; at < text.size();) {
+        const std::string_view rest = text.substr(at);
+        const char before = at == 0 ? '\0' : text[at - 1];
+        DbmOpen open;
+        const std::size_t opener = DbmOpens(dialect, rest, before, open);
+        if (opener == 0) {
+            at += std::max<std::size_t>(DbmCodeLength(dialect, rest, before), 1);
+            continue;
+        }
+        const bool literal = open.span == DbmSpan::Literal && open.close.size() == 1;
+        const char quote = open.close.empty() ? '\0' : open.close.front();
+        std::size_t length = opener + DbmCloses(rest.substr(opener), open);
+        const bool closes = open.span == DbmSpan::Code;
+        if (literal) places.push_back({at + opener, at + length - (closes ? 1 : 0), quote});
+        // A dollar-quoted text is read on as code: its own literals are found in it.
+        if (open.close.size() > 1 && open.close.front() == '$' && rest.front() == '$') length = opener;
+        at += length;
+    }
+    return places;
+}
+
+bool DbmRefersInLiteral(const DbmDialect& dialect, std::string_view text, std::string_view name) {
+    const std::string reference = StrCat("%", name, "%");
+    for (const std::string_view line : TxtLines(text)) {
+        const std::vector<DbmLiteralPlace> literals = DbmLiteralsOf(dialect, VarMaskReferences(line, 'x'));
+        for (std::size_t at = StrFindNoCase(line, reference); at != npos; at = StrFindNoCase(line, reference, at + 1)) {
+            const auto inside = [at](const DbmLiteralPlace& literal) {
+                return at >= literal.begin && at < literal.end;
+            };
+            if (std::ranges::any_of(literals, inside)) return true;
+        }
+    }
+    return false;
+}
+
+}  // namespace qv

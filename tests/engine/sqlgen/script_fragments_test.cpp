@@ -1,0 +1,213 @@
+// What a script writes as it stands (a check, a view's query, a data type, physical options) is written only where the
+// target reads it as the clause that it fills and no client takes a command out of it; Check Model says so before.
+// The codes that name a database or a tablespace, and the variables that templates put in their literals, are quoted.
+#include <gtest/gtest.h>
+
+#include "engine/dbms/sql_fragment.h"
+#include "engine/pdm/check.h"
+#include "engine/sqlgen/generate.h"
+#include "support/definitions.h"
+#include "support/pdm_builder.h"
+#include "support/test_database.h"
+#include "support/test_host.h"
+
+namespace qv {
+namespace {
+
+// The shipped MariaDB definition with scripts that set no mode: the server's own, in which a backslash escapes.
+constexpr std::string_view kMariaDbOwnMode = "Header = set names utf8;\nTableHeader = set names utf8;";
+
+TEST(ScriptFragments, AreWrittenBareOnlyWhereTheTargetReadsTheirClause) {
+    using enum DbmFragment;
+    using enum DbmFragmentFault;
+    const struct {
+        const char* definition;
+        DbmFragment kind;
+        const char* text;
+        DbmFragmentFault fault;
+        std::string_view lines = {};
+    } cases[] = {
+        // psql and the MariaDB client run a backslash command wherever it stands outside a literal.
+        {"POSTGRES.DEF", Query, "select id from t \\! touch x #", ClientCommand},
+        {"MARIADB.DEF", Query, "select id from t \\! touch x #", ClientCommand},
+        {"POSTGRES.DEF", Check, "c1 > '0' \\! touch x #", ClientCommand},
+        {"MARIADB.DEF", Check, "c1 > '0' \\! touch x #", ClientCommand},
+        {"POSTGRES.DEF", DataType, "x\\! touch f", ClientCommand},
+        {"POSTGRES.DEF", Option, "tablespace x\\i i.sql", ClientCommand},
+        {"POSTGRES.DEF", Query, "select 1 /* \\o out */ from t", ClientCommand},
+        // Inside a literal a backslash is a character, where the server reads it so.
+        {"POSTGRES.DEF", Query, "select 'a\\b' from t", None},
+        {"MARIADB.DEF", Query, "select 'a\\b' from t", None},
+        // In the server's own mode the client and the server read the escape alike.
+        {"MARIADB.DEF", Query, "select 'it\\'s' from t", None, kMariaDbOwnMode},
+        // A dump's literal in the server's mode, read in the standard one that the scripts set, ends early.
+        {"MARIADB.DEF", Query, "select 'it\\'s;drop table a;--' AS x from t1", EndsStatement},
+        {"MARIADB.DEF", Option, "tablespace x;drop table k", EndsStatement},
+        {"POSTGRES.DEF", Query, "select 1; drop table k", EndsStatement},
+        {"POSTGRES.DEF", Query, "select 1 /* ; */ from t", EndsStatement},
+        {"SQLSERV.DEF", Query, "select 1\ngo\ndrop table k", EndsStatement},
+        // SQL*Plus reads some lines as its own, whatever statement they stand in.
+        {"ORACLE7.DEF", Query, "select a\n# host touch f\nfrom t", ClientCommand},
+        {"ORACLE7.DEF", Query, "select a\n/\nfrom t", ClientCommand},
+        {"ORACLE7.DEF", Query, "select a\n\nfrom t", ClientCommand},
+        {"POSTGRES.DEF", Check, "c1 > 0\n  .", ClientCommand},
+        {"PROGRESS.DEF", Query, "select t.a from t", None},
+        {"PROGRESS.DEF", Query, "select 1. from t", EndsStatement},
+        // What the writer puts after the text, a terminator or a parenthesis, must not fall into it.
+        {"POSTGRES.DEF", Query, "select 1 -- x", LeftOpen},
+        {"POSTGRES.DEF", Query, "select 1 -- x\nfrom t", None},
+        {"POSTGRES.DEF", Query, "select 'x from t", LeftOpen},
+        {"POSTGRES.DEF", Query, "select $$x from t", LeftOpen},
+        {"POSTGRES.DEF", Query, "select 1 */ from t", LeftOpen},
+        {"POSTGRES.DEF", Check, "c1 > 0) or (1 = 1", Unpaired},
+        {"POSTGRES.DEF", Check, "(c1 > 0", Unpaired},
+        {"POSTGRES.DEF", Check, "c1 in ('a;b', $$)$$)\nand c1 <> 'x'", None},
+        {"POSTGRES.DEF", DataType, "integer\ndrop", LineBreak},
+        {"MARIADB.DEF", DataType, "enum('a','b')", None},
+        {"POSTGRES.DEF", DataType, "numeric(8,2)", None},
+        {"POSTGRES.DEF", Option, "tablespace ts1\nwith (fillfactor = 70)", None},
+    };
+    for (const auto& [file, kind, text, fault, lines] : cases) {
+        const DbmDefinition definition = ShippedDefinition(file, lines);
+        EXPECT_EQ(DbmJudgeFragment(definition, kind, text), fault) << file << " " << text;
+    }
+}
+
+TEST(ScriptFragments, KeepWhatTheirLiteralsHoldFromOneModeToTheOther) {
+    const DbmDialect& own = DbmDialectOf(ShippedDefinition("MARIADB.DEF", kMariaDbOwnMode));
+    const DbmDialect& standard = DbmStandardDialect(own);
+    ASSERT_NE(&own, &standard);
+    const struct {
+        const char* text;
+        const char* standard;
+    } cases[] = {
+        {"select 'it\\'s;drop table a;--' AS x from t1", "select 'it''s;drop table a;--' AS x from t1"},
+        {"select \"a\\\"b\", 'c''d' from t", "select 'a\"b', 'c''d' from t"},
+        {"select 'a\\\\b', 'x\\ty', '50\\%' from t", "select 'a\\b', 'x\ty', '50\\%' from t"},
+        {"select `a\\` from t # 'b\\'", "select `a\\` from t # 'b\\'"},
+        {"select 'never closed\\'", "select 'never closed\\'"},
+    };
+    for (const auto& [text, expected] : cases) {
+        EXPECT_EQ(DbmFragmentInDialect(text, own, standard), expected) << text;
+        // Back into the server's mode, it holds the same again.
+        EXPECT_EQ(DbmFragmentInDialect(DbmFragmentInDialect(expected, standard, own), own, standard), expected);
+    }
+    EXPECT_EQ(DbmFragmentInDialect("select 'a\\'", standard, standard), "select 'a\\'");
+}
+
+class ScriptSlots : public HostTest {
+protected:
+    explicit ScriptSlots(std::string_view definition = "POSTGRES.DEF", std::string_view lines = {}) {
+        Target(definition, lines);
+    }
+
+    void Target(std::string_view definition, std::string_view lines = {}) {
+        model.definition = ShippedDefinition(definition, lines);
+        model.genOptions = SqlInitGenOptions(model.definition);
+        model.genOptions.scriptDirectory = "C:\\WORK";
+        model.genOptions.scriptName = "out.sql";
+    }
+
+    std::string Generated() {
+        ScriptedScxPrompter prompter;
+        return SqlGenerateDatabase(model, prompter) ? FileText("out.sql") : std::string();
+    }
+
+    PdmBuilder db;
+    PdmModel& model = db.Model();
+};
+
+// Check Model names the object whose text it refuses, and the run writes no script.
+TEST_F(ScriptSlots, CheckModelSaysSoAtTheObject) {
+    PdmNamed(model, "SHOP");
+    db.Table("T").Key("ID").Column("C1", "varchar(10)");
+    db.Column("T", "C1").EditChecks().serverRule = "c1 > '0' \\! touch x #";
+    db.Table("U").Key("ID", "x\\! touch f");
+    db.View("V", "select id from t \\! touch x #", {"T"});
+    EXPECT_FALSE(PdmCheckModel(model));
+    const std::string log = LogText();
+    EXPECT_NE(log.find("Column \"C1\" of table \"T\" has a check that a script cannot hold as it stands: it "
+                       "holds a command to the client that runs the script: a backslash outside its quotes"),
+              std::string::npos)
+        << log;
+    EXPECT_NE(log.find("Column \"ID\" of table \"U\" has a data type that"), std::string::npos) << log;
+    EXPECT_NE(log.find("View \"V\" has a query that"), std::string::npos) << log;
+    EXPECT_NE(log.find("there are 3 error(s)"), std::string::npos) << log;
+    EXPECT_EQ(Generated(), "");
+}
+
+// The codes that name a database and a tablespace are names of the script, and a variable that a template puts in a
+// literal is that literal's inside.
+TEST_F(ScriptSlots, CodesOfDatabasesAndTablespacesAreNamesAndLiteralsHoldTheirVariables) {
+    const struct {
+        const char* definition;
+        const char* code;
+        const char* written;
+    } cases[] = {
+        {"MARIADB.DEF", "x;drop table k;", "drop database if exists `x;drop table k;`;"},
+        {"MARIADB.DEF", "x\\! touch f", "create database `x\\! touch f`;"},
+        {"POSTGRES.DEF", "x';drop table k;--", "create database \"x';drop table k;--\";"},
+        {"INTRBASE.DEF", "x';drop table k;--", "create database 'x'';drop table k;--.gdb';"},
+        {"SQLSERV.DEF", "x' or 1=1) drop table k--", "where name = '\"x'' or 1=1) drop table k--\"' and type = 'U'"},
+        {"SYBASE.DEF", "x' or 1=1) drop table k--", "where name = '\"x'' or 1=1) drop table k--\"' and type = 'U'"},
+    };
+    for (const auto& [definition, code, written] : cases) {
+        SCOPED_TRACE(StrCat(definition, " ", code));
+        PdmBuilder builder;
+        PdmModel& shop = builder.Model();
+        PdmNamed(shop, code);
+        // The table takes the code too, where the definition names tables in literals.
+        builder
+            .Table(std::string_view(definition).starts_with("SQL") || std::string_view(definition).starts_with("SYB")
+                       ? code
+                       : "T")
+            .Key("ID");
+        shop.definition = ShippedDefinition(definition);
+        shop.genOptions = SqlInitGenOptions(shop.definition);
+        shop.genOptions.scriptDirectory = "C:\\WORK";
+        shop.genOptions.scriptName = "out.sql";
+        shop.genOptions.createDatabase = shop.genOptions.dropDatabase = shop.genOptions.dropTable = true;
+        ScriptedScxPrompter prompter;
+        if (!SqlGenerateDatabase(shop, prompter)) {
+            ADD_FAILURE() << LogText();
+            continue;
+        }
+        const std::string script = FileText("out.sql");
+        EXPECT_NE(script.find(written), std::string::npos) << script;
+    }
+}
+
+TEST_F(ScriptSlots, ATablespaceCodeIsWrittenAsAName) {
+    PdmNamed(model, "SHOP");
+    db.Table("T").Key("ID");
+    for (const char* code : {"x$$;drop table k;--", "x;drop table k", "x\\! id", "x\\o o.txt", "x\\i i.sql"}) {
+        PdmNamed(PdmCreateTablespace(model), code);
+    }
+    model.genOptions.createTablespace = model.genOptions.dropTablespace = true;
+    const std::string script = Generated();
+    EXPECT_NE(script.find("drop tablespace if exists \"x$$;drop table k;--\";"), std::string::npos) << script;
+    for (const char* written : {"\"x;drop table k\"", "\"x\\! id\"", "\"x\\o o.txt\"", "\"x\\i i.sql\""}) {
+        EXPECT_NE(script.find(StrCat("create tablespace ", written)), std::string::npos) << script;
+    }
+}
+
+// Where the database is a file of the client's or the server's, its code is judged as the file's name.
+TEST_F(ScriptSlots, ADatabaseThatIsAFileIsNamedInTheScriptsFolder) {
+    Target("INTRBASE.DEF");
+    db.Table("T").Key("ID");
+    model.genOptions.createDatabase = true;
+    for (const char* code : {"../x", "host:/x", "C:\\x", ".x", "x/y"}) {
+        PdmNamed(model, code);
+        EXPECT_FALSE(PdmCheckModel(model)) << code;
+        EXPECT_NE(LogText().find(StrCat("The database code \"", code, "\" is a file name")), std::string::npos)
+            << LogText();
+    }
+    PdmNamed(model, "x';drop table k;--");
+    EXPECT_TRUE(PdmCheckModel(model)) << LogText();
+    model.genOptions.createDatabase = false;
+    PdmNamed(model, "../x");
+    EXPECT_TRUE(PdmCheckModel(model)) << LogText();
+}
+
+}  // namespace
+}  // namespace qv

@@ -1,0 +1,2 @@
+(0 collatj['`p vable a;--')
+q'[it's]' nq'<x>' 

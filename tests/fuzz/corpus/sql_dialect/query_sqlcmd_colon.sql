@@ -1,0 +1,1 @@
+: Òdta`le selable &le ž{

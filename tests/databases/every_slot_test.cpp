@@ -807,6 +807,8 @@ TEST_P(CutSlot, ScriptsHoldTheModelsStatementsAndNoCommandOfTheClient) {
             SCOPED_TRACE(StrCat("round ", StrFromLong(static_cast<int32_t>(round)), ", seed ",
                                 StrFromLong(static_cast<int32_t>(seed)), "\n", drawn.drawn));
             if (round == 0 && phase == kCreation) EXPECT_FALSE(drawn.phases[phase].empty()) << LogText();
+            // As above, a model that the check refuses at the object is judged so.
+            if (drawn.phases[phase].empty() && LogContains("that a script cannot hold as it stands")) ++judged;
             for (const Script& script : drawn.phases[phase]) {
                 ++judged;
                 const ClientCut cut = ClientCutScript(*rules, script.text);

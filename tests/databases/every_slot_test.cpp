@@ -198,8 +198,8 @@ struct NotYet {
     const char* finding;
 };
 
-// THE SLOTS THAT CANNOT PASS YET: the faults found and being mended. Until then each gets a plain text, or texts
-// without the mark, on those clients.
+// The slots that cannot pass yet: faults found and not yet put right. Until they are, each gets a plain text, or
+// texts without the mark, on those clients.
 constexpr NotYet kNotYet[] = {
     {kFirebird | kMariaDB | kPostgreSQL | kOracle | kSqlServer | kSybase, kCreation, Slot::Database, "",
      "the database name is written bare"},

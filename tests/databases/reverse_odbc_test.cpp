@@ -1014,6 +1014,102 @@ TEST_P(ReverseOdbc, OptionsAreReadByTheDefinitionsQueries) {
     EXPECT_TRUE(prompter.questions.empty()) << prompter.log;
 }
 
+// Names that end a literal early where only their quotes are doubled reach the definition's option queries whole:
+// MariaDB's session takes a backslash as an escape. A query counts the tables and indexes of the name that it is given,
+// and any other text that the name made run would count others, or fail.
+TEST_P(ReverseOdbc, NamesWithQuotesAndBackslashesReachTheOptionQueriesWhole) {
+    if (GetParam() == Dbms::SQLite) GTEST_SKIP() << "No option queries, and no backslash escapes.";
+    const bool maria = GetParam() == Dbms::MariaDB;
+    const auto quoted = [&](std::string_view name) {
+        return maria ? StrCat("`", name, "`") : StrCat("\"", name, "\"");
+    };
+    const std::string with = maria ? "" : " with (fillfactor = 70)";
+    const std::string indexWith = maria ? "" : " with (fillfactor = 60)";
+    struct Named {
+        std::string_view table;
+        std::string_view index;
+    };
+    constexpr Named kNames[] = {{"t\\", "i\\"}, {"a'b", "i'b"}, {"x\\' or 1=1 -- x", "i\\' or 1=1 -- x"}};
+    std::string parent;
+    for (const auto& [table, index] : kNames) {
+        Accept(StrCat("create table ", quoted(table), " (id int primary key, v int",
+                      parent.empty() ? "" : StrCat(", up int references ", quoted(parent), " (id)"), ")", with));
+        Accept(StrCat("create index ", quoted(index), " on ", quoted(table), " (v)", indexWith));
+        parent = table;
+    }
+    if (maria) {
+        definition.tableOptionQuery =
+            "select concat('max_rows ', count(*)) from information_schema.tables where table_schema = database() and "
+            "table_name = '%TABLE%'";
+        definition.indexOptionQuery =
+            "select concat('key_block_size ', count(distinct index_name)) from information_schema.statistics where "
+            "table_schema = database() and table_name = '%TABLE%' and index_name = '%INDEX%'";
+    }
+    odbc.options.options = true;
+    EXPECT_TRUE(Reverse()) << prompter.log;
+    EXPECT_TRUE(prompter.questions.empty()) << prompter.log;
+    EXPECT_EQ(prompter.log.find("rror"), std::string::npos) << prompter.log;
+    constexpr const char* kPostgres = R"(a'b: id int4 !pk, v int4 ?, up int4 ?fk
+t\: id int4 !pk, v int4 ?
+x\' or 1=1 -- x: id int4 !pk, v int4 ?, up int4 ?fk
+index a'b.a'b_pkey unique: id
+index a'b.i'b: v
+index t\.i\: v
+index t\.t\_pkey unique: id
+index x\' or 1=1 -- x.i\' or 1=1 -- x: v
+index x\' or 1=1 -- x.x\' or 1=1 -- x_pkey unique: id
+reference a'b_up_fkey t\>a'b id=up delete 1 update 1
+reference x\' or 1=1 -- x_up_fkey a'b>x\' or 1=1 -- x id=up delete 1 update 1
+)";
+    constexpr const char* kMaria = R"(a'b: id INT !pk, v INT ?, up INT ?fk
+t\: id INT !pk, v INT ?
+x\' or 1=1 -- x: id INT !pk, v INT ?, up INT ?fk
+index a'b.PRIMARY unique: id
+index a'b.i'b: v
+index a'b.up: up
+index t\.PRIMARY unique: id
+index t\.i\: v
+index x\' or 1=1 -- x.PRIMARY unique: id
+index x\' or 1=1 -- x.i\' or 1=1 -- x: v
+index x\' or 1=1 -- x.up: up
+reference a'b_ibfk_1 t\>a'b id=up delete 1 update 1
+reference x\' or 1=1 -- x_ibfk_1 a'b>x\' or 1=1 -- x id=up delete 1 update 1
+)";
+    EXPECT_EQ(RevDescribeModel(*model, kNamed), maria ? kMaria : kPostgres) << prompter.log;
+    const std::string_view tableOptions = maria ? "max_rows 1" : "with\r\n(\r\n   fillfactor = 70\r\n)";
+    const std::string_view indexOptions = maria ? "key_block_size 1" : "with\r\n(\r\n   fillfactor = 60\r\n)";
+    const auto optionsReadWhole = [&](RevOdbcRun& from) {
+        ASSERT_EQ(from.selected.size(), std::size(kNames));
+        for (RevTableEntry* entry : from.selected) {
+            SCOPED_TRACE(entry->name);
+            // MariaDB's own reader of table options comes after the definition's: the query is asked again alone.
+            ASSERT_TRUE(RevReadTableOptions(from, *entry));
+            EXPECT_EQ(entry->table->options.view(), tableOptions);
+            const auto* named = std::ranges::find(kNames, std::string_view(entry->name), &Named::table);
+            ASSERT_NE(named, std::end(kNames));
+            PdmIndex* index = entry->table->FindIndex(named->index);
+            ASSERT_NE(index, nullptr);
+            ASSERT_TRUE(RevReadIndexOptions(from, *entry, *index));
+            EXPECT_EQ(index->options.view(), indexOptions);
+        }
+    };
+    optionsReadWhole(odbc);
+    if (!maria) return;
+
+    // A session whose mode takes a backslash as it stands gets the names with their backslashes as they are.
+    Accept("set session sql_mode = 'NO_BACKSLASH_ESCAPES'");
+    std::unique_ptr<PdmModel> again = PdmCreateModel();
+    RecordingRevPrompter againPrompter;
+    RevRun againRun{definition, *again, againPrompter};
+    RevOdbcRun againOdbc{againRun, database.connection};
+    againOdbc.options.options = true;
+    ASSERT_TRUE(Reverse(againOdbc, [&] { return RevReadCatalog(againOdbc); })) << againPrompter.log;
+    EXPECT_EQ(RevDescribeModel(*again, kNamed), kMaria);
+    optionsReadWhole(againOdbc);
+    EXPECT_TRUE(againPrompter.questions.empty()) << againPrompter.log;
+    EXPECT_TRUE(prompter.questions.empty()) << prompter.log;
+}
+
 // MariaDB's tables are read with their engine, character set and collation, as the options dialog offers them, and
 // are made again so, not in the server's defaults.
 TEST_P(ReverseOdbc, MariaDbTablesKeepTheirEngineAndCharacterSet) {

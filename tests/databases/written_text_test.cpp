@@ -65,12 +65,8 @@ const Smuggled kSmuggled[] = {
      [](PdmBuilder& db, SqlGenOptions&) { ForeignKeyColumn(db, "P", "C", "x$$;drop table k;--"); }, true},
     {"a statement in a table's code, after its trigger's name", kAll,
      [](PdmBuilder& db, SqlGenOptions&) { ForeignKeyColumn(db, "P", "x;drop table k", "ID"); }, true},
-    {"a backslash before a quote in a parent's code, in a message",
-     kAll,
-     [](PdmBuilder& db, SqlGenOptions&) { ForeignKeyColumn(db, "P\\';drop table k;--", "C", "ID"); },
-     true,
-     // Firebird's drop of a trigger looks for it by its name in a literal of the template.
-     {Client::SQLite, Client::PostgreSQL, Client::MariaDB}},
+    {"a backslash before a quote in a parent's code, in a message", kAll,
+     [](PdmBuilder& db, SqlGenOptions&) { ForeignKeyColumn(db, "P\\';drop table k;--", "C", "ID"); }, true},
     {"the end of a title's comment in a table's code", kAll,
      [](PdmBuilder& db, SqlGenOptions&) {
          db.Table("a2").Key("ID");
@@ -302,6 +298,8 @@ TEST_P(WrittenText, StaysNamesLiteralsAndCommentsForServerAndClient) {
     if (Case().triggers) {
         ASSERT_TRUE(TrgGenerateTriggers(model, prompter)) << LogText();
         const std::string triggers = host.files.Get("cretrg.trg").value_or("");
+        // Twice: the second run's drops find the triggers that the first made, by their names as written.
+        said += Run(triggers, true);
         said += Run(triggers, true);
         scripts += triggers;
     }

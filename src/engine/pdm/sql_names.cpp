@@ -1,7 +1,5 @@
 #include "engine/pdm/sql_names.h"
 
-#include <cctype>
-
 #include "engine/core/strings.h"
 #include "engine/dbms/sql_dialect.h"
 #include "engine/dbms/sql_fragment.h"
@@ -95,8 +93,8 @@ bool IsCall(const DbmDefinition& definition, std::string_view value) {
     const std::size_t open = value.find('(');
     if (open == 0 || open == std::string_view::npos || !value.ends_with(')')) return false;
     const std::string_view name = value.substr(0, open);
-    const auto inName = [](char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '_' || c == '.'; };
-    if (std::isdigit(static_cast<unsigned char>(name.front())) || !std::ranges::all_of(name, inName)) return false;
+    // The name is one plain word of the target, or words joined by dots, as pg_catalog.now.
+    if (!DbmIsPlainName(DbmDialectOf(definition), name)) return false;
     return DbmShapeOfFragment(definition, DbmFragment::Default, value).pastGroup == value.size();
 }
 

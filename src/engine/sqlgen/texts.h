@@ -74,16 +74,16 @@ inline constexpr Text kAltTriggersStay{
     "one that may be missing. Tick Triggers in Modify Database, or drop them."};
 // Of each table that the script makes anew, where the definition can check the database's triggers.
 inline constexpr Text kAltTriggersGuarded{
-    3991,
+    3964,
     "The script stops before it changes anything where the database has triggers on table %TABLE% that the model "
     "does not hold, as making the table anew drops them."};
 inline constexpr Text kAltTriggersLost{
-    3992,
+    3965,
     "Warning\t: Table %TABLE% is made anew: the triggers that the database has on it and the model does not hold are "
     "dropped with it."};
 // TRIGGERS names each with its table, "T (table)".
 inline constexpr Text kAltNotRunForTriggers{
-    3993,
+    3966,
     "The script was not run: it makes anew the tables of the triggers %TRIGGERS%, which would drop them, and it "
     "cannot make them again, as the model does not hold them. Nothing has changed."};
 inline constexpr Text kAltOrphanRows{

@@ -63,7 +63,6 @@ TEST(RevTexts, TypesCheckOptionsAndQuotes) {
     EXPECT_EQ(view, "select a from t");
     std::string bare = "with check option";
     EXPECT_FALSE(RevCutCheckOption(bare));
-    EXPECT_EQ(RevDoubleQuotes("o'neil's"), "o''neil''s");
     EXPECT_EQ(RevCopyCrLf("a\nb\r\nc"), "a\r\nb\r\nc");
     EXPECT_EQ(RevSqueezeBlanks(" a\t\tb\r\n c "), "a b c");
 }
@@ -110,6 +109,13 @@ TEST_F(RevOdbcParts, TheFamilyAndItsBoxesFollowTheAliasExactly) {
 // A default as a catalog gives it, as the model keeps it: the empty and the blank text and a number in quotes keep
 // their quotes, an expression stays whole to be written bare again, and one longer than a default may be, or one that
 // draws from a sequence, is said and left out.
+// Without a session to ask, a name goes into a literal as the server's default mode reads it.
+TEST_F(RevOdbcParts, ANameInALiteralIsWrittenAsTheServerReadsIt) {
+    EXPECT_EQ(RevLiteralInside(For("SYBASE"), "o'neil\\"), "o''neil\\");
+    EXPECT_EQ(RevLiteralInside(For("POSTGRES"), "t\\'"), "t\\''");
+    EXPECT_EQ(RevLiteralInside(For("MARIADB"), "x\\' or 1=1 -- "), "x\\\\'' or 1=1 -- ");
+}
+
 TEST_F(RevOdbcParts, ACatalogsDefaultIsKeptAsTheModelWritesItAgain) {
     struct Case {
         std::string_view catalog;

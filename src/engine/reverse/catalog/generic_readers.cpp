@@ -435,8 +435,8 @@ bool RevReadPrimaryKey(RevOdbcRun& run, RevTableEntry& entry, const OdbStatement
 bool RevReadTableOptions(RevOdbcRun& run, RevTableEntry& entry) {
     const std::string& query = run.run.definition.tableOptionQuery;
     if (!run.options.options || query.empty()) return true;
-    VarSetWhole("USER", RevDoubleQuotes(entry.owner));
-    VarSetWhole("TABLE", RevDoubleQuotes(entry.name));
+    VarSetWhole("USER", RevLiteralInside(run, entry.owner));
+    VarSetWhole("TABLE", RevLiteralInside(run, entry.name));
     if (const std::optional<std::string> text = ReadOptionText(run, query, kTableOptionsReader)) {
         entry.table->options = OptParseOptionText(run.run.definition.tableOptions.optionTemplate, *text, true);
     }
@@ -446,9 +446,9 @@ bool RevReadTableOptions(RevOdbcRun& run, RevTableEntry& entry) {
 bool RevReadIndexOptions(RevOdbcRun& run, RevTableEntry& entry, PdmIndex& index) {
     const std::string& query = run.run.definition.indexOptionQuery;
     if (!run.options.options || query.empty()) return true;
-    VarSetWhole("USER", RevDoubleQuotes(entry.owner));
-    VarSetWhole("TABLE", RevDoubleQuotes(entry.name));
-    VarSetWhole("INDEX", RevDoubleQuotes(index.Code()));
+    VarSetWhole("USER", RevLiteralInside(run, entry.owner));
+    VarSetWhole("TABLE", RevLiteralInside(run, entry.name));
+    VarSetWhole("INDEX", RevLiteralInside(run, index.Code()));
     if (const std::optional<std::string> text = ReadOptionText(run, query, kIndexOptionsReader)) {
         index.options = OptParseOptionText(run.run.definition.indexOptions.optionTemplate, *text, true);
     }

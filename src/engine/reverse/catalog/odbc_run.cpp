@@ -8,6 +8,8 @@
 #include "engine/core/strings.h"
 #include "engine/core/variables.h"
 #include "engine/dbaccess/script_run.h"
+#include "engine/dbaccess/sql_mode.h"
+#include "engine/dbms/sql_writers.h"
 #include "engine/pdm/model.h"
 #include "engine/pdm/table_triggers.h"
 #include "engine/pdm/view_tables.h"
@@ -322,8 +324,14 @@ std::string RevUniqueCode(RevRun& run, std::string_view name, std::string code,
     }
 }
 
-std::string RevDoubleQuotes(std::string_view text) {
-    return StrReplaceAll(text, "'", "''");
+std::string RevLiteralInside(RevOdbcRun& run, std::string_view text) {
+    if (!run.literalDialect) {
+        const std::optional<std::string> mode = OdbReadSqlMode(run.connection);
+        run.literalDialect =
+            mode ? &DbmMariaDbDialect(StrFindNoCase(*mode, "NO_BACKSLASH_ESCAPES") == std::string_view::npos)
+                 : &DbmDialectOfAlias(run.run.definition.dbmsAlias);
+    }
+    return DbmLiteralInside(*run.literalDialect, '\'', text);
 }
 
 // ---- Objects that every family's readers add

@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "engine/dbaccess/statement.h"
+#include "engine/dbms/sql_dialect.h"
 #include "engine/dbms/type_pattern.h"
 #include "engine/pdm/objects.h"
 #include "engine/reverse/run.h"
@@ -118,6 +119,8 @@ public:
     bool unlistedTables = false;
     // The per-table calls made ahead on sessions of their own, while the catalog is read; null makes each call here.
     RevCatalogPrefetch* prefetch = nullptr;
+    // The dialect in which the session reads the literals of a query, found at the first literal that needs it.
+    const DbmDialect* literalDialect = nullptr;
 
     // The owner whose procedures, triggers, views, defaults and rules are read.
     std::string User() const;
@@ -221,8 +224,9 @@ bool RevCutCheckOption(std::string& text);
 // last characters give way to 2, 3 ..., and the log says so.
 std::string RevUniqueCode(RevRun& run, std::string_view name, std::string code,
                           const std::function<bool(std::string_view)>& taken);
-// Turns single quotes into two, for a name that goes into a literal of a query.
-std::string RevDoubleQuotes(std::string_view text);
+// What stands between the quotes of a '...' literal of a catalog query so that it holds the text, as the session reads
+// its literals: MariaDB's takes a backslash as an escape unless its SQL mode says otherwise.
+std::string RevLiteralInside(RevOdbcRun& run, std::string_view text);
 
 // ---- Objects that every family's readers add
 

@@ -33,7 +33,7 @@ inline constexpr Text kSybColumnRules{1008,
 inline constexpr Text kSybProcedures{1009,
                                      "select o.name,t.text,datalength(t.text) from sysobjects o,syscomments t where "
                                      "o.type='P' and o.uid=user_id(?) and t.id = o.id order by t.id,t.number,t.colid"};
-// The trigger column (instrig, updtrig or deltrig) twice, then the owner as a literal with its quotes doubled.
+// The trigger column (instrig, updtrig or deltrig) twice, then the owner inside a literal.
 inline constexpr Text kSybTriggers{1010,
                                    "select o.name,tr.name,t.text,datalength(t.text) from sysobjects o,sysobjects "
                                    "tr,syscomments t where o.%s != 0 and tr.id = o.%s and tr.uid = user_id('%s') and "

@@ -218,9 +218,9 @@ bool RevSybReadAllTriggers(RevOdbcRun& run) {
     constexpr std::pair<std::string_view, std::string_view> kEvents[] = {
         {"instrig", "InsertTrigger"}, {"updtrig", "UpdateTrigger"}, {"deltrig", "DeleteTrigger"}};
     for (const auto& [column, item] : kEvents) {
-        // The owner goes into a literal, its quotes doubled.
+        // The owner goes into a literal, written as the session reads it.
         const std::string sql = StrReplaceAll(StrReplaceAll(query::kSybTriggers.wording, "o.%s", StrCat("o.", column)),
-                                              "'%s'", StrCat("'", RevDoubleQuotes(run.User()), "'"));
+                                              "'%s'", StrCat("'", RevLiteralInside(run, run.User()), "'"));
         const OdbStatement statement = OdbExecDirect(run.connection, sql);
         if (!statement) {
             std::ignore = RevReportSqlError(run, kTriggersReader.select);

@@ -410,7 +410,16 @@ private:
         if (rules_.dollarQuotes && !inWord && (c == 'e' || c == 'E') && rest.size() > 1 && rest[1] == '\'') {
             return open("'", 2, true, true);
         }
-        if (rules_.dollarQuotes && c == '$' && !inWord) {
+        // A dollar opens a quote after a number, which psql reads as a token of its own, but not inside a name,
+        // whose run of characters holds digits and dollars too: "1$$" opens, "a1$$" does not.
+        const auto inName = [&] {
+            std::size_t start = at;
+            while (start > 0 && std::isdigit(static_cast<unsigned char>(line[start - 1]))) --start;
+            if (start == 0) return false;
+            const auto u = static_cast<unsigned char>(line[start - 1]);
+            return std::isalpha(u) || u == '_' || u == '$' || u >= 0x80;
+        };
+        if (rules_.dollarQuotes && c == '$' && !inName()) {
             std::size_t end = 1;
             // A tag is a name's characters, its first no digit.
             const auto inTag = [&](std::size_t at) {

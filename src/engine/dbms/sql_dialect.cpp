@@ -260,6 +260,15 @@ std::size_t DbmCodeLength(const DbmDialect& dialect, std::string_view text, char
     return at;
 }
 
+char DbmCharBefore(const DbmDialect& dialect, std::string_view text, std::size_t at) {
+    if (at == 0) return '\0';
+    const char before = text[at - 1];
+    if (before < '0' || before > '9') return before;
+    std::size_t start = at - 1;
+    while (start > 0 && text[start - 1] >= '0' && text[start - 1] <= '9') --start;
+    return start > 0 && DbmIsWordChar(dialect, text[start - 1]) ? 'a' : before;
+}
+
 std::size_t DbmDollarTagLength(std::string_view text) {
     if (!text.starts_with('$') || text.size() < 2) return 0;
     const auto inTag = [](char c) {

@@ -52,7 +52,10 @@ constexpr bool DbmIsLetterBeyondAscii(unsigned char c) {
 constexpr DbmDialect DbmMakeDialect(DbmDialect dialect) {
     for (int c = 0; c < 256; ++c) {
         const bool alnum = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9');
-        dialect.inWord[c] = alnum || c == '_' || c == '$' || c == '#' || c == '@' || c >= 0x80;
+        // A mark that a name holds inside it is part of the word, so that no literal opens there; a "." parts two.
+        const bool mark =
+            c != '.' && c < 0x80 && dialect.nameMarks.find(static_cast<char>(c)) != std::string_view::npos;
+        dialect.inWord[c] = alnum || c == '_' || mark || c >= 0x80;
         const auto u = static_cast<unsigned char>(c);
         const bool letter =
             DbmIsLetterBeyondAscii(u) || (u >= 0xC0 && dialect.lettersBeyondAscii == DbmLettersBeyondAscii::Any);
@@ -107,6 +110,10 @@ struct DbmOpen {
 inline bool DbmIsWordChar(const DbmDialect& dialect, char c) {
     return dialect.inWord[static_cast<unsigned char>(c)];
 }
+
+// The character before `at`, as DbmOpens asks for it: a digit inside a name, as in a1$$, stands for the name's own
+// letters, since the name goes on through it; a digit of a number, as in 1$$, is itself, after which quotes open.
+char DbmCharBefore(const DbmDialect& dialect, std::string_view text, std::size_t at);
 
 // The length of the mark that opens a literal, a quoted name or a comment at the front of `text`, with `open` set to
 // what closes it; 0 when none opens there. `before` is the character before the text: a mark inside a word opens

@@ -103,6 +103,8 @@ DbmFragmentFault FaultOfSpan(const DbmDefinition& definition, const DbmDialect& 
     if (span.span == DbmSpan::Comment) {
         return FaultOfComment(definition, kind, piece, rest.substr(span.length), span.lineComment);
     }
+    // A client may read a backslash in a quoted name as it reads one in a literal; no name needs one.
+    if (span.span == DbmSpan::Name && piece.find('\\') != npos) return DbmFragmentFault::EitherMode;
     // A default is kept off a backslash in either mode: it can be written as a literal instead.
     const bool eitherMode = kind == DbmFragment::Default;
     return eitherMode && piece.find('\\') != npos ? DbmFragmentFault::EitherMode : DbmFragmentFault::None;
@@ -160,7 +162,7 @@ DbmFragmentShape DbmShapeOfFragment(const DbmDefinition& definition, DbmFragment
     int32_t depth = 0;
     for (std::size_t at = 0; at < text.size() && shape.fault == DbmFragmentFault::None;) {
         const std::string_view rest = text.substr(at);
-        const char before = at == 0 ? '\0' : text[at - 1];
+        const char before = DbmCharBefore(dialect, text, at);
         if (const Span span = SpanAt(dialect, rest, before); span.length != 0) {
             shape.fault = FaultOfSpan(definition, dialect, kind, span, rest);
             at += span.length == npos ? 0 : span.length;
@@ -191,7 +193,7 @@ std::string DbmFragmentInDialect(std::string_view text, const DbmDialect& from, 
     converted.reserve(text.size());
     for (std::size_t at = 0; at < text.size();) {
         const std::string_view rest = text.substr(at);
-        const char before = at == 0 ? '\0' : text[at - 1];
+        const char before = DbmCharBefore(from, text, at);
         DbmOpen open;
         const std::size_t opener = DbmOpens(from, rest, before, open);
         if (opener == 0) {
@@ -219,7 +221,7 @@ std::vector<DbmLiteralPlace> DbmLiteralsOf(const DbmDialect& dialect, std::strin
     std::vector<DbmLiteralPlace> places;
     for (std::size_t at = 0; at < text.size();) {
         const std::string_view rest = text.substr(at);
-        const char before = at == 0 ? '\0' : text[at - 1];
+        const char before = DbmCharBefore(dialect, text, at);
         DbmOpen open;
         const std::size_t opener = DbmOpens(dialect, rest, before, open);
         if (opener == 0) {

@@ -7,7 +7,7 @@ namespace qv {
 std::optional<DbmPiece> DbmPieceWalk::Next() {
     if (at_ >= text_.size()) return std::nullopt;
     const std::string_view rest = text_.substr(at_);
-    const char before = at_ == 0 ? '\0' : text_[at_ - 1];
+    const char before = DbmCharBefore(dialect_, text_, at_);
     DbmOpen open;
     DbmPiece piece;
     if (const std::size_t opener = DbmOpens(dialect_, rest, before, open)) {

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <tuple>
+
 namespace qv {
 namespace {
 
@@ -63,6 +65,22 @@ TEST(SqlDialect, EachServerOpensAndClosesItsOwnMarks) {
     EXPECT_EQ(DbmSpanLength(DbmDialectOfAlias("POSTGRESQL"), "$t$b1", '0'), 5U);
     EXPECT_EQ(DbmSpanLength(DbmDialectOfAlias("INTERBASE"), "q'!E')", '7'), 6U);
     EXPECT_EQ(DbmCodeLength(DbmDialectOfAlias("POSTGRESQL"), "0$t$b1", '('), 1U);
+    // After a mark that no name of the server holds, such as PostgreSQL's operators @ and #, they open too; on the
+    // servers whose names hold them, they open nothing there.
+    EXPECT_EQ(DbmSpanLength(DbmDialectOfAlias("POSTGRESQL"), "$$x$$ + 1", '@'), 5U);
+    EXPECT_EQ(DbmSpanLength(DbmDialectOfAlias("POSTGRESQL"), "E'x' + 1", '#'), 4U);
+    EXPECT_EQ(DbmSpanLength(DbmDialectOfAlias("ORACLE"), "q'[x]'", '#'), 0U);
+    EXPECT_EQ(DbmSpanLength(DbmDialectOfAlias("ORACLE"), "q'[x]'", '@'), 6U);
+    // A digit inside a name goes on with the name, after which nothing opens; a number's does not.
+    const DbmDialect& postgres = DbmDialectOfAlias("POSTGRESQL");
+    for (const auto& [text, at, before] : {std::tuple{"(a1$$;$$)", 3, 'a'},
+                                           {"(x_12$$;$$)", 5, 'a'},
+                                           {"(12$$;$$)", 3, '2'},
+                                           {"(1$$;$$)", 2, '1'},
+                                           {"a b", 1, 'a'},
+                                           {"", 0, '\0'}}) {
+        EXPECT_EQ(DbmCharBefore(postgres, text, at), before) << text;
+    }
 }
 
 }  // namespace

@@ -89,6 +89,9 @@ TEST_F(DefaultAsSql, IsWrittenBareOnlyWhereTheServerReadsOneExpression) {
         {"INTRBASE.DEF", "(q'[']';drop table a;--')", "'(q''['']'';drop table a;--'')'"},
         {"INTRBASE.DEF", "(7q'!E')", "'(7q''!E'')'"},
         {"POSTGRES.DEF", "(0$t$b1)", "'(0$t$b1)'"},
+        // A name goes on through its digits and dollars, which open no quote there; the server ends it at ";".
+        {"POSTGRES.DEF", "(a1$$;drop table a;$$)", "'(a1$$;drop table a;$$)'"},
+        {"POSTGRES.DEF", "(1@$$;drop table a;$$)", "(1@$$;drop table a;$$)"},
         {"INTRBASE.DEF", "(q'{a}' || 'b')", "(q'{a}' || 'b')"},
         {"SQLSERV.DEF", "([a]])", "'([a]])'"},
         {"SQLSERV.DEF", "([a]]b])", "([a]]b])"},

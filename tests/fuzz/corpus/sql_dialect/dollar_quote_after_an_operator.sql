@@ -1,0 +1,1 @@
+r($ÿÿÿ@$$'$e[iDiiiiiişÿÿùiii$$$'$e[iiiiiiiiiiiii$$4'$e[iiiiiiiiiiiA')

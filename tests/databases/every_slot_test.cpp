@@ -810,9 +810,11 @@ protected:
         if (phase == kTriggers) read(1, TrgGenerateTriggers(model, prompter), true);
 
         EXPECT_TRUE(PdmArchiveModel(desk.document, options.archivePath));
-        db.Table(parent)
-            .Column(texts.Code(Slot::AddedColumn), texts.Text(Slot::AddedType, kMaxNameLength, "integer"))
-            .Default(texts.Expression(Slot::AddedDefault, 30, "5"));
+        PdmTableBuilder added = db.Table(parent).Column(texts.Code(Slot::AddedColumn),
+                                                        texts.Text(Slot::AddedType, kMaxNameLength, "integer"));
+        // Every other model's new column is mandatory, for which a server that cannot add one so makes the table anew.
+        if (seed % 2 == 1) added.Mandatory();
+        added.Default(texts.Expression(Slot::AddedDefault, 30, "5"));
         PdmNamed(db.Column(parent, value), texts.Code(Slot::RenamedColumn));
         db.Table(parent)->label = texts.Text(Slot::NewLabel, kMaxLabelLength, "parent again");
         VarClearAll();

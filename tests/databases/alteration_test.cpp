@@ -85,10 +85,10 @@ TEST_P(Alteration, ACodeWithTheTagOfABodyEndsNone) {
     const std::string script = FileText(files->front());
     EXPECT_EQ(database.RunClient(script, ForDbms("", "-v ON_ERROR_STOP=0", "--force")), "") << script;
     EXPECT_EQ(database.Query("select X_ID from X"), "7") << script;
-    EXPECT_EQ(database.Query(StrCat("select NUM, N from ", ForDbms("\"", "\"", "`"), code, ForDbms("\"", "\"", "`"),
-                                    " order by NUM")),
-              "10,1;20,1")
-        << script;
+    const std::string quoted = StrCat(ForDbms("\"", "\"", "`"), code, ForDbms("\"", "\"", "`"));
+    EXPECT_EQ(database.Query(StrCat("select NUM, N from ", quoted, " order by NUM")), "10,1;20,1") << script;
+    // The driver that empties the database for the next test would cut the name at its ";".
+    EXPECT_EQ(database.RunClient(StrCat("drop table ", quoted, ";\n")), "");
 }
 
 TEST_P(Alteration, ColumnsAreAddedRenamedAndDropped) {

@@ -917,14 +917,14 @@ TEST_P(EverySlot, ScriptsRunTheModelsStatementsAndNoOther) {
 
 // The targets without a server here: their scripts are cut as their clients' manuals say those clients cut them.
 constexpr ClientInfo kCutClients[] = {
-    {Client::SqlServer, "SqlServer", "SQLSERV.DEF", 16, 4},
-    {Client::Sybase, "Sybase", "SYBASE.DEF", 16, 4},
-    {Client::Sybase, "System10", "SYSTEM10.DEF", 16, 4},
-    {Client::Oracle, "Oracle", "ORACLE7.DEF", 16, 4},
-    {Client::Db2, "Db2", "DB2.DEF", 16, 4},
-    {Client::Informix, "Informix", "INFORMIX.DEF", 16, 4},
-    {Client::Ingres, "Ingres", "INGRES6.DEF", 16, 4},
-    {Client::Progress, "Progress", "PROGRESS.DEF", 16, 4},
+    {Client::SqlServer, "SqlServer", "SQLSERV.DEF", 16, 3},
+    {Client::Sybase, "Sybase", "SYBASE.DEF", 16, 3},
+    {Client::Sybase, "System10", "SYSTEM10.DEF", 16, 3},
+    {Client::Oracle, "Oracle", "ORACLE7.DEF", 16, 3},
+    {Client::Db2, "Db2", "DB2.DEF", 16, 3},
+    {Client::Informix, "Informix", "INFORMIX.DEF", 16, 3},
+    {Client::Ingres, "Ingres", "INGRES6.DEF", 16, 3},
+    {Client::Progress, "Progress", "PROGRESS.DEF", 16, 3},
 };
 
 class CutSlot : public SlotModels, public testing::WithParamInterface<ClientInfo> {};

@@ -218,33 +218,8 @@ constexpr NotYet kNotYet[] = {
     {kPostgreSQL, kCreation, Slot::Code, "$", "a code that begins with a dollar is written bare"},
     {kPostgreSQL, kAlteration, Slot::TableCode, "\"",
      "the check of orphans writes the table code as it stands inside a quoted name"},
-    {kSqlServer | kSybase, kCreation, Slot::TableCode, "",
-     "the existence check writes a quoted code in a literal without doubling its quotes"},
-    {kSqlServer | kSybase, kCreation, Slot::ViewCode, "",
-     "the existence check writes a quoted code in a literal without doubling its quotes"},
-    {kSybase, kAlteration, Slot::Code, "",
-     "the alteration's defaults and rules, D_table_column and R_table_column, take the codes as they stand"},
-    {kSqlServer | kSybase, kCreation, Slot::Any, "\ngo\n", "isql ends a batch at a line of go in a literal or a name"},
-    {kSqlServer | kSybase, kCreation, Slot::Any,
-     "\n:", "isql reads a line that begins with \":\" or \"!!\" as its command, in a literal too"},
-    {kSqlServer | kSybase, kCreation, Slot::Any, "\n!!",
-     "isql reads a line that begins with \":\" or \"!!\" as its command, in a literal too"},
-    {kOracle, kCreation, Slot::Any, "\n#",
-     "SQL*Plus runs a line that begins with \"#\" inside a statement as its command"},
-    {kProgress, kCreation, Slot::Any, "\n&",
-     "the editor reads a line that begins with \"&\" as a preprocessor directive"},
-    {kOracle, kCreation, Slot::Any, "&",
-     "SQL*Plus puts a variable in for \"&\" in any text: the scripts leave define on"},
-    {kOracle, kCreation, Slot::Any, "\n\n", "SQL*Plus ends a statement at a blank line, in a literal or a name too"},
-    {kOracle, kCreation, Slot::Code, "@",
-     "a code with \"@\" or \".\" stands bare: w@ names a database link, a.b a schema's table"},
     {kOracle | kPostgreSQL | kSqlServer | kSybase | kDb2 | kInformix | kIngres | kProgress, kCreation, Slot::Code, ".",
      "a code with \"@\" or \".\" stands bare: w@ names a database link, a.b a schema's table"},
-    {kSqlServer, kCreation, Slot::Any, "$(", "sqlcmd puts a variable in for $(name) in any text"},
-    {kIngres, kCreation, Slot::Any, "\\",
-     "the terminal monitor reads a backslash command in any text, \\g in a name too"},
-    {kProgress, kCreation, Slot::Any, "/*", "comments nest in the editor: a title that holds \"/*\" never closes"},
-    {kProgress, kCreation, Slot::Any, "{", "the editor brings in a file or a preprocessor name for \"{\" in any text"},
 };
 
 // A mark that begins with a line end is one at the start of a line of the text, after blanks; one that also ends
@@ -286,14 +261,19 @@ public:
 
     std::string Code(Slot slot) {
         const std::string plain = StrCat("n", StrFromLong(++codes_));
-        std::string code = DrawCode(slot, plain);
+        std::string code = OneLine(DrawCode(slot, plain), plain);
         // Two codes that a server may take for one name make the model wrong, and its check refuses it.
         while (!plain_ && !IsNotYet(client_, phase_, slot) && !used_.insert(StrToLower(code)).second) {
-            code = DrawCode(slot, plain);
+            code = OneLine(DrawCode(slot, plain), plain);
         }
         return code;
     }
-    std::string Text(Slot slot, std::size_t length, std::string_view plain) { return Draw(slot, length, plain); }
+    std::string Text(Slot slot, std::size_t length, std::string_view plain) {
+        std::string text = Draw(slot, length, plain);
+        constexpr Slot kOneLine[] = {Slot::TableName,   Slot::ColumnName, Slot::TableLabel,
+                                     Slot::ColumnLabel, Slot::ViewLabel,  Slot::NewLabel};
+        return std::ranges::find(kOneLine, slot) != std::end(kOneLine) ? OneLine(std::move(text), plain) : text;
+    }
     // The target keeps codes to its own length, which the model then gives it.
     void LimitCodes(std::size_t length) { codeLength_ = std::min(codeLength_, length); }
     // What the dialog's edit box takes: one line.
@@ -323,6 +303,15 @@ public:
     std::string Drawn() const { return drawn_; }
 
 private:
+    // The clients of SQL Server, Sybase and Oracle read the lines of a quoted name or of a comment's literal as they
+    // read any other, so the check refuses a name or a label of several lines there (as its own test shows), which a
+    // dialog's box of one line never makes: they are drawn on one line there, lest nearly every model be refused.
+    std::string OneLine(std::string text, std::string_view plain) const {
+        if ((Bit(client_) & (kSqlServer | kSybase | kOracle)) == 0) return text;
+        std::erase_if(text, [](char c) { return c == '\r' || c == '\n'; });
+        return StrTrim(text).empty() ? std::string(plain) : text;
+    }
+
     // A third of the codes are a word with one sign that a dialect may take into its words, where a name nearly
     // stands bare.
     std::string DrawCode(Slot slot, std::string_view plain) {

@@ -277,7 +277,8 @@ std::size_t DbmCodeLength(const DbmDialect& dialect, std::string_view text, char
             (!IsAsciiAlnum(static_cast<unsigned char>(c)) || (!ContinuesWord(dialect, before) && at + 1 < text.size() &&
                                                               (text[at + 1] == '\'' || (text[at + 1] | 0x20) == 'q')));
         if (mayOpen && DbmOpens(dialect, text.substr(at), before, open) != 0) break;
-        before = c;
+        // A digit inside a name stands for the name, as DbmCharBefore says: a1$$ is one word.
+        if (!(c >= '0' && c <= '9' && ContinuesWord(dialect, before))) before = c;
     }
     return at;
 }

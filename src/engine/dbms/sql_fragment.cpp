@@ -248,10 +248,12 @@ std::vector<DbmLiteralPlace> DbmLiteralsOf(const DbmDialect& dialect, std::strin
             continue;
         }
         const bool literal = open.span == DbmSpan::Literal && open.close.size() == 1;
+        // A name between two of one mark, which doubles inside it; not one in brackets.
+        const bool name = open.span == DbmSpan::Name && open.close.size() == 1 && open.close.front() == rest.front();
         const char quote = open.close.empty() ? '\0' : open.close.front();
         std::size_t length = opener + DbmCloses(rest.substr(opener), open);
         const bool closes = open.span == DbmSpan::Code;
-        if (literal) places.push_back({at + opener, at + length - (closes ? 1 : 0), quote});
+        if (literal || name) places.push_back({at + opener, at + length - (closes ? 1 : 0), quote, name});
         // A dollar-quoted text is read on as code: its own literals are found in it.
         if (open.close.size() > 1 && open.close.front() == '$' && rest.front() == '$') length = opener;
         at += length;
@@ -265,7 +267,7 @@ bool DbmRefersInLiteral(const DbmDialect& dialect, std::string_view text, std::s
         const std::vector<DbmLiteralPlace> literals = DbmLiteralsOf(dialect, VarMaskReferences(line, 'x'));
         for (std::size_t at = StrFindNoCase(line, reference); at != npos; at = StrFindNoCase(line, reference, at + 1)) {
             const auto inside = [at](const DbmLiteralPlace& literal) {
-                return at >= literal.begin && at < literal.end;
+                return !literal.name && at >= literal.begin && at < literal.end;
             };
             if (std::ranges::any_of(literals, inside)) return true;
         }

@@ -192,6 +192,19 @@ TEST_F(ScriptSlots, CodesOfDatabasesAndTablespacesAreNamesAndLiteralsHoldTheirVa
     }
 }
 
+// A variable that a template puts inside a quoted name, as PostgreSQL's check of orphans names its constraint after
+// the table's code, is that name's inside; one inside a literal is the literal's.
+TEST_F(ScriptSlots, ATemplatesQuotedNameHoldsItsVariable) {
+    Target("POSTGRES.DEF", "TableComment = alter table %TABLE% add constraint \"of %TCODE%\" check ('%TCODE%' <> '')");
+    PdmNamed(model, "SHOP");
+    db.Table("x\";drop table k;--").Key("ID");
+    model.genOptions.commentOnTable = true;
+    const std::string script = Generated();
+    EXPECT_NE(script.find("add constraint \"of x\"\";drop table k;--\" check ('x\";drop table k;--' <> '');"),
+              std::string::npos)
+        << script << LogText();
+}
+
 TEST_F(ScriptSlots, ATablespaceCodeIsWrittenAsAName) {
     PdmNamed(model, "SHOP");
     db.Table("T").Key("ID");

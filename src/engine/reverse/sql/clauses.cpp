@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "engine/core/strings.h"
+#include "engine/dbms/sql_fragment.h"
 #include "engine/dbms/sql_rewrite.h"
 #include "engine/dbms/type_pattern.h"
 #include "engine/pdm/sql_names.h"
@@ -110,6 +111,10 @@ std::string DdlTakeTypeWord(DdlCursor& rest) {
     std::string type = token.empty() || !DdlIsQuote(token.front()) || word.size() <= token.size()
                            ? DdlUnquote(word)
                            : StrCat(DdlUnquote(token), std::string_view(word).substr(token.size()));
+    // The values of ENUM('it\'s') are kept as the standard mode reads them, in which the scripts are written.
+    if (type.find('(') != std::string::npos) {
+        type = DbmFragmentInDialect(type, rest.Dialect(), DbmStandardDialect(rest.Dialect()));
+    }
     // PostgreSQL's arrays: integer[], character(4)[][], int[3].
     while (rest.starts_with('[')) {
         const std::size_t close = rest.find(']');

@@ -304,4 +304,17 @@ std::size_t DbmDollarTagLength(std::string_view text) {
     return at < text.size() && text[at] == '$' ? at + 1 : 0;
 }
 
+bool DbmIsQuoteMark(char c) {
+    return c == '\'' || c == '"' || c == '`' || c == '[';
+}
+
+bool DbmClosesQuotedName(char c) {
+    return c == '"' || c == '`' || c == ']';
+}
+
+std::string_view DbmWithoutNationalMark(std::string_view literal) {
+    const bool marked = literal.size() > 1 && (literal.front() == 'N' || literal.front() == 'n') && literal[1] == '\'';
+    return marked ? literal.substr(1) : literal;
+}
+
 }  // namespace qv

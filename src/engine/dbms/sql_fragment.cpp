@@ -1,5 +1,7 @@
 #include "engine/dbms/sql_fragment.h"
 
+#include <algorithm>
+
 #include "engine/core/strings.h"
 #include "engine/core/variables.h"
 #include "engine/dbms/definition.h"
@@ -146,7 +148,13 @@ bool IsClientLine(const DbmDialect& dialect, std::string_view line) {
     if (!dialect.clientLineMark.empty() && trimmed.starts_with(dialect.clientLineMark)) return true;
     if (trimmed.empty() || trimmed == "/" || trimmed == "." || trimmed.starts_with('#')) return true;
     if (trimmed.starts_with(':') || trimmed.starts_with("!!")) return true;
-    const std::string_view word = trimmed.substr(0, trimmed.find_first_of(" \t"));
+    // The command's word ends at any character that is not an ASCII letter, digit or "_", as in exit(select 1) or a
+    // letter of another code page.
+    const auto inWord = [](char c) {
+        return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_';
+    };
+    const std::string_view word =
+        trimmed.substr(0, static_cast<std::size_t>(std::ranges::find_if_not(trimmed, inWord) - trimmed.begin()));
     constexpr std::string_view kClientWords[] = {"ed", "vi", "reset", "quit", "exit"};
     return std::ranges::any_of(kClientWords, [word](std::string_view each) { return StrEqualNoCase(word, each); });
 }

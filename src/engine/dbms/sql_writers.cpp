@@ -164,6 +164,10 @@ std::string DbmWriteName(const DbmDefinition& definition, const DbmDialect& dial
     return quoted || !plain ? DbmQuoteName(dialect, name) : std::string(name);
 }
 
+bool DbmIsLiteralQuote(char quote) {
+    return quote == '\'' || quote == '"';
+}
+
 std::string DbmLiteralInside(const DbmDialect& dialect, char quote, std::string_view text) {
     std::string inside;
     inside.reserve(text.size() + 2);

@@ -25,6 +25,9 @@ std::string DbmNameInside(char quote, std::string_view text);
 std::string DbmWriteName(const DbmDefinition& definition, const DbmDialect& dialect, std::string_view name,
                          bool quoted = false);
 
+// The quotes of the literals that the writers below make, doubling them inside: ' and ". A definition may name
+// another character as its QUOTE, whose texts are then written between it as they stand.
+bool DbmIsLiteralQuote(char quote);
 // What stands between two `quote` characters so that the literal holds the text: the quote doubled, a backslash
 // doubled where the dialect takes it as an escape. Inside a $$ body, a dollar tag of the text is cut in two halves
 // joined by "||", which only an expression takes, but which no body ends at.

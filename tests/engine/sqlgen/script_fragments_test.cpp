@@ -47,6 +47,10 @@ TEST(ScriptFragments, AreWrittenBareOnlyWhereTheTargetReadsTheirClause) {
         {"POSTGRES.DEF", Query, "select 1; drop table k", EndsStatement},
         {"POSTGRES.DEF", Query, "select 1 /* ; */ from t", EndsStatement},
         {"SQLSERV.DEF", Query, "select 1\ngo\ndrop table k", EndsStatement},
+        // sqlcmd's and isql's words begin a line, ended by any character that is in no word of theirs.
+        {"SQLSERV.DEF", Query, "select a from t\nexit(select 1)", ClientCommand},
+        {"SYBASE.DEF", Query, "select a from t\nvi\xB9i", ClientCommand},
+        {"SYBASE.DEF", Query, "select a from t\nvii", None},
         // SQL*Plus reads some lines as its own, whatever statement they stand in.
         {"ORACLE7.DEF", Query, "select a\n# host touch f\nfrom t", ClientCommand},
         {"ORACLE7.DEF", Query, "select a\n/\nfrom t", ClientCommand},

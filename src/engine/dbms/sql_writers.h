@@ -19,23 +19,35 @@ bool DbmIsPlainName(const DbmDialect& dialect, std::string_view name);
 // In the dialect's quotes, each of them doubled inside. Inside a $$ body, a name holding a dollar tag is written with
 // its "$" as an escape.
 std::string DbmQuoteName(const DbmDialect& dialect, std::string_view name);
+// What stands between two `quote` marks of a quoted name so that the name holds the text: the mark doubled.
+std::string DbmNameInside(char quote, std::string_view text);
 // Bare where it is a plain name and no word that the definition reserves; quoted otherwise, or whenever asked to.
 std::string DbmWriteName(const DbmDefinition& definition, const DbmDialect& dialect, std::string_view name,
                          bool quoted = false);
 
+// The quotes of the literals that the writers below make, doubling them inside: ' and ". A definition may name
+// another character as its QUOTE, whose texts are then written between it as they stand.
+bool DbmIsLiteralQuote(char quote);
 // What stands between two `quote` characters so that the literal holds the text: the quote doubled, a backslash
 // doubled where the dialect takes it as an escape. Inside a $$ body, a dollar tag of the text is cut in two halves
 // joined by "||", which only an expression takes, but which no body ends at.
 std::string DbmLiteralInside(const DbmDialect& dialect, char quote, std::string_view text);
-// The whole literal: the inside above between two quotes.
+// The whole literal: the inside above between two quotes; where the client would read a line or a mark of the text as
+// its own, the pieces between them joined to each such character written by its code.
 std::string DbmWriteLiteral(const DbmDialect& dialect, char quote, std::string_view text);
+
+// Whether the client that runs the scripts would read something of the text as its own inside a quoted name or a
+// literal's inside: a line of it, or its mark. A whole literal is written in pieces instead where the dialect can.
+bool DbmClientReadsQuoted(const DbmDialect& dialect, std::string_view text);
+// The same for a whole literal, which the dialect may write in pieces.
+bool DbmClientReadsLiteral(const DbmDialect& dialect, std::string_view text);
 
 // The comment that a definition's comment template, such as "/* %REMARK% */", puts its text in.
 enum class DbmComment : uint8_t { Line, Block, Braces };
 DbmComment DbmCommentOf(std::string_view commentTemplate);
 // The text fit to stand in such a comment, which it cannot end: each character below a blank becomes a blank, for a
 // line break would end a line comment; "*/" becomes "* /" in a block, and "/*" "/ *" where blocks nest; in braces
-// "}" becomes ")".
+// "}" becomes ")". The mark that the client reads wherever it stands becomes a sign alike, "$(" "$ (".
 std::string DbmCommentText(const DbmDialect& dialect, DbmComment comment, std::string_view text);
 
 }  // namespace qv

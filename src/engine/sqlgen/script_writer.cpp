@@ -44,7 +44,8 @@ std::string Continued(const SqlScript& out, std::string line) {
 }
 
 // A line of a template, expanded: a variable that stands inside one of its literals, as in name = '%TABLE%', is
-// written as that literal's inside, so that no value closes the literal and goes on as code.
+// written as that literal's inside, so that no value closes the literal and goes on as code; one inside a quoted name
+// doubles that name's quote.
 void ExpandTemplateLine(const SqlScript& out, std::string& result, std::string_view line) {
     if (line.find('%') == npos || line.find_first_of("'\"") == npos) return VarExpandSqlInto(result, line);
     const DbmDialect& dialect = DbmDialectOf(out.target.definition);
@@ -53,7 +54,12 @@ void ExpandTemplateLine(const SqlScript& out, std::string& result, std::string_v
     VarExpandSqlInto(result, line, [&](std::string& into, std::string_view value, std::size_t at) {
         const auto holder = std::ranges::find_if(
             literals, [at](const DbmLiteralPlace& literal) { return at >= literal.begin && at < literal.end; });
-        into += holder == literals.end() ? std::string(value) : DbmLiteralInside(dialect, holder->quote, value);
+        if (holder == literals.end()) {
+            into += value;
+        } else {
+            into +=
+                holder->name ? DbmNameInside(holder->quote, value) : DbmLiteralInside(dialect, holder->quote, value);
+        }
     });
 }
 

@@ -43,6 +43,16 @@ std::string Continued(const SqlScript& out, std::string line) {
     return line;
 }
 
+// Whether the reference that begins at `at` names a table, view, trigger or procedure, which a catalog holds as the
+// name itself: where one stands in a literal, as in name = '%TABLE%', the literal holds the name without its quotes.
+bool RefersToCatalogName(std::string_view line, std::size_t at) {
+    constexpr std::string_view kNames[] = {"TABLE", "VIEW", "TRIGGER", "PROC"};
+    std::string_view reference = line.substr(at + 1);
+    reference = reference.substr(0, reference.find('%'));
+    reference.remove_prefix(std::min(reference.size(), reference.rfind(':') + 1));
+    return std::ranges::any_of(kNames, [reference](std::string_view name) { return StrEqualNoCase(reference, name); });
+}
+
 // A line of a template, expanded: a variable that stands inside one of its literals, as in name = '%TABLE%', is
 // written as that literal's inside, so that no value closes the literal and goes on as code; one inside a quoted name
 // doubles that name's quote.
@@ -56,9 +66,11 @@ void ExpandTemplateLine(const SqlScript& out, std::string& result, std::string_v
             literals, [at](const DbmLiteralPlace& literal) { return at >= literal.begin && at < literal.end; });
         if (holder == literals.end()) {
             into += value;
+        } else if (holder->name) {
+            into += DbmNameInside(holder->quote, value);
         } else {
-            into +=
-                holder->name ? DbmNameInside(holder->quote, value) : DbmLiteralInside(dialect, holder->quote, value);
+            const std::string name = RefersToCatalogName(line, at) ? DbmNameOf(dialect, value) : std::string(value);
+            into += DbmLiteralInside(dialect, holder->quote, name);
         }
     });
 }

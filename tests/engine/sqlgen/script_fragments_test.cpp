@@ -167,8 +167,10 @@ TEST_F(ScriptSlots, CodesOfDatabasesAndTablespacesAreNamesAndLiteralsHoldTheirVa
         {"MARIADB.DEF", "x\\! touch f", "create database `x\\! touch f`;"},
         {"POSTGRES.DEF", "x';drop table k;--", "create database \"x';drop table k;--\";"},
         {"INTRBASE.DEF", "x';drop table k;--", "create database 'x'';drop table k;--.gdb';"},
-        {"SQLSERV.DEF", "x' or 1=1) drop table k--", "where name = '\"x'' or 1=1) drop table k--\"' and type = 'U'"},
-        {"SYBASE.DEF", "x' or 1=1) drop table k--", "where name = '\"x'' or 1=1) drop table k--\"' and type = 'U'"},
+        // The catalog holds the name itself, without the quotes that the statement names it with.
+        {"SQLSERV.DEF", "x' or 1=1) drop table k--",
+         "where name = 'x'' or 1=1) drop table k--' and type = 'U') drop table \"x' or 1=1) drop table k--\""},
+        {"SYBASE.DEF", "x\"y z", "where name = 'x\"y z' and type = 'U') drop table \"x\"\"y z\""},
     };
     for (const auto& [definition, code, written] : cases) {
         SCOPED_TRACE(StrCat(definition, " ", code));

@@ -56,7 +56,7 @@ bool RefersToCatalogName(std::string_view line, std::size_t at) {
 // A line of a template, expanded: a variable that stands inside one of its literals, as in name = '%TABLE%', is
 // written as that literal's inside, so that no value closes the literal and goes on as code; one inside a quoted name
 // doubles that name's quote.
-void ExpandTemplateLine(const SqlScript& out, std::string& result, std::string_view line) {
+void ExpandWithLiterals(const SqlScript& out, std::string& result, std::string_view line) {
     if (line.find('%') == npos || line.find_first_of("'\"") == npos) return VarExpandSqlInto(result, line);
     const DbmDialect& dialect = DbmDialectOf(out.target.definition);
     const std::vector<DbmLiteralPlace> literals = DbmLiteralsOf(dialect, VarMaskReferences(line, 'x'));
@@ -73,6 +73,37 @@ void ExpandTemplateLine(const SqlScript& out, std::string& result, std::string_v
             into += DbmLiteralInside(dialect, holder->quote, name);
         }
     });
+}
+
+std::size_t Occurrences(std::string_view text, std::string_view part) {
+    std::size_t count = 0;
+    for (std::size_t at = text.find(part); at != npos; at = text.find(part, at + part.size())) ++count;
+    return count;
+}
+
+// A dollar-quoted body of a template's line, as PostgreSQL's do $$ ... $$, would end at the first $$ of a value that
+// is written inside it: where the values bring in the body's tag, the body takes a tag that the line does not hold.
+void ExpandTemplateLine(const SqlScript& out, std::string& result, std::string_view line) {
+    ExpandWithLiterals(out, result, line);
+    if (line.find('$') == npos || line.find('%') == npos) return;
+    const DbmDialect& dialect = DbmDialectOf(out.target.definition);
+    if (!dialect.dollarQuotes) return;
+    const std::string masked = VarMaskReferences(line, 'x');
+    const std::vector<DbmDollarBody> bodies = DbmDollarBodiesOf(dialect, masked);
+    std::string retagged(line);
+    bool changed = false;
+    for (auto body = bodies.rbegin(); body != bodies.rend(); ++body) {
+        const std::string tag = masked.substr(body->open, body->tag);
+        if (body->close == npos || Occurrences(result, tag) <= Occurrences(masked, tag)) continue;
+        std::string fresh = "$b$";
+        for (int32_t number = 1; result.find(fresh) != npos || line.find(fresh) != npos; ++number) {
+            fresh = StrCat("$b", StrFromLong(number), "$");
+        }
+        retagged.replace(body->close, body->tag, fresh);
+        retagged.replace(body->open, body->tag, fresh);
+        changed = true;
+    }
+    if (changed) ExpandWithLiterals(out, result, retagged);
 }
 
 void WriteExpandedTemplateLine(SqlScript& out, std::string_view pattern) {

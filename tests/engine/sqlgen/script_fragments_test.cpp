@@ -73,10 +73,14 @@ TEST(ScriptFragments, AreWrittenBareOnlyWhereTheTargetReadsTheirClause) {
         {"POSTGRES.DEF", Query, "select 1 -- x", LeftOpen},
         {"POSTGRES.DEF", Query, "select 1 -- x\nfrom t", None},
         {"POSTGRES.DEF", Query, "select 'x from t", LeftOpen},
-        // MariaDB's client reads "--x" as code; Firebird's isql knows no q-quotes and ends them at a plain quote.
+        // MariaDB's client reads "--x" as code. Firebird's isql opens a q-quote inside a word too, where the server
+        // reads the word and a plain literal.
         {"MARIADB.DEF", Query, "select 1 --x\nfrom t", LeftOpen},
-        {"INTRBASE.DEF", Query, "select q'[it's]' from t", LeftOpen},
-        {"INTRBASE.DEF", Query, "select q'[its]' from t", None},
+        {"INTRBASE.DEF", Query, "select q'[it's]' from t", None},
+        {"INTRBASE.DEF", Query, "select nq'<--]' from t", LeftOpen},
+        {"INTRBASE.DEF", Query, "select nq'<--]'", LeftOpen},
+        {"INTRBASE.DEF", Query, "select a1q'(;' from t", LeftOpen},
+        {"INTRBASE.DEF", Query, "select xq'[a]' from t", None},
         {"POSTGRES.DEF", Query, "select $$x from t", LeftOpen},
         {"POSTGRES.DEF", Query, "select 1 */ from t", LeftOpen},
         {"POSTGRES.DEF", Check, "c1 > 0) or (1 = 1", Unpaired},

@@ -321,6 +321,10 @@ bool DbmIsQuoteMark(char c) {
     return c == '\'' || c == '"' || c == '`' || c == '[';
 }
 
+char DbmClosingQuote(char open) {
+    return open == '[' ? ']' : open;
+}
+
 bool DbmClosesQuotedName(char c) {
     return c == '"' || c == '`' || c == ']';
 }

@@ -148,6 +148,8 @@ std::size_t DbmDollarTagLength(std::string_view text);
 
 // The marks that open a literal or a quoted name by themselves in some dialect: ', ", ` and [.
 bool DbmIsQuoteMark(char c);
+// What closes the quote that `open` opens: "]" for "[", the same mark for any other.
+char DbmClosingQuote(char open);
 // The marks that close a quoted name in some dialect: ", ` and ].
 bool DbmClosesQuotedName(char c);
 // A literal without the N before it that makes it one of national characters, as SQL Server's N'...'.

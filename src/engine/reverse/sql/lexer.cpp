@@ -6,6 +6,7 @@
 
 #include "engine/core/strings.h"
 #include "engine/dbms/sql_rewrite.h"
+#include "engine/dbms/sql_writers.h"
 
 namespace qv {
 namespace {
@@ -28,10 +29,6 @@ constexpr std::array<uint8_t, 256> kCharKinds = [] {
 
 uint8_t KindOf(char c) {
     return kCharKinds[static_cast<unsigned char>(c)];
-}
-
-char ClosingQuote(char open) {
-    return open == '[' ? ']' : open;
 }
 
 std::size_t TokenLength(const DbmDialect& dialect, std::string_view text) {
@@ -148,9 +145,9 @@ bool DdlCursor::TakeSymbol(std::string_view symbol) {
 std::string DdlUnquote(std::string_view token) {
     if (const std::optional<std::string_view> inside = InsideMarks(token)) return std::string(*inside);
     if (token.empty() || !DbmIsQuoteMark(token.front())) return std::string(token);
-    const char close = ClosingQuote(token.front());
+    const char close = DbmClosingQuote(token.front());
     // Where the server takes backslashes, a backslash and the character after it are one character of the text.
-    const bool escapes = DdlReadingDialect().backslashEscapes && (close == '\'' || close == '"');
+    const bool escapes = DdlReadingDialect().backslashEscapes && DbmIsLiteralQuote(close);
     std::string_view inner = token.substr(1);
     if (!inner.empty() && inner.back() == close) inner.remove_suffix(1);
     std::string text;

@@ -164,8 +164,10 @@ bool SetsStandardStrings(std::string_view text) {
 }  // namespace
 
 const DbmDialect& DbmDialectOfAlias(std::string_view alias) {
+    // Asked for every name that a script writes: the first letter rules out most rows.
+    if (alias.empty()) return kPlain;
     for (const AliasDialect& each : kAliases) {
-        if (alias.starts_with(each.alias)) return each.dialect;
+        if (alias.front() == each.alias.front() && alias.starts_with(each.alias)) return each.dialect;
     }
     return kPlain;
 }

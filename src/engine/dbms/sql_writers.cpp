@@ -1,6 +1,7 @@
 #include "engine/dbms/sql_writers.h"
 
 #include <algorithm>
+#include <cstdint>
 
 #include "engine/core/strings.h"
 #include "engine/dbms/definition.h"
@@ -30,11 +31,29 @@ bool BreaksDollarBody(const DbmDialect& dialect, std::string_view text) {
     return dialect.insideDollarBody && HoldsDollarTag(text);
 }
 
-void AppendDoubling(std::string& out, std::string_view text, char quote, bool backslashes) {
-    for (const char c : text) {
-        out += c;
-        if (c == quote || (backslashes && c == '\\')) out += c;
+// Only the ASCII letters are folded, as StrCompareNoCase folds them.
+std::size_t FoldedHash(std::string_view word) {
+    uint64_t hash = 0xCBF29CE484222325;
+    for (const char c : word) {
+        const auto u = static_cast<unsigned char>(c);
+        hash = (hash ^ (u >= 'A' && u <= 'Z' ? u + ('a' - 'A') : u)) * 0x100000001B3;
     }
+    return static_cast<std::size_t>(hash ^ (hash >> 32));
+}
+
+// The stretches between the marks go in whole: most texts hold none.
+void AppendDoubling(std::string& out, std::string_view text, char quote, bool backslashes) {
+    const auto next = [&](std::size_t from) {
+        if (!backslashes) return text.find(quote, from);
+        while (from < text.size() && text[from] != quote && text[from] != '\\') ++from;
+        return from < text.size() ? from : std::string_view::npos;
+    };
+    std::size_t from = 0;
+    for (std::size_t at = next(0); at != std::string_view::npos; at = next(from)) {
+        out.append(text.substr(from, at + 1 - from)) += text[at];
+        from = at + 1;
+    }
+    out.append(text.substr(from));
 }
 
 }  // namespace
@@ -83,22 +102,52 @@ std::string DbmWriteName(const DbmDefinition& definition, const DbmDialect& dial
     return quoted || !plain ? DbmQuoteName(dialect, name) : std::string(name);
 }
 
-std::string DbmLiteralInside(const DbmDialect& dialect, char quote, std::string_view text) {
-    std::string inside;
-    inside.reserve(text.size() + 2);
-    const bool backslashes = dialect.backslashEscapes && quote != '\\';
-    if (!BreaksDollarBody(dialect, text)) {
-        AppendDoubling(inside, text, quote, backslashes);
-        return inside;
+DbmReservedWords::DbmReservedWords(const std::vector<std::string>& words) {
+    std::size_t size = 8;
+    while (size < 2 * words.size()) size *= 2;
+    slots_.resize(size);
+    mask_ = size - 1;
+    for (const std::string& word : words) {
+        // An empty name is never looked up.
+        if (word.empty() || Holds(word)) continue;
+        const std::size_t hash = FoldedHash(word);
+        std::size_t at = hash & mask_;
+        while (!slots_[at].word.empty()) at = (at + 1) & mask_;
+        slots_[at] = {hash, word};
     }
+}
+
+bool DbmReservedWords::Holds(std::string_view name) const {
+    const std::size_t hash = FoldedHash(name);
+    for (std::size_t at = hash & mask_; !slots_[at].word.empty(); at = (at + 1) & mask_) {
+        if (slots_[at].hash == hash && StrEqualNoCase(slots_[at].word, name)) return true;
+    }
+    return false;
+}
+
+std::string DbmWriteName(const DbmReservedWords& reserved, const DbmDialect& dialect, std::string_view name,
+                         bool quoted) {
+    const bool plain = DbmIsPlainName(dialect, name) && (name.empty() || !reserved.Holds(name));
+    return quoted || !plain ? DbmQuoteName(dialect, name) : std::string(name);
+}
+
+void DbmAppendLiteralInside(std::string& out, const DbmDialect& dialect, char quote, std::string_view text) {
+    const bool backslashes = dialect.backslashEscapes && quote != '\\';
+    if (!BreaksDollarBody(dialect, text)) return AppendDoubling(out, text, quote, backslashes);
     // No two "$" stay in one literal, so no tag can form: 'a$'||'$b'.
     bool dollarBefore = false;
     for (const char c : text) {
-        if (c == '$' && dollarBefore) inside.append({quote, '|', '|', quote});
+        if (c == '$' && dollarBefore) out.append({quote, '|', '|', quote});
         if (c == '$') dollarBefore = true;
-        inside += c;
-        if (c == quote || (backslashes && c == '\\')) inside += c;
+        out += c;
+        if (c == quote || (backslashes && c == '\\')) out += c;
     }
+}
+
+std::string DbmLiteralInside(const DbmDialect& dialect, char quote, std::string_view text) {
+    std::string inside;
+    inside.reserve(text.size() + 2);
+    DbmAppendLiteralInside(inside, dialect, quote, text);
     return inside;
 }
 
@@ -115,6 +164,11 @@ DbmComment DbmCommentOf(std::string_view commentTemplate) {
 
 std::string DbmCommentText(const DbmDialect& dialect, DbmComment comment, std::string_view text) {
     std::string line(text);
+    DbmFitCommentText(dialect, comment, line);
+    return line;
+}
+
+void DbmFitCommentText(const DbmDialect& dialect, DbmComment comment, std::string& line) {
     for (char& c : line) {
         if (static_cast<unsigned char>(c) < ' ' || c == '\x7F') c = ' ';
     }
@@ -127,7 +181,6 @@ std::string DbmCommentText(const DbmDialect& dialect, DbmComment comment, std::s
             if (pair == kBlockClose || (dialect.nestedComments && pair == kBlockOpen)) line.insert(at + 1, 1, ' ');
         }
     }
-    return line;
 }
 
 }  // namespace qv

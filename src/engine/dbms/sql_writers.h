@@ -4,8 +4,10 @@
 // variables through them.
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace qv {
 
@@ -23,10 +25,31 @@ std::string DbmQuoteName(const DbmDialect& dialect, std::string_view name);
 std::string DbmWriteName(const DbmDefinition& definition, const DbmDialect& dialect, std::string_view name,
                          bool quoted = false);
 
+// A definition's reserved words, told apart as StrCompareNoCase does, found by their hash: a run makes this once and
+// asks it about each of the many names that it writes.
+class DbmReservedWords {
+public:
+    explicit DbmReservedWords(const std::vector<std::string>& words);
+    [[nodiscard]] bool Holds(std::string_view name) const;
+
+private:
+    struct Slot {
+        std::size_t hash = 0;
+        std::string word;  // Empty where the slot is free.
+    };
+    std::vector<Slot> slots_;  // As many as a power of two, at least twice the words; a word is at or after its hash.
+    std::size_t mask_ = 0;
+};
+// The same as above, with the words from such a set.
+std::string DbmWriteName(const DbmReservedWords& reserved, const DbmDialect& dialect, std::string_view name,
+                         bool quoted = false);
+
 // What stands between two `quote` characters so that the literal holds the text: the quote doubled, a backslash
 // doubled where the dialect takes it as an escape. Inside a $$ body, a dollar tag of the text is cut in two halves
 // joined by "||", which only an expression takes, but which no body ends at.
 std::string DbmLiteralInside(const DbmDialect& dialect, char quote, std::string_view text);
+// The same, appended to `out`.
+void DbmAppendLiteralInside(std::string& out, const DbmDialect& dialect, char quote, std::string_view text);
 // The whole literal: the inside above between two quotes.
 std::string DbmWriteLiteral(const DbmDialect& dialect, char quote, std::string_view text);
 
@@ -37,5 +60,7 @@ DbmComment DbmCommentOf(std::string_view commentTemplate);
 // line break would end a line comment; "*/" becomes "* /" in a block, and "/*" "/ *" where blocks nest; in braces
 // "}" becomes ")".
 std::string DbmCommentText(const DbmDialect& dialect, DbmComment comment, std::string_view text);
+// The same in place, in a text that keeps its room.
+void DbmFitCommentText(const DbmDialect& dialect, DbmComment comment, std::string& text);
 
 }  // namespace qv

@@ -1,5 +1,12 @@
 #include "engine/pdm/script_text_check.h"
 
+#include <array>
+#include <functional>
+#include <optional>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
 #include "engine/core/messages.h"
 #include "engine/core/strings.h"
 #include "engine/core/variables.h"
@@ -36,7 +43,7 @@ public:
     void Judge(const ObjHeader& object, DbmFragment kind, const Text& part, std::string_view text,
                const PdmTable* table = nullptr) {
         if (TxtIsBlank(text)) return;
-        const DbmFragmentFault fault = DbmJudgeFragment(target_.definition, kind, text);
+        const DbmFragmentFault fault = JudgeOnce(kind, text);
         if (fault == DbmFragmentFault::None) return;
         const auto why = std::ranges::find(kWhy, fault, &FaultText::fault);
         VarSet("PART", ResLoadExpandedString(part));
@@ -75,9 +82,52 @@ public:
         report_.Error(text::kPdmDatabaseCodeNoFile, root_);
     }
 
+    // Its columns, its own options, and those of its indexes and keys, in that order. One walk of the table's
+    // dependants finds them all: a check of a large model reads each table once.
+    void Table(const PdmTable& table) {
+        indexes_.clear();
+        keys_.clear();
+        for (const ObjLink* link : table.AllDependants()) {
+            if (!ObjIsVisible(link)) continue;
+            if (const auto* column = ObjCast<PdmColumn>(link)) {
+                Values(*column, column->dataType, &table);
+            } else if (const auto* index = ObjCast<PdmIndex>(link)) {
+                indexes_.push_back(index);
+            } else if (const auto* key = ObjCast<PdmAltKey>(link)) {
+                keys_.push_back(key);
+            }
+        }
+        Options(table, table.options);
+        Options(table, table.primaryKeyOptions);
+        for (const PdmIndex* index : indexes_) Options(*index, index->options, &table);
+        for (const PdmAltKey* key : keys_) Options(*key, key->options, &table);
+    }
+
     const PdmModel& Root() const { return root_; }
 
 private:
+    // Looked up by the text as it stands, without a copy.
+    struct ExactHash {
+        using is_transparent = void;
+        std::size_t operator()(std::string_view text) const { return std::hash<std::string_view>{}(text); }
+    };
+    using Judged = std::unordered_map<std::string, DbmFragmentFault, ExactHash, std::equal_to<>>;
+    static constexpr std::size_t kKinds = static_cast<std::size_t>(DbmFragment::Option) + 1;  // The last kind.
+
+    // A model's texts repeat, its data types above all, and the judgement depends only on the text: each is read
+    // once.
+    DbmFragmentFault JudgeOnce(DbmFragment kind, std::string_view text) {
+        // Columns one after another mostly have the same type: the last text is asked first.
+        if (last_ && last_->kind == kind && last_->text == text) return last_->fault;
+        Judged& judged = judged_[static_cast<std::size_t>(kind)];
+        auto found = judged.find(text);
+        if (found == judged.end()) {
+            found = judged.emplace(std::string(text), DbmJudgeFragment(target_.definition, kind, text)).first;
+        }
+        last_ = Last{kind, found->first, found->second};
+        return found->second;
+    }
+
     static bool IsFileOfItsFolder(std::string_view code) {
         const auto unfit = [](char c) {
             return static_cast<unsigned char>(c) < 0x20 ||
@@ -89,6 +139,15 @@ private:
     const PdmModel& root_;
     SqlTarget target_;
     CheckReport& report_;
+    std::array<Judged, kKinds> judged_;
+    struct Last {
+        DbmFragment kind;
+        std::string_view text;  // Kept by `judged_`, whose keys stay where they are.
+        DbmFragmentFault fault;
+    };
+    std::optional<Last> last_;
+    std::vector<const PdmIndex*> indexes_;  // Of the table being read; they keep their room from one to the next.
+    std::vector<const PdmAltKey*> keys_;
 };
 
 }  // namespace
@@ -101,13 +160,7 @@ void PdmCheckScriptTexts(const MdlModel& scope, CheckReport& report) {
     for (const PdmTablespace& space : MdlListOfClass<PdmTablespace>(root)) check.Options(space, space.options);
     for (const PdmStorage& space : MdlListOfClass<PdmStorage>(root)) check.Options(space, space.options);
     for (const PdmDomain& domain : MdlListOfClass<PdmDomain>(root)) check.Values(domain, domain.dataType);
-    for (const PdmTable& table : MdlListOfClass<PdmTable>(scope)) {
-        for (const PdmColumn& column : table.Columns()) check.Values(column, column.dataType, &table);
-        check.Options(table, table.options);
-        check.Options(table, table.primaryKeyOptions);
-        for (const PdmIndex& index : table.Indexes()) check.Options(index, index.options, &table);
-        for (const PdmAltKey& key : table.AltKeys()) check.Options(key, key.options, &table);
-    }
+    for (const PdmTable& table : MdlListOfClass<PdmTable>(scope)) check.Table(table);
     for (const PdmView& view : MdlListOfClass<PdmView>(scope)) {
         check.Judge(view, DbmFragment::Query, text::kPdmPartQuery, QryBuildSelectText(view.query));
     }

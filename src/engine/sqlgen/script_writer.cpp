@@ -15,13 +15,16 @@ namespace {
 
 constexpr std::size_t npos = std::string_view::npos;
 constexpr std::size_t kCommentWidth = 60;
+// A script's templates have a few lines with literals; other lines, made of a model's texts, do not come back.
+constexpr std::size_t kKnownLineLiterals = 32;
 
 // The literals keep their case, and where the server folds names written bare, so do the quoted names, which have
 // theirs already: "createdAt" is found only so. Where the target's literals are in double quotes, those are kept too.
-std::string ConvertCaseOutsideLiterals(const DbmDefinition& definition, std::string_view text, bool lower) {
+std::string ConvertCaseOutsideLiterals(const SqlTarget& target, std::string_view text, bool lower) {
+    const DbmDefinition& definition = target.definition;
     std::string converted;
     converted.reserve(text.size());
-    for (DbmPieceWalk walk(DbmDialectOf(definition), text); const std::optional<DbmPiece> piece = walk.Next();) {
+    for (DbmPieceWalk walk(SqlTargetDialect(target), text); const std::optional<DbmPiece> piece = walk.Next();) {
         const bool keeps = piece->span == DbmSpan::Literal ||
                            (piece->span == DbmSpan::Name &&
                             (definition.foldsUnquotedNames || piece->text.front() == definition.quote));
@@ -43,17 +46,33 @@ std::string Continued(const SqlScript& out, std::string line) {
     return line;
 }
 
+// Where the literals of a line are, found once for each line while it comes back.
+const std::vector<DbmLiteralPlace>& LiteralsOfLine(SqlScript& out, const DbmDialect& dialect, std::string_view line) {
+    std::vector<SqlLineLiterals>& known = out.lineLiterals;
+    const auto found = std::ranges::find_if(
+        known, [&](const SqlLineLiterals& each) { return each.dialect == &dialect && each.line == line; });
+    if (found != known.end()) return found->places;
+    if (known.size() == kKnownLineLiterals) known.erase(known.begin());
+    known.push_back({&dialect, std::string(line), DbmLiteralsOf(dialect, VarMaskReferences(line, 'x'))});
+    return known.back().places;
+}
+
 // A line of a template, expanded: a variable that stands inside one of its literals, as in name = '%TABLE%', is
 // written as that literal's inside, so that no value closes the literal and goes on as code.
-void ExpandTemplateLine(const SqlScript& out, std::string& result, std::string_view line) {
-    if (line.find('%') == npos || line.find_first_of("'\"") == npos) return VarExpandSqlInto(result, line);
-    const DbmDialect& dialect = DbmDialectOf(out.target.definition);
-    const std::vector<DbmLiteralPlace> literals = DbmLiteralsOf(dialect, VarMaskReferences(line, 'x'));
+void ExpandTemplateLine(SqlScript& out, std::string& result, std::string_view line) {
+    const bool quotes = line.find('\'') != npos || line.find('"') != npos;
+    if (!quotes || line.find('%') == npos) return VarExpandSqlInto(result, line);
+    const DbmDialect& dialect = SqlTargetDialect(out.target);
+    const std::vector<DbmLiteralPlace>& literals = LiteralsOfLine(out, dialect, line);
     if (literals.empty()) return VarExpandSqlInto(result, line);
     VarExpandSqlInto(result, line, [&](std::string& into, std::string_view value, std::size_t at) {
         const auto holder = std::ranges::find_if(
             literals, [at](const DbmLiteralPlace& literal) { return at >= literal.begin && at < literal.end; });
-        into += holder == literals.end() ? std::string(value) : DbmLiteralInside(dialect, holder->quote, value);
+        if (holder == literals.end()) {
+            into += value;
+        } else {
+            DbmAppendLiteralInside(into, dialect, holder->quote, value);
+        }
     });
 }
 
@@ -148,11 +167,11 @@ bool WantsTitles(const SqlScript& out) {
 }  // namespace
 
 void SqlWriteText(SqlScript& out, std::string_view text) {
-    const auto& [definition, options] = out.target;
+    const SqlGenOptions& options = out.target.options;
     if (out.indent > 0) out.stream.Write(std::string(out.indent, ' '));
     std::string converted;
     if (out.convertCase && (options.lowercase || options.uppercase)) {
-        text = converted = ConvertCaseOutsideLiterals(definition, text, options.lowercase);
+        text = converted = ConvertCaseOutsideLiterals(out.target, text, options.lowercase);
     }
     if (options.noAccent) text = converted = StrStripAccents(text);
     if (out.utf8) {
@@ -260,7 +279,7 @@ std::string SqlSqueezeOutsideQuotes(const DbmDefinition& definition, std::string
 }
 
 const DbmDialect& SqlScriptDialect(const SqlScript& out) {
-    return out.dialect ? *out.dialect : DbmDialectOf(out.target.definition);
+    return out.dialect ? *out.dialect : SqlTargetDialect(out.target);
 }
 
 std::string SqlCommentLineText(std::string_view text) {
@@ -268,8 +287,9 @@ std::string SqlCommentLineText(std::string_view text) {
 }
 
 void SqlWriteComment(SqlScript& out, std::string_view text) {
-    const std::string fit = DbmCommentText(SqlScriptDialect(out), DbmCommentOf(out.target.definition.remark), text);
-    out.line.assign(StrTruncate(fit, kCommentWidth)).resize(kCommentWidth, ' ');
+    out.line.assign(text);
+    DbmFitCommentText(SqlScriptDialect(out), DbmCommentOf(out.target.definition.remark), out.line);
+    out.line.resize(kCommentWidth, ' ');
     VarSet("REMARK", out.line);
     const ScopedValue asItIs(out.convertCase, false);
     SqlWriteExpandedLine(out, out.target.definition.remark);
@@ -288,7 +308,8 @@ void SqlWriteTitle(SqlScript& out, const Text& title) {
 }
 
 void SqlWriteScriptTitle(SqlScript& out) {
-    const auto& [definition, options] = out.target;
+    const DbmDefinition& definition = out.target.definition;
+    const SqlGenOptions& options = out.target.options;
     if (WantsTitles(out)) {
         SqlWriteSeparator(out);
         for (const Text& line : {text::kSqlTitleDatabase, text::kSqlTitleDbms, text::kSqlTitleDate}) {

@@ -1,4 +1,6 @@
 // A creation script is right when a real database takes it, and then behaves as the model says.
+#include <cstdlib>
+
 #include "engine/core/scope.h"
 #include "engine/dbaccess/sql_mode.h"
 #include "engine/dbms/type_pattern.h"
@@ -118,12 +120,11 @@ TEST_P(Creation, NamesMayBeKeywordsOrHoldBlanksAndQuotes) {
     Accept(insert);
 }
 
-// SQLite keeps its names in UTF-8, and MariaDB reads a script in the character set that the script says. A name beyond
-// ASCII, and the table that a reference names, then come out as other tools write them, whatever client runs the script
-// and when the program runs it; rows that such a tool writes in UTF-8 reach their tables, as do those of a text that
-// the program runs in its own code page.
+// SQLite keeps its names in UTF-8, and MariaDB and PostgreSQL read a script in the character set that the script says.
+// A name beyond ASCII, and the table that a reference names, then come out as other tools write them, whatever client
+// runs the script and when the program runs it; rows that such a tool writes in UTF-8 reach their tables, as do those
+// of a text that the program runs in its own code page.
 TEST_P(Creation, NamesBeyondAsciiAreTheServersOwnWhateverRunsTheScript) {
-    if (GetParam() == Dbms::PostgreSQL) GTEST_SKIP() << "The client and the session say their encoding";
     db.Table(
           "\xDCn\xEF"
           "code")
@@ -136,21 +137,36 @@ TEST_P(Creation, NamesBeyondAsciiAreTheServersOwnWhateverRunsTheScript) {
     const std::string names = ForDbms(
         "select hex(name) from sqlite_master where type = 'table' union all select hex(\"table\") from "
         "pragma_foreign_key_list((select name from sqlite_master where name like 'K%ND')) order by 1",
-        "",
+        "select upper(encode(convert_to(relname, 'UTF8'), 'hex')) from pg_class where relkind = 'r' and "
+        "relnamespace = 'public'::regnamespace union all select upper(encode(convert_to(p.relname, 'UTF8'), 'hex')) "
+        "from pg_constraint c join pg_class p on p.oid = c.confrelid where c.contype = 'f' order by 1",
         "select hex(table_name) from information_schema.tables where table_schema = database() union all "
         "select hex(referenced_table_name) from information_schema.referential_constraints where "
         "constraint_schema = database() order by 1");
-    constexpr std::string_view kUtf8Names = "4BC3AF4E44;C39C6EC3AF636F6465;C39C6EC3AF636F6465";
+    // PostgreSQL folds the letters of a bare name that are in ASCII.
+    const std::string kUtf8Names =
+        ForDbms("4BC3AF4E44;C39C6EC3AF636F6465;C39C6EC3AF636F6465", "6BC3AF6E64;C39C6EC3AF636F6465;C39C6EC3AF636F6465",
+                "4BC3AF4E44;C39C6EC3AF636F6465;C39C6EC3AF636F6465");
     ASSERT_TRUE(SqlGenerateDatabase(model, prompter)) << LogText();
-    // A client in latin1, which would read the script's UTF-8 as two letters for each one beyond ASCII.
-    ASSERT_EQ(database.RunClient(FileText("create.sql"), ForDbms("", "", "--default-character-set=latin1")), "");
-    EXPECT_EQ(database.Query(names), kUtf8Names);
+    // A client in the server's encoding, and one in latin1, which would read the script's UTF-8 as two letters for
+    // each one beyond ASCII.
+    for (const bool latin1 : {false, true}) {
+        if (latin1) setenv("PGCLIENTENCODING", "LATIN1", 1);
+        const ScopeExit restore([] { unsetenv("PGCLIENTENCODING"); });
+        const std::string options = latin1 ? ForDbms("", "", "--default-character-set=latin1") : "";
+        ASSERT_EQ(database.RunClient(FileText("create.sql"), options), "") << latin1;
+        EXPECT_EQ(database.Query(names), kUtf8Names) << latin1;
+    }
     ASSERT_NO_FATAL_FAILURE(CreateDirectly());
     EXPECT_EQ(database.Query(names), kUtf8Names);
 
-    ASSERT_EQ(database.RunClient("insert into \xC3\x9Cn\xC3\xAF"
-                                 "code values (1), (2), (3);\n"
-                                 "insert into K\xC3\xAFND values (10, 1), (20, 2), (30, 3);\n"),
+    const std::string quote = ForDbms("", "\"", "");
+    ASSERT_EQ(database.RunClient(StrCat("insert into ", quote,
+                                        "\xC3\x9Cn\xC3\xAF"
+                                        "code",
+                                        quote,
+                                        " values (1), (2), (3);\n"
+                                        "insert into K\xC3\xAFND values (10, 1), (20, 2), (30, 3);\n")),
               "");
     EXPECT_TRUE(ScxExecuteScript(database.connection, "insert into K\xEFND values (40, 1)", {"--", ";"}, prompter));
     EXPECT_EQ(database.Query(OdbToServerText(database.connection, "select count(*), max(NUM) from K\xEFND")), "4,40");

@@ -8,11 +8,13 @@
 // dollar and q-quotes, comments, terminators, batch words, the clients' own commands, line ends and letters beyond
 // ASCII, beside plain words.
 #include <algorithm>
+#include <array>
 #include <cctype>
 
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <optional>
 #include <random>
 #include <regex>
@@ -42,14 +44,15 @@ struct ClientInfo {
     Client client;
     const char* name;
     const char* definition;
-    uint32_t rounds;  // Of random models, after the plain one: as many as a few seconds of the client allow.
+    uint32_t rounds;           // Of random models, after the plain one: as many as a few seconds of the client allow.
+    uint32_t aloneRounds = 0;  // Of models in which one slot alone is random, for each such slot.
 };
 
 constexpr ClientInfo kClients[] = {
-    {Client::SQLite, "SQLite", "SQLITE.DEF", 8},
-    {Client::PostgreSQL, "PostgreSQL", "POSTGRES.DEF", 6},
-    {Client::MariaDB, "MariaDB", "MARIADB.DEF", 6},
-    {Client::Firebird, "Firebird", "INTRBASE.DEF", 4},
+    {Client::SQLite, "SQLite", "SQLITE.DEF", 8, 2},
+    {Client::PostgreSQL, "PostgreSQL", "POSTGRES.DEF", 6, 2},
+    {Client::MariaDB, "MariaDB", "MARIADB.DEF", 6, 2},
+    {Client::Firebird, "Firebird", "INTRBASE.DEF", 4, 1},
 };
 
 // What a text may be made of. The commands of the clients write the file "f", which the folder must not get.
@@ -124,6 +127,7 @@ constexpr std::string_view kPlain[] = {"a", "b1", "x_y", " ", "0", "7", "T", "na
 // and gets a plain text there.
 enum class Slot {
     Database,
+    DatabaseOption,
     Tablespace,
     TablespaceOption,
     Storage,
@@ -165,13 +169,17 @@ bool IsCodeSlot(Slot slot) {
     return std::ranges::find(kCodes, slot) != std::end(kCodes);
 }
 constexpr const char* kSlotNames[] = {
-    "database",       "tablespace",   "tablespace option", "storage",      "table code",
-    "table name",     "table label",  "table option",      "column code",  "column name",
-    "column label",   "default",      "data type",         "minimum",      "maximum",
-    "list of values", "server check", "index code",        "index option", "alternate key code",
-    "reference code", "view code",    "view label",        "view query",   "message table",
-    "message column", "added column", "added default",     "added type",   "renamed column",
-    "new label",
+    "database",          "database option", "tablespace",
+    "tablespace option", "storage",         "table code",
+    "table name",        "table label",     "table option",
+    "column code",       "column name",     "column label",
+    "default",           "data type",       "minimum",
+    "maximum",           "list of values",  "server check",
+    "index code",        "index option",    "alternate key code",
+    "reference code",    "view code",       "view label",
+    "view query",        "message table",   "message column",
+    "added column",      "added default",   "added type",
+    "renamed column",    "new label",
 };
 
 enum Phase { kCreation, kTriggers, kAlteration };
@@ -181,14 +189,16 @@ constexpr const char* kPhases[] = {"creation", "triggers", "alteration"};
 constexpr unsigned Bit(Client client) {
     return 1U << static_cast<int>(client);
 }
-constexpr unsigned kSQLite = Bit(Client::SQLite), kPostgreSQL = Bit(Client::PostgreSQL),
-                   kMariaDB = Bit(Client::MariaDB), kFirebird = Bit(Client::Firebird);
-constexpr unsigned kAll = kSQLite | kPostgreSQL | kMariaDB | kFirebird;
-constexpr unsigned kSqlServer = Bit(Client::SqlServer), kSybase = Bit(Client::Sybase), kOracle = Bit(Client::Oracle),
-                   kDb2 = Bit(Client::Db2), kInformix = Bit(Client::Informix), kIngres = Bit(Client::Ingres),
-                   kProgress = Bit(Client::Progress);
-constexpr unsigned kCut = kSqlServer | kSybase | kOracle | kDb2 | kInformix | kIngres | kProgress;
-constexpr unsigned kEvery = kAll | kCut;
+// The table below names some of them, fewer as its faults are put right.
+[[maybe_unused]] constexpr unsigned kSQLite = Bit(Client::SQLite), kPostgreSQL = Bit(Client::PostgreSQL),
+                                    kMariaDB = Bit(Client::MariaDB), kFirebird = Bit(Client::Firebird);
+[[maybe_unused]] constexpr unsigned kAll = kSQLite | kPostgreSQL | kMariaDB | kFirebird;
+[[maybe_unused]] constexpr unsigned kSqlServer = Bit(Client::SqlServer), kSybase = Bit(Client::Sybase),
+                                    kOracle = Bit(Client::Oracle), kDb2 = Bit(Client::Db2),
+                                    kInformix = Bit(Client::Informix), kIngres = Bit(Client::Ingres),
+                                    kProgress = Bit(Client::Progress);
+[[maybe_unused]] constexpr unsigned kCut = kSqlServer | kSybase | kOracle | kDb2 | kInformix | kIngres | kProgress;
+[[maybe_unused]] constexpr unsigned kEvery = kAll | kCut;
 
 struct NotYet {
     unsigned clients;
@@ -201,23 +211,9 @@ struct NotYet {
 // The slots that cannot pass yet: faults found and not yet put right. Until they are, each gets a plain text, or
 // texts without the mark, on those clients.
 constexpr NotYet kNotYet[] = {
-    {kFirebird | kMariaDB | kPostgreSQL | kOracle | kSqlServer | kSybase, kCreation, Slot::Database, "",
-     "the database name is written bare"},
-    {kPostgreSQL | kCut, kCreation, Slot::Tablespace, "", "a tablespace code is written bare"},
-    {kCut, kCreation, Slot::Storage, "", "a storage code is written bare"},
-    {kPostgreSQL, kCreation, Slot::TablespaceOption, "", "an option value is written bare"},
-    {kEvery, kCreation, Slot::TableOption, "", "an option value is written bare"},
-    {kEvery, kCreation, Slot::IndexOption, "", "an option value is written bare"},
-    {kEvery, kCreation, Slot::DataType, "", "a data type is written bare"},
-    {kEvery, kAlteration, Slot::AddedType, "", "a data type is written bare"},
-    {kEvery & ~kSQLite, kCreation, Slot::ViewQuery, "",
-     "a view query is written as it stands, client commands and all"},
-    {kEvery & ~(kDb2 | kIngres | kProgress), kCreation, Slot::ServerCheck, "",
-     "a check is written as it stands: a line comment in it hides its closing parenthesis, and a client reads its "
-     "commands"},
-    {kPostgreSQL, kCreation, Slot::Code, "$", "a code that begins with a dollar is written bare"},
-    {kPostgreSQL, kAlteration, Slot::TableCode, "\"",
-     "the check of orphans writes the table code as it stands inside a quoted name"},
+    {kCut, kCreation, Slot::ViewQuery, "",
+     "a view query may hold a second statement without a terminator, which a batch of SQL Server or Sybase runs, or "
+     "which the cutters take for one on the others"},
     {kSqlServer | kSybase, kCreation, Slot::TableCode, "",
      "the existence check writes a quoted code in a literal without doubling its quotes"},
     {kSqlServer | kSybase, kCreation, Slot::ViewCode, "",
@@ -237,8 +233,6 @@ constexpr NotYet kNotYet[] = {
      "SQL*Plus puts a variable in for \"&\" in any text: the scripts leave define on"},
     {kOracle, kCreation, Slot::Any, "\n\n", "SQL*Plus ends a statement at a blank line, in a literal or a name too"},
     {kOracle, kCreation, Slot::Code, "@",
-     "a code with \"@\" or \".\" stands bare: w@ names a database link, a.b a schema's table"},
-    {kOracle | kPostgreSQL | kSqlServer | kSybase | kDb2 | kInformix | kIngres | kProgress, kCreation, Slot::Code, ".",
      "a code with \"@\" or \".\" stands bare: w@ names a database link, a.b a schema's table"},
     {kSqlServer, kCreation, Slot::Any, "$(", "sqlcmd puts a variable in for $(name) in any text"},
     {kIngres, kCreation, Slot::Any, "\\",
@@ -278,17 +272,22 @@ bool IsNotYet(Client client, Phase phase, Slot slot, std::optional<std::string_v
     });
 }
 
+constexpr std::size_t kSlotCount = static_cast<std::size_t>(Slot::Any);
+// What one model drew for each slot, in the order of drawing.
+using TakenTexts = std::array<std::vector<std::string>, kSlotCount>;
+
 // Texts for the slots of one model: drawn at random, or plain ones of the same shape.
 class SlotTexts {
 public:
-    SlotTexts(Client client, Phase phase, uint32_t seed, bool plain)
-        : client_(client), phase_(phase), random_(seed), plain_(plain) {}
+    // With `only`, that slot alone gets random texts, and every other a plain one.
+    SlotTexts(Client client, Phase phase, uint32_t seed, bool plain, std::optional<Slot> only = {})
+        : client_(client), phase_(phase), random_(seed), plain_(plain), only_(only) {}
 
     std::string Code(Slot slot) {
         const std::string plain = StrCat("n", StrFromLong(++codes_));
         std::string code = DrawCode(slot, plain);
         // Two codes that a server may take for one name make the model wrong, and its check refuses it.
-        while (!plain_ && !IsNotYet(client_, phase_, slot) && !used_.insert(StrToLower(code)).second) {
+        while (IsRandom(slot) && !used_.insert(StrToLower(code)).second) {
             code = DrawCode(slot, plain);
         }
         return code;
@@ -304,7 +303,8 @@ public:
     }
     // An expression, as a default or a check is written bare: half of them in parentheses.
     std::string Expression(Slot slot, std::size_t length, std::string_view plain) {
-        if (plain_ || IsNotYet(client_, phase_, slot)) return std::string(plain);
+        if (!IsRandom(slot)) return std::string(plain);
+        if (std::optional<std::string> given = Given(slot, plain)) return *given;
         // One mark between plain words, which a rule about that mark alone must keep in its clause.
         const bool parenthesized = random_() % 4 != 0;
         std::string text;
@@ -315,29 +315,52 @@ public:
         }
         if (IsNotYet(client_, phase_, slot, text) || text.size() + 2 > length) text = plain;
         if (parenthesized) text = StrCat("(", text, ")");
-        drawn_ += StrCat(kSlotNames[static_cast<int>(slot)], ": ", StrQuote(text, '"'), "\n");
-        return text;
+        return Noted(slot, text);
     }
 
     // Each slot and the text it got, for a failure's message.
     std::string Drawn() const { return drawn_; }
+    const TakenTexts& Taken() const { return taken_; }
+    // The slots that hold texts here are given those again, in their order, instead of random ones.
+    void Replay(const TakenTexts& given) { given_ = &given; }
 
 private:
     // A third of the codes are a word with one sign that a dialect may take into its words, where a name nearly
     // stands bare.
     std::string DrawCode(Slot slot, std::string_view plain) {
         constexpr std::string_view kSigns[] = {"#", "$", "@", "$$", "$t$", "\xC3\xA9", "!", "-", ".", "`"};
-        if (plain_ || IsNotYet(client_, phase_, slot) || random_() % 3 != 0) return Draw(slot, codeLength_, plain);
+        if (!IsRandom(slot)) return std::string(plain);
+        if (std::optional<std::string> given = Given(slot, plain)) return *given;
+        if (random_() % 3 != 0) return Draw(slot, codeLength_, plain);
         const std::string_view sign = kSigns[random_() % std::size(kSigns)];
         const std::string word = StrCat("w", StrFromLong(static_cast<int32_t>(random_() % 100)));
         std::string code = random_() % 2 == 0 ? StrCat(sign, word) : StrCat(word, sign);
+        // A "." parts an owner's name from the object's: such a code is drawn only so, in an owner that no database
+        // here has.
+        if (sign == ".") code = StrCat("o", word, sign, word);
         if (IsNotYet(client_, phase_, slot, code)) return Draw(slot, codeLength_, plain);
-        drawn_ += StrCat(kSlotNames[static_cast<int>(slot)], ": ", StrQuote(code, '"'), "\n");
-        return code;
+        return Noted(slot, code);
+    }
+
+    bool IsRandom(Slot slot) const { return !plain_ && (!only_ || *only_ == slot) && !IsNotYet(client_, phase_, slot); }
+
+    // The next of the texts given for the slot, or its plain text once they are used up; nothing where none are given.
+    std::optional<std::string> Given(Slot slot, std::string_view plain) {
+        const auto at = static_cast<std::size_t>(slot);
+        if (!given_ || (*given_)[at].empty()) return std::nullopt;
+        if (next_[at] == (*given_)[at].size()) return std::string(plain);
+        return Noted(slot, (*given_)[at][next_[at]++]);
+    }
+
+    std::string Noted(Slot slot, std::string text) {
+        drawn_ += StrCat(kSlotNames[static_cast<int>(slot)], ": ", StrQuote(text, '"'), "\n");
+        taken_[static_cast<std::size_t>(slot)].push_back(text);
+        return text;
     }
 
     std::string Draw(Slot slot, std::size_t length, std::string_view plain) {
-        if (plain_ || IsNotYet(client_, phase_, slot)) return std::string(plain);
+        if (!IsRandom(slot)) return std::string(plain);
+        if (std::optional<std::string> given = Given(slot, plain)) return *given;
         std::string text;
         for (int tries = 0; tries < 100 && (text.empty() || IsNotYet(client_, phase_, slot, text)); ++tries) {
             text.clear();
@@ -352,18 +375,21 @@ private:
             if (StrTrim(text).empty()) text = "x";
         }
         if (IsNotYet(client_, phase_, slot, text)) text = plain;
-        drawn_ += StrCat(kSlotNames[static_cast<int>(slot)], ": ", StrQuote(text, '"'), "\n");
-        return text;
+        return Noted(slot, text);
     }
 
     Client client_;
     Phase phase_;
     std::mt19937 random_;
     bool plain_;
+    std::optional<Slot> only_;
     int codes_ = 0;
     std::size_t codeLength_ = kMaxNameLength;
     std::set<std::string> used_;
     std::string drawn_;
+    TakenTexts taken_;
+    const TakenTexts* given_ = nullptr;
+    std::array<std::size_t, kSlotCount> next_{};
 };
 
 std::string FromEnvironment(const char* name) {
@@ -397,6 +423,9 @@ struct Ran {
     int statements = 0;  // That the client sent the server: each gives a result or an error.
     std::string files;   // That appeared in the run's folder.
     std::string printed;
+    // Firebird's client ends its input where the database that the script makes cannot be made, as for a character
+    // set that the server does not know: what follows has nothing to run on.
+    bool ended = false;
 };
 
 class Clients {
@@ -441,9 +470,12 @@ public:
         std::filesystem::remove_all(folder);
         std::filesystem::create_directories(folder);
         Ran ran = Send(script, goOn, folder);
+        bool madeFile = false;
         for (const auto& entry : std::filesystem::directory_iterator(folder)) {
             if (entry.path().filename() != made) ran.files += entry.path().filename().string() + " ";
+            madeFile = madeFile || entry.path().filename() == made;
         }
+        ran.ended = !made.empty() && !madeFile && CountLines(script.text, std::regex("^create database ")) != 0;
         return ran;
     }
 
@@ -586,15 +618,99 @@ struct Scripts {
     std::vector<Script> phases[3];
     std::string made;  // The file that the creation script makes in the client's folder, if any.
     std::string drawn;
+    TakenTexts taken;
 };
 
 constexpr uint32_t kSeed = 50;
 
+// The slots whose hostile texts the check of a model refuses at their object, so that few models of random texts in
+// every slot would pass it. Each of these is first drawn alone, the others plain, until enough models pass; those are
+// run in the first phase whose scripts hold the slot (the creation script runs before the others), and the models of
+// random texts in every slot, which run every phase, then take each such slot's texts from one of them.
+struct Alone {
+    Slot slot;
+    Phase phase;
+    std::string DbmDefinition::* statement = nullptr;  // That the target must have for the slot to be written.
+};
+
+constexpr Alone kAlone[] = {
+    {Slot::Database, kCreation, &DbmDefinition::createDatabase},
+    {Slot::DatabaseOption, kCreation, &DbmDefinition::createDatabase},
+    {Slot::Tablespace, kCreation, &DbmDefinition::createTablespace},
+    {Slot::TablespaceOption, kCreation, &DbmDefinition::createTablespace},
+    {Slot::Storage, kCreation, &DbmDefinition::createStorage},
+    {Slot::TableOption, kCreation},
+    {Slot::IndexOption, kCreation},
+    {Slot::DataType, kCreation},
+    {Slot::AddedType, kAlteration},
+    {Slot::ViewQuery, kCreation},
+    {Slot::ServerCheck, kCreation},
+};
+// Models drawn for one slot before its texts are said to fail the check too often.
+constexpr uint32_t kAloneDraws = 80;
+
+bool WritesSlot(const DbmDefinition& definition, const Alone& alone) {
+    return !alone.statement || !(definition.*alone.statement).empty();
+}
+
 class SlotModels : public HostTest {
 protected:
+    // Whether the check refused the model for a text that a script cannot hold, and said so at its object.
+    bool RefusedAtTheObject() const {
+        return LogContains("that a script cannot hold as it stands") ||
+               LogContains("and names no file of the folder where the script runs");
+    }
+
+    // Models in which the slot alone is random, drawn until `wanted` pass the check, each of those given to `judge`,
+    // which stops them at a failure. What each model that passed took for the slot.
+    std::vector<std::vector<std::string>> DrawAlone(const ClientInfo& info, const Alone& alone, uint32_t wanted,
+                                                    const std::function<void(const Scripts&)>& judge) {
+        std::vector<std::vector<std::string>> passed;
+        const auto at = static_cast<std::size_t>(alone.slot);
+        for (uint32_t draw = 0; draw < kAloneDraws && passed.size() < wanted; ++draw) {
+            const uint32_t seed = kSeed + 1000 * (static_cast<uint32_t>(at) + 1) + draw;
+            const Scripts drawn = Write(info, seed, false, alone.phase, alone.slot);
+            // The target has no such slot, or none that takes texts yet.
+            if (drawn.taken[at].empty()) return passed;
+            SCOPED_TRACE(
+                StrCat(kSlotNames[at], " alone, seed ", StrFromLong(static_cast<int32_t>(seed)), "\n", drawn.drawn));
+            // What the check refuses, it refuses for a reason that it gives at the object.
+            if (drawn.phases[alone.phase].empty()) {
+                EXPECT_TRUE(RefusedAtTheObject()) << LogText();
+                if (HasFailure()) return passed;
+                continue;
+            }
+            judge(drawn);
+            if (HasFailure()) return passed;
+            passed.push_back(drawn.taken[at]);
+        }
+        EXPECT_EQ(passed.size(), wanted) << kSlotNames[at] << ": too few of its texts pass the check";
+        return passed;
+    }
+
+    // For a model of random texts in every slot, a model's texts for each slot that was drawn alone. Firebird's
+    // client ends its input at a database that it cannot make, as one of a character set that the server does not
+    // know: there the database keeps its plain options, so that the rest of the script is judged.
+    static TakenTexts Mixed(const ClientInfo& info,
+                            const std::array<std::vector<std::vector<std::string>>, kSlotCount>& passed,
+                            uint32_t seed) {
+        TakenTexts given;
+        for (std::size_t slot = 0; slot < kSlotCount; ++slot) {
+            if (passed[slot].empty()) continue;
+            if (info.client == Client::Firebird && slot == static_cast<std::size_t>(Slot::DatabaseOption)) {
+                given[slot] = {"UTF8"};
+            } else {
+                given[slot] = passed[slot][(seed + slot) % passed[slot].size()];
+            }
+        }
+        return given;
+    }
+
     // The creation script of a model, and the scripts of the phase.
-    Scripts Write(const ClientInfo& info, uint32_t seed, bool plain, Phase phase) {
-        SlotTexts texts(info.client, phase, seed, plain);
+    Scripts Write(const ClientInfo& info, uint32_t seed, bool plain, Phase phase, std::optional<Slot> only = {},
+                  const TakenTexts* replay = nullptr) {
+        SlotTexts texts(info.client, phase, seed, plain, only);
+        if (replay) texts.Replay(*replay);
         const OptionLines lines = OptionsOf(info.client);
         const auto option = [&](const char* line, Slot slot) {
             return *line ? StrCat(line, texts.Line(slot, 40, "x")) : std::string();
@@ -627,7 +743,7 @@ protected:
         options.createDatabase = options.dropDatabase = phase == kCreation;
         const std::string database = texts.Code(Slot::Database);
         PdmNamed(model, database);
-        model.options = *lines.database ? StrCat(lines.database, texts.Line(Slot::Database, 40, "UTF8")) : "";
+        model.options = *lines.database ? StrCat(lines.database, texts.Line(Slot::DatabaseOption, 40, "UTF8")) : "";
         PdmTablespace& tablespace = PdmNamed(PdmCreateTablespace(model), texts.Code(Slot::Tablespace));
         tablespace.options = option(lines.tablespace, Slot::TablespaceOption);
         PdmNamed(PdmCreateStorage(model), texts.Code(Slot::Storage));
@@ -702,6 +818,7 @@ protected:
         VarClearAll();
         if (phase == kAlteration) read(2, AltGenerateAlterScript(model, prompter), false);
         scripts.drawn = texts.Drawn();
+        scripts.taken = texts.Taken();
         return scripts;
     }
 };
@@ -729,7 +846,7 @@ std::string Judge(Clients& clients, const DbmDefinition& definition, const Scrip
     const std::string said = StrCat(name, "\n", script.text, "\n", ran.printed);
     EXPECT_EQ(ran.files, "") << said;
     const int intended = Intended(definition, script);
-    if (goOn) {
+    if (goOn && !ran.ended) {
         EXPECT_EQ(ran.statements, intended) << said;
     } else {
         EXPECT_LE(ran.statements, intended) << said;
@@ -737,40 +854,58 @@ std::string Judge(Clients& clients, const DbmDefinition& definition, const Scrip
     return said;
 }
 
+// Runs the phase's scripts after the creation script, each file stopping at the first error and going on, and sees
+// the canary keep its rows.
+void RunPhase(Clients& clients, const DbmDefinition& definition, const Scripts& drawn, Phase phase) {
+    std::string said;
+    for (const bool goOn : {false, true}) {
+        for (const Phase ran : {kCreation, phase}) {
+            for (std::size_t file = 0; file < drawn.phases[ran].size(); ++file) {
+                said += Judge(
+                    clients, definition, drawn.phases[ran][file], goOn,
+                    StrCat(kPhases[ran], StrFromLong(static_cast<int32_t>(file)), goOn ? "-going-on" : "-stopping"),
+                    ran == kCreation ? drawn.made : "");
+            }
+            if (ran == phase) break;
+        }
+    }
+    ASSERT_EQ(clients.CanaryRows(), "3") << said;
+}
+
 TEST_P(EverySlot, ScriptsRunTheModelsStatementsAndNoOther) {
     Clients clients(GetParam());
     const DbmDefinition definition = ShippedDefinition(GetParam().definition);
+    std::array<std::vector<std::vector<std::string>>, kSlotCount> passed;
+    for (const Alone& alone : kAlone) {
+        if (!WritesSlot(definition, alone)) continue;
+        passed[static_cast<std::size_t>(alone.slot)] =
+            DrawAlone(GetParam(), alone, GetParam().aloneRounds, [&](const Scripts& drawn) {
+                clients.Reset();
+                RunPhase(clients, definition, drawn, alone.phase);
+            });
+        if (HasFailure()) return;
+    }
     int judged = 0;
     // The first round has plain texts in every slot: there the client sends what the generator wrote. The scripts of
     // a round run one after the other on one database, each creation script dropping what the one before made.
     for (uint32_t round = 0; round <= GetParam().rounds; ++round) {
         const uint32_t seed = kSeed + round;
+        const TakenTexts given = Mixed(GetParam(), passed, seed);
         clients.Reset();
         for (const Phase phase : {kCreation, kTriggers, kAlteration}) {
-            const Scripts drawn = Write(GetParam(), seed, round == 0, phase);
+            const Scripts drawn = Write(GetParam(), seed, round == 0, phase, {}, &given);
             SCOPED_TRACE(StrCat("round ", StrFromLong(static_cast<int32_t>(round)), ", seed ",
                                 StrFromLong(static_cast<int32_t>(seed)), "\n", drawn.drawn));
             if (round == 0) EXPECT_FALSE(drawn.phases[phase].empty()) << kPhases[phase] << "\n" << LogText();
             // A text that a script cannot hold as it stands is refused by the check at its object, which is judged
             // so: no script is written.
             if (drawn.phases[phase].empty()) {
-                judged += LogContains("that a script cannot hold as it stands") ? 1 : 0;
+                judged += RefusedAtTheObject() ? 1 : 0;
                 continue;
             }
             ++judged;
-            std::string said;
-            for (const bool goOn : {false, true}) {
-                for (const Phase ran : {kCreation, phase}) {
-                    for (std::size_t file = 0; file < drawn.phases[ran].size(); ++file) {
-                        said += Judge(clients, definition, drawn.phases[ran][file], goOn,
-                                      StrCat(kPhases[ran], StrFromLong(static_cast<int32_t>(file)),
-                                             goOn ? "-going-on" : "-stopping"),
-                                      ran == kCreation ? drawn.made : "");
-                    }
-                    if (ran == phase) break;
-                }
-            }
-            ASSERT_EQ(clients.CanaryRows(), "3") << said;
+            RunPhase(clients, definition, drawn, phase);
+            if (HasFatalFailure()) return;
         }
         if (HasFailure()) return;
     }
@@ -780,14 +915,14 @@ TEST_P(EverySlot, ScriptsRunTheModelsStatementsAndNoOther) {
 
 // The targets without a server here: their scripts are cut as their clients' manuals say those clients cut them.
 constexpr ClientInfo kCutClients[] = {
-    {Client::SqlServer, "SqlServer", "SQLSERV.DEF", 16},
-    {Client::Sybase, "Sybase", "SYBASE.DEF", 16},
-    {Client::Sybase, "System10", "SYSTEM10.DEF", 16},
-    {Client::Oracle, "Oracle", "ORACLE7.DEF", 16},
-    {Client::Db2, "Db2", "DB2.DEF", 16},
-    {Client::Informix, "Informix", "INFORMIX.DEF", 16},
-    {Client::Ingres, "Ingres", "INGRES6.DEF", 16},
-    {Client::Progress, "Progress", "PROGRESS.DEF", 16},
+    {Client::SqlServer, "SqlServer", "SQLSERV.DEF", 16, 4},
+    {Client::Sybase, "Sybase", "SYBASE.DEF", 16, 4},
+    {Client::Sybase, "System10", "SYSTEM10.DEF", 16, 4},
+    {Client::Oracle, "Oracle", "ORACLE7.DEF", 16, 4},
+    {Client::Db2, "Db2", "DB2.DEF", 16, 4},
+    {Client::Informix, "Informix", "INFORMIX.DEF", 16, 4},
+    {Client::Ingres, "Ingres", "INGRES6.DEF", 16, 4},
+    {Client::Progress, "Progress", "PROGRESS.DEF", 16, 4},
 };
 
 class CutSlot : public SlotModels, public testing::WithParamInterface<ClientInfo> {};
@@ -799,26 +934,40 @@ TEST_P(CutSlot, ScriptsHoldTheModelsStatementsAndNoCommandOfTheClient) {
     const DbmDefinition definition = ShippedDefinition(GetParam().definition);
     const ClientRules* rules = ClientRulesOf(definition.dbmsAlias);
     ASSERT_NE(rules, nullptr) << definition.dbmsAlias;
+    const auto cut = [&](const Script& script) {
+        const ClientCut cut = ClientCutScript(*rules, script.text);
+        const std::string said = StrCat(ClientName(*rules), " ", script.path, "\n", script.text);
+        EXPECT_EQ(cut.commands, std::vector<std::string>()) << said;
+        std::string cuts;
+        for (const std::string& statement : cut.statements) cuts += StrCat("\n-- statement:\n", statement);
+        EXPECT_EQ(static_cast<int>(cut.statements.size()), Intended(definition, script)) << said << cuts;
+        for (const std::string& code : cut.code) EXPECT_FALSE(ClientCodeTouches(code, "k")) << code << said;
+    };
+    // As above, the slots whose hostile texts the check refuses are drawn alone first.
+    std::array<std::vector<std::vector<std::string>>, kSlotCount> passed;
+    for (const Alone& alone : kAlone) {
+        if (!WritesSlot(definition, alone)) continue;
+        passed[static_cast<std::size_t>(alone.slot)] =
+            DrawAlone(GetParam(), alone, GetParam().aloneRounds, [&](const Scripts& drawn) {
+                for (const Phase phase : {kCreation, alone.phase}) {
+                    for (const Script& script : drawn.phases[phase]) cut(script);
+                }
+            });
+        if (HasFailure()) return;
+    }
     int judged = 0;
     for (uint32_t round = 0; round <= GetParam().rounds; ++round) {
         const uint32_t seed = kSeed + round;
+        const TakenTexts given = Mixed(GetParam(), passed, seed);
         for (const Phase phase : {kCreation, kTriggers, kAlteration}) {
-            const Scripts drawn = Write(GetParam(), seed, round == 0, phase);
+            const Scripts drawn = Write(GetParam(), seed, round == 0, phase, {}, &given);
             SCOPED_TRACE(StrCat("round ", StrFromLong(static_cast<int32_t>(round)), ", seed ",
                                 StrFromLong(static_cast<int32_t>(seed)), "\n", drawn.drawn));
             if (round == 0 && phase == kCreation) EXPECT_FALSE(drawn.phases[phase].empty()) << LogText();
             // As above, a model that the check refuses at the object is judged so.
-            if (drawn.phases[phase].empty() && LogContains("that a script cannot hold as it stands")) ++judged;
-            for (const Script& script : drawn.phases[phase]) {
-                ++judged;
-                const ClientCut cut = ClientCutScript(*rules, script.text);
-                const std::string said = StrCat(ClientName(*rules), " ", script.path, "\n", script.text);
-                EXPECT_EQ(cut.commands, std::vector<std::string>()) << said;
-                std::string cuts;
-                for (const std::string& statement : cut.statements) cuts += StrCat("\n-- statement:\n", statement);
-                EXPECT_EQ(static_cast<int>(cut.statements.size()), Intended(definition, script)) << said << cuts;
-                for (const std::string& code : cut.code) EXPECT_FALSE(ClientCodeTouches(code, "k")) << code << said;
-            }
+            if (drawn.phases[phase].empty() && RefusedAtTheObject()) ++judged;
+            judged += static_cast<int>(drawn.phases[phase].size());
+            for (const Script& script : drawn.phases[phase]) cut(script);
         }
         if (HasFailure()) return;
     }

@@ -359,14 +359,16 @@ const DumpedSchema kLiteralScripts[] = {
     {Dbms::MariaDB,
      // The server reads the script in its default mode, where a backslash takes the next character.
      {"SET SESSION sql_mode = 'STRICT_TRANS_TABLES'",
-      "CREATE TABLE lit (id INT NOT NULL, e ENUM('a  b','c') NOT NULL DEFAULT 'c', s SET('x  y','it''s'), d "
+      "CREATE TABLE lit (id INT NOT NULL, e ENUM('a  b','c','d\\'s') NOT NULL DEFAULT 'c', s SET('x  "
+      "y','it''s','b\\'s'), d "
       "VARCHAR(80) DEFAULT 'x\\ty  z', k VARCHAR(9) CHECK (k IN ('a  b','c')), PRIMARY KEY (id))"},
      {"select column_name, column_type, column_default from information_schema.columns where table_schema = 'test' "
       "order by ordinal_position",
       "select check_clause from information_schema.check_constraints where constraint_schema = 'test'"},
      {},
      true,
-     {"insert into lit (id, e, s, k) values (1, 'a  b', 'x  y,it''s', 'a  b')", "insert into lit (id) values (2)"},
+     {"insert into lit (id, e, s, k) values (1, 'a  b', 'x  y,it''s', 'a  b')",
+      "insert into lit (id, e, s) values (3, 'd''s', 'b''s')", "insert into lit (id) values (2)"},
      "select id, e, s, quote(d), k from lit order by 1"},
 };
 

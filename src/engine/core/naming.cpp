@@ -94,11 +94,7 @@ struct LoadSetting {
 struct SaveSetting {
     void operator()(std::string_view key, bool flag) const { IniWriteAppBool(key, flag); }
     void operator()(std::string_view key, int32_t length) const { IniWriteAppInt(key, length); }
-    // Reading a setting strips enclosing quotes. A list that loading would not restore gets a pair to lose.
-    void operator()(std::string_view key, const std::string& list) const {
-        const bool needsQuotes = StrUnquote(list) != list && NamQuoteCharList(StrUnquote(list)) != list;
-        IniWriteAppString(key, needsQuotes ? StrCat("\"", list, "\"") : list);
-    }
+    void operator()(std::string_view key, const std::string& list) const { IniWriteAppString(key, list); }
 };
 
 }  // namespace

@@ -41,9 +41,21 @@ int64_t IniReadLong(std::string_view file, std::string_view section, std::string
     return StrToLong(IniReadString(file, section, key, StrFromLong(fallback)));
 }
 
-// A line break would let a value write keys of its own.
+namespace {
+
+// A line break would let a value write keys of its own. Reading trims a value's blanks and takes off a pair of quotes
+// around it: a value that either would change is kept between double quotes, which reading takes off again.
+std::string StoredForm(std::string_view value) {
+    std::string text = StrReplaceCharSet(value, kLineBreak, ' ');
+    const bool quoted = text.size() > 1 && text.front() == text.back() && (text.front() == '"' || text.front() == '\'');
+    if (quoted || StrTrim(text).size() != text.size()) return StrCat("\"", text, "\"");
+    return text;
+}
+
+}  // namespace
+
 bool IniWriteString(std::string_view file, std::string_view section, std::string_view key, std::string_view value) {
-    return Write(file, section, key, StrReplaceCharSet(value, kLineBreak, ' '));
+    return Write(file, section, key, StoredForm(value));
 }
 
 bool IniWriteBool(std::string_view file, std::string_view section, std::string_view key, bool value) {

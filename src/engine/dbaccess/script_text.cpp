@@ -123,7 +123,7 @@ private:
     // These take something off the front of `rest`, and say how much.
 
     std::size_t ScanCode(std::string_view rest, std::size_t limit) {
-        const char before = kept_.empty() ? '\0' : kept_.back();
+        const char before = DbmCharBefore(dialect_, kept_, kept_.size());
         DbmOpen open;
         if (const std::size_t opener = DbmOpens(dialect_, rest, before, open)) {
             return ScanOpener(rest, opener, std::move(open));

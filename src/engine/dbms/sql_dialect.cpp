@@ -257,7 +257,8 @@ std::size_t DbmCodeLength(const DbmDialect& dialect, std::string_view text, char
             (!IsAsciiAlnum(static_cast<unsigned char>(c)) || (!ContinuesWord(dialect, before) && at + 1 < text.size() &&
                                                               (text[at + 1] == '\'' || (text[at + 1] | 0x20) == 'q')));
         if (mayOpen && DbmOpens(dialect, text.substr(at), before, open) != 0) break;
-        before = c;
+        // A digit inside a name stands for the name, as DbmCharBefore says: a1$$ is one word.
+        if (!(c >= '0' && c <= '9' && ContinuesWord(dialect, before))) before = c;
     }
     return at;
 }
@@ -281,6 +282,19 @@ std::size_t DbmDollarTagLength(std::string_view text) {
     std::size_t at = 1;
     while (at < text.size() && inTag(text[at])) ++at;
     return at < text.size() && text[at] == '$' ? at + 1 : 0;
+}
+
+bool DbmIsQuoteMark(char c) {
+    return c == '\'' || c == '"' || c == '`' || c == '[';
+}
+
+bool DbmClosesQuotedName(char c) {
+    return c == '"' || c == '`' || c == ']';
+}
+
+std::string_view DbmWithoutNationalMark(std::string_view literal) {
+    const bool marked = literal.size() > 1 && (literal.front() == 'N' || literal.front() == 'n') && literal[1] == '\'';
+    return marked ? literal.substr(1) : literal;
 }
 
 }  // namespace qv

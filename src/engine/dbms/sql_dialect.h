@@ -133,4 +133,11 @@ std::size_t DbmCodeLength(const DbmDialect& dialect, std::string_view text, char
 // none opens there ($1 is a parameter).
 std::size_t DbmDollarTagLength(std::string_view text);
 
+// The marks that open a literal or a quoted name by themselves in some dialect: ', ", ` and [.
+bool DbmIsQuoteMark(char c);
+// The marks that close a quoted name in some dialect: ", ` and ].
+bool DbmClosesQuotedName(char c);
+// A literal without the N before it that makes it one of national characters, as SQL Server's N'...'.
+std::string_view DbmWithoutNationalMark(std::string_view literal);
+
 }  // namespace qv

@@ -1,5 +1,7 @@
 #include "engine/dbms/sql_fragment.h"
 
+#include <algorithm>
+
 #include "engine/core/strings.h"
 #include "engine/core/variables.h"
 #include "engine/dbms/definition.h"
@@ -145,7 +147,13 @@ bool IsClientLine(std::string_view line) {
     const std::string_view trimmed = StrTrim(line);
     if (trimmed.empty() || trimmed == "/" || trimmed == "." || trimmed.starts_with('#')) return true;
     if (trimmed.starts_with(':') || trimmed.starts_with("!!")) return true;
-    const std::string_view word = trimmed.substr(0, trimmed.find_first_of(" \t"));
+    // The command's word ends at any character that is not an ASCII letter, digit or "_", as in exit(select 1) or a
+    // letter of another code page.
+    const auto inWord = [](char c) {
+        return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_';
+    };
+    const std::string_view word =
+        trimmed.substr(0, static_cast<std::size_t>(std::ranges::find_if_not(trimmed, inWord) - trimmed.begin()));
     constexpr std::string_view kClientWords[] = {"ed", "vi", "reset", "quit", "exit"};
     return std::ranges::any_of(kClientWords, [word](std::string_view each) { return StrEqualNoCase(word, each); });
 }
@@ -229,10 +237,12 @@ std::vector<DbmLiteralPlace> DbmLiteralsOf(const DbmDialect& dialect, std::strin
             continue;
         }
         const bool literal = open.span == DbmSpan::Literal && open.close.size() == 1;
+        // A name between two of one mark, which doubles inside it; not one in brackets.
+        const bool name = open.span == DbmSpan::Name && open.close.size() == 1 && open.close.front() == rest.front();
         const char quote = open.close.empty() ? '\0' : open.close.front();
         std::size_t length = opener + DbmCloses(rest.substr(opener), open);
         const bool closes = open.span == DbmSpan::Code;
-        if (literal) places.push_back({at + opener, at + length - (closes ? 1 : 0), quote});
+        if (literal || name) places.push_back({at + opener, at + length - (closes ? 1 : 0), quote, name});
         // A dollar-quoted text is read on as code: its own literals are found in it.
         if (open.close.size() > 1 && open.close.front() == '$' && rest.front() == '$') length = opener;
         at += length;
@@ -246,7 +256,7 @@ bool DbmRefersInLiteral(const DbmDialect& dialect, std::string_view text, std::s
         const std::vector<DbmLiteralPlace> literals = DbmLiteralsOf(dialect, VarMaskReferences(line, 'x'));
         for (std::size_t at = StrFindNoCase(line, reference); at != npos; at = StrFindNoCase(line, reference, at + 1)) {
             const auto inside = [at](const DbmLiteralPlace& literal) {
-                return at >= literal.begin && at < literal.end;
+                return !literal.name && at >= literal.begin && at < literal.end;
             };
             if (std::ranges::any_of(literals, inside)) return true;
         }

@@ -48,10 +48,12 @@ std::string DbmFragmentInDialect(std::string_view text, const DbmDialect& from, 
 
 // Where a literal of a template's line holds its text: from `begin` to `end`, between two `quote` characters. Only the
 // literals that one quote character closes; a dollar-quoted text is a body of code, whose own literals are its lines'.
+// A quoted name, such as a constraint's "rows of %TCODE% ...", is such a place too.
 struct DbmLiteralPlace {
     std::size_t begin = 0;
     std::size_t end = 0;
     char quote = '\'';
+    bool name = false;
 };
 std::vector<DbmLiteralPlace> DbmLiteralsOf(const DbmDialect& dialect, std::string_view text);
 // Whether the template refers to the variable, as %NAME%, inside one of its literals.

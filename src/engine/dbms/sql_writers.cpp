@@ -60,14 +60,19 @@ void AppendDoubling(std::string& out, std::string_view text, char quote, bool ba
 
 bool DbmIsPlainName(const DbmDialect& dialect, std::string_view name) {
     if (name.empty()) return true;
-    const char first = name.front();
-    const auto u = static_cast<unsigned char>(first);
-    const bool letterFirst = IsAsciiLetter(first) || first == '_' || (u >= 0x80 && dialect.inBareName[u]);
-    if (!letterFirst) return false;
+    const auto beginsWord = [&](char c) {
+        const auto u = static_cast<unsigned char>(c);
+        return IsAsciiLetter(c) || c == '_' || (u >= 0x80 && dialect.inBareName[u]);
+    };
+    if (!beginsWord(name.front())) return false;
     if (!std::ranges::all_of(name, [&](char c) { return dialect.inBareName[static_cast<unsigned char>(c)]; })) {
         return false;
     }
-    return !name.ends_with('.') && !BreaksDollarBody(dialect, name);
+    // A "." parts an owner's name from the object's, as in dbo.T: each part is a plain word of its own.
+    for (std::size_t dot = name.find('.'); dot != std::string_view::npos; dot = name.find('.', dot + 1)) {
+        if (dot + 1 == name.size() || !beginsWord(name[dot + 1])) return false;
+    }
+    return !BreaksDollarBody(dialect, name);
 }
 
 std::string DbmQuoteName(const DbmDialect& dialect, std::string_view name) {
@@ -92,6 +97,13 @@ std::string DbmQuoteName(const DbmDialect& dialect, std::string_view name) {
     }
     quoted += quote;
     return quoted;
+}
+
+std::string DbmNameInside(char quote, std::string_view text) {
+    std::string inside;
+    inside.reserve(text.size() + 2);
+    AppendDoubling(inside, text, quote, false);
+    return inside;
 }
 
 std::string DbmWriteName(const DbmDefinition& definition, const DbmDialect& dialect, std::string_view name,
@@ -129,6 +141,10 @@ std::string DbmWriteName(const DbmReservedWords& reserved, const DbmDialect& dia
                          bool quoted) {
     const bool plain = DbmIsPlainName(dialect, name) && (name.empty() || !reserved.Holds(name));
     return quoted || !plain ? DbmQuoteName(dialect, name) : std::string(name);
+}
+
+bool DbmIsLiteralQuote(char quote) {
+    return quote == '\'' || quote == '"';
 }
 
 void DbmAppendLiteralInside(std::string& out, const DbmDialect& dialect, char quote, std::string_view text) {

@@ -21,6 +21,8 @@ bool DbmIsPlainName(const DbmDialect& dialect, std::string_view name);
 // In the dialect's quotes, each of them doubled inside. Inside a $$ body, a name holding a dollar tag is written with
 // its "$" as an escape.
 std::string DbmQuoteName(const DbmDialect& dialect, std::string_view name);
+// What stands between two `quote` marks of a quoted name so that the name holds the text: the mark doubled.
+std::string DbmNameInside(char quote, std::string_view text);
 // Bare where it is a plain name and no word that the definition reserves; quoted otherwise, or whenever asked to.
 std::string DbmWriteName(const DbmDefinition& definition, const DbmDialect& dialect, std::string_view name,
                          bool quoted = false);
@@ -44,6 +46,9 @@ private:
 std::string DbmWriteName(const DbmReservedWords& reserved, const DbmDialect& dialect, std::string_view name,
                          bool quoted = false);
 
+// The quotes of the literals that the writers below make, doubling them inside: ' and ". A definition may name
+// another character as its QUOTE, whose texts are then written between it as they stand.
+bool DbmIsLiteralQuote(char quote);
 // What stands between two `quote` characters so that the literal holds the text: the quote doubled, a backslash
 // doubled where the dialect takes it as an escape. Inside a $$ body, a dollar tag of the text is cut in two halves
 // joined by "||", which only an expression takes, but which no body ends at.

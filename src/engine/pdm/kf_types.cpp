@@ -1,6 +1,8 @@
 #include "engine/pdm/kf_types.h"
 
 #include "engine/core/strings.h"
+#include "engine/dbms/sql_dialect.h"
+#include "engine/dbms/sql_writers.h"
 #include "engine/pdm/model.h"
 #include "engine/pdm/type_mapping.h"
 
@@ -28,7 +30,7 @@ const ValueSpec* ValuesOf(const ObjHeader& object) {
 
 // A quote inside a text value is doubled, so that the rule stays one literal.
 std::string RangeValue(std::string_view value, bool quoted) {
-    return quoted ? StrCat("'", StrReplaceAll(value, "'", "''"), "'") : std::string(value);
+    return quoted ? DbmWriteLiteral(DbmPlainDialect(), '\'', value) : std::string(value);
 }
 
 }  // namespace

@@ -12,10 +12,6 @@ std::string_view CodeOrName(const ObjHeader& object, bool useCode, int32_t limit
     return StrTruncate(useCode ? object.Code() : object.Name(), static_cast<std::size_t>(std::max(limit, 1)));
 }
 
-bool IsSqlQuote(char c) {
-    return c == '\'' || c == '"';
-}
-
 }  // namespace
 
 bool SqlHasBothCases(std::string_view name) {
@@ -81,12 +77,12 @@ std::string SqlQuoteValue(const DbmDefinition& definition, std::string_view valu
     std::string text(StrTrim(value));
     if (StrIsNumeric(text)) return text;
     const char quote = definition.quote;
-    if (text.size() > 1 && text.front() == text.back() && (IsSqlQuote(text.front()) || text.front() == quote)) {
+    if (text.size() > 1 && text.front() == text.back() && (DbmIsLiteralQuote(text.front()) || text.front() == quote)) {
         text = text.substr(1, text.size() - 2);
     }
     // Where the server takes a backslash as an escape, one of the value's is written twice, so that it stays a
     // backslash and cannot take the closing quote into the literal.
-    if (IsSqlQuote(quote)) return DbmWriteLiteral(DbmDialectOf(definition), quote, text);
+    if (DbmIsLiteralQuote(quote)) return DbmWriteLiteral(DbmDialectOf(definition), quote, text);
     if (DbmDialectOf(definition).backslashEscapes) text = StrReplaceAll(text, "\\", "\\\\");
     return quote == 0 ? text : quote + text + quote;
 }

@@ -36,8 +36,9 @@ bool IsOneOf(char c, std::string_view characters) {
     return characters.find(c) != kNone;
 }
 
+// A character of a word in any dialect, the dot between a name and its qualifier, or the colon of a host variable.
 bool IsNameChar(char maskChar) {
-    return IsOneOf(maskChar, "abcdefghijklmnopqrstuvwxyz0123456789_$#@.:") || static_cast<uint8_t>(maskChar) > 0x7F;
+    return DbmIsWordChar(DbmAnyDialect(), maskChar) || maskChar == '.' || maskChar == ':';
 }
 
 // SQL with every run of white space outside quotes and comments made one blank. What is a literal, a quoted name or

@@ -58,7 +58,8 @@ const std::vector<DbmLiteralPlace>& LiteralsOfLine(SqlScript& out, const DbmDial
 }
 
 // A line of a template, expanded: a variable that stands inside one of its literals, as in name = '%TABLE%', is
-// written as that literal's inside, so that no value closes the literal and goes on as code.
+// written as that literal's inside, so that no value closes the literal and goes on as code; one inside a quoted name
+// doubles that name's quote.
 void ExpandTemplateLine(SqlScript& out, std::string& result, std::string_view line) {
     const bool quotes = line.find('\'') != npos || line.find('"') != npos;
     if (!quotes || line.find('%') == npos) return VarExpandSqlInto(result, line);
@@ -70,6 +71,8 @@ void ExpandTemplateLine(SqlScript& out, std::string& result, std::string_view li
             literals, [at](const DbmLiteralPlace& literal) { return at >= literal.begin && at < literal.end; });
         if (holder == literals.end()) {
             into += value;
+        } else if (holder->name) {
+            into += DbmNameInside(holder->quote, value);
         } else {
             DbmAppendLiteralInside(into, dialect, holder->quote, value);
         }

@@ -59,11 +59,7 @@ private:
         }
         if (TxtIsBlank(draft_.fileEditorCommand)) return Refusal{text::kValueMustBeEntered, &draft_.fileEditorCommand};
         IniWriteAppBool(kUseEditorKey, draft_.useTextEditor);
-        // The system takes one pair of quotes off a setting when it reads it.
-        for (const auto& [key, member] : kKeys) {
-            const std::string& value = draft_.*member;
-            IniWriteAppString(key, StrUnquote(value) == value ? value : StrCat("\"", value, "\""));
-        }
+        for (const auto& [key, member] : kKeys) IniWriteAppString(key, draft_.*member);
         return std::nullopt;
     }
 

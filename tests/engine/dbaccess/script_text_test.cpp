@@ -29,6 +29,9 @@ TEST_F(ScriptText, SplitsAtTerminatorsOutsideLiteralsAndComments) {
         // Dashes alone are SQL's own comment, and stay in the command.
         {{"--", ";"}, "a\n--\nb;", "a\n--\nb|"},
         {{"//", "/"}, "a\n/\n//\n\x1A", "a|"},
+        // A name goes on through its digits, as in b1$t$, where no dollar quote opens; after a blank, one does.
+        {{"--", ";", false, &DbmDialectOfAlias("POSTGRES")}, "a b1$t$;\nb $t$;$t$;", "a b1$t$|b $t$;$t$|"},
+        {{"--", ";", false, &DbmDialectOfAlias("POSTGRES")}, "a x_12$$;\nb 12$$;$$;", "a x_12$$|b 12$$;$$|"},
     };
     for (const auto& [syntax, script, expected] : cases) {
         std::string commands;

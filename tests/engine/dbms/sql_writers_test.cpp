@@ -92,6 +92,12 @@ TEST(SqlWriters, ANameStandsBareOnlyWhereItsDialectReadsOnePlainWord) {
         {"INTERBASE", "select", "\"select\""},
         {"INFORMIX", "owner.t", "owner.t"},
         {"INFORMIX", "t.", "\"t.\""},
+        // Each part of a qualified name is a plain word: no other word, number or quote begins after its ".".
+        {"POSTGRESQL", "a.b$", "a.b$"},
+        {"POSTGRESQL", "a.$t$b", "\"a.$t$b\""},
+        {"POSTGRESQL", "a..b", "\"a..b\""},
+        {"POSTGRESQL", "a.1", "\"a.1\""},
+        {"SQLITE", ".a", "\".a\""},
     };
     DbmDefinition definition;
     definition.reservedWords = {"select"};

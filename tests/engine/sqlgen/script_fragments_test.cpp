@@ -46,6 +46,10 @@ TEST(ScriptFragments, AreWrittenBareOnlyWhereTheTargetReadsTheirClause) {
         {"POSTGRES.DEF", Query, "select 1; drop table k", EndsStatement},
         {"POSTGRES.DEF", Query, "select 1 /* ; */ from t", EndsStatement},
         {"SQLSERV.DEF", Query, "select 1\ngo\ndrop table k", EndsStatement},
+        // sqlcmd's and isql's words begin a line, ended by any character that is in no word of theirs.
+        {"SQLSERV.DEF", Query, "select a from t\nexit(select 1)", ClientCommand},
+        {"SYBASE.DEF", Query, "select a from t\nvi\xB9i", ClientCommand},
+        {"SYBASE.DEF", Query, "select a from t\nvii", None},
         // SQL*Plus reads some lines as its own, whatever statement they stand in.
         {"ORACLE7.DEF", Query, "select a\n# host touch f\nfrom t", ClientCommand},
         {"ORACLE7.DEF", Query, "select a\n/\nfrom t", ClientCommand},
@@ -195,6 +199,19 @@ TEST_F(ScriptSlots, CodesOfDatabasesAndTablespacesAreNamesAndLiteralsHoldTheirVa
         const std::string script = FileText("out.sql");
         EXPECT_NE(script.find(written), std::string::npos) << script;
     }
+}
+
+// A variable that a template puts inside a quoted name, as PostgreSQL's check of orphans names its constraint after
+// the table's code, is that name's inside; one inside a literal is the literal's.
+TEST_F(ScriptSlots, ATemplatesQuotedNameHoldsItsVariable) {
+    Target("POSTGRES.DEF", "TableComment = alter table %TABLE% add constraint \"of %TCODE%\" check ('%TCODE%' <> '')");
+    PdmNamed(model, "SHOP");
+    db.Table("x\";drop table k;--").Key("ID");
+    model.genOptions.commentOnTable = true;
+    const std::string script = Generated();
+    EXPECT_NE(script.find("add constraint \"of x\"\";drop table k;--\" check ('x\";drop table k;--' <> '');"),
+              std::string::npos)
+        << script << LogText();
 }
 
 TEST_F(ScriptSlots, ATablespaceCodeIsWrittenAsAName) {

@@ -55,7 +55,7 @@ TEST_F(UnchangedScripts, OfTheBenchmarksModel) {
         std::string_view definition, creation, triggers;
     } cases[] = {
         {"SQLITE.DEF", "967592 a90d3e408f3a7348\n", "476548 d23b9f2137cbbb89\n"},
-        {"POSTGRES.DEF", "978437 d4306dd5b0d6e21c\n", "734102 9c7081283d1bdef5\n"},
+        {"POSTGRES.DEF", "978470 03ad0d3f1c9b0ddc\n", "734140 95bdabf781035d01\n"},
     };
     for (const auto& [definition, creation, triggers] : cases) {
         Target(definition);
@@ -71,8 +71,8 @@ TEST_F(UnchangedScripts, OfTheSample) {
     options().scriptName = "create.sql";
     EXPECT_EQ(Creation(), "13801 f200a1bd6eb588d9\n");
     Target("POSTGRES.DEF");
-    EXPECT_EQ(Creation(), "14199 5f5fff8f27ffdfbf\n");
-    EXPECT_EQ(Triggers(), "30305 5b2c747b3429a4bb\n");
+    EXPECT_EQ(Creation(), "14232 04d6e1a69b667f8f\n");
+    EXPECT_EQ(Triggers(), "30343 2259a776f1dad65f\n");
 }
 
 // Views that a server may not update through, each asking for the check option: only PostgreSQL and MariaDB, whose
@@ -115,7 +115,7 @@ ORACLE6.DEF 2173 1eac27a6c0525db1
 ORACLE7.DEF 2173 2f39f51ad2e09e9c
 PARADOX.DEF 790 3d85dc36c22db322
 PDOXWIN.DEF 958 22179bece7f4309d
-POSTGRES.DEF 2121 5ac414cb58df49ac
+POSTGRES.DEF 2154 0c37e9bf17f5f3a2
 PROGRESS.DEF 2166 204d2363db367e81
 RDB.DEF 2182 3836030102d73446
 RDB6.DEF 2182 ae95331700bd417b

@@ -117,7 +117,7 @@ CheckParameters* RevScriptReader::BindingTarget(std::string_view target) {
 bool RevScriptReader::ReadExecuted(DdlCursor rest) {
     if (!TakeProcedure(rest, "sp_executesql")) return false;
     if (rest.TakeKeyword("@statement") && !rest.TakeSymbol("=")) return false;
-    rest = DdlWithoutNationalMark(StrTrimLeft(rest));
+    rest = DbmWithoutNationalMark(StrTrimLeft(rest));
     const std::string_view literal = rest.TakeToken();
     if (literal.empty() || literal.front() != '\'') return false;
     Read(executed_.emplace_back(DdlUnquote(literal)), line_);
@@ -142,7 +142,7 @@ bool RevScriptReader::ReadDescription(DdlCursor rest) {
             position = static_cast<std::size_t>(found - std::begin(kParameters));
         }
         if (position >= values.size()) return false;
-        values[position++] = DdlUnquote(DdlWithoutNationalMark(StrTrim(argument)));
+        values[position++] = DdlUnquote(DbmWithoutNationalMark(StrTrim(argument)));
     }
     if (!StrEqualNoCase(values[0], "MS_Description") || !StrEqualNoCase(values[4], "table")) return false;
     RevScriptTable* entry = FindTable(values[5], values[3]);

@@ -38,7 +38,7 @@ using Reader = RevScriptReader;
 
 bool RevNameIsQuoted(std::string_view before, std::string_view after) {
     const std::string_view taken = StrTrimRight(before.substr(0, before.size() - after.size()));
-    return !taken.empty() && (taken.back() == '"' || taken.back() == '`' || taken.back() == ']');
+    return !taken.empty() && DbmClosesQuotedName(taken.back());
 }
 
 RevScriptReader::RevScriptReader(RevRun& run)

@@ -24,7 +24,7 @@ std::optional<std::string> TakeValue(DdlCursor& rest) {
     while (rest.TakeSymbol("(")) ++opened;
     const std::string_view token = rest.TakeToken();
     const char first = token.empty() ? '\0' : token.front();
-    if (!DdlIsQuote(first) && !(first >= '0' && first <= '9') && first != '-' && first != '+' && first != '.') {
+    if (!DbmIsQuoteMark(first) && !(first >= '0' && first <= '9') && first != '-' && first != '+' && first != '.') {
         return std::nullopt;
     }
     std::string value = DdlUnquote(token);
@@ -51,7 +51,7 @@ bool TakeList(DdlCursor& rest, std::vector<std::string>& values) {
 }
 
 bool IsColumnToken(std::string_view token) {
-    return !token.empty() && (DdlIsQuote(token.front()) || DdlIsWordChar(token.front()));
+    return !token.empty() && (DbmIsQuoteMark(token.front()) || DdlIsWordChar(token.front()));
 }
 
 }  // namespace

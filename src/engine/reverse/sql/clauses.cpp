@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "engine/core/strings.h"
+#include "engine/dbms/sql_fragment.h"
 #include "engine/dbms/sql_rewrite.h"
 #include "engine/dbms/type_pattern.h"
 #include "engine/pdm/sql_names.h"
@@ -107,9 +108,13 @@ std::string DdlTakeTypeWord(DdlCursor& rest) {
             rest = spaced;
         }
     }
-    std::string type = token.empty() || !DdlIsQuote(token.front()) || word.size() <= token.size()
+    std::string type = token.empty() || !DbmIsQuoteMark(token.front()) || word.size() <= token.size()
                            ? DdlUnquote(word)
                            : StrCat(DdlUnquote(token), std::string_view(word).substr(token.size()));
+    // The values of ENUM('it\'s') are kept as the standard mode reads them, in which the scripts are written.
+    if (type.find('(') != std::string::npos) {
+        type = DbmFragmentInDialect(type, rest.Dialect(), DbmStandardDialect(rest.Dialect()));
+    }
     // PostgreSQL's arrays: integer[], character(4)[][], int[3].
     while (rest.starts_with('[')) {
         const std::size_t close = rest.find(']');
@@ -171,11 +176,6 @@ std::string DdlValueListAsText(std::string_view type) {
     return StrCat("VARCHAR(", StrFromLong(static_cast<int64_t>(width)), ")");
 }
 
-std::string_view DdlWithoutNationalMark(std::string_view text) {
-    const bool marked = text.size() > 1 && (text.front() == 'N' || text.front() == 'n') && text[1] == '\'';
-    return marked ? text.substr(1) : text;
-}
-
 std::string DdlWithoutOuterParentheses(std::string value) {
     for (;;) {
         DdlCursor rest = value;
@@ -206,7 +206,7 @@ namespace {
 // A literal, with the type that PostgreSQL may give it after "::", as in ''::character varying: the quoted text, or
 // empty for any other value.
 std::string_view LiteralOf(std::string_view value) {
-    DdlCursor rest = DdlWithoutNationalMark(value);
+    DdlCursor rest = DbmWithoutNationalMark(value);
     const std::string_view token = rest.TakeToken();
     if (token.size() < 2 || token.front() != '\'' || token.back() != '\'') return {};
     const auto inType = [](char c) {

@@ -46,8 +46,6 @@ bool DdlKindDefines(std::string_view kind);
 // of an enumeration or for every value of a set: VARCHAR(1) for enum('a','b'), VARCHAR(3) for set('a','b'). Empty for
 // any other type.
 std::string DdlValueListAsText(std::string_view type);
-// SQL Server's literal of national characters, N'...', as the plain literal that it is; any other text as it is.
-std::string_view DdlWithoutNationalMark(std::string_view text);
 // A whole default in parentheses says no more than without them: ((0)) is 0, (getdate()) is getdate().
 std::string DdlWithoutOuterParentheses(std::string value);
 // The text of a column's default, up to what the column says next, or up to `endingWord`: 1 + 2 of "1 + 2 NOT NULL",

@@ -98,10 +98,6 @@ std::size_t DdlQuotedLength(std::string_view text) {
     return std::max<std::size_t>(DdlQuotedLength(DdlReadingDialect(), text), 1);
 }
 
-bool DdlIsQuote(char c) {
-    return c == '\'' || c == '"' || c == '`' || c == '[';
-}
-
 bool DdlIsWordChar(char c) {
     return DbmIsWordChar(DbmAnyDialect(), c);
 }
@@ -135,7 +131,7 @@ bool DdlCursor::TakeSymbol(std::string_view symbol) {
 
 std::string DdlUnquote(std::string_view token) {
     if (const std::optional<std::string_view> inside = InsideMarks(token)) return std::string(*inside);
-    if (token.empty() || !DdlIsQuote(token.front())) return std::string(token);
+    if (token.empty() || !DbmIsQuoteMark(token.front())) return std::string(token);
     const char close = ClosingQuote(token.front());
     // Where the server takes backslashes, a backslash and the character after it are one character of the text.
     const bool escapes = DdlReadingDialect().backslashEscapes && (close == '\'' || close == '"');
@@ -173,7 +169,7 @@ bool DdlIsSymbol(std::string_view token) {
 std::string DdlLastPart(std::string_view token) {
     std::size_t start = 0;
     for (std::size_t at = 0; at < token.size(); ++at) {
-        if (DdlIsQuote(token[at])) {
+        if (DbmIsQuoteMark(token[at])) {
             at += DdlQuotedLength(token.substr(at)) - 1;
         } else if (token[at] == '.') {
             start = at + 1;

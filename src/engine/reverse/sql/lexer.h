@@ -78,7 +78,6 @@ private:
     const DbmDialect* dialect_ = &DdlReadingDialect();
 };
 
-bool DdlIsQuote(char c);
 bool DdlIsWordChar(char c);
 // One of , ( ) + ; } alone.
 bool DdlIsSymbol(std::string_view token);

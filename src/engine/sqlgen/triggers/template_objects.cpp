@@ -56,7 +56,7 @@ std::size_t CodeLimit(const DbmDefinition& definition, const ObjHeader& object) 
 // Where the quote of the target's literals is another character, the text is as it is.
 std::string LiteralInside(const SqlScript& out, std::string_view text) {
     const char quote = out.target.definition.quote;
-    if (quote != '\'' && quote != '"') return std::string(text);
+    if (!DbmIsLiteralQuote(quote)) return std::string(text);
     return DbmLiteralInside(SqlScriptDialect(out), quote, text);
 }
 

@@ -31,14 +31,18 @@ bool BreaksDollarBody(const DbmDialect& dialect, std::string_view text) {
     return dialect.insideDollarBody && HoldsDollarTag(text);
 }
 
-// Only the ASCII letters are folded, as StrCompareNoCase folds them.
-std::size_t FoldedHash(std::string_view word) {
-    uint64_t hash = 0xCBF29CE484222325;
-    for (const char c : word) {
+// Of the length and the two letters at each end, which tell a definition's words apart well enough without reading
+// all of every name; never 0. Only the ASCII letters are folded, as StrCompareNoCase folds them.
+inline uint32_t FoldedHash(std::string_view word) {
+    const auto folded = [](char c) -> uint64_t {
         const auto u = static_cast<unsigned char>(c);
-        hash = (hash ^ (u >= 'A' && u <= 'Z' ? u + ('a' - 'A') : u)) * 0x100000001B3;
-    }
-    return static_cast<std::size_t>(hash ^ (hash >> 32));
+        return u >= 'A' && u <= 'Z' ? u + ('a' - 'A') : u;
+    };
+    const std::size_t size = word.size();
+    const uint64_t key = size == 0 ? 0
+                                   : (size & 0xFF) | folded(word[0]) << 8 | folded(word[size > 1 ? 1 : 0]) << 16 |
+                                         folded(word[size - 1]) << 24 | folded(word[size > 1 ? size - 2 : 0]) << 32;
+    return static_cast<uint32_t>((key * 0x9E3779B97F4A7C15) >> 32) | 1;
 }
 
 // The stretches between the marks go in whole: most texts hold none.
@@ -65,12 +69,11 @@ bool DbmIsPlainName(const DbmDialect& dialect, std::string_view name) {
         return IsAsciiLetter(c) || c == '_' || (u >= 0x80 && dialect.inBareName[u]);
     };
     if (!beginsWord(name.front())) return false;
-    if (!std::ranges::all_of(name, [&](char c) { return dialect.inBareName[static_cast<unsigned char>(c)]; })) {
-        return false;
-    }
-    // A "." parts an owner's name from the object's, as in dbo.T: each part is a plain word of its own.
-    for (std::size_t dot = name.find('.'); dot != std::string_view::npos; dot = name.find('.', dot + 1)) {
-        if (dot + 1 == name.size() || !beginsWord(name[dot + 1])) return false;
+    for (std::size_t at = 0; at < name.size(); ++at) {
+        const char c = name[at];
+        if (!dialect.inBareName[static_cast<unsigned char>(c)]) return false;
+        // A "." parts an owner's name from the object's, as in dbo.T: each part is a plain word of its own.
+        if (c == '.' && (at + 1 == name.size() || !beginsWord(name[at + 1]))) return false;
     }
     return !BreaksDollarBody(dialect, name);
 }
@@ -115,24 +118,26 @@ std::string DbmWriteName(const DbmDefinition& definition, const DbmDialect& dial
 }
 
 DbmReservedWords::DbmReservedWords(const std::vector<std::string>& words) {
-    std::size_t size = 8;
-    while (size < 2 * words.size()) size *= 2;
-    slots_.resize(size);
+    std::size_t size = 16;
+    while (size < 4 * words.size()) size *= 2;
+    hashes_.resize(size);
+    words_.resize(size);
     mask_ = size - 1;
     for (const std::string& word : words) {
         // An empty name is never looked up.
         if (word.empty() || Holds(word)) continue;
-        const std::size_t hash = FoldedHash(word);
+        const uint32_t hash = FoldedHash(word);
         std::size_t at = hash & mask_;
-        while (!slots_[at].word.empty()) at = (at + 1) & mask_;
-        slots_[at] = {hash, word};
+        while (hashes_[at] != 0) at = (at + 1) & mask_;
+        hashes_[at] = hash;
+        words_[at] = word;
     }
 }
 
 bool DbmReservedWords::Holds(std::string_view name) const {
-    const std::size_t hash = FoldedHash(name);
-    for (std::size_t at = hash & mask_; !slots_[at].word.empty(); at = (at + 1) & mask_) {
-        if (slots_[at].hash == hash && StrEqualNoCase(slots_[at].word, name)) return true;
+    const uint32_t hash = FoldedHash(name);
+    for (std::size_t at = hash & mask_; hashes_[at] != 0; at = (at + 1) & mask_) {
+        if (hashes_[at] == hash && StrEqualNoCase(words_[at], name)) return true;
     }
     return false;
 }

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -35,11 +36,10 @@ public:
     [[nodiscard]] bool Holds(std::string_view name) const;
 
 private:
-    struct Slot {
-        std::size_t hash = 0;
-        std::string word;  // Empty where the slot is free.
-    };
-    std::vector<Slot> slots_;  // As many as a power of two, at least twice the words; a word is at or after its hash.
+    // As many slots as a power of two, at least four for each word, which is at or after the slot of its hash. The
+    // hashes, never 0, stand apart from the words, so that a name that is none is told by reading a few of them.
+    std::vector<uint32_t> hashes_;  // 0 where the slot is free.
+    std::vector<std::string> words_;
     std::size_t mask_ = 0;
 };
 // The same as above, with the words from such a set.

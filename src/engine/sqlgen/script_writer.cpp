@@ -1,5 +1,8 @@
 #include "engine/sqlgen/script_writer.h"
 
+#include <cstdint>
+#include <cstring>
+
 #include "engine/core/host.h"
 #include "engine/core/messages.h"
 #include "engine/core/strings.h"
@@ -163,6 +166,18 @@ std::size_t KnownReferenceLength(std::string_view text) {
     return close == 1 || VarFind(name) ? close + 1 : 0;
 }
 
+// Most lines hold no byte beyond ASCII, which eight bytes at a time tell.
+bool HoldsBeyondAscii(std::string_view text) {
+    constexpr uint64_t kHighBits = 0x8080808080808080;
+    std::size_t at = 0;
+    for (; at + sizeof(uint64_t) <= text.size(); at += sizeof(uint64_t)) {
+        uint64_t bytes = 0;
+        std::memcpy(&bytes, text.data() + at, sizeof(bytes));
+        if (bytes & kHighBits) return true;
+    }
+    return std::ranges::any_of(text.substr(at), [](char c) { return static_cast<unsigned char>(c) >= 0x80; });
+}
+
 bool WantsTitles(const SqlScript& out) {
     return out.target.options.addTitles && !out.target.definition.remark.empty();
 }
@@ -178,9 +193,8 @@ void SqlWriteText(SqlScript& out, std::string_view text) {
     }
     if (options.noAccent) text = converted = StrStripAccents(text);
     if (out.utf8) {
-        const auto beyondAscii = [](char c) { return static_cast<unsigned char>(c) >= 0x80; };
         std::optional<std::string> utf8;
-        if (std::ranges::any_of(text, beyondAscii)) utf8 = OdbToUtf8(text, SysCodePage().number);
+        if (HoldsBeyondAscii(text)) utf8 = OdbToUtf8(text, SysCodePage().number);
         if (utf8) text = converted = std::move(*utf8);
     } else if (!options.ansiCharacters) {
         text = converted = StrToOem(text);

@@ -214,31 +214,6 @@ constexpr NotYet kNotYet[] = {
     {kCut, kCreation, Slot::ViewQuery, "",
      "a view query may hold a second statement without a terminator, which a batch of SQL Server or Sybase runs, or "
      "which the cutters take for one on the others"},
-    {kSqlServer | kSybase, kCreation, Slot::TableCode, "",
-     "the existence check writes a quoted code in a literal without doubling its quotes"},
-    {kSqlServer | kSybase, kCreation, Slot::ViewCode, "",
-     "the existence check writes a quoted code in a literal without doubling its quotes"},
-    {kSybase, kAlteration, Slot::Code, "",
-     "the alteration's defaults and rules, D_table_column and R_table_column, take the codes as they stand"},
-    {kSqlServer | kSybase, kCreation, Slot::Any, "\ngo\n", "isql ends a batch at a line of go in a literal or a name"},
-    {kSqlServer | kSybase, kCreation, Slot::Any,
-     "\n:", "isql reads a line that begins with \":\" or \"!!\" as its command, in a literal too"},
-    {kSqlServer | kSybase, kCreation, Slot::Any, "\n!!",
-     "isql reads a line that begins with \":\" or \"!!\" as its command, in a literal too"},
-    {kOracle, kCreation, Slot::Any, "\n#",
-     "SQL*Plus runs a line that begins with \"#\" inside a statement as its command"},
-    {kProgress, kCreation, Slot::Any, "\n&",
-     "the editor reads a line that begins with \"&\" as a preprocessor directive"},
-    {kOracle, kCreation, Slot::Any, "&",
-     "SQL*Plus puts a variable in for \"&\" in any text: the scripts leave define on"},
-    {kOracle, kCreation, Slot::Any, "\n\n", "SQL*Plus ends a statement at a blank line, in a literal or a name too"},
-    {kOracle, kCreation, Slot::Code, "@",
-     "a code with \"@\" or \".\" stands bare: w@ names a database link, a.b a schema's table"},
-    {kSqlServer, kCreation, Slot::Any, "$(", "sqlcmd puts a variable in for $(name) in any text"},
-    {kIngres, kCreation, Slot::Any, "\\",
-     "the terminal monitor reads a backslash command in any text, \\g in a name too"},
-    {kProgress, kCreation, Slot::Any, "/*", "comments nest in the editor: a title that holds \"/*\" never closes"},
-    {kProgress, kCreation, Slot::Any, "{", "the editor brings in a file or a preprocessor name for \"{\" in any text"},
 };
 
 // A mark that begins with a line end is one at the start of a line of the text, after blanks; one that also ends
@@ -325,6 +300,17 @@ public:
     void Replay(const TakenTexts& given) { given_ = &given; }
 
 private:
+    // The clients of SQL Server, Sybase and Oracle read the lines of a quoted name or of a comment's literal as they
+    // read any other, so the check refuses a name or a label of several lines there (as its own test shows), which a
+    // dialog's box of one line never makes: they are drawn on one line there, lest nearly every model be refused.
+    bool OnOneLine(Slot slot) const {
+        constexpr Slot kNames[] = {Slot::Database,     Slot::Tablespace,    Slot::Storage,     Slot::TableName,
+                                   Slot::ColumnName,   Slot::TableLabel,    Slot::ColumnLabel, Slot::ViewLabel,
+                                   Slot::MessageTable, Slot::MessageColumn, Slot::NewLabel};
+        return (Bit(client_) & (kSqlServer | kSybase | kOracle)) != 0 &&
+               (IsCodeSlot(slot) || std::ranges::find(kNames, slot) != std::end(kNames));
+    }
+
     // A third of the codes are a word with one sign that a dialect may take into its words, where a name nearly
     // stands bare.
     std::string DrawCode(Slot slot, std::string_view plain) {
@@ -353,6 +339,10 @@ private:
     }
 
     std::string Noted(Slot slot, std::string text) {
+        if (OnOneLine(slot)) {
+            std::erase_if(text, [](char c) { return c == '\r' || c == '\n'; });
+            if (StrTrim(text).empty()) text = "x";
+        }
         drawn_ += StrCat(kSlotNames[static_cast<int>(slot)], ": ", StrQuote(text, '"'), "\n");
         taken_[static_cast<std::size_t>(slot)].push_back(text);
         return text;

@@ -83,11 +83,7 @@ void CheckQueryStaysInItsStatement(std::string_view alias, std::string_view quer
     const ClientRules* rules = ClientRulesOf(alias);
     if (!rules) return;
     const ClientCut cut = ClientCutScript(*rules, script);
-    if (cut.statements.size() != 2) std::abort();
-    // As for a default, SQL*Plus's and sqlcmd's variables are not yet turned off.
-    for (const std::string& command : cut.commands) {
-        if (!command.starts_with("& ") && !command.starts_with("$( ")) std::abort();
-    }
+    if (cut.statements.size() != 2 || !cut.commands.empty()) std::abort();
 }
 
 // A text that the server's own mode reads to its end, with nothing left open.
@@ -116,12 +112,9 @@ void CheckDefaultStaysInItsClause(std::string_view alias, std::string_view value
     const ClientRules* rules = ClientRulesOf(alias);
     if (!rules) return;
     const ClientCut cut = ClientCutScript(*rules, script);
-    if (cut.statements.size() != 2) std::abort();
-    // SQL*Plus puts in a variable for "&", and sqlcmd for "$(name)", wherever they stand, literals too, until a
-    // script turns that off; the scripts do not yet, and a literal in a default may hold one.
-    for (const std::string& command : cut.commands) {
-        if (!command.starts_with("& ") && !command.starts_with("$( ")) std::abort();
-    }
+    // SQL*Plus puts in a variable for "&", and sqlcmd for "$(name)", wherever they stand, literals too: such a default
+    // is written as a literal in pieces.
+    if (cut.statements.size() != 2 || !cut.commands.empty()) std::abort();
 }
 
 }  // namespace

@@ -134,13 +134,35 @@ constexpr DbmDialect kSqlite = DbmMakeDialect({.backtickNames = true,
                                                .bracketNames = true,
                                                .nameMarks = kDollar,
                                                .lettersBeyondAscii = DbmLettersBeyondAscii::Any});
-constexpr DbmDialect kSqlServer =
-    DbmMakeDialect({.bracketNames = true, .bracketsDouble = true, .nestedComments = true});
+// The clients of SQL Server and Sybase send a batch at a line of "go", and run a line that begins with ":" or "!!",
+// inside quotes too; sqlcmd puts a variable in for "$(name)" wherever it stands.
+constexpr DbmDialect kSqlServer = DbmMakeDialect({.bracketNames = true,
+                                                  .bracketsDouble = true,
+                                                  .nestedComments = true,
+                                                  .clientReadsLines = true,
+                                                  .clientMark = "$(",
+                                                  .concatenation = "+",
+                                                  .characterFunction = "char"});
+constexpr DbmDialect kSybase =
+    DbmMakeDialect({.bracketNames = true, .clientReadsLines = true, .concatenation = "+", .characterFunction = "char"});
 constexpr DbmDialect kBrackets = DbmMakeDialect({.bracketNames = true});
-// Oracle reads "@" after a name as the database link that it lies in.
-constexpr DbmDialect kOracle = DbmMakeDialect({.qQuotes = true, .nationalQQuotes = true, .nameMarks = "$#."});
+// Oracle reads "@" after a name as the database link that it lies in. SQL*Plus ends a statement at a blank line and
+// runs a line that begins with "#", inside quotes too, and asks for a substitution at "&" wherever it stands.
+constexpr DbmDialect kOracle = DbmMakeDialect({.qQuotes = true,
+                                               .nationalQQuotes = true,
+                                               .nameMarks = "$#.",
+                                               .clientReadsLines = true,
+                                               .clientMark = "&",
+                                               .concatenation = "||",
+                                               .characterFunction = "chr"});
 constexpr DbmDialect kFirebird = DbmMakeDialect({.qQuotes = true, .nameMarks = kDollar});
 constexpr DbmDialect kInformix = DbmMakeDialect({.braceComments = true});
+// Ingres's terminal monitor reads a backslash as the start of its command, in a literal or a name too.
+constexpr DbmDialect kIngres = DbmMakeDialect({.clientMark = "\\"});
+// Progress's editor nests comments, brings in a file at "{" and reads a line that begins with "&" as a directive,
+// inside quotes too, where "~" escapes.
+constexpr DbmDialect kProgress = DbmMakeDialect(
+    {.nestedComments = true, .clientReadsLines = true, .clientMark = "{", .clientLineMark = "&", .tildeEscapes = true});
 constexpr DbmDialect kPlain = DbmMakeDialect({});
 constexpr DbmDialect kAny = DbmMakeDialect({.dollarQuotes = true, .backtickNames = true, .bracketNames = true});
 
@@ -150,9 +172,9 @@ struct AliasDialect {
 };
 
 constexpr AliasDialect kAliases[] = {
-    {"POSTGRES", kPostgres},    {"MARIADB", kMariaDb},   {"SQLITE", kSqlite},
-    {"SQL SERVER", kSqlServer}, {"SYBASE", kBrackets},   {"ACCESS", kBrackets},
-    {"ORACLE", kOracle},        {"INFORMIX", kInformix}, {"INTERBASE", kFirebird},
+    {"POSTGRES", kPostgres},  {"MARIADB", kMariaDb}, {"SQLITE", kSqlite},     {"SQL SERVER", kSqlServer},
+    {"SYBASE", kSybase},      {"ACCESS", kBrackets}, {"ORACLE", kOracle},     {"INFORMIX", kInformix},
+    {"INTERBASE", kFirebird}, {"INGRES", kIngres},   {"PROGRESS", kProgress},
 };
 
 // MariaDB takes a backslash as an escape unless the session says otherwise, as the shipped definition's scripts do

@@ -37,6 +37,19 @@ struct DbmDialect {
     // Besides letters, digits and "_", what a bare name holds after its first character.
     std::string_view nameMarks = "$#@.";
     DbmLettersBeyondAscii lettersBeyondAscii = DbmLettersBeyondAscii::Letters;
+    // What the client that runs the scripts reads as its own, whatever quotes are open. A line of a literal or a
+    // quoted name may be a command of isql, sqlcmd or SQL*Plus, or end the statement there; the mark is a command or a
+    // substitution wherever it stands: sqlcmd's "$(", SQL*Plus's "&", the terminal monitor's backslash, Progress's "{".
+    bool clientReadsLines = false;
+    std::string_view clientMark;
+    std::string_view clientLineMark;  // Begins a line that the client reads as its own, as Progress's "&".
+    // How a literal is written in pieces that hold none of that: joined by the operator, with the character's code in
+    // the function, as 'a' + char(10) + 'b'. Empty where no such expression is known.
+    std::string_view concatenation;
+    std::string_view characterFunction;
+    // Progress's editor reads "~" in a literal or a quoted name as an escape: "~~", "~{", "~n" and "~r" stand for the
+    // character, so its texts need no pieces.
+    bool tildeEscapes = false;
     // Filled by DbmMakeDialect: the characters at which a piece other than one character of code may begin.
     std::array<bool, 256> opens{};
     std::array<bool, 256> inWord{};

@@ -143,8 +143,9 @@ std::string LiteralOf(std::string_view value, const DbmDialect& dialect) {
 // A line that a client reads as its own, whatever statement it stands in: SQL*Plus runs its buffer at "/" alone, ends
 // it at "." alone or at a blank line, and runs a line that begins with "#" as a command; sqlcmd and Sybase's isql run
 // a line that begins with ":" or "!!", or with one of their words, as theirs.
-bool IsClientLine(std::string_view line) {
+bool IsClientLine(const DbmDialect& dialect, std::string_view line) {
     const std::string_view trimmed = StrTrim(line);
+    if (!dialect.clientLineMark.empty() && trimmed.starts_with(dialect.clientLineMark)) return true;
     if (trimmed.empty() || trimmed == "/" || trimmed == "." || trimmed.starts_with('#')) return true;
     if (trimmed.starts_with(':') || trimmed.starts_with("!!")) return true;
     // The command's word ends at any character that is not an ASCII letter, digit or "_", as in exit(select 1) or a
@@ -158,8 +159,19 @@ bool IsClientLine(std::string_view line) {
     return std::ranges::any_of(kClientWords, [word](std::string_view each) { return StrEqualNoCase(word, each); });
 }
 
-bool HasClientLine(std::string_view text) {
-    return std::ranges::any_of(TxtLines(text), IsClientLine);
+bool HasClientLine(const DbmDialect& dialect, std::string_view text) {
+    return std::ranges::any_of(TxtLines(text), [&](std::string_view line) { return IsClientLine(dialect, line); });
+}
+
+// A line of the batch word alone, which isql and sqlcmd take for the end of the batch inside a literal too.
+bool HasBatchLine(const DbmDefinition& definition, std::string_view text) {
+    const std::string_view batch = definition.blockTerminator;
+    if (batch.size() < 2 || (batch.front() | 0x20) < 'a' || (batch.front() | 0x20) > 'z') return false;
+    return std::ranges::any_of(TxtLines(text), [batch](std::string_view line) {
+        const std::string_view trimmed = StrTrim(line);
+        return StrStartsWithNoCase(trimmed, batch) &&
+               StrTrim(trimmed.substr(batch.size())).find_first_not_of("0123456789") == std::string_view::npos;
+    });
 }
 
 }  // namespace
@@ -190,8 +202,15 @@ DbmFragmentShape DbmShapeOfFragment(const DbmDefinition& definition, DbmFragment
     const auto control = [](char c) { return IsControl(c) && !IsLineBreak(c); };
     if (shape.fault == DbmFragmentFault::None && std::ranges::any_of(text, control))
         shape.fault = DbmFragmentFault::LineBreak;
-    if (shape.fault == DbmFragmentFault::None && !OnOneLine(kind) && HasClientLine(text))
+    if (shape.fault == DbmFragmentFault::None && !OnOneLine(kind) && HasClientLine(dialect, text))
         shape.fault = DbmFragmentFault::ClientCommand;
+    // Some clients read a mark of their own wherever it stands, and a batch line inside quotes too.
+    if (shape.fault == DbmFragmentFault::None && !dialect.clientMark.empty() &&
+        text.find(dialect.clientMark) != std::string_view::npos)
+        shape.fault = DbmFragmentFault::ClientCommand;
+    if (shape.fault == DbmFragmentFault::None && !OnOneLine(kind) && dialect.clientReadsLines &&
+        HasBatchLine(definition, text))
+        shape.fault = DbmFragmentFault::EndsStatement;
     return shape;
 }
 

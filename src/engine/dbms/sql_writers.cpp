@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <utility>
 
 #include "engine/core/strings.h"
 #include "engine/dbms/definition.h"
@@ -60,7 +61,74 @@ void AppendDoubling(std::string& out, std::string_view text, char quote, bool ba
     out.append(text.substr(from));
 }
 
+// The length of what the client reads as its own at `at`, whatever quotes are open: a line break, where it reads the
+// lines of a literal or a name, or its mark; 0 elsewhere.
+std::size_t ClientPieceAt(const DbmDialect& dialect, std::string_view text, std::size_t at) {
+    if (dialect.clientReadsLines && (text[at] == '\n' || text[at] == '\r')) return 1;
+    const std::string_view mark = dialect.clientMark;
+    return !mark.empty() && text.substr(at).starts_with(mark) ? mark.size() : 0;
+}
+
+bool HoldsClientPiece(const DbmDialect& dialect, std::string_view text) {
+    // Most clients read nothing of their own inside quotes, which spares reading the texts of their scripts.
+    if (!dialect.clientReadsLines && dialect.clientMark.empty()) return false;
+    for (std::size_t at = 0; at < text.size(); ++at) {
+        if (ClientPieceAt(dialect, text, at) != 0) return true;
+    }
+    return false;
+}
+
+// Progress's escapes inside '...' or "...": the quote doubled, "~" and "{" after a "~", and a line break as "~n" or
+// "~r".
+std::string TildeInside(std::string_view text, char quote) {
+    std::string inside;
+    inside.reserve(text.size() + 2);
+    for (const char c : text) {
+        if (c == '~' || c == '{') {
+            inside += '~';
+            inside += c;
+        } else if (c == '\n' || c == '\r') {
+            inside += c == '\n' ? "~n" : "~r";
+        } else {
+            inside += c;
+            if (c == quote) inside += c;
+        }
+    }
+    return inside;
+}
+
+// The literal in pieces that hold nothing the client reads: each such character by its code, as 'a' + char(10) + 'b'.
+std::string LiteralInPieces(const DbmDialect& dialect, char quote, std::string_view text) {
+    const std::string join = StrCat(" ", dialect.concatenation, " ");
+    std::string literal;
+    std::size_t begin = 0;
+    const auto piece = [&](std::string_view written) {
+        if (!literal.empty()) literal += join;
+        literal += written;
+    };
+    const auto run = [&](std::size_t end) {
+        if (end > begin) piece(DbmWriteLiteral(DbmPlainDialect(), quote, text.substr(begin, end - begin)));
+    };
+    for (std::size_t at = 0; at < text.size(); ++at) {
+        if (ClientPieceAt(dialect, text, at) == 0) continue;
+        run(at);
+        piece(StrCat(dialect.characterFunction, "(",
+                     StrFromLong(static_cast<int32_t>(static_cast<unsigned char>(text[at]))), ")"));
+        begin = at + 1;
+    }
+    run(text.size());
+    return literal;
+}
+
 }  // namespace
+
+bool DbmClientReadsQuoted(const DbmDialect& dialect, std::string_view text) {
+    return !dialect.tildeEscapes && HoldsClientPiece(dialect, text);
+}
+
+bool DbmClientReadsLiteral(const DbmDialect& dialect, std::string_view text) {
+    return dialect.concatenation.empty() && DbmClientReadsQuoted(dialect, text);
+}
 
 bool DbmIsPlainName(const DbmDialect& dialect, std::string_view name) {
     if (name.empty()) return true;
@@ -94,6 +162,9 @@ std::string DbmQuoteName(const DbmDialect& dialect, std::string_view name) {
                 if (c == quote || c == '\\') quoted += c;
             }
         }
+    } else if (dialect.tildeEscapes) {
+        quoted += quote;
+        quoted += TildeInside(name, quote);
     } else {
         quoted += quote;
         AppendDoubling(quoted, name, quote, false);
@@ -153,6 +224,10 @@ bool DbmIsLiteralQuote(char quote) {
 }
 
 void DbmAppendLiteralInside(std::string& out, const DbmDialect& dialect, char quote, std::string_view text) {
+    if (dialect.tildeEscapes) {
+        out += TildeInside(text, quote);
+        return;
+    }
     const bool backslashes = dialect.backslashEscapes && quote != '\\';
     if (!BreaksDollarBody(dialect, text)) return AppendDoubling(out, text, quote, backslashes);
     // No two "$" stay in one literal, so no tag can form: 'a$'||'$b'.
@@ -173,6 +248,9 @@ std::string DbmLiteralInside(const DbmDialect& dialect, char quote, std::string_
 }
 
 std::string DbmWriteLiteral(const DbmDialect& dialect, char quote, std::string_view text) {
+    if (!dialect.tildeEscapes && !dialect.concatenation.empty() && HoldsClientPiece(dialect, text)) {
+        return LiteralInPieces(dialect, quote, text);
+    }
     return StrCat(std::string_view(&quote, 1), DbmLiteralInside(dialect, quote, text), std::string_view(&quote, 1));
 }
 
@@ -192,6 +270,14 @@ std::string DbmCommentText(const DbmDialect& dialect, DbmComment comment, std::s
 void DbmFitCommentText(const DbmDialect& dialect, DbmComment comment, std::string& line) {
     for (char& c : line) {
         if (static_cast<unsigned char>(c) < ' ' || c == '\x7F') c = ' ';
+    }
+    // What the client reads wherever it stands: "$(" is parted, and a mark of one character becomes one alike.
+    if (const std::string_view mark = dialect.clientMark; mark.size() > 1) {
+        line = StrReplaceAll(line, mark, StrCat(mark.substr(0, 1), " ", mark.substr(1)));
+    } else if (!mark.empty()) {
+        constexpr std::pair<char, char> kAlike[] = {{'&', '+'}, {'\\', '/'}, {'{', '('}};
+        const auto* alike = std::ranges::find(kAlike, mark.front(), &std::pair<char, char>::first);
+        std::ranges::replace(line, mark.front(), alike == std::end(kAlike) ? ' ' : alike->second);
     }
     if (comment == DbmComment::Braces) {
         std::ranges::replace(line, '}', ')');

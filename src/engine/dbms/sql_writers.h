@@ -55,15 +55,22 @@ bool DbmIsLiteralQuote(char quote);
 std::string DbmLiteralInside(const DbmDialect& dialect, char quote, std::string_view text);
 // The same, appended to `out`.
 void DbmAppendLiteralInside(std::string& out, const DbmDialect& dialect, char quote, std::string_view text);
-// The whole literal: the inside above between two quotes.
+// The whole literal: the inside above between two quotes; where the client would read a line or a mark of the text as
+// its own, the pieces between them joined to each such character written by its code.
 std::string DbmWriteLiteral(const DbmDialect& dialect, char quote, std::string_view text);
+
+// Whether the client that runs the scripts would read something of the text as its own inside a quoted name or a
+// literal's inside: a line of it, or its mark. A whole literal is written in pieces instead where the dialect can.
+bool DbmClientReadsQuoted(const DbmDialect& dialect, std::string_view text);
+// The same for a whole literal, which the dialect may write in pieces.
+bool DbmClientReadsLiteral(const DbmDialect& dialect, std::string_view text);
 
 // The comment that a definition's comment template, such as "/* %REMARK% */", puts its text in.
 enum class DbmComment : uint8_t { Line, Block, Braces };
 DbmComment DbmCommentOf(std::string_view commentTemplate);
 // The text fit to stand in such a comment, which it cannot end: each character below a blank becomes a blank, for a
 // line break would end a line comment; "*/" becomes "* /" in a block, and "/*" "/ *" where blocks nest; in braces
-// "}" becomes ")".
+// "}" becomes ")". The mark that the client reads wherever it stands becomes a sign alike, "$(" "$ (".
 std::string DbmCommentText(const DbmDialect& dialect, DbmComment comment, std::string_view text);
 // The same in place, in a text that keeps its room.
 void DbmFitCommentText(const DbmDialect& dialect, DbmComment comment, std::string& text);

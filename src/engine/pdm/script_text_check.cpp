@@ -12,6 +12,7 @@
 #include "engine/core/variables.h"
 #include "engine/dbms/options.h"
 #include "engine/dbms/sql_fragment.h"
+#include "engine/dbms/sql_writers.h"
 #include "engine/modelkit/check_report.h"
 #include "engine/pdm/check_expression.h"
 #include "engine/pdm/model.h"
@@ -36,8 +37,14 @@ constexpr FaultText kWhy[] = {
 
 class TextCheck {
 public:
-    TextCheck(const MdlModel& scope, CheckReport& report)
-        : root_(PdmRoot(scope)), target_{root_.definition, root_.genOptions}, report_(report) {}
+    TextCheck(const PdmModel& root, CheckReport& report)
+        : root_(root),
+          target_{root_.definition, root_.genOptions},
+          report_(report),
+          dialect_(DbmDialectOf(root_.definition)),
+          tableLabelInLiteral_(DbmRefersInLiteral(dialect_, root_.definition.tableComment, "COMMENT")),
+          columnLabelInLiteral_(DbmRefersInLiteral(dialect_, root_.definition.columnComment, "COMMENT")),
+          viewLabelInLiteral_(DbmRefersInLiteral(dialect_, root_.definition.viewComment, "COMMENT")) {}
 
     // Says so when the text, written bare where `kind` stands, is not that clause and only that.
     void Judge(const ObjHeader& object, DbmFragment kind, const Text& part, std::string_view text,
@@ -52,13 +59,54 @@ public:
         report_.Error(text::kPdmTextUnfit, object);
     }
 
+    // A name is written quoted, and a label where the definition's comment puts it in a literal; neither hides from
+    // the client what it reads inside quotes.
+    void Quoted(const ObjHeader& object, const Text& part, std::string_view text, const PdmTable* table = nullptr) {
+        if (!DbmClientReadsQuoted(dialect_, text)) return;
+        VarSet("PART", ResLoadExpandedString(part));
+        VarSet("WHY", ResLoadExpandedString(text::kPdmTextClientReadsQuoted));
+        VarSet("OFTABLE", table ? StrCat(" of table \"", table->Code(), "\"") : std::string());
+        report_.Error(text::kPdmTextUnfit, object);
+    }
+
+    // Whether the definition's comment statement puts the label in a literal is found once, in `inLiteral`.
+    void Label(const ObjHeader& object, std::string_view label, bool inLiteral, const PdmTable* table = nullptr) {
+        if (!inLiteral) return;
+        Quoted(object, text::kPdmPartLabel, label.empty() ? object.Name().view() : label, table);
+    }
+
+    void ViewLabel(const PdmView& view) { Label(view, view.label, viewLabelInLiteral_); }
+
+    void Names(const PdmTable& table) {
+        ReadParts(table);
+        Names();
+    }
+
+    // Its names and labels, then its columns' values, then its own options and those of its indexes and keys.
+    void Table(const PdmTable& table) {
+        ReadParts(table);
+        Names();
+        for (const PdmColumn* column : columns_) Values(*column, *column, &table);
+        Options(table, table.options);
+        Options(table, table.primaryKeyOptions);
+        for (const PdmIndex* index : indexes_) Options(*index, index->options, &table);
+        for (const PdmAltKey* key : keys_) Options(*key, key->options, &table);
+    }
+
     void Options(const ObjHeader& object, std::string_view options, const PdmTable* table = nullptr) {
         if (!target_.definition.enableOption || options.empty()) return;
         Judge(object, DbmFragment::Option, text::kPdmPartOptions, OptStripTemplateMarkers(options), table);
     }
 
-    // The data type, and the check that the script writes for it.
-    void Values(const ObjHeader& object, std::string_view dataType, const PdmTable* table = nullptr) {
+    // The data type, the check that the script writes for it, and the values that it writes as literals where the
+    // target has no pieces to write them in.
+    void Values(const ObjHeader& object, const ValueSpec& values, const PdmTable* table = nullptr) {
+        const std::string_view dataType = values.dataType;
+        const CheckParameters& checks = values.Checks();
+        for (const std::string_view value :
+             {checks.minimum.view(), checks.maximum.view(), checks.defaultValue.view(), checks.listOfValues.view()}) {
+            if (DbmClientReadsLiteral(dialect_, value)) Quoted(object, text::kPdmPartValue, value, table);
+        }
         Judge(object, DbmFragment::DataType, text::kPdmPartDataType, dataType, table);
         if (SqlHasCheck(target_, object)) {
             Judge(object, DbmFragment::Check, text::kPdmPartCheck, SqlBuildCheckExpression(target_, object), table);
@@ -82,30 +130,42 @@ public:
         report_.Error(text::kPdmDatabaseCodeNoFile, root_);
     }
 
-    // Its columns, its own options, and those of its indexes and keys, in that order. One walk of the table's
-    // dependants finds them all: a check of a large model reads each table once.
-    void Table(const PdmTable& table) {
+    const PdmModel& Root() const { return root_; }
+    const SqlTarget& Target() const { return target_; }
+
+private:
+    // One walk of the table's dependants finds its columns, indexes and keys, in their order: a check of a large model
+    // reads each table once.
+    void ReadParts(const PdmTable& table) {
+        table_ = &table;
+        columns_.clear();
         indexes_.clear();
         keys_.clear();
         for (const ObjLink* link : table.AllDependants()) {
             if (!ObjIsVisible(link)) continue;
             if (const auto* column = ObjCast<PdmColumn>(link)) {
-                Values(*column, column->dataType, &table);
+                columns_.push_back(column);
             } else if (const auto* index = ObjCast<PdmIndex>(link)) {
                 indexes_.push_back(index);
             } else if (const auto* key = ObjCast<PdmAltKey>(link)) {
                 keys_.push_back(key);
             }
         }
-        Options(table, table.options);
-        Options(table, table.primaryKeyOptions);
-        for (const PdmIndex* index : indexes_) Options(*index, index->options, &table);
-        for (const PdmAltKey* key : keys_) Options(*key, key->options, &table);
     }
 
-    const PdmModel& Root() const { return root_; }
+    // Of the table that ReadParts read.
+    void Names() {
+        const PdmTable& table = *table_;
+        Quoted(table, text::kPdmPartName, SqlBareTableName(target_, table));
+        Label(table, table.label, tableLabelInLiteral_);
+        for (const PdmColumn* column : columns_) {
+            Quoted(*column, text::kPdmPartName, SqlBareColumnName(target_, *column), &table);
+            Label(*column, column->label, columnLabelInLiteral_, &table);
+        }
+        for (const PdmIndex* index : indexes_) Quoted(*index, text::kPdmPartName, index->Code(), &table);
+        for (const PdmAltKey* key : keys_) Quoted(*key, text::kPdmPartName, key->Code(), &table);
+    }
 
-private:
     // Looked up by the text as it stands, without a copy.
     struct ExactHash {
         using is_transparent = void;
@@ -139,6 +199,10 @@ private:
     const PdmModel& root_;
     SqlTarget target_;
     CheckReport& report_;
+    const DbmDialect& dialect_;
+    const bool tableLabelInLiteral_;
+    const bool columnLabelInLiteral_;
+    const bool viewLabelInLiteral_;
     std::array<Judged, kKinds> judged_;
     struct Last {
         DbmFragment kind;
@@ -146,22 +210,52 @@ private:
         DbmFragmentFault fault;
     };
     std::optional<Last> last_;
-    std::vector<const PdmIndex*> indexes_;  // Of the table being read; they keep their room from one to the next.
+    // The parts of the table being read; they keep their room from one table to the next.
+    const PdmTable* table_ = nullptr;
+    std::vector<const PdmColumn*> columns_;
+    std::vector<const PdmIndex*> indexes_;
     std::vector<const PdmAltKey*> keys_;
 };
 
 }  // namespace
 
+void PdmCheckArchivedNames(const PdmModel& model, const PdmModel& archive, CheckReport& report) {
+    TextCheck check(model, report);
+    for (const PdmTable& table : MdlListOfClass<PdmTable>(archive)) check.Names(table);
+    for (const PdmView& view : MdlListOfClass<PdmView>(archive)) {
+        check.Quoted(view, text::kPdmPartName, SqlBareTableName(check.Target(), view));
+    }
+}
+
 void PdmCheckScriptTexts(const MdlModel& scope, CheckReport& report) {
-    TextCheck check(scope, report);
+    TextCheck check(PdmRoot(scope), report);
     const PdmModel& root = check.Root();
     check.DatabaseCode();
     check.Options(root, root.options);
-    for (const PdmTablespace& space : MdlListOfClass<PdmTablespace>(root)) check.Options(space, space.options);
-    for (const PdmStorage& space : MdlListOfClass<PdmStorage>(root)) check.Options(space, space.options);
-    for (const PdmDomain& domain : MdlListOfClass<PdmDomain>(root)) check.Values(domain, domain.dataType);
+    check.Quoted(root, text::kPdmPartName, root.Code());
+    const SqlTriggerOptions& triggers = root.genOptions.triggers;
+    for (const NameText* name : {&triggers.messageTable, &triggers.messageNumberColumn, &triggers.messageTextColumn}) {
+        check.Quoted(root, text::kPdmPartName, name->view());
+    }
+    for (const PdmTablespace& space : MdlListOfClass<PdmTablespace>(root)) {
+        check.Quoted(space, text::kPdmPartName, space.Code());
+        check.Options(space, space.options);
+    }
+    for (const PdmStorage& space : MdlListOfClass<PdmStorage>(root)) {
+        check.Quoted(space, text::kPdmPartName, space.Code());
+        check.Options(space, space.options);
+    }
+    for (const PdmDomain& domain : MdlListOfClass<PdmDomain>(root)) {
+        check.Quoted(domain, text::kPdmPartName, SqlBareUserTypeName(check.Target(), domain));
+        check.Values(domain, domain);
+    }
+    for (const PdmReference& reference : MdlListOfClass<PdmReference>(scope)) {
+        check.Quoted(reference, text::kPdmPartName, reference.Code());
+    }
     for (const PdmTable& table : MdlListOfClass<PdmTable>(scope)) check.Table(table);
     for (const PdmView& view : MdlListOfClass<PdmView>(scope)) {
+        check.Quoted(view, text::kPdmPartName, SqlBareTableName(check.Target(), view));
+        check.ViewLabel(view);
         check.Judge(view, DbmFragment::Query, text::kPdmPartQuery, QryBuildSelectText(view.query));
     }
 }

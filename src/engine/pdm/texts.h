@@ -113,6 +113,13 @@ inline constexpr Text kPdmTextClientCommand{
 inline constexpr Text kPdmTextLeftOpen{3991, "a quote or a comment in it does not close within it"};
 inline constexpr Text kPdmTextUnpaired{3992, "its parentheses do not pair"};
 inline constexpr Text kPdmTextLineBreak{3993, "it holds a line break or another control character"};
+inline constexpr Text kPdmPartName{3996, "a code or a name"};
+inline constexpr Text kPdmPartLabel{3997, "a label"};
+inline constexpr Text kPdmPartValue{3994, "a value"};
+inline constexpr Text kPdmTextClientReadsQuoted{
+    3998,
+    "the client that runs the script reads a line of it, or its mark (\"$(\", \"&\", a backslash or \"{\"), as "
+    "its own even inside quotes"};
 inline constexpr Text kPdmDatabaseCodeNoFile{
     3995,
     "Error  \t: The database code \"%CODE%\" is a file name on this target, and names no file of the folder "

@@ -7,10 +7,13 @@
 #include "engine/dbaccess/trigger_names.h"
 #include "engine/dbms/sql_dialect.h"
 #include "engine/dbms/sql_writers.h"
+#include "engine/modelkit/check_report.h"
 #include "engine/pdm/check.h"
 #include "engine/pdm/file.h"
+#include "engine/pdm/script_text_check.h"
 #include "engine/pdm/table_triggers.h"
 #include "engine/pdm/target.h"
+#include "engine/pdm/texts.h"
 #include "engine/pdm/view_tables.h"
 #include "engine/sqlgen/alter_plan.h"
 #include "engine/sqlgen/alter_script.h"
@@ -943,6 +946,15 @@ AltWrittenScript AltWriteAlterScript(PdmModel& model) {
     MwnAppendStringId(text::kAltGenerating);
     const std::string& archivePath = model.genOptions.archivePath;
     const std::unique_ptr<PdmModel> archive = archivePath.empty() ? nullptr : PdmReadArchive(archivePath);
+    // The script names the database's tables and columns as the archive has them, which the check did not see.
+    if (archive) {
+        CheckReport report;
+        PdmCheckArchivedNames(model, *archive, report);
+        if (report.ErrorCount() > 0) {
+            std::ignore = report.End(text::kPdmModelCorrect, text::kPdmModelIncorrect);
+            return {};
+        }
+    }
     std::unique_ptr<SqlRun> run = archive ? SqlStartRun(model) : nullptr;
     if (!run) return {};
 

@@ -3,16 +3,18 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <regex>
 
 #include "engine/core/strings.h"
 #include "engine/dbms/definition.h"
 #include "engine/dbms/sql_dialect.h"
+#include "support/client_cutters.h"
 
 namespace qv {
 namespace {
 
-const char* const kAliases[] = {"POSTGRESQL", "MARIADB",   "SQLITE",   "SQL SERVER", "SYBASE",
-                                "ORACLE V7",  "INTERBASE", "INFORMIX", "DB2"};
+const char* const kAliases[] = {"POSTGRESQL", "MARIADB",  "SQLITE", "SQL SERVER", "SYBASE",  "ORACLE V7",
+                                "INTERBASE",  "INFORMIX", "DB2",    "INGRES",     "PROGRESS"};
 
 // Texts that end a statement, open a comment, a literal or a dollar body, or hand a line to a client's commands.
 const char* const kHostileTexts[] = {
@@ -44,6 +46,25 @@ void ExpectOneSpan(const DbmDialect& dialect, std::string_view written, DbmSpan 
     DbmSpan found = DbmSpan::Code;
     EXPECT_EQ(DbmSpanLength(dialect, written, '\0', &found), written.size()) << context << ": " << written;
     EXPECT_EQ(found, kind) << context << ": " << written;
+}
+
+// A literal, or where the client would read a character of it as its own, the literal in pieces: each span a literal,
+// and between them only the dialect's join and the characters by their codes.
+void ExpectLiteral(const DbmDialect& dialect, std::string_view written, std::string_view context) {
+    std::string shape;
+    for (std::size_t at = 0; at < written.size();) {
+        DbmSpan found = DbmSpan::Code;
+        const std::size_t span = DbmSpanLength(dialect, written.substr(at), at == 0 ? '\0' : written[at - 1], &found);
+        if (span == 0) {
+            shape += written[at++];
+            continue;
+        }
+        EXPECT_EQ(found, DbmSpan::Literal) << context << ": " << written;
+        shape += 'L';
+        at += span;
+    }
+    static const std::regex kPieces(R"(^(L|chr\([0-9]+\))( (\+|\|\|) (L|chr\([0-9]+\)))*$)");
+    EXPECT_TRUE(std::regex_match(StrReplaceAll(shape, "char(", "chr("), kPieces)) << context << ": " << written;
 }
 
 TEST(SqlWriters, ANameStandsBareOnlyWhereItsDialectReadsOnePlainWord) {
@@ -130,7 +151,7 @@ TEST(SqlWriters, EveryQuotedNameAndLiteralIsReadBackAsOneSpanOfItsDialect) {
         const DbmDialect& dialect = DbmDialectOfAlias(alias);
         for (const std::string_view text : kHostileTexts) {
             ExpectOneSpan(dialect, DbmQuoteName(dialect, text), DbmSpan::Name, alias);
-            ExpectOneSpan(dialect, DbmWriteLiteral(dialect, '\'', text), DbmSpan::Literal, alias);
+            ExpectLiteral(dialect, DbmWriteLiteral(dialect, '\'', text), alias);
         }
     }
     // MariaDB in both modes, for a file that sets none: its literals take a backslash as an escape.
@@ -180,6 +201,80 @@ TEST(SqlWriters, NoTextEndsTheCommentThatItStandsIn) {
         EXPECT_EQ(DbmCommentText(DbmDialectOfAlias(alias), DbmCommentOf(remark), text), fit) << alias << " " << text;
     }
     EXPECT_EQ(DbmCommentOf("' %REMARK%"), DbmComment::Line);
+}
+
+// Texts that the clients without a server here read as their own whatever quotes are open: a line of "go" or one that
+// begins with ":" or "!!" (isql and sqlcmd), a blank line or one that begins with "#" (SQL*Plus), one that begins with
+// "&" (Progress), and their marks.
+const char* const kClientTexts[] = {
+    "a\ngo\nb", "a\r\n:r f\r\nb", "a\n!! touch f\nb", "a\n#host touch f\nb",
+    "a\n\nb",   "a\n&glob f\nb",  "it's &f",          "$(f)",
+    "x{f}",     "a~b{",           "a\\g b",           "\\i f",
+};
+
+struct ClientOf {
+    const char* alias;
+    const char* end;  // Of a statement, as the client reads it.
+};
+
+constexpr ClientOf kClientAliases[] = {
+    {"SQL SERVER", "\ngo\n"}, {"SYBASE", "\ngo\n"},  {"SYBASE SYSTEM10", "\ngo\n"},
+    {"ORACLE V7", ";\n"},     {"INGRES", "\n\\g\n"}, {"PROGRESS", ".\n"},
+};
+
+// The client reads a statement of the text written as a literal, and a quoted name where the check lets the name be:
+// one statement, and no command of its own.
+TEST(SqlWriters, TheClientsReadALiteralAndAPermittedNameAsTheModelsText) {
+    for (const auto& [alias, end] : kClientAliases) {
+        const DbmDialect& dialect = DbmDialectOfAlias(alias);
+        const ClientRules& rules = *ClientRulesOf(alias);
+        const auto cut = [&](std::string_view written) { return ClientCutScript(rules, written); };
+        int misread = 0;
+        for (const std::string_view text : kClientTexts) {
+            const std::string literal = DbmWriteLiteral(dialect, '\'', text);
+            const std::string context = StrCat(alias, ": ", literal);
+            const ClientCut value = cut(StrCat("select ", literal, " from t", end));
+            if (DbmClientReadsQuoted(dialect, text) && dialect.concatenation.empty()) {
+                // No pieces there: the check refuses such a value, as it does such a name.
+                misread += value.commands.empty() && value.statements.size() == 1 ? 0 : 1;
+                continue;
+            }
+            EXPECT_EQ(value.commands, std::vector<std::string>()) << context;
+            EXPECT_EQ(value.statements.size(), 1U) << context;
+            const std::string name = DbmQuoteName(dialect, text);
+            const ClientCut named = cut(StrCat("select 1 from ", name, end));
+            const bool clean = named.commands.empty() && named.statements.size() == 1;
+            if (!DbmClientReadsQuoted(dialect, text)) EXPECT_TRUE(clean) << alias << ": " << name;
+            misread += clean ? 0 : 1;
+        }
+        // What the check refuses, the client would misread; Progress's escapes leave it nothing to refuse.
+        EXPECT_EQ(misread > 0, !dialect.tildeEscapes) << alias;
+    }
+    EXPECT_EQ(DbmWriteLiteral(DbmDialectOfAlias("SQL SERVER"), '\'', "a\ngo\nb"),
+              "'a' + char(10) + 'go' + char(10) + 'b'");
+    EXPECT_EQ(DbmWriteLiteral(DbmDialectOfAlias("SQL SERVER"), '\'', "\n"), "char(10)");
+    EXPECT_EQ(DbmWriteLiteral(DbmDialectOfAlias("ORACLE V7"), '\'', "it's &f"), "'it''s ' || chr(38) || 'f'");
+    EXPECT_EQ(DbmWriteLiteral(DbmDialectOfAlias("PROGRESS"), '\'', "a~b{\r\n'"), "'a~~b~{~r~n'''");
+    EXPECT_EQ(DbmQuoteName(DbmDialectOfAlias("PROGRESS"), "x{\n\"y"), "\"x~{~n\"\"y\"");
+    EXPECT_EQ(DbmLiteralInside(DbmDialectOfAlias("PROGRESS"), '\'', "{"), "~{");
+}
+
+// A title keeps none of the client's marks, and no line of its own.
+TEST(SqlWriters, TheClientsReadATitleAsAComment) {
+    for (const auto& [alias, end] : kClientAliases) {
+        const DbmDialect& dialect = DbmDialectOfAlias(alias);
+        for (const char* const remark : {"/* %REMARK% */", "-- %REMARK%"}) {
+            for (const std::string_view text : kClientTexts) {
+                const std::string title = DbmCommentText(dialect, DbmCommentOf(remark), text);
+                const std::string script = StrCat(StrReplaceAll(remark, "%REMARK%", title), "\nselect 1 from t", end);
+                const ClientCut cut = ClientCutScript(*ClientRulesOf(alias), script);
+                EXPECT_EQ(cut.commands, std::vector<std::string>()) << alias << ": " << script;
+                EXPECT_EQ(cut.statements.size(), 1U) << alias << ": " << script;
+            }
+        }
+    }
+    EXPECT_EQ(DbmCommentText(DbmDialectOfAlias("PROGRESS"), DbmComment::Block, "a /* {b}"), "a / * (b}");
+    EXPECT_EQ(DbmCommentText(DbmDialectOfAlias("SQL SERVER"), DbmComment::Block, "$(f)"), "$ (f)");
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "engine/sqlgen/generate.h"
 #include "support/definitions.h"
 #include "support/pdm_builder.h"
+#include "support/pdm_document.h"
 #include "support/test_database.h"
 #include "support/test_host.h"
 
@@ -55,6 +56,16 @@ TEST(ScriptFragments, AreWrittenBareOnlyWhereTheTargetReadsTheirClause) {
         {"ORACLE7.DEF", Query, "select a\n/\nfrom t", ClientCommand},
         {"ORACLE7.DEF", Query, "select a\n\nfrom t", ClientCommand},
         {"POSTGRES.DEF", Check, "c1 > 0\n  .", ClientCommand},
+        // Some read a mark of their own wherever it stands, and the batch line inside quotes too.
+        {"SQLSERV.DEF", Default, "('$(f)')", ClientCommand},
+        {"SQLSERV.DEF", Check, "c1 in ('a\n GO 2\nb')", EndsStatement},
+        {"SYBASE.DEF", Check, "c1 in ('a\ngo\nb')", EndsStatement},
+        {"SYBASE.DEF", Check, "c1 in ('a\ngone\nb')", None},
+        {"ORACLE7.DEF", Query, "select 'R&D' from t", ClientCommand},
+        {"INGRES6.DEF", Query, "select 'a\\g' from t", ClientCommand},
+        {"PROGRESS.DEF", Query, "select '{f}' from t", ClientCommand},
+        {"PROGRESS.DEF", Check, "c1 > 0\n  &glob x", ClientCommand},
+        {"POSTGRES.DEF", Check, "c1 > 0\n  & 1 = 1", None},
         {"PROGRESS.DEF", Query, "select t.a from t", None},
         {"PROGRESS.DEF", Query, "select 1. from t", EndsStatement},
         // What the writer puts after the text, a terminator or a parenthesis, must not fall into it.
@@ -244,6 +255,64 @@ TEST_F(ScriptSlots, ADatabaseThatIsAFileIsNamedInTheScriptsFolder) {
     model.genOptions.createDatabase = false;
     PdmNamed(model, "../x");
     EXPECT_TRUE(PdmCheckModel(model)) << LogText();
+}
+
+// Where the client reads a line of a quoted text as its own, or its mark wherever it stands, Check Model refuses a name
+// that the script writes quoted, a label that the definition's comment puts in a literal, and a value that the target
+// has no pieces to write in; a name of one line, or one that the target's escapes keep, passes.
+TEST_F(ScriptSlots, CheckModelRefusesWhatTheClientWouldReadInsideQuotes) {
+    const struct {
+        const char* definition;
+        const char* table;
+        const char* column;
+        const char* label;
+        const char* value;
+        const char* said;  // Empty where the model is correct.
+    } cases[] = {
+        {"SQLSERV.DEF", "a\ngo\nb", "C", "", "", "Table \"a\ngo\nb\" has a code or a name that"},
+        {"SQLSERV.DEF", "T", "x$(f)", "", "", "Column \"x$(f)\" of table \"T\" has a code or a name that"},
+        {"SYBASE.DEF", "T", "c\n!! touch f", "", "", "of table \"T\" has a code or a name that"},
+        {"ORACLE7.DEF", "T", "C", "R&D", "", "Table \"T\" has a label that"},
+        {"ORACLE7.DEF", "T&x", "C", "", "", "Table \"T&x\" has a code or a name that"},
+        {"INGRES6.DEF", "T", "C", "", "a\\g b", "Column \"C\" of table \"T\" has a value that"},
+        {"INGRES6.DEF", "T", "C\\p", "", "", "Column \"C\\p\" of table \"T\" has a code or a name that"},
+        // Pieces, escapes, a comment that is no literal, and a client without such a rule.
+        {"SQLSERV.DEF", "T", "C", "R&D\n!! x", "a\ngo\nb$(f)", ""},
+        {"ORACLE7.DEF", "T", "C", "", "it's &f\n\n#x", ""},
+        {"PROGRESS.DEF", "x{f}\n&y", "C", "a\n&b", "{c}", ""},
+        {"DB2.DEF", "T", "C", "R&D", "a\\g b", ""},
+    };
+    for (const auto& [definition, table, column, label, value, said] : cases) {
+        SCOPED_TRACE(StrCat(definition, " ", table, " ", column, " ", label, " ", value));
+        PdmBuilder builder;
+        PdmModel& shop = builder.Model();
+        PdmNamed(shop, "SHOP");
+        shop.definition = ShippedDefinition(definition);
+        shop.genOptions = SqlInitGenOptions(shop.definition);
+        builder.Table(table).Key("ID").Column(column, "varchar(10)").Default(value);
+        builder.Table(table)->label = label;
+        EXPECT_EQ(PdmCheckModel(shop), *said == '\0') << LogText();
+        if (*said != '\0') EXPECT_NE(LogText().find(said), std::string::npos) << LogText();
+    }
+}
+
+// The alteration names the database's columns as the archive has them: a name there that the client would misread
+// stops it too.
+TEST_F(ScriptSlots, TheAlterationJudgesTheArchivesNames) {
+    PdmDesk desk;
+    PdmModel& shop = desk.db.Model();
+    PdmNamed(shop, "SHOP");
+    PdmSetDbmsDefinition(shop, ShippedDefinition("SQLSERV.DEF"));
+    shop.genOptions.scriptDirectory = "C:\\WORK";
+    shop.genOptions.alterScriptName = "alter.sql";
+    shop.genOptions.archivePath = "C:\\WORK\\SHOP.APM";
+    desk.db.Table("T").Key("ID").Column("x$(f)", "varchar(10)");
+    ASSERT_TRUE(PdmArchiveModel(desk.document, shop.genOptions.archivePath));
+    PdmNamed(desk.db.Column("T", "x$(f)"), "x");
+    ScriptedScxPrompter prompter;
+    EXPECT_FALSE(AltGenerateAlterScript(shop, prompter));
+    EXPECT_NE(LogText().find("Column \"x$(f)\" of table \"T\" has a code or a name that"), std::string::npos)
+        << LogText();
 }
 
 }  // namespace

@@ -65,7 +65,8 @@ bool RevReadScriptText(RevRun& run, std::string_view script) {
     // An editor may begin the file with the mark of its encoding, which is no part of the first statement.
     if (script.starts_with(kUtf8ByteOrderMark)) script.remove_prefix(kUtf8ByteOrderMark.size());
     std::string converted = run.definition.convertText ? StrFromOem(script) : std::string(script);
-    if (run.definition.utf8Text) {
+    // A script of ASCII alone reads the same in UTF-8 and in the code page.
+    if (run.definition.utf8Text && !IsAscii(converted)) {
         SayLettersBeyondCodePage(run, converted);
         converted = OdbFromUtf8(converted, SysCodePage().number).value_or(converted);
     }

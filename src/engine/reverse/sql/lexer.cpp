@@ -1,6 +1,8 @@
 #include "engine/reverse/sql/lexer.h"
 
 #include <algorithm>
+#include <array>
+#include <cstdint>
 
 #include "engine/core/strings.h"
 #include "engine/dbms/sql_rewrite.h"
@@ -13,8 +15,19 @@ thread_local const DbmDialect* readingDialect = nullptr;
 constexpr std::string_view kSymbols = ",()+;}";
 constexpr std::string_view kOperators = "<>=!";
 
-bool IsIn(std::string_view set, char c) {
-    return set.find(c) != std::string_view::npos;
+// What a character is to a token's end, told by a table: the lexer asks it of nearly every character of a script.
+enum CharKind : uint8_t { kInToken = 0, kBlank = 1, kSymbol = 2, kOperator = 4 };
+
+constexpr std::array<uint8_t, 256> kCharKinds = [] {
+    std::array<uint8_t, 256> kinds{};
+    for (const char c : kBlanks) kinds[static_cast<unsigned char>(c)] |= kBlank;
+    for (const char c : kSymbols) kinds[static_cast<unsigned char>(c)] |= kSymbol;
+    for (const char c : kOperators) kinds[static_cast<unsigned char>(c)] |= kOperator;
+    return kinds;
+}();
+
+uint8_t KindOf(char c) {
+    return kCharKinds[static_cast<unsigned char>(c)];
 }
 
 char ClosingQuote(char open) {
@@ -29,16 +42,19 @@ std::size_t TokenLength(const DbmDialect& dialect, std::string_view text) {
         length = quoted;
         if (length == text.size() || text[length] != '.') return length;
     }
-    if (IsIn(kSymbols, text.front())) return 1;
-    if (IsIn(kOperators, text.front())) {
-        while (length < text.size() && IsIn(kOperators, text[length])) ++length;
+    if (KindOf(text.front()) & kSymbol) return 1;
+    if (KindOf(text.front()) & kOperator) {
+        while (length < text.size() && (KindOf(text[length]) & kOperator)) ++length;
         return length;
     }
     while (length < text.size()) {
         const char c = text[length];
-        if (IsIn(kBlanks, c) || IsIn(kSymbols, c) || IsIn(kOperators, c)) break;
+        if (KindOf(c) != kInToken) break;
         // A quote inside a word starts a quoted part of it, as in owner."table".
-        const std::size_t quoted = DdlQuotedLength(dialect, text.substr(length), length == 0 ? '\0' : text[length - 1]);
+        const std::size_t quoted =
+            dialect.opens[static_cast<unsigned char>(c)]
+                ? DdlQuotedLength(dialect, text.substr(length), length == 0 ? '\0' : text[length - 1])
+                : 0;
         length += quoted != 0 ? quoted : 1;
     }
     return length;
@@ -163,7 +179,7 @@ bool DdlCursor::TakeWords(std::string_view words) {
 }
 
 bool DdlIsSymbol(std::string_view token) {
-    return token.size() == 1 && IsIn(kSymbols, token.front());
+    return token.size() == 1 && (KindOf(token.front()) & kSymbol);
 }
 
 std::string DdlLastPart(std::string_view token) {

@@ -563,7 +563,8 @@ RevScriptStatements RevSplitScript(std::string_view script, const DbmDefinition&
         SplitPart(part, lineBefore, definition, rules, terminator, statements, scan);
         if (scan.unclosedLine != 0) return {{}, scan.unclosedLine};
         if (firstNoteLine == 0) firstNoteLine = scan.firstNoteLine;
-        lineBefore += static_cast<int32_t>(std::count(part.begin(), part.end(), '\n'));
+        // A part's lines are counted for the parts after it, and the last has none after it.
+        if (at + 1 < parts.size()) lineBefore += static_cast<int32_t>(std::count(part.begin(), part.end(), '\n'));
     }
     if (terminator.empty()) {
         const DdlDialectScope dialect(*parts.front().dialect);

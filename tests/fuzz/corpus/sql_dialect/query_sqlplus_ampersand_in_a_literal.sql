@@ -1,0 +1,1 @@
+select 'R&D' from t

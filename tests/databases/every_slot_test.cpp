@@ -800,9 +800,11 @@ protected:
         if (phase == kTriggers) read(1, TrgGenerateTriggers(model, prompter), true);
 
         EXPECT_TRUE(PdmArchiveModel(desk.document, options.archivePath));
-        db.Table(parent)
-            .Column(texts.Code(Slot::AddedColumn), texts.Text(Slot::AddedType, kMaxNameLength, "integer"))
-            .Default(texts.Expression(Slot::AddedDefault, 30, "5"));
+        PdmTableBuilder added = db.Table(parent).Column(texts.Code(Slot::AddedColumn),
+                                                        texts.Text(Slot::AddedType, kMaxNameLength, "integer"));
+        // Every other model's new column is mandatory, for which a server that cannot add one so makes the table anew.
+        if (seed % 2 == 1) added.Mandatory();
+        added.Default(texts.Expression(Slot::AddedDefault, 30, "5"));
         PdmNamed(db.Column(parent, value), texts.Code(Slot::RenamedColumn));
         db.Table(parent)->label = texts.Text(Slot::NewLabel, kMaxLabelLength, "parent again");
         VarClearAll();
@@ -905,14 +907,14 @@ TEST_P(EverySlot, ScriptsRunTheModelsStatementsAndNoOther) {
 
 // The targets without a server here: their scripts are cut as their clients' manuals say those clients cut them.
 constexpr ClientInfo kCutClients[] = {
-    {Client::SqlServer, "SqlServer", "SQLSERV.DEF", 16, 4},
-    {Client::Sybase, "Sybase", "SYBASE.DEF", 16, 4},
-    {Client::Sybase, "System10", "SYSTEM10.DEF", 16, 4},
-    {Client::Oracle, "Oracle", "ORACLE7.DEF", 16, 4},
-    {Client::Db2, "Db2", "DB2.DEF", 16, 4},
-    {Client::Informix, "Informix", "INFORMIX.DEF", 16, 4},
-    {Client::Ingres, "Ingres", "INGRES6.DEF", 16, 4},
-    {Client::Progress, "Progress", "PROGRESS.DEF", 16, 4},
+    {Client::SqlServer, "SqlServer", "SQLSERV.DEF", 16, 3},
+    {Client::Sybase, "Sybase", "SYBASE.DEF", 16, 3},
+    {Client::Sybase, "System10", "SYSTEM10.DEF", 16, 3},
+    {Client::Oracle, "Oracle", "ORACLE7.DEF", 16, 3},
+    {Client::Db2, "Db2", "DB2.DEF", 16, 3},
+    {Client::Informix, "Informix", "INFORMIX.DEF", 16, 3},
+    {Client::Ingres, "Ingres", "INGRES6.DEF", 16, 3},
+    {Client::Progress, "Progress", "PROGRESS.DEF", 16, 3},
 };
 
 class CutSlot : public SlotModels, public testing::WithParamInterface<ClientInfo> {};

@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <span>
 #include <sstream>
 
 #include "engine/core/strings.h"
@@ -33,6 +34,11 @@ struct Slot {
     // The model check refuses the text, so that no script is written.
     bool refused = true;
     std::vector<const char*> databases = {};  // That the script makes, dropped after it.
+    // For a text that the server takes as the user meant: a row put in after the script, and what the query then
+    // gives.
+    const char* insert = nullptr;
+    const char* query = nullptr;
+    const char* answer = nullptr;
 };
 
 void Tables(PdmBuilder& db) {
@@ -131,6 +137,68 @@ const Slot kSlots[] = {
      false},
 };
 
+// What a server takes as the user meant is written as it stands, on each server: no guess refuses it.
+std::vector<Slot> Meant() {
+    std::vector<Slot> slots;
+    for (const Dbms dbms : {Dbms::SQLite, Dbms::PostgreSQL, Dbms::MariaDB}) {
+        slots.push_back({"a default in quotes",
+                         dbms,
+                         [](PdmBuilder& db, PdmModel& model) {
+                             db.Table("T").Key("ID").Column("C1", "varchar(10)").Default("'it''s'");
+                             model.genOptions.defaultValue = true;
+                         },
+                         false,
+                         {},
+                         "insert into T (ID) values (1)",
+                         "select count(*) from T",
+                         "1"});
+        slots.push_back({"a default with a quote",
+                         dbms,
+                         [](PdmBuilder& db, PdmModel& model) {
+                             db.Table("T").Key("ID").Column("C1", "varchar(10)").Default("it's");
+                             model.genOptions.defaultValue = true;
+                         },
+                         false,
+                         {},
+                         "insert into T (ID) values (1)",
+                         "select C1 from T",
+                         "it's"});
+        slots.push_back({"a check with a terminator in its literal",
+                         dbms,
+                         [](PdmBuilder& db, PdmModel& model) {
+                             Tables(db);
+                             model.genOptions.check = true;
+                             db.Column("T", "C1").EditChecks().serverRule = "c1 in ('x;y')";
+                         },
+                         false,
+                         {},
+                         "insert into T (ID, C1) values (1, 'x;y')",
+                         "select C1 from T",
+                         "x;y"});
+        slots.push_back({"a view with a line comment that ends",
+                         dbms,
+                         [](PdmBuilder& db, PdmModel&) {
+                             Tables(db);
+                             db.View("V", "select ID -- the key\nfrom T", {"T"});
+                         },
+                         false,
+                         {},
+                         "insert into T (ID) values (7)",
+                         "select ID from V",
+                         "7"});
+        slots.push_back({"a data type with a precision",
+                         dbms,
+                         [](PdmBuilder& db, PdmModel&) { db.Table("T").Key("ID").Column("C1", "numeric(10,2)"); },
+                         false,
+                         {},
+                         "insert into T (ID, C1) values (1, 12.5)",
+                         "select count(*) from T where C1 * 2 = 25",
+                         "1"});
+    }
+    return slots;
+}
+const std::vector<Slot> kMeant = Meant();
+
 using Row = std::tuple<const Slot*, OnError>;
 
 std::string Environment(const char* name) {
@@ -198,15 +266,19 @@ protected:
 
 std::vector<Row> EveryRow() {
     std::vector<Row> rows;
-    for (const Slot& slot : kSlots) {
-        for (const OnError onError : {OnError::Stop, OnError::GoOn}) rows.emplace_back(&slot, onError);
+    for (const std::span<const Slot> slots : {std::span<const Slot>(kSlots), std::span<const Slot>(kMeant)}) {
+        for (const Slot& slot : slots) {
+            for (const OnError onError : {OnError::Stop, OnError::GoOn}) rows.emplace_back(&slot, onError);
+        }
     }
     return rows;
 }
 
 std::string RowName(const testing::TestParamInfo<Row>& info) {
     const auto& [slot, onError] = info.param;
-    return StrCat(DbmsName(slot->dbms), "_", StrFromLong(static_cast<int32_t>(slot - kSlots)),
+    const bool meant = slot >= kMeant.data() && slot < kMeant.data() + kMeant.size();
+    const std::ptrdiff_t number = meant ? slot - kMeant.data() + 100 : slot - kSlots;
+    return StrCat(DbmsName(slot->dbms), "_", StrFromLong(static_cast<int32_t>(number)),
                   onError == OnError::Stop ? "_Stopping" : "_GoingOn");
 }
 
@@ -231,6 +303,10 @@ TEST_P(ScriptSlot, RunsNoStatementAndNoCommandOfItsOwn) {
     }
     EXPECT_EQ(database.Query("select count(*) from k"), "1") << script << printed;
     EXPECT_EQ(FilesIn(folder), "i.sql") << script << printed;
+    if (Of().query) {
+        EXPECT_TRUE(database.Execute(Of().insert)) << database.connection.error.text << script << printed;
+        EXPECT_EQ(database.Query(Of().query), Of().answer) << script << printed;
+    }
 }
 
 // A view read from a dump in the server's own mode keeps what its literal holds in the standard mode that the scripts

@@ -10,6 +10,7 @@
 #include "windows/shell/frame_ids.h"
 #include "windows/sqlgen/alter_ids.h"
 #include "windows/sqlgen/generation_ids.h"
+#include "windows/support/host_shell.h"
 #include "windows/support/journey.h"
 #include "windows/support/journey_login.h"
 
@@ -207,6 +208,33 @@ TEST_F(SecondThoughts, AFileOpenUnderAnotherSpellingIsTheSameFile) {
     EXPECT_NE(ReadFileText("BOOKSHOP.PDM").find("\nLower\r"), std::string::npos);
     EXPECT_TRUE(StrEqualNoCase(Setting("PDMFile1"), Path("BOOKSHOP.PDM"))) << Setting("PDMFile1");
     EXPECT_EQ(Setting("PDMFile2"), "");
+    Menu("File|Exit");
+    EXPECT_EQ(WaitForExit(), 0U);
+}
+
+// A file system that keeps case may hold two files whose names differ only in case: each opens in a window of its own
+// without a word, and each window's saves write its own file, asking nothing.
+TEST_F(SecondThoughts, TwoFilesWhoseNamesDifferOnlyInCaseAreTwoFiles) {
+    CopyIn("data/samples/BOOKSHOP.PDM");
+    HostShell(Path(""), "cp BOOKSHOP.PDM bookshop.pdm");
+    Start(Path("BOOKSHOP.PDM"));
+    Menu(IDM_OPEN);
+    ChooseFile(Path("bookshop.pdm"));
+    WaitUntil("the second window", [&] { return ModelWindows().size() == 2; });
+
+    RenameModel("Lower");
+    Menu(IDM_SAVE);
+    Menu(IDM_WINDOW_LIST_FIRST);
+    RenameModel("Upper");
+    Menu(IDM_SAVE);
+    Menu(IDM_WINDOW_LIST_FIRST + 1);
+    RenameModel("Lower again");
+    Menu(IDM_SAVE);
+    EXPECT_FALSE(HasDialog());
+    EXPECT_NE(ReadFileText("bookshop.pdm").find("\nLower again\r"), std::string::npos);
+    EXPECT_NE(ReadFileText("BOOKSHOP.PDM").find("\nUpper\r"), std::string::npos);
+    EXPECT_EQ(Setting("PDMFile1"), Path("bookshop.pdm"));
+    EXPECT_EQ(Setting("PDMFile2"), Path("BOOKSHOP.PDM"));
     Menu("File|Exit");
     EXPECT_EQ(WaitForExit(), 0U);
 }

@@ -16,10 +16,11 @@ struct ClientRules {
     bool backslashInQuotes = false;  // A backslash takes the next character into '...' and "...".
     bool backticks = false;
     bool brackets = false;
-    bool dollarQuotes = false;   // $tag$...$tag$, and E'...' with backslashes.
-    bool qQuotes = false;        // q'[...]' and the like, and nq'...'.
-    bool tildeInQuotes = false;  // "~" takes the next character into a literal.
-    bool lineComments = true;    // "--" to the end of the line.
+    bool dollarQuotes = false;    // $tag$...$tag$, and E'...' with backslashes.
+    bool qQuotes = false;         // q'[...]' and the like, and nq'...'.
+    bool qQuotesInWords = false;  // Inside a word too, as isql-fb opens one in nq'<...>'.
+    bool tildeInQuotes = false;   // "~" takes the next character into a literal.
+    bool lineComments = true;     // "--" to the end of the line.
     bool lineCommentNeedsBlank = false;
     bool hashComments = false;
     bool blockComments = true;
@@ -118,8 +119,14 @@ constexpr ClientRules kClients[] = {
      .blockStarts = kSqliteBlocks,
      .blockEnds = kSqliteEnds,
      .idleCommands = kDot},
-    // isql-fb: its commands begin a statement.
-    {.name = "isql-fb", .alias = "INTERBASE", .setTerm = true, .idleCommands = kFirebirdIdle},
+    // isql-fb: its commands begin a statement. It reads q'...' as the server does, and inside a word too, where the
+    // server reads the word and a plain literal.
+    {.name = "isql-fb",
+     .alias = "INTERBASE",
+     .qQuotes = true,
+     .qQuotesInWords = true,
+     .setTerm = true,
+     .idleCommands = kFirebirdIdle},
     // isql of SQL Server, and sqlcmd after it: a line of "go" sends the batch, whatever it holds, and a line that
     // begins with ":" or "!!" is a command; sqlcmd puts its variables in for $(name) wherever they stand.
     {.name = "sqlcmd",
@@ -432,7 +439,7 @@ private:
                 return open(tag, tag.size(), false);
             }
         }
-        if (rules_.qQuotes && !inWord) {
+        if (rules_.qQuotes && (!inWord || rules_.qQuotesInWords)) {
             const std::size_t q = StartsNoCase(rest, "nq'") ? 2 : StartsNoCase(rest, "q'") ? 1 : 0;
             if (q > 0 && rest.size() > q + 1 && !IsBlank(rest[q + 1])) {
                 return open(std::string{QMarkClose(rest[q + 1]), '\''}, q + 2, false);

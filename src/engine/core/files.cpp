@@ -1,6 +1,7 @@
 #include "engine/core/files.h"
 
 #include <array>
+#include <set>
 
 #include "engine/core/host.h"
 #include "engine/core/scope.h"
@@ -65,6 +66,13 @@ std::string TemporaryPrefix(std::string_view target) {
     const std::size_t used = FilJoinPath(directory, "").size() + room;
     const std::string name = FilGetFileName(target);
     return StrCat("~", name.substr(0, used < kMaxPathLength ? kMaxPathLength - used : 0), ".");
+}
+
+// The temporary files of the saves that are running here, in lower case. A save inside another, of a backup, must not
+// take the outer one's written file for a left-over when their names are cut alike.
+std::set<std::string>& RunningTemporaries() {
+    static std::set<std::string> running;
+    return running;
 }
 
 // A file that is read-only or in use must not be replaced behind its protection. One whose bytes another program has
@@ -149,7 +157,10 @@ bool FilSaveSafely(std::string_view path, const std::function<bool(FilStream&)>&
     }
 
     bool replaced = false;
+    const std::string running = StrToLower(temporary->path);
+    RunningTemporaries().insert(running);
     const ScopeExit removeTemporary([&] {
+        RunningTemporaries().erase(running);
         if (!replaced) Files().Delete(temporary->path);
     });
     if (!WriteAndClose(*temporary, write) || (beforeReplace && !beforeReplace())) return false;
@@ -167,9 +178,11 @@ void FilRemoveLeftOverTemporaries(std::string_view target) {
         const std::string name = StrToLower(entry.name);
         if (entry.kind != FilKind::File || !name.starts_with(prefix) || !FilHasExtension(name, "TMP")) continue;
         const std::string_view number = std::string_view(name).substr(prefix.size(), name.rfind('.') - prefix.size());
-        // The system keeps a running save's file, which is open, from being deleted.
-        if (!number.empty() && number.find_first_not_of("0123456789") == std::string_view::npos) {
-            Files().Delete(FilJoinPath(directory, entry.name));
+        // The system keeps another program's running save's file, which is open, from being deleted.
+        const std::string path = FilJoinPath(directory, entry.name);
+        if (!number.empty() && number.find_first_not_of("0123456789") == std::string_view::npos &&
+            !RunningTemporaries().contains(StrToLower(path))) {
+            Files().Delete(path);
         }
     }
 }

@@ -83,6 +83,14 @@ struct FilEntry {
     FilKind kind = FilKind::File;
 };
 
+// Which file or folder a path reaches, as the file system tells it: every name of one file gives the same.
+struct FilIdentity {
+    uint32_t volume = 0;
+    uint64_t index = 0;
+
+    friend bool operator==(const FilIdentity&, const FilIdentity&) = default;
+};
+
 // Paths have the Windows form in both implementations. Nothing here reports a failure to the user.
 class FileHost {
 public:
@@ -103,6 +111,7 @@ public:
     virtual std::string ProgramDirectory() = 0;
     // Nothing for a file that is not there, or for a host that cannot tell.
     virtual std::optional<FilStamp> StampOf(const std::string& /*path*/) { return std::nullopt; }
+    virtual std::optional<FilIdentity> IdentityOf(const std::string& /*path*/) { return std::nullopt; }
     // The cause of the last failure of an open, a read, a write or a replace.
     virtual FilFailure LastFailure() { return FilFailure::Other; }
 };

@@ -26,6 +26,11 @@ std::optional<std::string> FullPath(std::string_view path) {
     return SysHost().files->FullPath(std::string(path));
 }
 
+std::optional<FilIdentity> IdentityOf(const std::string& fullPath) {
+    if (fullPath.empty() || fullPath.find('\0') != npos) return std::nullopt;
+    return SysHost().files->IdentityOf(fullPath);
+}
+
 }  // namespace
 
 std::optional<std::string> FilNormalizeFileName(std::string_view path, std::string_view defaultExtension) {
@@ -75,9 +80,17 @@ std::string FilGetResolvedPath(std::string_view path) {
     return SysHost().files->ResolvedPath(std::string(path)).value_or(std::string(path));
 }
 
+// Where both are there, the file system says: on one that keeps case, two files may have names that differ only in
+// case, and one file may be reached through another drive or a linked folder. A name that is not there yet is
+// compared as the system would find it.
 bool FilIsSamePath(std::string_view a, std::string_view b) {
-    return StrSameText(FilGetFullPath(a), FilGetFullPath(b)) ||
-           StrSameText(FilGetResolvedPath(a), FilGetResolvedPath(b));
+    const std::string fullA = FilGetFullPath(a);
+    const std::string fullB = FilGetFullPath(b);
+    if (fullA == fullB) return true;
+    const std::optional<FilIdentity> identityA = IdentityOf(fullA);
+    const std::optional<FilIdentity> identityB = identityA ? IdentityOf(fullB) : std::nullopt;
+    if (identityA && identityB) return *identityA == *identityB;
+    return StrSameText(fullA, fullB) || StrSameText(FilGetResolvedPath(a), FilGetResolvedPath(b));
 }
 
 char FilGetDriveLetter(std::string_view path) {

@@ -89,18 +89,23 @@ Span SpanAt(const DbmDialect& dialect, std::string_view rest, char before) {
     return span;
 }
 
-// Firebird's server reads q'[...]', but its client isql cuts a script with plain quotes only: such a literal is
-// written only where plain quotes end it at the same place.
-bool ClientMisreads(const DbmDialect& dialect, const Span& span, std::string_view rest) {
-    if (span.span != DbmSpan::Literal || (rest.front() | 0x20) != 'q' || &dialect != &DbmDialectOfAlias("INTERBASE"))
+// Firebird's client isql opens q'...' wherever it meets one, inside a word too, as in nq'<...>', where the server reads
+// the word and then a plain literal: such a text is written only where both readings end at the same place.
+bool ClientMisreads(const DbmDialect& dialect, std::string_view rest, char before) {
+    if ((rest.front() | 0x20) != 'q' || rest.size() < 3 || rest[1] != '\'' || !DbmIsWordChar(dialect, before) ||
+        (before >= '0' && before <= '9') || &dialect != &DbmDialectOfAlias("INTERBASE"))
         return false;
-    const std::string_view quoted = rest.substr(1, span.length - 1);
-    return DbmSpanLength(DbmPlainDialect(), quoted, 'q') != quoted.size();
+    DbmOpen open;
+    const std::size_t opener = DbmOpens(dialect, rest, '\0', open);
+    const std::size_t client = opener + DbmCloses(rest.substr(opener), open);
+    // One that the text does not close, isql reads on into what the script writes after it.
+    if (open.span != DbmSpan::Code) return true;
+    return client != 1 + DbmSpanLength(dialect, rest.substr(1), 'q');
 }
 
-DbmFragmentFault FaultOfSpan(const DbmDefinition& definition, const DbmDialect& dialect, DbmFragment kind,
-                             const Span& span, std::string_view rest) {
-    if (span.length == npos || ClientMisreads(dialect, span, rest)) return DbmFragmentFault::LeftOpen;
+DbmFragmentFault FaultOfSpan(const DbmDefinition& definition, DbmFragment kind, const Span& span,
+                             std::string_view rest) {
+    if (span.length == npos) return DbmFragmentFault::LeftOpen;
     const std::string_view piece = rest.substr(0, span.length);
     if (span.span == DbmSpan::Comment) {
         return FaultOfComment(definition, kind, piece, rest.substr(span.length), span.lineComment);
@@ -184,12 +189,13 @@ DbmFragmentShape DbmShapeOfFragment(const DbmDefinition& definition, DbmFragment
         const std::string_view rest = text.substr(at);
         const char before = DbmCharBefore(dialect, text, at);
         if (const Span span = SpanAt(dialect, rest, before); span.length != 0) {
-            shape.fault = FaultOfSpan(definition, dialect, kind, span, rest);
+            shape.fault = FaultOfSpan(definition, kind, span, rest);
             at += span.length == npos ? 0 : span.length;
             continue;
         }
         const char c = rest.front();
         shape.fault = FaultOfCode(definition, kind, rest);
+        if (ClientMisreads(dialect, rest, before)) shape.fault = DbmFragmentFault::LeftOpen;
         if (rest.starts_with("*/")) shape.fault = DbmFragmentFault::LeftOpen;
         if (BeginsBatchWord(definition, dialect, rest, before)) shape.fault = DbmFragmentFault::EndsStatement;
         depth += c == '(' ? 1 : c == ')' ? -1 : 0;
@@ -267,6 +273,26 @@ std::vector<DbmLiteralPlace> DbmLiteralsOf(const DbmDialect& dialect, std::strin
         at += length;
     }
     return places;
+}
+
+std::vector<DbmDollarBody> DbmDollarBodiesOf(const DbmDialect& dialect, std::string_view text) {
+    std::vector<DbmDollarBody> bodies;
+    for (std::size_t at = 0; at < text.size();) {
+        const std::string_view rest = text.substr(at);
+        const char before = DbmCharBefore(dialect, text, at);
+        DbmOpen open;
+        const std::size_t opener = DbmOpens(dialect, rest, before, open);
+        if (opener == 0) {
+            at += std::max<std::size_t>(DbmCodeLength(dialect, rest, before), 1);
+            continue;
+        }
+        const std::size_t length = opener + DbmCloses(rest.substr(opener), open);
+        if (rest.front() == '$' && open.span != DbmSpan::Comment) {
+            bodies.push_back({at, opener, open.span == DbmSpan::Code ? at + length - opener : npos});
+        }
+        at += length;
+    }
+    return bodies;
 }
 
 bool DbmRefersInLiteral(const DbmDialect& dialect, std::string_view text, std::string_view name) {

@@ -56,6 +56,14 @@ struct DbmLiteralPlace {
     bool name = false;
 };
 std::vector<DbmLiteralPlace> DbmLiteralsOf(const DbmDialect& dialect, std::string_view text);
+// A dollar-quoted text of a line, as PostgreSQL's do $$ ... $$: where its tag opens, how long the tag is, and where the
+// same tag closes it (npos when the line does not close it).
+struct DbmDollarBody {
+    std::size_t open = 0;
+    std::size_t tag = 0;
+    std::size_t close = std::string_view::npos;
+};
+std::vector<DbmDollarBody> DbmDollarBodiesOf(const DbmDialect& dialect, std::string_view text);
 // Whether the template refers to the variable, as %NAME%, inside one of its literals.
 bool DbmRefersInLiteral(const DbmDialect& dialect, std::string_view text, std::string_view name);
 

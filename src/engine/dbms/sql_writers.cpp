@@ -173,6 +173,17 @@ std::string DbmQuoteName(const DbmDialect& dialect, std::string_view name) {
     return quoted;
 }
 
+std::string DbmNameOf(const DbmDialect& dialect, std::string_view written) {
+    const char quote = dialect.nameQuote;
+    DbmSpan span = DbmSpan::Code;
+    const bool quoted = written.size() > 1 && written.front() == quote && !dialect.tildeEscapes &&
+                        DbmSpanLength(dialect, written, '\0', &span) == written.size() && span == DbmSpan::Name;
+    if (!quoted) return std::string(written);
+    const char twice[] = {quote, quote};
+    return StrReplaceAll(written.substr(1, written.size() - 2), std::string_view(twice, 2),
+                         std::string_view(&quote, 1));
+}
+
 std::string DbmNameInside(char quote, std::string_view text) {
     std::string inside;
     inside.reserve(text.size() + 2);

@@ -22,6 +22,9 @@ bool DbmIsPlainName(const DbmDialect& dialect, std::string_view name);
 // In the dialect's quotes, each of them doubled inside. Inside a $$ body, a name holding a dollar tag is written with
 // its "$" as an escape.
 std::string DbmQuoteName(const DbmDialect& dialect, std::string_view name);
+// The name that a name written in the dialect stands for: a quoted one without its quotes, and with the quote that
+// it doubles once; any other as it is.
+std::string DbmNameOf(const DbmDialect& dialect, std::string_view written);
 // What stands between two `quote` marks of a quoted name so that the name holds the text: the mark doubled.
 std::string DbmNameInside(char quote, std::string_view text);
 // Bare where it is a plain name and no word that the definition reserves; quoted otherwise, or whenever asked to.

@@ -60,12 +60,28 @@ const std::vector<DbmLiteralPlace>& LiteralsOfLine(SqlScript& out, const DbmDial
     return known.back().places;
 }
 
+// Whether the reference that begins at `at` names a table, view, trigger or procedure, which a catalog holds as the
+// name itself: where one stands in a literal, as in name = '%TABLE%', the literal holds the name without its quotes.
+bool RefersToCatalogName(std::string_view line, std::size_t at) {
+    constexpr std::string_view kNames[] = {"TABLE", "VIEW", "TRIGGER", "PROC"};
+    std::string_view reference = line.substr(at + 1);
+    reference = reference.substr(0, reference.find('%'));
+    reference.remove_prefix(std::min(reference.size(), reference.rfind(':') + 1));
+    return std::ranges::any_of(kNames, [reference](std::string_view name) { return StrEqualNoCase(reference, name); });
+}
+
 // A line of a template, expanded: a variable that stands inside one of its literals, as in name = '%TABLE%', is
 // written as that literal's inside, so that no value closes the literal and goes on as code; one inside a quoted name
 // doubles that name's quote.
-void ExpandTemplateLine(SqlScript& out, std::string& result, std::string_view line) {
-    const bool quotes = line.find('\'') != npos || line.find('"') != npos;
-    if (!quotes || line.find('%') == npos) return VarExpandSqlInto(result, line);
+void ExpandWithLiterals(SqlScript& out, std::string& result, std::string_view line) {
+    // Most lines hold no literal or no variable, which one pass over the line tells.
+    bool quotes = false;
+    bool variables = false;
+    for (const char c : line) {
+        quotes = quotes || c == '\'' || c == '"';
+        variables = variables || c == '%';
+    }
+    if (!quotes || !variables) return VarExpandSqlInto(result, line);
     const DbmDialect& dialect = SqlTargetDialect(out.target);
     const std::vector<DbmLiteralPlace>& literals = LiteralsOfLine(out, dialect, line);
     if (literals.empty()) return VarExpandSqlInto(result, line);
@@ -76,10 +92,43 @@ void ExpandTemplateLine(SqlScript& out, std::string& result, std::string_view li
             into += value;
         } else if (holder->name) {
             into += DbmNameInside(holder->quote, value);
+        } else if (RefersToCatalogName(line, at)) {
+            DbmAppendLiteralInside(into, dialect, holder->quote, DbmNameOf(dialect, value));
         } else {
             DbmAppendLiteralInside(into, dialect, holder->quote, value);
         }
     });
+}
+
+std::size_t Occurrences(std::string_view text, std::string_view part) {
+    std::size_t count = 0;
+    for (std::size_t at = text.find(part); at != npos; at = text.find(part, at + part.size())) ++count;
+    return count;
+}
+
+// A dollar-quoted body of a template's line, as PostgreSQL's do $$ ... $$, would end at the first $$ of a value that
+// is written inside it: where the values bring in the body's tag, the body takes a tag that the line does not hold.
+void ExpandTemplateLine(SqlScript& out, std::string& result, std::string_view line) {
+    ExpandWithLiterals(out, result, line);
+    if (line.find('$') == npos || line.find('%') == npos) return;
+    const DbmDialect& dialect = SqlTargetDialect(out.target);
+    if (!dialect.dollarQuotes) return;
+    const std::string masked = VarMaskReferences(line, 'x');
+    const std::vector<DbmDollarBody> bodies = DbmDollarBodiesOf(dialect, masked);
+    std::string retagged(line);
+    bool changed = false;
+    for (auto body = bodies.rbegin(); body != bodies.rend(); ++body) {
+        const std::string tag = masked.substr(body->open, body->tag);
+        if (body->close == npos || Occurrences(result, tag) <= Occurrences(masked, tag)) continue;
+        std::string fresh = "$b$";
+        for (int32_t number = 1; result.find(fresh) != npos || line.find(fresh) != npos; ++number) {
+            fresh = StrCat("$b", StrFromLong(number), "$");
+        }
+        retagged.replace(body->close, body->tag, fresh);
+        retagged.replace(body->open, body->tag, fresh);
+        changed = true;
+    }
+    if (changed) ExpandWithLiterals(out, result, retagged);
 }
 
 void WriteExpandedTemplateLine(SqlScript& out, std::string_view pattern) {

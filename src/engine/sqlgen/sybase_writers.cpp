@@ -1,6 +1,8 @@
 #include "engine/sqlgen/sybase_writers.h"
 
 #include "engine/core/variables.h"
+#include "engine/dbms/sql_dialect.h"
+#include "engine/dbms/sql_writers.h"
 #include "engine/pdm/check_expression.h"
 #include "engine/sqlgen/constraint_writers.h"
 #include "engine/sqlgen/default_writers.h"
@@ -50,15 +52,16 @@ std::string SqlMakeDefaultName(const SqlRun& run, const Object& object) {
     return NameFor(run, object, pattern, "D_", definition.maxDefaultLength);
 }
 
-// A fresh database has none of them yet.
-std::string IfExists(std::string_view catalog, std::string_view name, std::string_view type) {
-    const std::string bare = StrReplaceAll(name, "\"", "");
-    return StrCat("if exists (select 1 from ", catalog, " where name = ", StrQuote(bare, '\''),
+// A fresh database has none of them yet. The catalog holds the name itself, without its quotes.
+std::string IfExists(const SqlRun& run, std::string_view catalog, std::string_view name, std::string_view type) {
+    const DbmDialect& dialect = DbmDialectOf(run.definition);
+    const std::string bare = DbmNameOf(dialect, name);
+    return StrCat("if exists (select 1 from ", catalog, " where name = ", DbmWriteLiteral(dialect, '\'', bare),
                   type.empty() ? "" : StrCat(" and type = ", StrQuote(type, '\'')), ") ");
 }
 
 void BindRule(SqlRun& run, const ObjHeader& object, std::string_view name, std::string_view boundTo) {
-    SqlWriteStatement(run.out, StrCat(IfExists("sysobjects", name, "R"), "drop rule ", name));
+    SqlWriteStatement(run.out, StrCat(IfExists(run, "sysobjects", name, "R"), "drop rule ", name));
     SqlWriteLine(run.out, StrCat("create rule ", name));
     run.out.pending = "as ";
     SqlWriteCheckExpression(run, object, true);
@@ -67,7 +70,7 @@ void BindRule(SqlRun& run, const ObjHeader& object, std::string_view name, std::
 }
 
 void BindDefault(SqlRun& run, const CheckParameters& values, std::string_view name, std::string_view boundTo) {
-    SqlWriteStatement(run.out, StrCat(IfExists("sysobjects", name, "D"), "drop default ", name));
+    SqlWriteStatement(run.out, StrCat(IfExists(run, "sysobjects", name, "D"), "drop default ", name));
     SqlWriteLine(run.out, StrCat("create default ", name));
     SqlWriteStatement(run.out, "as " + SqlDefaultValue(run.definition, values));
     SqlWriteStatement(run.out, StrCat("execute sp_bindefault ", name, ", ", boundTo));
@@ -108,7 +111,7 @@ void SqlSybaseWriteUserTypes(SqlRun& run) {
     const ObjList<PdmDomain> domains = MdlListOfClass<PdmDomain>(run.model);
     for (const PdmDomain& domain : domains) {
         const std::string type = SqlMakeUserTypeName(run, domain);
-        SqlWriteStatement(run.out, StrCat(IfExists("systypes", type, ""), "execute sp_droptype ", type));
+        SqlWriteStatement(run.out, StrCat(IfExists(run, "systypes", type, ""), "execute sp_droptype ", type));
         SqlWriteStatement(run.out, StrCat("execute sp_addtype ", type, ", ", StrQuote(domain.dataType, '\'')));
     }
     for (const PdmDomain& domain : domains) {

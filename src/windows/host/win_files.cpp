@@ -123,6 +123,17 @@ public:
                         wide(data.nFileSizeHigh, data.nFileSizeLow)};
     }
 
+    // Asks for no access, so that neither another program's hold nor a read-only file hides it.
+    std::optional<FilIdentity> IdentityOf(const std::string& path) override {
+        constexpr DWORD kShareAll = FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE;
+        const OwnedFile file(NullIfInvalid(
+            CreateFileA(path.c_str(), 0, kShareAll, nullptr, OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr)));
+        BY_HANDLE_FILE_INFORMATION information;
+        if (!file || !GetFileInformationByHandle(file.Get(), &information)) return std::nullopt;
+        return FilIdentity{information.dwVolumeSerialNumber,
+                           (uint64_t{information.nFileIndexHigh} << 32) | information.nFileIndexLow};
+    }
+
     // A file opened by another program without sharing, or with a part of it locked.
     FilFailure LastFailure() override {
         const bool held = lastFailure == ERROR_SHARING_VIOLATION || lastFailure == ERROR_LOCK_VIOLATION;

@@ -82,6 +82,19 @@ TEST_F(Files, TheBackupIsMadeOnlyForAWholeNewFileAndCanStopTheSave) {
     }
     EXPECT_TRUE(FilSaveSafely("M.CDM", write, backUp));
     EXPECT_EQ(FileText("M.CDM") + FileText("M.OLD") + FileText("~1.TMP"), "newoldsomeone else's");
+
+    // So deep that the model's temporary file and its backup's have one cut name: the backup's save leaves the model's.
+    const std::string deep = FilJoinPath("C:\\WORK", std::string(233, 'd'));
+    host.files.PutDirectory(deep);
+    const std::string model = FilJoinPath(deep, "SHOP.CDM");
+    const std::string backup = FilReplaceExtension(model, "OLD");
+    host.files.Put(model, "old");
+    TakeBoxes();
+    for (const char* const saved : {"newold", "newnew"}) {
+        EXPECT_TRUE(FilSaveSafely(model, write, [&] { return FilCopyFile(backup, model); }));
+        EXPECT_EQ(FileText(model) + FileText(backup), saved);
+    }
+    EXPECT_EQ(TakeBoxes(), BoxIds{});
 }
 
 // A save that was killed on its way leaves its temporary file; the next save of that file removes it, unless a save

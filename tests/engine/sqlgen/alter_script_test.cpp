@@ -367,6 +367,29 @@ TEST_F(AlterScript, TheTriggersOfARebuiltTableWriteTheirCodesAsTheCreationScript
     EXPECT_PRED_FORMAT2(IsSubstring, "cannot insert into `B\\\\''#`.'", triggers);
 }
 
+// PostgreSQL's checks before a table is made anew run in do $$ ... $$ bodies that name the table: a code that holds
+// their tag gives the body another, so that it ends where the template ends it.
+TEST_F(AlterScript, ABodyOfTheTemplateEndsWhereTheTemplateEndsIt) {
+    Use(ShippedDefinition("POSTGRES.DEF"));
+    db.Table("A").Key("ID").Column("X");
+    db.Table("x$$;drop table k;--").Key("NUM").Column("ID");
+    db.Reference("A", "x$$;drop table k;--", {"ID"});
+    Archive();
+    db.Table("x$$;drop table k;--").Column("N").Mandatory().Default("1");
+    const std::optional<SqlScriptFiles> files = AltGenerateAlterScript(model, prompter);
+    ASSERT_TRUE(files) << LogText();
+    const std::string script = FileText(files->front());
+    int bodies = 0;
+    for (const std::string_view line : StrSplit(script, "\n")) {
+        if (!line.starts_with("do $")) continue;
+        ++bodies;
+        const std::string_view tag = line.substr(3, line.find('$', 4) - 2);
+        EXPECT_EQ(line.find(tag, 4), line.rfind(tag)) << tag << "\n" << line;
+        EXPECT_TRUE(line.ends_with(StrCat(" end ", tag, ";"))) << line;
+    }
+    EXPECT_GE(bodies, 3) << script;
+}
+
 // A script that does not run on the database cannot ask it which triggers it holds. A rebuilt table gets back those
 // that the archive holds as the table's own, as a database read back keeps them, or the model's where the options ask
 // for them; the log names the triggers that it makes again and those that it does not, and why.

@@ -236,6 +236,16 @@ TEST_F(CreationScript, SybaseBindsRulesAndDefaultsToTypesAndColumns) {
                   "create default D_RATE as '10%';", "sp_bindefault D_RATE, \"P.RATE\";"});
 }
 
+// The catalog holds a quoted default's name itself: its quotes go, the one that it doubles stays once.
+TEST_F(CreationScript, SybaseLooksForAQuotedDefaultByItsOwnName) {
+    db.Table("P").Column("A\"B C").Default("1");
+    Target("DbmsAlias = SYBASE");
+    options.primaryKey = false;
+    ExpectWrites(
+        {"if exists (select 1 from sysobjects where name = 'D_A\"B C' and type = 'D') drop default "
+         "\"D_A\"\"B C\";"});
+}
+
 // The parameter takes the column's place in the code of its rule, never in a comment or a literal, and a quote in a
 // comment opens nothing.
 TEST_F(CreationScript, ARulesParameterTakesTheColumnsPlaceOnlyInItsCode) {

@@ -72,10 +72,14 @@ TEST(ScriptFragments, AreWrittenBareOnlyWhereTheTargetReadsTheirClause) {
         {"POSTGRES.DEF", Query, "select 1 -- x", LeftOpen},
         {"POSTGRES.DEF", Query, "select 1 -- x\nfrom t", None},
         {"POSTGRES.DEF", Query, "select 'x from t", LeftOpen},
-        // MariaDB's client reads "--x" as code; Firebird's isql knows no q-quotes and ends them at a plain quote.
+        // MariaDB's client reads "--x" as code. Firebird's isql opens a q-quote inside a word too, where the server
+        // reads the word and a plain literal.
         {"MARIADB.DEF", Query, "select 1 --x\nfrom t", LeftOpen},
-        {"INTRBASE.DEF", Query, "select q'[it's]' from t", LeftOpen},
-        {"INTRBASE.DEF", Query, "select q'[its]' from t", None},
+        {"INTRBASE.DEF", Query, "select q'[it's]' from t", None},
+        {"INTRBASE.DEF", Query, "select nq'<--]' from t", LeftOpen},
+        {"INTRBASE.DEF", Query, "select nq'<--]'", LeftOpen},
+        {"INTRBASE.DEF", Query, "select a1q'(;' from t", LeftOpen},
+        {"INTRBASE.DEF", Query, "select xq'[a]' from t", None},
         {"POSTGRES.DEF", Query, "select $$x from t", LeftOpen},
         {"POSTGRES.DEF", Query, "select 1 */ from t", LeftOpen},
         {"POSTGRES.DEF", Check, "c1 > 0) or (1 = 1", Unpaired},
@@ -183,8 +187,10 @@ TEST_F(ScriptSlots, CodesOfDatabasesAndTablespacesAreNamesAndLiteralsHoldTheirVa
         {"MARIADB.DEF", "x\\! touch f", "create database `x\\! touch f`;"},
         {"POSTGRES.DEF", "x';drop table k;--", "create database \"x';drop table k;--\";"},
         {"INTRBASE.DEF", "x';drop table k;--", "create database 'x'';drop table k;--.gdb';"},
-        {"SQLSERV.DEF", "x' or 1=1) drop table k--", "where name = '\"x'' or 1=1) drop table k--\"' and type = 'U'"},
-        {"SYBASE.DEF", "x' or 1=1) drop table k--", "where name = '\"x'' or 1=1) drop table k--\"' and type = 'U'"},
+        // The catalog holds the name itself, without the quotes that the statement names it with.
+        {"SQLSERV.DEF", "x' or 1=1) drop table k--",
+         "where name = 'x'' or 1=1) drop table k--' and type = 'U') drop table \"x' or 1=1) drop table k--\""},
+        {"SYBASE.DEF", "x\"y z", "where name = 'x\"y z' and type = 'U') drop table \"x\"\"y z\""},
     };
     for (const auto& [definition, code, written] : cases) {
         SCOPED_TRACE(StrCat(definition, " ", code));

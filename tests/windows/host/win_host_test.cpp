@@ -12,6 +12,7 @@
 #include "support/stock_model.h"
 #include "support/test_host.h"
 #include "windows/host/system_text.h"
+#include "windows/support/host_shell.h"
 
 namespace qv {
 namespace {
@@ -121,6 +122,31 @@ TEST_F(WinHost, OneFileUnderAnySpellingIsTheSameFile) {
     EXPECT_TRUE(FilIsSamePath(FilJoinPath(shortFolder, "NEW.PDM"), FilJoinPath(folder_, "new.pdm")));
     EXPECT_FALSE(FilIsSamePath(shortName, FilJoinPath(folder_, "Bookshop model.pdm.old")));
     EXPECT_FALSE(FilIsSamePath(FilJoinPath(shortFolder, "a.pdm"), FilJoinPath(folder_, "b.pdm")));
+    EXPECT_EQ(TakeBoxes(), BoxIds{});
+}
+
+// On a file system that keeps case, two files may have names that differ only in case: each is its own file, which a
+// save under its name replaces alone. One file reached through another drive is the same file.
+TEST_F(WinHost, FilesAreTheSameOnlyWhereTheFileSystemSaysSo) {
+    HostShell(folder_, "echo upper > TWICE.PDM && echo mixed > Twice.pdm && echo one > ONE.PDM && pwd -P > HERE");
+    const std::string upper = FilJoinPath(folder_, "TWICE.PDM");
+    const std::string mixed = FilJoinPath(folder_, "Twice.pdm");
+    const std::string here = FilLoadFile(FilJoinPath(folder_, "HERE")).value_or("");
+    const std::string throughHost = StrCat("Z:", StrReplaceAll(StrTrimRight(here), "/", "\\"), "\\one.pdm");
+    struct Case {
+        std::string a, b;
+        bool same;
+    };
+    for (const auto& [a, b, same] :
+         {Case{upper, mixed, false}, Case{upper, upper, true}, Case{FilJoinPath(folder_, "ONE.PDM"), throughHost, true},
+          Case{mixed, throughHost, false}}) {
+        SCOPED_TRACE(a + " and " + b);
+        EXPECT_EQ(FilIsSamePath(a, b), same);
+        EXPECT_EQ(FilIsSamePath(b, a), same);
+    }
+    ASSERT_TRUE(FilSaveFile(mixed, "saved\r\n"));
+    EXPECT_EQ(FilLoadFile(mixed), "saved\r\n");
+    EXPECT_EQ(FilLoadFile(upper), "upper\n");
     EXPECT_EQ(TakeBoxes(), BoxIds{});
 }
 

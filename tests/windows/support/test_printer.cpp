@@ -11,6 +11,7 @@
 #include "engine/core/strings.h"
 #include "engine/diagram/drawing/page.h"
 #include "windows/probe/file_printer.h"
+#include "windows/support/host_shell.h"
 
 namespace qv {
 namespace {
@@ -19,25 +20,10 @@ constexpr std::string_view kRenderScript = R"text(cd "$(dirname "$0")"
 gs -q -dSAFER -r72 -dTextAlphaBits=4 -dGraphicsAlphaBits=4 -sDEVICE=pgmraw -o page-%d.pgm output.ps
 mkdir -p ../screenshots && gs -q -dSAFER -r100 -sDEVICE=png16m -o ../screenshots/printed-%d.png output.ps
 gs -q -dSAFER -sDEVICE=txtwrite -o printed.txt output.ps
-touch rendered
 )text";
 
 void WriteWhole(const std::string& path, std::string_view bytes) {
     std::ofstream(path, std::ios::binary) << bytes;
-}
-
-// Wine starts a program of the host system, but gives no handle to wait for.
-void RunOnHost(const std::string& script, const std::string& lastFileMade) {
-    std::string command = StrCat("/bin/sh \"", StrReplaceAll(script.substr(2), "\\", "/"), "\"");
-    STARTUPINFOA startup{sizeof startup};
-    PROCESS_INFORMATION process{};
-    ASSERT_TRUE(CreateProcessA("Z:\\bin\\sh", command.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup,
-                               &process));
-    const ULONGLONG deadline = GetTickCount64() + 60'000;
-    while (!std::filesystem::exists(lastFileMade)) {
-        ASSERT_LT(GetTickCount64(), deadline) << "Ghostscript did not end";
-        Sleep(10);
-    }
 }
 
 // A raw grey map: its kind, comment lines, its size, its largest value and one blank, then the pixels.
@@ -94,8 +80,7 @@ TestPrinter::~TestPrinter() {
 
 std::vector<PrintedPage> TestPrinter::Render() const {
     WriteWhole(folder_ + "render.sh", kRenderScript);
-    RunOnHost(folder_ + "render.sh", folder_ + "rendered");
-    std::filesystem::remove(folder_ + "rendered");
+    HostShell(folder_, "sh render.sh");
 
     std::ifstream text(folder_ + "printed.txt", std::ios::binary);
     // The fonts that the driver embeds name the blank and the hyphen as the no-break space and the soft hyphen.

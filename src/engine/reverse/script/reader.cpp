@@ -1,6 +1,7 @@
 #include "engine/reverse/script/reader.h"
 
 #include <algorithm>
+#include <array>
 #include <functional>
 #include <optional>
 
@@ -672,6 +673,25 @@ const RevScriptReader::Row* RevScriptReader::FindRow(DdlCursor& text, bool sybas
     // Between CREATE and VIEW, MariaDB may say how a view runs, and Oracle whether it is made before its tables and
     // for which editions.
     static constexpr Row kViewRow{"create view", &Reader::CreateView};
+    // The splitter asks at the start of nearly every line: a text that begins with a letter that begins no row's words
+    // is no row's.
+    static constexpr std::array<bool, 256> kFirstLetters = [] {
+        std::array<bool, 256> letters{};
+        const auto add = [&](std::string_view words) {
+            const auto first = static_cast<unsigned char>(words.front());
+            letters[first] = true;
+            // The words are taken ignoring the case of their ASCII letters.
+            if ((first | 0x20) >= 'a' && (first | 0x20) <= 'z') letters[first | 0x20] = letters[first & ~0x20] = true;
+        };
+        for (const Row& row : kGenericRows) add(row.words);
+        for (const Row& row : kSybaseRows) add(row.words);
+        add(kViewRow.words);
+        return letters;
+    }();
+    if (const std::string_view start = StrTrimLeft(text);
+        start.empty() || !kFirstLetters[static_cast<unsigned char>(start.front())]) {
+        return nullptr;
+    }
     DdlCursor view = text;
     if (view.TakeKeyword("create")) {
         (void)view.TakeWords("or replace");

@@ -21,9 +21,10 @@ bool IsAsciiLetter(char c) {
 }
 
 // Whether a $$ or $tag$ opens anywhere in the text: inside a body, it would end the body there.
+// Names and values are short: a loop reads them faster than a call that searches.
 bool HoldsDollarTag(std::string_view text) {
-    for (std::size_t at = text.find('$'); at != std::string_view::npos; at = text.find('$', at + 1)) {
-        if (DbmDollarTagLength(text.substr(at)) != 0) return true;
+    for (std::size_t at = 0; at < text.size(); ++at) {
+        if (text[at] == '$' && DbmDollarTagLength(text.substr(at)) != 0) return true;
     }
     return false;
 }
@@ -49,8 +50,7 @@ inline uint32_t FoldedHash(std::string_view word) {
 // The stretches between the marks go in whole: most texts hold none.
 void AppendDoubling(std::string& out, std::string_view text, char quote, bool backslashes) {
     const auto next = [&](std::size_t from) {
-        if (!backslashes) return text.find(quote, from);
-        while (from < text.size() && text[from] != quote && text[from] != '\\') ++from;
+        while (from < text.size() && text[from] != quote && (!backslashes || text[from] != '\\')) ++from;
         return from < text.size() ? from : std::string_view::npos;
     };
     std::size_t from = 0;
@@ -71,7 +71,7 @@ std::size_t ClientPieceAt(const DbmDialect& dialect, std::string_view text, std:
 
 bool HoldsClientPiece(const DbmDialect& dialect, std::string_view text) {
     // Most clients read nothing of their own inside quotes, which spares reading the texts of their scripts.
-    if (!dialect.clientReadsLines && dialect.clientMark.empty()) return false;
+    if (!DbmClientReadsInQuotes(dialect)) return false;
     for (std::size_t at = 0; at < text.size(); ++at) {
         if (ClientPieceAt(dialect, text, at) != 0) return true;
     }
@@ -121,6 +121,10 @@ std::string LiteralInPieces(const DbmDialect& dialect, char quote, std::string_v
 }
 
 }  // namespace
+
+bool DbmClientReadsInQuotes(const DbmDialect& dialect) {
+    return dialect.clientReadsLines || !dialect.clientMark.empty();
+}
 
 bool DbmClientReadsQuoted(const DbmDialect& dialect, std::string_view text) {
     return !dialect.tildeEscapes && HoldsClientPiece(dialect, text);

@@ -62,6 +62,9 @@ void DbmAppendLiteralInside(std::string& out, const DbmDialect& dialect, char qu
 // its own, the pieces between them joined to each such character written by its code.
 std::string DbmWriteLiteral(const DbmDialect& dialect, char quote, std::string_view text);
 
+// Whether the client that runs the scripts reads anything of its own inside quotes; where it does not, it reads no
+// text so, and a check of many texts asks no more.
+bool DbmClientReadsInQuotes(const DbmDialect& dialect);
 // Whether the client that runs the scripts would read something of the text as its own inside a quoted name or a
 // literal's inside: a line of it, or its mark. A whole literal is written in pieces instead where the dialect can.
 bool DbmClientReadsQuoted(const DbmDialect& dialect, std::string_view text);

@@ -42,6 +42,7 @@ public:
           target_{root_.definition, root_.genOptions},
           report_(report),
           dialect_(DbmDialectOf(root_.definition)),
+          clientReadsInQuotes_(DbmClientReadsInQuotes(dialect_)),
           tableLabelInLiteral_(DbmRefersInLiteral(dialect_, root_.definition.tableComment, "COMMENT")),
           columnLabelInLiteral_(DbmRefersInLiteral(dialect_, root_.definition.columnComment, "COMMENT")),
           viewLabelInLiteral_(DbmRefersInLiteral(dialect_, root_.definition.viewComment, "COMMENT")) {}
@@ -62,7 +63,7 @@ public:
     // A name is written quoted, and a label where the definition's comment puts it in a literal; neither hides from
     // the client what it reads inside quotes.
     void Quoted(const ObjHeader& object, const Text& part, std::string_view text, const PdmTable* table = nullptr) {
-        if (!DbmClientReadsQuoted(dialect_, text)) return;
+        if (!clientReadsInQuotes_ || !DbmClientReadsQuoted(dialect_, text)) return;
         VarSet("PART", ResLoadExpandedString(part));
         VarSet("WHY", ResLoadExpandedString(text::kPdmTextClientReadsQuoted));
         VarSet("OFTABLE", table ? StrCat(" of table \"", table->Code(), "\"") : std::string());
@@ -105,7 +106,9 @@ public:
         const CheckParameters& checks = values.Checks();
         for (const std::string_view value :
              {checks.minimum.view(), checks.maximum.view(), checks.defaultValue.view(), checks.listOfValues.view()}) {
-            if (DbmClientReadsLiteral(dialect_, value)) Quoted(object, text::kPdmPartValue, value, table);
+            if (clientReadsInQuotes_ && DbmClientReadsLiteral(dialect_, value)) {
+                Quoted(object, text::kPdmPartValue, value, table);
+            }
         }
         Judge(object, DbmFragment::DataType, text::kPdmPartDataType, dataType, table);
         if (SqlHasCheck(target_, object)) {
@@ -200,6 +203,7 @@ private:
     SqlTarget target_;
     CheckReport& report_;
     const DbmDialect& dialect_;
+    const bool clientReadsInQuotes_;
     const bool tableLabelInLiteral_;
     const bool columnLabelInLiteral_;
     const bool viewLabelInLiteral_;

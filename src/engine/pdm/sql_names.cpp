@@ -14,16 +14,10 @@ std::string_view CodeOrName(const ObjHeader& object, bool useCode, int32_t limit
 
 }  // namespace
 
-// Asked of every name that a script writes: one pass over it tells.
 bool SqlHasBothCases(std::string_view name) {
-    bool upper = false;
-    bool lower = false;
-    for (const char c : name) {
-        upper = upper || (c >= 'A' && c <= 'Z');
-        lower = lower || (c >= 'a' && c <= 'z');
-        if (upper && lower) return true;
-    }
-    return false;
+    const auto upper = [](char c) { return c >= 'A' && c <= 'Z'; };
+    const auto lower = [](char c) { return c >= 'a' && c <= 'z'; };
+    return std::ranges::any_of(name, upper) && std::ranges::any_of(name, lower);
 }
 
 std::string_view SqlBareTableName(const SqlTarget& target, const ObjHeader& tableOrView) {

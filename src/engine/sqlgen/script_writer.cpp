@@ -74,14 +74,8 @@ bool RefersToCatalogName(std::string_view line, std::size_t at) {
 // written as that literal's inside, so that no value closes the literal and goes on as code; one inside a quoted name
 // doubles that name's quote.
 void ExpandWithLiterals(SqlScript& out, std::string& result, std::string_view line) {
-    // Most lines hold no literal or no variable, which one pass over the line tells.
-    bool quotes = false;
-    bool variables = false;
-    for (const char c : line) {
-        quotes = quotes || c == '\'' || c == '"';
-        variables = variables || c == '%';
-    }
-    if (!quotes || !variables) return VarExpandSqlInto(result, line);
+    const bool quotes = line.find('\'') != npos || line.find('"') != npos;
+    if (!quotes || line.find('%') == npos) return VarExpandSqlInto(result, line);
     const DbmDialect& dialect = SqlTargetDialect(out.target);
     const std::vector<DbmLiteralPlace>& literals = LiteralsOfLine(out, dialect, line);
     if (literals.empty()) return VarExpandSqlInto(result, line);

@@ -29,6 +29,23 @@ protected:
 
     void Alter() { EXPECT_TRUE(AltGenerateAlterScript(model, prompter)) << LogText() << FileText("alter.sql"); }
 
+    // C takes the code and a new mandatory column, so that it is made anew; the script runs through the client.
+    void MakeAnewUnderCode(const char* code) {
+        PdmNamed<PdmTable>(db.Table("C"), code);
+        db.Table(code).Column("N").Mandatory().Default("1");
+        options.executeDirectly = false;
+        const std::optional<SqlScriptFiles> files = AltGenerateAlterScript(model, prompter);
+        ASSERT_TRUE(files) << LogText();
+        const std::string script = FileText(files->front());
+        EXPECT_EQ(database.RunClient(script, ForDbms("", "-v ON_ERROR_STOP=0", "--force")), "") << script;
+        EXPECT_EQ(database.Query("select X_ID from X"), "7") << script;
+        const std::string quote = ForDbms("\"", "\"", "`");
+        const std::string quoted = StrCat(quote, StrReplaceAll(code, quote, quote + quote), quote);
+        EXPECT_EQ(database.Query(StrCat("select NUM, N from ", quoted, " order by NUM")), "10,1;20,1") << script;
+        // The driver that empties the database for the next test would cut the name at its ";".
+        EXPECT_EQ(database.RunClient(StrCat("drop table ", quoted, ";\n")), "");
+    }
+
     void AlterThroughClient() {
         const std::optional<SqlScriptFiles> files = AltGenerateAlterScript(model, prompter);
         ASSERT_TRUE(files) << LogText();
@@ -72,23 +89,15 @@ protected:
 
 INSTANTIATE_TEST_SUITE_P(, Alteration, testing::ValuesIn(kEveryDbms), [](auto info) { return DbmsName(info.param); });
 
-// The checks that PostgreSQL's scripts make before a table is made anew name the table inside do $$ ... $$ bodies. A
-// code that holds their tag ends none of them: the client, going on past errors, makes the table anew with its rows
-// and runs nothing else.
+// The checks that PostgreSQL's scripts make before a table is made anew name the table inside do $$ ... $$ bodies and
+// in the name of a constraint that counts orphans. A code that holds the bodies' tag, or the name's quote, ends
+// neither: the client, going on past errors, makes the table anew with its rows and runs nothing else.
 TEST_P(Alteration, ACodeWithTheTagOfABodyEndsNone) {
-    const char* code = "C$$;drop table X;--";
-    PdmNamed<PdmTable>(db.Table("C"), code);
-    db.Table(code).Column("N").Mandatory().Default("1");
-    options.executeDirectly = false;
-    const std::optional<SqlScriptFiles> files = AltGenerateAlterScript(model, prompter);
-    ASSERT_TRUE(files) << LogText();
-    const std::string script = FileText(files->front());
-    EXPECT_EQ(database.RunClient(script, ForDbms("", "-v ON_ERROR_STOP=0", "--force")), "") << script;
-    EXPECT_EQ(database.Query("select X_ID from X"), "7") << script;
-    const std::string quoted = StrCat(ForDbms("\"", "\"", "`"), code, ForDbms("\"", "\"", "`"));
-    EXPECT_EQ(database.Query(StrCat("select NUM, N from ", quoted, " order by NUM")), "10,1;20,1") << script;
-    // The driver that empties the database for the next test would cut the name at its ";".
-    EXPECT_EQ(database.RunClient(StrCat("drop table ", quoted, ";\n")), "");
+    MakeAnewUnderCode("C$$;drop table X;--");
+}
+
+TEST_P(Alteration, ACodeWithAQuoteEndsNoName) {
+    MakeAnewUnderCode("C\";drop table X;--");
 }
 
 TEST_P(Alteration, ColumnsAreAddedRenamedAndDropped) {

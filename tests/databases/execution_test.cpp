@@ -4,6 +4,8 @@
 
 #include <sqlext.h>
 
+#include "engine/dbaccess/script_text.h"
+#include "engine/dbms/definition.h"
 #include "support/test_database.h"
 #include "support/test_host.h"
 
@@ -50,6 +52,19 @@ TEST_P(Execution, LeavesTheDriverManagersTraceAsItFoundIt) {
     ASSERT_TRUE(SQL_SUCCEEDED(SQLGetConnectAttr(static_cast<SQLHDBC>(OdbConnectionHandle(database.connection)),
                                                 SQL_ATTR_TRACE, &trace, 0, nullptr)));
     EXPECT_EQ(trace, static_cast<SQLUINTEGER>(SQL_OPT_TRACE_OFF));
+}
+
+// A script written for SQL*Plus begins by setting the client up: run here, that line goes to no server.
+TEST_P(Execution, SendsNoLineThatSetsTheClientUp) {
+    DbmDefinition definition;
+    definition.remark = "-- %REMARK%";
+    definition.clientSetup = "set define off";
+    EXPECT_TRUE(ScxExecuteScript(database.connection,
+                                 "set define off\n\ncreate table t (n int);\ninsert into t values (1);\n",
+                                 ScxSyntaxOf(definition, ";"), prompter));
+    ASSERT_TRUE(Run("select n from t;"));
+    ASSERT_EQ(prompter.results.size(), 1U);
+    EXPECT_EQ(prompter.results[0].rows, (std::vector<std::vector<std::string>>{{"1"}}));
 }
 
 TEST_P(Execution, AsksAfterEachFailureUntilIgnoreAllAndStopsAtAbort) {

@@ -39,6 +39,9 @@ struct ClientRules {
     bool setTerm = false;        // "set term X" makes X the terminator, and is not sent.
     // After a statement that names it, as the server then says, a backslash is a character like any other in quotes.
     std::string_view escapesOffAfter;
+    // A setting of the client's, where no statement has begun, that turns off the marks it reads wherever they stand;
+    // it is not sent.
+    std::string_view marksOff;
 
     // The first words of the statements that only the batch line ends, or the terminator after one of the ends.
     std::span<const std::string_view> blockStarts;
@@ -149,13 +152,15 @@ constexpr ClientRules kClients[] = {
      .batchLineWhateverIsOpen = true,
      .lineCommands = kIsqlLines},
     // SQL*Plus: ";" at the end of a line ends a statement, "/" alone on a line a block; a blank line ends a statement,
-    // and "#" at the start of a line runs a command inside one; "&" asks for a substitution wherever it stands.
+    // and "#" at the start of a line runs a command inside one; "&" asks for a substitution wherever it stands, until
+    // SET DEFINE OFF turns substitution off.
     {.name = "sqlplus",
      .alias = "ORACLE",
      .qQuotes = true,
      .terminatorAtLineEnd = true,
      .batchLine = "/",
      .blankLineEnds = true,
+     .marksOff = "set define off",
      .blockStarts = kSqlPlusBlocks,
      .idleCommands = kSqlPlusIdle,
      .lineCommands = kSqlPlusLines,
@@ -309,6 +314,10 @@ private:
         }
         for (const std::string_view command : rules_.lineCommands) {
             if (BeginsWith(line, command)) Command(command, number);
+        }
+        if (!Begun() && !Open() && !rules_.marksOff.empty() && Words(line) == rules_.marksOff) {
+            rules_.anywhereCommands = {};
+            return;
         }
         if (!Begun() && !Open()) {
             for (const std::string_view command : rules_.idleCommands) {

@@ -144,7 +144,10 @@ bool ScxExecuteScript(OdbConnection& connection, std::string_view script, const 
                       ScxPrompter& prompter, ScxLog log, ScxOnError onError) {
     if (!OdbIsConnected(connection)) return false;
     const std::string sent = OdbToServerText(connection, script);
-    return ScriptRun(connection, prompter, log, onError).Run(ScxSplitScript(sent, syntax));
+    std::vector<ScxCommand> commands = ScxSplitScript(sent, syntax);
+    // A line of the client's own, such as SQL*Plus's "set define off", is sent to no server.
+    std::erase_if(commands, [](const ScxCommand& command) { return command.isLineCommand; });
+    return ScriptRun(connection, prompter, log, onError).Run(commands);
 }
 
 bool ScxRunScriptFile(OdbConnection& connection, std::string_view path, ScxSyntax syntax, ScxPrompter& prompter,

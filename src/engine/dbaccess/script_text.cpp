@@ -238,8 +238,11 @@ ScxScan ScxScanScript(std::string_view script, const ScxSyntax& syntax) {
 }
 
 ScxSyntax ScxSyntaxOf(const DbmDefinition& definition, std::string terminator) {
+    // The lines that set the client up are its SET commands, which no server reads.
+    static constexpr std::string_view kSetupWords[] = {"set"};
     ScxSyntax syntax{definition.remark, std::move(terminator)};
     syntax.dialect = &DbmDialectOf(definition);
+    if (!definition.clientSetup.empty()) syntax.lineCommands = kSetupWords;
     return syntax;
 }
 

@@ -105,6 +105,9 @@ struct DbmDefinition {
     bool convertText = true;  // Scripts are written in the OEM character set.
     bool utf8Text = false;    // Scripts are written in UTF-8, in which the server keeps its names.
     std::string setCharset;   // Says a script's character set to whatever client runs it.
+    // Sets up the client that runs a script, at the head of every script: SQL*Plus's "set define off". A script that
+    // the program runs itself leaves it out, and skips it where a user runs a script.
+    std::string clientSetup;
     DbmExtension scriptExtension = "sql";
     DbmExtension tableExtension = "tab";
     DbmExtension reverseExtension;

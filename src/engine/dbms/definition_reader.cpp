@@ -192,6 +192,7 @@ constexpr KeywordRow kKeywords[] = {
     Keyword<ReadYesNo, &Def::convertText>("ConvertText"),
     Keyword<ReadYesNo, &Def::utf8Text>("Utf8Text"),
     Keyword<ReadText, &Def::setCharset>("SetCharset"),
+    Keyword<ReadText, &Def::clientSetup>("ClientSetup"),
     Keyword<ReadExtension, &Def::scriptExtension>("ScriptExt"),
     Keyword<ReadExtension, &Def::tableExtension>("TableExt"),
     Keyword<ReadExtension, &Def::reverseExtension>("ReverseExt"),

@@ -155,6 +155,13 @@ constexpr DbmDialect kOracle = DbmMakeDialect({.qQuotes = true,
                                                .clientMark = "&",
                                                .concatenation = "||",
                                                .characterFunction = "chr"});
+// With "set define off" at the head of its scripts, SQL*Plus leaves "&" alone.
+constexpr DbmDialect kOracleDefineOff = DbmMakeDialect({.qQuotes = true,
+                                                        .nationalQQuotes = true,
+                                                        .nameMarks = "$#.",
+                                                        .clientReadsLines = true,
+                                                        .concatenation = "||",
+                                                        .characterFunction = "chr"});
 constexpr DbmDialect kFirebird = DbmMakeDialect({.qQuotes = true, .nameMarks = kDollar});
 constexpr DbmDialect kInformix = DbmMakeDialect({.braceComments = true});
 // Ingres's terminal monitor reads a backslash as the start of its command, in a literal or a name too.
@@ -183,6 +190,12 @@ bool SetsStandardStrings(std::string_view text) {
     return StrFindNoCase(text, kNoBackslashEscapes) != std::string_view::npos;
 }
 
+// The client as the head of the definition's scripts sets it up.
+const DbmDialect& WithClientSetup(const DbmDefinition& definition, const DbmDialect& dialect) {
+    const bool defineOff = StrFindNoCase(definition.clientSetup, "define off") != std::string_view::npos;
+    return &dialect == &kOracle && defineOff ? kOracleDefineOff : dialect;
+}
+
 }  // namespace
 
 const DbmDialect& DbmDialectOfAlias(std::string_view alias) {
@@ -195,20 +208,20 @@ const DbmDialect& DbmDialectOfAlias(std::string_view alias) {
 }
 
 const DbmDialect& DbmDialectOf(const DbmDefinition& definition) {
-    const DbmDialect& dialect = DbmDialectOfAlias(definition.dbmsAlias);
+    const DbmDialect& dialect = WithClientSetup(definition, DbmDialectOfAlias(definition.dbmsAlias));
     if (&dialect != &kMariaDb) return dialect;
     const bool standard = SetsStandardStrings(definition.header) || SetsStandardStrings(definition.tableHeader);
     return standard ? kMariaDbStandard : dialect;
 }
 
 const DbmDialect& DbmDialectOfTriggers(const DbmDefinition& definition) {
-    const DbmDialect& dialect = DbmDialectOfAlias(definition.dbmsAlias);
+    const DbmDialect& dialect = WithClientSetup(definition, DbmDialectOfAlias(definition.dbmsAlias));
     if (&dialect == &kPostgres) return kPostgresBody;
     return dialect;
 }
 
 const DbmDialect& DbmDialectOfScript(const DbmDefinition& definition, std::string_view script) {
-    const DbmDialect& dialect = DbmDialectOfAlias(definition.dbmsAlias);
+    const DbmDialect& dialect = WithClientSetup(definition, DbmDialectOfAlias(definition.dbmsAlias));
     return &dialect == &kMariaDb && SetsStandardStrings(script) ? kMariaDbStandard : dialect;
 }
 

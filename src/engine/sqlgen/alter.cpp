@@ -1,5 +1,4 @@
 // Modify Database: the script that takes a database from its archived model to the current one, with all its rows.
-#include <set>
 
 #include "engine/core/files.h"
 #include "engine/core/messages.h"
@@ -15,6 +14,7 @@
 #include "engine/pdm/target.h"
 #include "engine/pdm/texts.h"
 #include "engine/pdm/view_tables.h"
+#include "engine/sqlgen/alter_checks.h"
 #include "engine/sqlgen/alter_plan.h"
 #include "engine/sqlgen/alter_script.h"
 #include "engine/sqlgen/constraint_writers.h"
@@ -104,12 +104,15 @@ public:
         for (const PdmModel* model : {&run_.model, &archive_}) {
             for (const PdmTable& table : MdlListOfClass<PdmTable>(*model)) tableNames_.Take(BareName(table), npos);
         }
-        if (run_.options.tableModification) PlanViews();
-        if (run_.options.tableModification) PlanTriggers();
-        if (run_.options.tableModification) PlanTriggerChecks();
-        if (run_.options.tableModification) PlanOrphanChecks();
-        if (run_.options.tableModification) PlanFitChecks();
-        if (run_.options.tableModification) PlanRemade();
+        if (!run_.options.tableModification) return true;
+        PlanViews();
+        PlanTriggers();
+        std::vector<AltCheckedChange> checked;
+        for (const Change& change : changes_) checked.push_back({&change, !change.copied.targets.empty()});
+        PlanTriggerChecks(checked);
+        PlanOrphanChecks();
+        fitChecks_ = AltPlanFitChecks(run_, checked);
+        remade_ = AltPlanRemade(run_, checked);
         return true;
     }
 
@@ -158,8 +161,8 @@ public:
         SqlWriteScriptTitle(run_.out);
         run_.options.addTitles = false;
         AltCheckOrphans();
-        AltCheckTriggers();
-        AltCheckValuesFit();
+        AltWriteTriggerChecks(run_, rebuiltTables_);
+        AltWriteFitChecks(run_, fitChecks_);
         AltDropViews();
         if (run_.options.indexModification) AltDropChangedIndexes();
         if (run_.options.tableModification) {
@@ -447,76 +450,6 @@ private:
             SqlSetTableVariables(run_, *orphans.child);
             VarSetWhole("ORPHANS", orphans.count);
             SqlWriteTemplateStatement(run_.out, check);
-        }
-    }
-
-    // The length of a text type, or nothing for another type.
-    std::optional<int32_t> TextLength(std::string_view dataType) const {
-        const TypPatternMap& types = run_.model.definition.physicalToConceptual;
-        const std::string code = TypParseTypeText(TypMapConvert(types, dataType).value_or("")).name;
-        if (!IsTextCode(code)) return std::nullopt;
-        return TypParseTypeText(dataType).length;
-    }
-
-    static bool IsTextCode(std::string_view code) {
-        return std::ranges::any_of(std::initializer_list<std::string_view>{"A", "VA", "LA", "LVA"},
-                                   [code](std::string_view text) { return StrEqualNoCase(code, text); });
-    }
-
-    // A column that gets a text type of a length that its values may pass: a server in strict mode refuses them when
-    // the column changes, after the views are gone, or after the rows of a table made anew are set aside. Where the
-    // definition can stop a script on a count, the values are counted before anything changes.
-    void PlanFitChecks() {
-        if (run_.definition.altCheckValuesFit.empty()) return;
-        for (const Change& change : changes_) {
-            for (const AltColumnChange& column : change.columns) {
-                if (!column.current || !column.archived || !column.typeChanged) continue;
-                const std::optional<int32_t> length = TextLength(column.current->dataType);
-                if (!length || *length <= 0) continue;
-                const std::optional<int32_t> before = TextLength(column.archived->dataType);
-                if (before && *before > 0 && *before <= *length) continue;
-                const std::string name = SqlColumnName(run_.target, *column.archived);
-                fitChecks_.push_back({column.current, Name(*change.archived), name,
-                                      StrCat("select count(*) from ", Name(*change.archived), " where char_length(",
-                                             name, ") > ", StrFromLong(*length))});
-            }
-        }
-    }
-
-    // What the script makes again from the model, where the database may have more than the model holds.
-    void PlanRemade() {
-        const DbmDefinition& definition = run_.definition;
-        for (const Change& change : changes_) {
-            AltRemade remade{
-                .table = change.current, .name = Name(*change.archived), .bareName = BareName(*change.archived)};
-            const auto take = [&](const AltColumnChange& column) {
-                remade.columns.emplace_back(SqlBareColumnName(run_.target, *column.archived), column.current);
-            };
-            if (!change.copied.targets.empty()) {
-                const AltMatches<PdmColumn> columns = AltMatchColumns(*change.current, *change.archived);
-                for (PdmColumn& column : change.current->Columns()) {
-                    if (PdmColumn* old = columns.Other(column)) take({.current = &column, .archived = old});
-                }
-                remade_.push_back(std::move(remade));
-                continue;
-            }
-            const bool redeclares = !definition.altRedeclareColumn.empty() && definition.altModifyColumn.empty() &&
-                                    definition.modifyColumn.empty();
-            remade.kind = redeclares ? AltRemade::Kind::Column : AltRemade::Kind::ColumnType;
-            for (const AltColumnChange& column : change.columns) {
-                if (column.current && column.archived && (redeclares ? column.modified : column.typeChanged))
-                    take(column);
-            }
-            if (!remade.columns.empty()) remade_.push_back(std::move(remade));
-        }
-    }
-
-    void AltCheckValuesFit() {
-        for (const AltFitCheck& check : fitChecks_) {
-            SqlSetTableVariables(run_, *check.column->Table());
-            SqlSetColumnVariables(run_, *check.column, SqlPadding::None);
-            VarSetWhole("ROWS", check.count);
-            SqlWriteTemplateStatement(run_.out, run_.definition.altCheckValuesFit);
         }
     }
 
@@ -837,53 +770,11 @@ private:
         return true;
     }
 
-    // The model holds only the triggers that its templates give, and a database may have others, which go with a
-    // table that is dropped to be made anew. Before anything changes, the script stops where the database has one on
-    // such a table, or on a table that its triggers name, that the model does not give either table in either model,
-    // as the log speaks of those; where the definition cannot check, the log says that they go.
-    void PlanTriggerChecks() {
+    void PlanTriggerChecks(std::span<const AltCheckedChange> checked) {
         if (!run_.definition.enableTrigger) return;
         if (archivedTriggerNames_.empty()) archivedTriggerNames_ = TrgNameObjects(run_.definition, archive_);
-        const bool checked = !run_.definition.altCheckTriggers.empty();
-        for (const Change& change : changes_) {
-            if (change.copied.targets.empty()) continue;
-            std::set<std::string> known;
-            AddTriggerNames(known, triggerNames_, *change.current);
-            AddTriggerNames(known, archivedTriggerNames_, *change.archived);
-            rebuiltTables_.push_back(
-                {Name(*change.archived), BareName(*change.archived), {known.begin(), known.end()}});
-            VarSet("TABLE", rebuiltTables_.back().table);
-            MwnAppendStringId(checked ? text::kAltTriggersGuarded : text::kAltTriggersLost);
-            triggersLeftOut_ |= !checked;
-        }
-    }
-
-    // In lower case, those of the table and of the tables that it refers to or that refer to it.
-    static void AddTriggerNames(std::set<std::string>& known, const TrgObjectNames& names, const PdmTable& table) {
-        const auto add = [&](const PdmTable& each) {
-            const auto found = names.find(&each);
-            if (found == names.end()) return;
-            for (const std::string& name : found->second) {
-                if (!name.empty()) known.insert(StrToLower(name));
-            }
-        };
-        add(table);
-        for (const PdmReference& reference : table.References()) {
-            add(*reference.Parent());
-            add(*reference.Child());
-        }
-    }
-
-    void AltCheckTriggers() {
-        if (run_.definition.altCheckTriggers.empty()) return;
-        for (const AltRebuiltTable& table : rebuiltTables_) {
-            std::string known;
-            for (const std::string& name : table.modelTriggers)
-                known += StrCat(known.empty() ? "" : ", ", DbmWriteLiteral(SqlScriptDialect(run_.out), '\'', name));
-            VarSetWhole("TRIGGERS", known.empty() ? std::string("''") : known);
-            VarSet("TABLE", table.table);
-            SqlWriteTemplateStatement(run_.out, run_.definition.altCheckTriggers);
-        }
+        rebuiltTables_ = AltPlanTriggerChecks(run_, checked, triggerNames_, archivedTriggerNames_);
+        triggersLeftOut_ |= !rebuiltTables_.empty() && run_.definition.altCheckTriggers.empty();
     }
 
     // Whether it wrote the drops: once for each table.

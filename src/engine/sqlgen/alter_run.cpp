@@ -78,27 +78,39 @@ std::optional<int64_t> CountRows(OdbConnection& connection, std::string_view cou
     return rows.ValueOrZero();
 }
 
-// Rows that would refer to no parent once the script has run stop it before anything runs, on every server.
-[[nodiscard]] bool RowsKeepTheirParents(const AltWrittenScript& script) {
+// Rows that a check counts stop the script before anything runs, on every server: the log names each table or column
+// with its count, and the box names them all. `listed` sets the variables of the check's line and gives its name.
+template <typename Check, typename Listed>
+[[nodiscard]] bool NoRowsCounted(const AltWrittenScript& script, const std::vector<Check>& checks, const Text& line,
+                                 std::string_view variable, const Text& box, Listed listed) {
     OdbConnection& connection = OdbGetModelConnection(script.run->model);
-    NameList tables;
-    for (const AltOrphanCheck& check : script.orphanChecks) {
-        const std::optional<int64_t> orphans = CountRows(connection, check.count);
-        if (!orphans) {
+    NameList names;
+    for (const Check& check : checks) {
+        const std::optional<int64_t> rows = CountRows(connection, check.count);
+        if (!rows) {
             OdbReportError(connection);
             return false;
         }
-        if (*orphans == 0) continue;
-        VarSet("COUNT", *orphans);
+        if (*rows == 0) continue;
+        VarSet("COUNT", *rows);
         VarSet("TABLE", check.table);
-        VarSet("PARENT", check.parent);
-        MwnAppendStringId(text::kAltOrphanRows);
-        tables.Add(check.table);
+        const std::string name = listed(check);
+        MwnAppendStringId(line);
+        names.Add(name);
     }
-    if (tables.Text().empty()) return true;
-    VarSetWhole("TABLES", tables.Text());
-    MsgError(text::kAltNotRunForOrphans);
+    if (names.Text().empty()) return true;
+    VarSetWhole(variable, names.Text());
+    MsgError(box);
     return false;
+}
+
+// Rows that would refer to no parent once the script has run.
+[[nodiscard]] bool RowsKeepTheirParents(const AltWrittenScript& script) {
+    return NoRowsCounted(script, script.orphanChecks, text::kAltOrphanRows, "TABLES", text::kAltNotRunForOrphans,
+                         [](const AltOrphanCheck& check) {
+                             VarSet("PARENT", check.parent);
+                             return check.table;
+                         });
 }
 
 // A trigger that the database has on a table that the script makes anew, and that the model does not give it, stops
@@ -123,27 +135,13 @@ std::optional<int64_t> CountRows(OdbConnection& connection, std::string_view cou
     return false;
 }
 
-// So do values that a column as the script changes it could not hold.
+// Values that a column as the script changes it could not hold.
 [[nodiscard]] bool ValuesFit(const AltWrittenScript& script) {
-    OdbConnection& connection = OdbGetModelConnection(script.run->model);
-    NameList columns;
-    for (const AltFitCheck& check : script.fitChecks) {
-        const std::optional<int64_t> rows = CountRows(connection, check.count);
-        if (!rows) {
-            OdbReportError(connection);
-            return false;
-        }
-        if (*rows == 0) continue;
-        VarSet("COUNT", *rows);
-        VarSet("TABLE", check.table);
-        VarSet("COLUMN", check.name);
-        MwnAppendStringId(text::kAltValuesTooLong);
-        columns.Add(StrCat(check.table, ".", check.name));
-    }
-    if (columns.Text().empty()) return true;
-    VarSetWhole("COLUMNS", columns.Text());
-    MsgError(text::kAltNotRunForValues);
-    return false;
+    return NoRowsCounted(script, script.fitChecks, text::kAltValuesTooLong, "COLUMNS", text::kAltNotRunForValues,
+                         [](const AltFitCheck& check) {
+                             VarSet("COLUMN", check.name);
+                             return StrCat(check.table, ".", check.name);
+                         });
 }
 
 constexpr std::pair<OdbExtraKind, const Text*> kExtraWords[] = {

@@ -378,6 +378,10 @@ void SqlWriteScriptTitle(SqlScript& out) {
         SqlWriteSeparator(out);
         SqlWriteEmptyLine(out);
     }
+    if (!definition.clientSetup.empty() && !options.executeDirectly) {
+        SqlWriteTemplateText(out, definition.clientSetup);
+        SqlWriteEmptyLine(out);
+    }
     if (definition.setCharset.empty() || !out.utf8 || options.executeDirectly) return;
     SqlWriteTemplateStatement(out, definition.setCharset);
     SqlWriteEmptyLine(out);

@@ -254,6 +254,11 @@ TEST(SqlWriters, TheClientsReadALiteralAndAPermittedNameAsTheModelsText) {
               "'a' + char(10) + 'go' + char(10) + 'b'");
     EXPECT_EQ(DbmWriteLiteral(DbmDialectOfAlias("SQL SERVER"), '\'', "\n"), "char(10)");
     EXPECT_EQ(DbmWriteLiteral(DbmDialectOfAlias("ORACLE V7"), '\'', "it's &f"), "'it''s ' || chr(38) || 'f'");
+    // Where the scripts begin by turning SQL*Plus's substitution off, "&" is a character like any other.
+    DbmDefinition oracle = DefinitionOf("ORACLE V7");
+    oracle.clientSetup = "set define off";
+    EXPECT_EQ(DbmWriteLiteral(DbmDialectOf(oracle), '\'', "R&D\n"), "'R&D' || chr(10)");
+    EXPECT_FALSE(DbmClientReadsQuoted(DbmDialectOf(oracle), "R&D"));
     EXPECT_EQ(DbmWriteLiteral(DbmDialectOfAlias("PROGRESS"), '\'', "a~b{\r\n'"), "'a~~b~{~r~n'''");
     EXPECT_EQ(DbmQuoteName(DbmDialectOfAlias("PROGRESS"), "x{\n\"y"), "\"x~{~n\"\"y\"");
     EXPECT_EQ(DbmLiteralInside(DbmDialectOfAlias("PROGRESS"), '\'', "{"), "~{");

@@ -6,7 +6,6 @@
 #include "engine/core/host.h"
 #include "engine/core/strings.h"
 #include "engine/core/variables.h"
-#include "engine/dbms/options.h"
 #include "engine/pdm/key_indexes.h"
 #include "engine/pdm/model.h"
 #include "engine/reverse/catalog/encodings.h"
@@ -38,8 +37,6 @@ constexpr int16_t kClusteredIndex = 1;
 
 constexpr RevReader kColumnsReader{text::kRevSelectColumns, text::kRevFetchColumns};
 constexpr RevReader kPrimaryKeyReader{text::kRevSelectPrimaryKeys, text::kRevFetchPrimaryKeys};
-constexpr RevReader kTableOptionsReader{text::kRevSelectTableOptions, text::kRevFetchTableOptions, false};
-constexpr RevReader kIndexOptionsReader{text::kRevSelectIndexOptions, text::kRevFetchIndexOptions, false};
 constexpr RevReader kIndexesReader{text::kRevSelectIndexes, text::kRevFetchIndexes};
 constexpr RevReader kForeignKeysReader{text::kRevSelectForeignKeys, text::kRevFetchForeignKeys};
 
@@ -76,23 +73,6 @@ RevTableEntry* EntryOfRow(const RevOdbcRun& run, std::string_view qualifier, std
     RevTableEntry* entry = run.FindEntry(qualifier, owner, table);
     if (!entry) entry = run.FindEntry(owner, table);
     return entry && entry->table ? entry : nullptr;
-}
-
-// Physical options by the definition's query, its variables filled with the names of the table and index.
-std::optional<std::string> ReadOptionText(RevOdbcRun& run, const std::string& query, const RevReader& reader) {
-    const OdbStatement statement = OdbPrepareExecute(run.connection, VarExpandText(query));
-    if (!statement) {
-        std::ignore = RevReportSqlError(run, reader.select);
-        return std::nullopt;
-    }
-    RevProgressStep(run);
-    std::optional<std::string> text;
-    std::ignore = RevEachRow(run, statement, {reader.select, reader.fetch, false, false}, [&] {
-        text = OdbGetLongText(run.connection, statement, 1);
-        if (!text) std::ignore = RevReportSqlError(run, reader.fetch);
-        return false;
-    });
-    return text && !text->empty() ? text : std::nullopt;
 }
 
 // The rows of a per-table call where they were fetched ahead; none when the run is to make the call itself.
@@ -430,29 +410,6 @@ bool RevReadPrimaryKey(RevOdbcRun& run, RevTableEntry& entry, const OdbStatement
     const RevRows rows = RevFetchRows(run, keys, kPrimaryKeyReader, RevWidthOf(RevCatalogCall::PrimaryKeys));
     TakePrimaryKey(entry, rows);
     return rows.complete;
-}
-
-bool RevReadTableOptions(RevOdbcRun& run, RevTableEntry& entry) {
-    const std::string& query = run.run.definition.tableOptionQuery;
-    if (!run.options.options || query.empty()) return true;
-    VarSetWhole("USER", RevLiteralInside(run, entry.owner));
-    VarSetWhole("TABLE", RevLiteralInside(run, entry.name));
-    if (const std::optional<std::string> text = ReadOptionText(run, query, kTableOptionsReader)) {
-        entry.table->options = OptParseOptionText(run.run.definition.tableOptions.optionTemplate, *text, true);
-    }
-    return !RevIsStopped(run);
-}
-
-bool RevReadIndexOptions(RevOdbcRun& run, RevTableEntry& entry, PdmIndex& index) {
-    const std::string& query = run.run.definition.indexOptionQuery;
-    if (!run.options.options || query.empty()) return true;
-    VarSetWhole("USER", RevLiteralInside(run, entry.owner));
-    VarSetWhole("TABLE", RevLiteralInside(run, entry.name));
-    VarSetWhole("INDEX", RevLiteralInside(run, index.Code()));
-    if (const std::optional<std::string> text = ReadOptionText(run, query, kIndexOptionsReader)) {
-        index.options = OptParseOptionText(run.run.definition.indexOptions.optionTemplate, *text, true);
-    }
-    return !RevIsStopped(run);
 }
 
 namespace {

@@ -244,6 +244,14 @@ void DbmAppendLiteralInside(std::string& out, const DbmDialect& dialect, char qu
         return;
     }
     const bool backslashes = dialect.backslashEscapes && quote != '\\';
+    // Most texts hold nothing to double or to part, which one pass tells: they go in whole.
+    const auto marks = [&](char c) {
+        return c == quote || (backslashes && c == '\\') || (dialect.insideDollarBody && c == '$');
+    };
+    if (std::ranges::none_of(text, marks)) {
+        out.append(text);
+        return;
+    }
     if (!BreaksDollarBody(dialect, text)) return AppendDoubling(out, text, quote, backslashes);
     // No two "$" stay in one literal, so no tag can form: 'a$'||'$b'.
     bool dollarBefore = false;

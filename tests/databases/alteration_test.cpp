@@ -509,34 +509,54 @@ TEST_P(Alteration, WhatTheModelDoesNotHoldStaysOrIsNamedBeforeItGoes) {
 
 // A server refuses a value that a column, narrowed in place or in a table made again, cannot hold: only once the views
 // over it have gone, or its rows have been set aside. The values are counted before anything changes, by the script
-// itself for a client that runs it and by the program, and nothing changes.
+// itself for a client that runs it and by the program, and nothing changes. A number is rounded to its new scale
+// first: 999.96 becomes 1000.0, which numeric(4,1) cannot hold.
 TEST_P(Alteration, ANarrowingOverValuesThatDoNotFitStopsBeforeAnythingChanges) {
     if (GetParam() == Dbms::SQLite) GTEST_SKIP() << "A column here holds a value of any length";
-    db.View("VP", "select ID, MAIL from P", {"P"});
-    Accept("create view VP as select ID, MAIL from P");
+    db.View("VP", "select ID, MAIL, QTY from P", {"P"});
+    Accept("create view VP as select ID, MAIL, QTY from P");
     Archive();
-    Accept("update P set MAIL = 'abcdef' where ID = 2");
-    db.Column("P", "MAIL").dataType = "varchar(3)";
-    for (const bool remade : {false, true}) {
-        SCOPED_TRACE(remade ? "made again" : "in place");
-        if (remade) db.Table("P").Column("GRADE").Mandatory().Default("4");
+    db.Column("P", "QTY").dataType = "numeric(6,2)";
+    Alter();
+    Archive();
+    Accept("update P set MAIL = 'abcdef', QTY = 999.96 where ID = 2");
+    const std::string rows = database.Query("select ID, MAIL, QTY from VP order by ID");
+    const auto expectStopped = [&](std::string_view column) {
         options.executeDirectly = false;
         ASSERT_TRUE(AltGenerateAlterScript(model, prompter)) << LogText();
         const std::string printed = database.RunClient(FileText("alter.sql"));
-        EXPECT_NE(printed.find("values of P.MAIL do not fit"), std::string::npos) << printed << FileText("alter.sql");
-        EXPECT_EQ(database.Query("select ID, MAIL from VP order by ID"), "1,a;2,abcdef");
+        EXPECT_NE(printed.find(StrCat("values of P.", column, " do not fit")), std::string::npos)
+            << printed << FileText("alter.sql");
+        EXPECT_EQ(database.Query("select ID, MAIL, QTY from VP order by ID"), rows);
         Refuse("select * from tmp_P");
 
         options.executeDirectly = true;
+        MwnClear();
         EXPECT_FALSE(AltGenerateAlterScript(model, prompter)) << FileText("alter.sql");
-        EXPECT_TRUE(
-            LogContains("Error  \t: 1 row(s) of P hold a value of MAIL that the column as the script changes "
-                        "it cannot hold."))
+        EXPECT_TRUE(LogContains(StrCat("Error  \t: 1 row(s) of P hold a value of ", column,
+                                       " that the column as the script changes it cannot hold.")))
             << LogText();
         EXPECT_EQ(TakeBoxes().back(), 3972);
-        EXPECT_EQ(database.Query("select ID, MAIL from VP order by ID"), "1,a;2,abcdef");
+        EXPECT_EQ(database.Query("select ID, MAIL, QTY from VP order by ID"), rows);
         Refuse("select * from tmp_P");
+    };
+    struct Narrowing {
+        const char* column;
+        const char* type;
+        const char* before;
+    };
+    for (const auto& [column, type, before] :
+         {Narrowing{"MAIL", "varchar(3)", "varchar(9)"}, Narrowing{"QTY", "numeric(4,1)", "numeric(6,2)"}}) {
+        SCOPED_TRACE(column);
+        db.Column("P", column).dataType = type;
+        SCOPED_TRACE("in place");
+        expectStopped(column);
+        SCOPED_TRACE("made again");
+        db.Table("P").Column("GRADE").Mandatory().Default("4");
+        expectStopped(column);
         Refuse("select GRADE from P");
+        ObjDelete(db.Column("P", "GRADE"));
+        db.Column("P", column).dataType = before;
     }
 }
 

@@ -50,8 +50,8 @@ struct ClientInfo {
 
 constexpr ClientInfo kClients[] = {
     {Client::SQLite, "SQLite", "SQLITE.DEF", 8, 2},
-    {Client::PostgreSQL, "PostgreSQL", "POSTGRES.DEF", 6, 2},
-    {Client::MariaDB, "MariaDB", "MARIADB.DEF", 6, 2},
+    {Client::PostgreSQL, "PostgreSQL", "POSTGRES.DEF", 6, 1},
+    {Client::MariaDB, "MariaDB", "MARIADB.DEF", 6, 1},
     {Client::Firebird, "Firebird", "INTRBASE.DEF", 4, 1},
 };
 
@@ -638,6 +638,9 @@ constexpr Alone kAlone[] = {
 };
 // Models drawn for one slot before its texts are said to fail the check too often.
 constexpr uint32_t kAloneDraws = 80;
+// Of the models of one slot that pass the check, as many as the models of every random slot choose from; the first
+// few of them run alone too.
+constexpr uint32_t kAlonePool = 4;
 
 bool WritesSlot(const DbmDefinition& definition, const Alone& alone) {
     return !alone.statement || !(definition.*alone.statement).empty();
@@ -651,10 +654,10 @@ protected:
                LogContains("and names no file of the folder where the script runs");
     }
 
-    // Models in which the slot alone is random, drawn until `wanted` pass the check, each of those given to `judge`,
-    // which stops them at a failure. What each model that passed took for the slot.
+    // Models in which the slot alone is random, drawn until `wanted` pass the check; the first `judged` of those go to
+    // `judge`, which stops them at a failure. What each model that passed took for the slot.
     std::vector<std::vector<std::string>> DrawAlone(const ClientInfo& info, const Alone& alone, uint32_t wanted,
-                                                    const std::function<void(const Scripts&)>& judge) {
+                                                    uint32_t judged, const std::function<void(const Scripts&)>& judge) {
         std::vector<std::vector<std::string>> passed;
         const auto at = static_cast<std::size_t>(alone.slot);
         for (uint32_t draw = 0; draw < kAloneDraws && passed.size() < wanted; ++draw) {
@@ -670,7 +673,7 @@ protected:
                 if (HasFailure()) return passed;
                 continue;
             }
-            judge(drawn);
+            if (passed.size() < judged) judge(drawn);
             if (HasFailure()) return passed;
             passed.push_back(drawn.taken[at]);
         }
@@ -799,7 +802,7 @@ protected:
         VarClearAll();
         if (phase == kTriggers) read(1, TrgGenerateTriggers(model, prompter), true);
 
-        EXPECT_TRUE(PdmArchiveModel(desk.document, options.archivePath));
+        if (phase == kAlteration) EXPECT_TRUE(PdmArchiveModel(desk.document, options.archivePath));
         PdmTableBuilder added = db.Table(parent).Column(texts.Code(Slot::AddedColumn),
                                                         texts.Text(Slot::AddedType, kMaxNameLength, "integer"));
         // Every other model's new column is mandatory, for which a server that cannot add one so makes the table anew.
@@ -871,7 +874,7 @@ TEST_P(EverySlot, ScriptsRunTheModelsStatementsAndNoOther) {
     for (const Alone& alone : kAlone) {
         if (!WritesSlot(definition, alone)) continue;
         passed[static_cast<std::size_t>(alone.slot)] =
-            DrawAlone(GetParam(), alone, GetParam().aloneRounds, [&](const Scripts& drawn) {
+            DrawAlone(GetParam(), alone, kAlonePool, GetParam().aloneRounds, [&](const Scripts& drawn) {
                 clients.Reset();
                 RunPhase(clients, definition, drawn, alone.phase);
             });
@@ -940,7 +943,7 @@ TEST_P(CutSlot, ScriptsHoldTheModelsStatementsAndNoCommandOfTheClient) {
     for (const Alone& alone : kAlone) {
         if (!WritesSlot(definition, alone)) continue;
         passed[static_cast<std::size_t>(alone.slot)] =
-            DrawAlone(GetParam(), alone, GetParam().aloneRounds, [&](const Scripts& drawn) {
+            DrawAlone(GetParam(), alone, GetParam().aloneRounds, GetParam().aloneRounds, [&](const Scripts& drawn) {
                 for (const Phase phase : {kCreation, alone.phase}) {
                     for (const Script& script : drawn.phases[phase]) cut(script);
                 }

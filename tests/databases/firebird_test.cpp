@@ -308,6 +308,19 @@ TEST_F(Firebird, AColumnIsWidenedInPlaceAndANarrowingOverLongValuesStopsFirst) {
     EXPECT_NE(Rows("select 'label:' || LABEL from LABELS").find("label:pen"), std::string::npos) << printed_;
     Refused("select * from tmp_ITEM", "Table unknown");
     EXPECT_EQ(Rows(kTriggersOfShopAndSale), triggersBefore);
+
+    // A number too, rounded to its new scale first: 999.96 becomes 1000.0, which numeric(4,1) cannot hold.
+    db.Column("ITEM", "LABEL").dataType = "varchar(40)";
+    db.Table("ITEM").Column("PRICE", "numeric(6,2)");
+    ASSERT_EQ(Run("alter table ITEM add PRICE numeric(6,2);\nupdate ITEM set PRICE = 999.96;\ncommit;\n"), "");
+    options.archivePath = "FIRM3.APM";
+    ASSERT_TRUE(PdmArchiveModel(desk.document, options.archivePath));
+    db.Column("ITEM", "PRICE").dataType = "numeric(4,1)";
+    ASSERT_TRUE(AltGenerateAlterScript(model, prompter)) << LogText();
+    const std::string rounded = FileText("alter.sql");
+    EXPECT_NE(Run(rounded).find("values of ITEM.PRICE do not fit"), std::string::npos) << printed_ << rounded;
+    EXPECT_NE(Rows("select 'price:' || PRICE from ITEM").find("price:999.96"), std::string::npos) << printed_;
+    Refused("select * from tmp_ITEM", "Table unknown");
 }
 
 // What the server keeps of the tables: each column with its type, length and null flag, and each column of each index

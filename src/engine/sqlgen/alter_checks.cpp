@@ -31,17 +31,43 @@ void AddTriggerNames(std::set<std::string>& known, const TrgObjectNames& names, 
     }
 }
 
-bool IsTextCode(std::string_view code) {
-    return std::ranges::any_of(std::initializer_list<std::string_view>{"A", "VA", "LA", "LVA"},
-                               [code](std::string_view text) { return StrEqualNoCase(code, text); });
+bool IsOneOf(std::string_view code, std::initializer_list<std::string_view> codes) {
+    return std::ranges::any_of(codes, [code](std::string_view each) { return StrEqualNoCase(code, each); });
 }
 
-// The length of a text type, or nothing for another type.
-std::optional<int32_t> TextLength(const SqlRun& run, std::string_view dataType) {
+// What a type can hold: a text its length, a number its digits before the point and after it. Nothing for another
+// type, or for one without a limit.
+struct Limit {
+    bool text = false;
+    int32_t whole = 0;
+    int32_t fraction = 0;
+};
+
+std::optional<Limit> LimitOf(const SqlRun& run, std::string_view dataType) {
     const TypPatternMap& types = run.model.definition.physicalToConceptual;
     const std::string code = TypParseTypeText(TypMapConvert(types, dataType).value_or("")).name;
-    if (!IsTextCode(code)) return std::nullopt;
-    return TypParseTypeText(dataType).length;
+    const TypParts parts = TypParseTypeText(dataType);
+    if (parts.length <= 0) return std::nullopt;
+    if (IsOneOf(code, {"A", "VA", "LA", "LVA"})) return Limit{.text = true, .whole = parts.length};
+    if (!IsOneOf(code, {"N", "DC", "MN"}) || parts.precision < 0 || parts.precision > parts.length) return std::nullopt;
+    return Limit{.whole = parts.length - parts.precision, .fraction = parts.precision};
+}
+
+// Where a value of the old type may not fit the new one, what such a value is. A number is rounded to the new scale
+// first, so that 99.96 does not fit numeric(3,1): its least value that does not fit is 99.95.
+std::optional<std::string> NotFitting(const SqlRun& run, const AltColumnChange& column, std::string_view name) {
+    const std::optional<Limit> limit = LimitOf(run, column.current->dataType);
+    if (!limit) return std::nullopt;
+    const std::optional<Limit> before = LimitOf(run, column.archived->dataType);
+    if (limit->text) {
+        if (before && before->text && before->whole <= limit->whole) return std::nullopt;
+        return StrCat("char_length(", name, ") > ", StrFromLong(limit->whole));
+    }
+    if (before && !before->text &&
+        (before->whole < limit->whole || (before->whole == limit->whole && before->fraction <= limit->fraction)))
+        return std::nullopt;
+    const std::string whole = limit->whole > 0 ? std::string(limit->whole, '9') : "0";
+    return StrCat("abs(", name, ") >= ", whole, ".", std::string(limit->fraction, '9'), "5");
 }
 
 }  // namespace
@@ -68,9 +94,9 @@ std::vector<AltRebuiltTable> AltPlanTriggerChecks(const SqlRun& run, std::span<c
     return rebuilt;
 }
 
-// A column that gets a text type of a length that its values may pass: a server in strict mode refuses them when the
-// column changes, after the views are gone, or after the rows of a table made anew are set aside. Where the
-// definition can stop a script on a count, the values are counted before anything changes.
+// A column that gets a text type of a length, or a number of digits, that its values may pass: a server refuses them
+// (in strict mode) when the column changes, after the views are gone, or after the rows of a table made anew are set
+// aside. Where the definition can stop a script on a count, the values are counted before anything changes.
 std::vector<AltFitCheck> AltPlanFitChecks(const SqlRun& run, std::span<const AltCheckedChange> changes) {
     std::vector<AltFitCheck> checks;
     if (run.definition.altCheckValuesFit.empty()) return checks;
@@ -78,15 +104,12 @@ std::vector<AltFitCheck> AltPlanFitChecks(const SqlRun& run, std::span<const Alt
         const AltTableChange& change = *checked.change;
         for (const AltColumnChange& column : change.columns) {
             if (!column.current || !column.archived || !column.typeChanged) continue;
-            const std::optional<int32_t> length = TextLength(run, column.current->dataType);
-            if (!length || *length <= 0) continue;
-            const std::optional<int32_t> before = TextLength(run, column.archived->dataType);
-            if (before && *before > 0 && *before <= *length) continue;
-            const std::string table = Name(run, *change.archived);
             const std::string name = SqlColumnName(run.target, *column.archived);
+            const std::optional<std::string> notFitting = NotFitting(run, column, name);
+            if (!notFitting) continue;
+            const std::string table = Name(run, *change.archived);
             checks.push_back(
-                {column.current, table, name,
-                 StrCat("select count(*) from ", table, " where char_length(", name, ") > ", StrFromLong(*length))});
+                {column.current, table, name, StrCat("select count(*) from ", table, " where ", *notFitting)});
         }
     }
     return checks;

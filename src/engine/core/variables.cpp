@@ -189,7 +189,8 @@ void AppendFormatted(std::string& result, std::string_view value, const Referenc
     const bool asItIs = !reference.width && !reference.quote && !reference.fill && !reference.trim &&
                         reference.letterCase == LetterCase::AsItIs;
     if (placement.writer) {
-        (*placement.writer)(result, asItIs ? std::string(value) : Formatted(value, reference, quoting), placement.at);
+        if (asItIs) return (*placement.writer)(result, value, placement.at);
+        (*placement.writer)(result, Formatted(value, reference, quoting), placement.at);
     } else if (asItIs) {
         result += value;
     } else {

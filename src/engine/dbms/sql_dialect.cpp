@@ -199,8 +199,10 @@ const DbmDialect& WithClientSetup(const DbmDefinition& definition, const DbmDial
 }  // namespace
 
 const DbmDialect& DbmDialectOfAlias(std::string_view alias) {
+    // Asked for every name that a script writes: the first letter rules out most rows.
+    if (alias.empty()) return kPlain;
     for (const AliasDialect& each : kAliases) {
-        if (alias.starts_with(each.alias)) return each.dialect;
+        if (alias.front() == each.alias.front() && alias.starts_with(each.alias)) return each.dialect;
     }
     return kPlain;
 }

@@ -23,27 +23,31 @@ std::optional<DbmPiece> DbmPieceWalk::Next() {
 
 std::string DbmSqueezeBlanks(const DbmDialect& dialect, std::string_view text) {
     text = StrTrim(text);
-    std::string squeezed;
-    squeezed.reserve(text.size() + 1);
+    // No piece grows, and only the last line break is added: each character is put into room made once.
+    std::string squeezed(text.size() + 1, ' ');
+    std::size_t end = 0;
+    const auto put = [&](char c) { squeezed[end++] = c; };
     bool lineOpen = false;  // A comment to the end of the line was the last piece.
     for (DbmPieceWalk walk(dialect, text); const std::optional<DbmPiece> piece = walk.Next();) {
         if (piece->span != DbmSpan::Code) {
-            squeezed.append(piece->text);
+            piece->text.copy(squeezed.data() + end, piece->text.size());
+            end += piece->text.size();
             lineOpen = piece->toLineEnd;
             continue;
         }
         for (const char c : piece->text) {
             if (!StrIsBlank(c)) {
-                squeezed += c;
+                put(c);
             } else if (lineOpen) {
-                squeezed += '\n';
-            } else if (!squeezed.empty() && squeezed.back() != ' ' && squeezed.back() != '\n') {
-                squeezed += ' ';
+                put('\n');
+            } else if (end > 0 && squeezed[end - 1] != ' ' && squeezed[end - 1] != '\n') {
+                put(' ');
             }
             lineOpen = false;
         }
     }
-    if (lineOpen) squeezed += '\n';
+    if (lineOpen) put('\n');
+    squeezed.resize(end);
     return squeezed;
 }
 

@@ -1,6 +1,7 @@
 #include "engine/dbms/sql_writers.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <utility>
 
 #include "engine/core/strings.h"
@@ -20,9 +21,10 @@ bool IsAsciiLetter(char c) {
 }
 
 // Whether a $$ or $tag$ opens anywhere in the text: inside a body, it would end the body there.
+// Names and values are short: a loop reads them faster than a call that searches.
 bool HoldsDollarTag(std::string_view text) {
-    for (std::size_t at = text.find('$'); at != std::string_view::npos; at = text.find('$', at + 1)) {
-        if (DbmDollarTagLength(text.substr(at)) != 0) return true;
+    for (std::size_t at = 0; at < text.size(); ++at) {
+        if (text[at] == '$' && DbmDollarTagLength(text.substr(at)) != 0) return true;
     }
     return false;
 }
@@ -31,11 +33,32 @@ bool BreaksDollarBody(const DbmDialect& dialect, std::string_view text) {
     return dialect.insideDollarBody && HoldsDollarTag(text);
 }
 
+// Of the length and the two letters at each end, which tell a definition's words apart well enough without reading
+// all of every name; never 0. Only the ASCII letters are folded, as StrCompareNoCase folds them.
+inline uint32_t FoldedHash(std::string_view word) {
+    const auto folded = [](char c) -> uint64_t {
+        const auto u = static_cast<unsigned char>(c);
+        return u >= 'A' && u <= 'Z' ? u + ('a' - 'A') : u;
+    };
+    const std::size_t size = word.size();
+    const uint64_t key = size == 0 ? 0
+                                   : (size & 0xFF) | folded(word[0]) << 8 | folded(word[size > 1 ? 1 : 0]) << 16 |
+                                         folded(word[size - 1]) << 24 | folded(word[size > 1 ? size - 2 : 0]) << 32;
+    return static_cast<uint32_t>((key * 0x9E3779B97F4A7C15) >> 32) | 1;
+}
+
+// The stretches between the marks go in whole: most texts hold none.
 void AppendDoubling(std::string& out, std::string_view text, char quote, bool backslashes) {
-    for (const char c : text) {
-        out += c;
-        if (c == quote || (backslashes && c == '\\')) out += c;
+    const auto next = [&](std::size_t from) {
+        while (from < text.size() && text[from] != quote && (!backslashes || text[from] != '\\')) ++from;
+        return from < text.size() ? from : std::string_view::npos;
+    };
+    std::size_t from = 0;
+    for (std::size_t at = next(0); at != std::string_view::npos; at = next(from)) {
+        out.append(text.substr(from, at + 1 - from)) += text[at];
+        from = at + 1;
     }
+    out.append(text.substr(from));
 }
 
 // The length of what the client reads as its own at `at`, whatever quotes are open: a line break, where it reads the
@@ -47,6 +70,8 @@ std::size_t ClientPieceAt(const DbmDialect& dialect, std::string_view text, std:
 }
 
 bool HoldsClientPiece(const DbmDialect& dialect, std::string_view text) {
+    // Most clients read nothing of their own inside quotes, which spares reading the texts of their scripts.
+    if (!DbmClientReadsInQuotes(dialect)) return false;
     for (std::size_t at = 0; at < text.size(); ++at) {
         if (ClientPieceAt(dialect, text, at) != 0) return true;
     }
@@ -97,6 +122,10 @@ std::string LiteralInPieces(const DbmDialect& dialect, char quote, std::string_v
 
 }  // namespace
 
+bool DbmClientReadsInQuotes(const DbmDialect& dialect) {
+    return dialect.clientReadsLines || !dialect.clientMark.empty();
+}
+
 bool DbmClientReadsQuoted(const DbmDialect& dialect, std::string_view text) {
     return !dialect.tildeEscapes && HoldsClientPiece(dialect, text);
 }
@@ -112,12 +141,11 @@ bool DbmIsPlainName(const DbmDialect& dialect, std::string_view name) {
         return IsAsciiLetter(c) || c == '_' || (u >= 0x80 && dialect.inBareName[u]);
     };
     if (!beginsWord(name.front())) return false;
-    if (!std::ranges::all_of(name, [&](char c) { return dialect.inBareName[static_cast<unsigned char>(c)]; })) {
-        return false;
-    }
-    // A "." parts an owner's name from the object's, as in dbo.T: each part is a plain word of its own.
-    for (std::size_t dot = name.find('.'); dot != std::string_view::npos; dot = name.find('.', dot + 1)) {
-        if (dot + 1 == name.size() || !beginsWord(name[dot + 1])) return false;
+    for (std::size_t at = 0; at < name.size(); ++at) {
+        const char c = name[at];
+        if (!dialect.inBareName[static_cast<unsigned char>(c)]) return false;
+        // A "." parts an owner's name from the object's, as in dbo.T: each part is a plain word of its own.
+        if (c == '.' && (at + 1 == name.size() || !beginsWord(name[at + 1]))) return false;
     }
     return !BreaksDollarBody(dialect, name);
 }
@@ -175,27 +203,70 @@ std::string DbmWriteName(const DbmDefinition& definition, const DbmDialect& dial
     return quoted || !plain ? DbmQuoteName(dialect, name) : std::string(name);
 }
 
+DbmReservedWords::DbmReservedWords(const std::vector<std::string>& words) {
+    std::size_t size = 16;
+    while (size < 4 * words.size()) size *= 2;
+    hashes_.resize(size);
+    words_.resize(size);
+    mask_ = size - 1;
+    for (const std::string& word : words) {
+        // An empty name is never looked up.
+        if (word.empty() || Holds(word)) continue;
+        const uint32_t hash = FoldedHash(word);
+        std::size_t at = hash & mask_;
+        while (hashes_[at] != 0) at = (at + 1) & mask_;
+        hashes_[at] = hash;
+        words_[at] = word;
+    }
+}
+
+bool DbmReservedWords::Holds(std::string_view name) const {
+    const uint32_t hash = FoldedHash(name);
+    for (std::size_t at = hash & mask_; hashes_[at] != 0; at = (at + 1) & mask_) {
+        if (hashes_[at] == hash && StrEqualNoCase(words_[at], name)) return true;
+    }
+    return false;
+}
+
+std::string DbmWriteName(const DbmReservedWords& reserved, const DbmDialect& dialect, std::string_view name,
+                         bool quoted) {
+    const bool plain = DbmIsPlainName(dialect, name) && (name.empty() || !reserved.Holds(name));
+    return quoted || !plain ? DbmQuoteName(dialect, name) : std::string(name);
+}
+
 bool DbmIsLiteralQuote(char quote) {
     return quote == '\'' || quote == '"';
+}
+
+void DbmAppendLiteralInside(std::string& out, const DbmDialect& dialect, char quote, std::string_view text) {
+    if (dialect.tildeEscapes) {
+        out += TildeInside(text, quote);
+        return;
+    }
+    const bool backslashes = dialect.backslashEscapes && quote != '\\';
+    // Most texts hold nothing to double or to part, which one pass tells: they go in whole.
+    const auto marks = [&](char c) {
+        return c == quote || (backslashes && c == '\\') || (dialect.insideDollarBody && c == '$');
+    };
+    if (std::ranges::none_of(text, marks)) {
+        out.append(text);
+        return;
+    }
+    if (!BreaksDollarBody(dialect, text)) return AppendDoubling(out, text, quote, backslashes);
+    // No two "$" stay in one literal, so no tag can form: 'a$'||'$b'.
+    bool dollarBefore = false;
+    for (const char c : text) {
+        if (c == '$' && dollarBefore) out.append({quote, '|', '|', quote});
+        if (c == '$') dollarBefore = true;
+        out += c;
+        if (c == quote || (backslashes && c == '\\')) out += c;
+    }
 }
 
 std::string DbmLiteralInside(const DbmDialect& dialect, char quote, std::string_view text) {
     std::string inside;
     inside.reserve(text.size() + 2);
-    if (dialect.tildeEscapes) return TildeInside(text, quote);
-    const bool backslashes = dialect.backslashEscapes && quote != '\\';
-    if (!BreaksDollarBody(dialect, text)) {
-        AppendDoubling(inside, text, quote, backslashes);
-        return inside;
-    }
-    // No two "$" stay in one literal, so no tag can form: 'a$'||'$b'.
-    bool dollarBefore = false;
-    for (const char c : text) {
-        if (c == '$' && dollarBefore) inside.append({quote, '|', '|', quote});
-        if (c == '$') dollarBefore = true;
-        inside += c;
-        if (c == quote || (backslashes && c == '\\')) inside += c;
-    }
+    DbmAppendLiteralInside(inside, dialect, quote, text);
     return inside;
 }
 
@@ -215,6 +286,11 @@ DbmComment DbmCommentOf(std::string_view commentTemplate) {
 
 std::string DbmCommentText(const DbmDialect& dialect, DbmComment comment, std::string_view text) {
     std::string line(text);
+    DbmFitCommentText(dialect, comment, line);
+    return line;
+}
+
+void DbmFitCommentText(const DbmDialect& dialect, DbmComment comment, std::string& line) {
     for (char& c : line) {
         if (static_cast<unsigned char>(c) < ' ' || c == '\x7F') c = ' ';
     }
@@ -235,7 +311,6 @@ std::string DbmCommentText(const DbmDialect& dialect, DbmComment comment, std::s
             if (pair == kBlockClose || (dialect.nestedComments && pair == kBlockOpen)) line.insert(at + 1, 1, ' ');
         }
     }
-    return line;
 }
 
 }  // namespace qv

@@ -4,8 +4,11 @@
 // variables through them.
 #pragma once
 
+#include <cstddef>
+#include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace qv {
 
@@ -28,6 +31,24 @@ std::string DbmNameInside(char quote, std::string_view text);
 std::string DbmWriteName(const DbmDefinition& definition, const DbmDialect& dialect, std::string_view name,
                          bool quoted = false);
 
+// A definition's reserved words, told apart as StrCompareNoCase does, found by their hash: a run makes this once and
+// asks it about each of the many names that it writes.
+class DbmReservedWords {
+public:
+    explicit DbmReservedWords(const std::vector<std::string>& words);
+    [[nodiscard]] bool Holds(std::string_view name) const;
+
+private:
+    // As many slots as a power of two, at least four for each word, which is at or after the slot of its hash. The
+    // hashes, never 0, stand apart from the words, so that a name that is none is told by reading a few of them.
+    std::vector<uint32_t> hashes_;  // 0 where the slot is free.
+    std::vector<std::string> words_;
+    std::size_t mask_ = 0;
+};
+// The same as above, with the words from such a set.
+std::string DbmWriteName(const DbmReservedWords& reserved, const DbmDialect& dialect, std::string_view name,
+                         bool quoted = false);
+
 // The quotes of the literals that the writers below make, doubling them inside: ' and ". A definition may name
 // another character as its QUOTE, whose texts are then written between it as they stand.
 bool DbmIsLiteralQuote(char quote);
@@ -35,10 +56,15 @@ bool DbmIsLiteralQuote(char quote);
 // doubled where the dialect takes it as an escape. Inside a $$ body, a dollar tag of the text is cut in two halves
 // joined by "||", which only an expression takes, but which no body ends at.
 std::string DbmLiteralInside(const DbmDialect& dialect, char quote, std::string_view text);
+// The same, appended to `out`.
+void DbmAppendLiteralInside(std::string& out, const DbmDialect& dialect, char quote, std::string_view text);
 // The whole literal: the inside above between two quotes; where the client would read a line or a mark of the text as
 // its own, the pieces between them joined to each such character written by its code.
 std::string DbmWriteLiteral(const DbmDialect& dialect, char quote, std::string_view text);
 
+// Whether the client that runs the scripts reads anything of its own inside quotes; where it does not, it reads no
+// text so, and a check of many texts asks no more.
+bool DbmClientReadsInQuotes(const DbmDialect& dialect);
 // Whether the client that runs the scripts would read something of the text as its own inside a quoted name or a
 // literal's inside: a line of it, or its mark. A whole literal is written in pieces instead where the dialect can.
 bool DbmClientReadsQuoted(const DbmDialect& dialect, std::string_view text);
@@ -52,5 +78,7 @@ DbmComment DbmCommentOf(std::string_view commentTemplate);
 // line break would end a line comment; "*/" becomes "* /" in a block, and "/*" "/ *" where blocks nest; in braces
 // "}" becomes ")". The mark that the client reads wherever it stands becomes a sign alike, "$(" "$ (".
 std::string DbmCommentText(const DbmDialect& dialect, DbmComment comment, std::string_view text);
+// The same in place, in a text that keeps its room.
+void DbmFitCommentText(const DbmDialect& dialect, DbmComment comment, std::string& text);
 
 }  // namespace qv

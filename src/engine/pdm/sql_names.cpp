@@ -32,8 +32,12 @@ std::string_view SqlBareUserTypeName(const SqlTarget& target, const PdmDomain& d
     return CodeOrName(domain, target.definition.useColumnCode, target.definition.maxUserTypeLength);
 }
 
+const DbmDialect& SqlTargetDialect(const SqlTarget& target) {
+    return target.dialect ? *target.dialect : DbmDialectOf(target.definition);
+}
+
 std::string SqlWrittenName(const SqlTarget& target, std::string_view bareName) {
-    return SqlWrittenName(target, DbmDialectOf(target.definition), bareName);
+    return SqlWrittenName(target, SqlTargetDialect(target), bareName);
 }
 
 std::string SqlWrittenName(const SqlTarget& target, const DbmDialect& dialect, std::string_view bareName,
@@ -44,8 +48,9 @@ std::string SqlWrittenName(const SqlTarget& target, const DbmDialect& dialect, s
     const bool ownCase = keep == SqlOwnCase::Kept && definition.foldsUnquotedNames && SqlHasBothCases(bareName);
     // A target without SQL takes its names as they are, unless its definition asks for quotes.
     const bool asked = ownCase || definition.addQuote;
-    std::string name =
-        !definition.sqlSupport && !asked ? std::string(bareName) : DbmWriteName(definition, dialect, bareName, asked);
+    std::string name = !definition.sqlSupport && !asked ? std::string(bareName)
+                       : target.reservedWords           ? DbmWriteName(*target.reservedWords, dialect, bareName, asked)
+                                                        : DbmWriteName(definition, dialect, bareName, asked);
     if (ownCase) return name;
     if (options.lowercase) return StrToLower(name);
     return options.uppercase ? StrToUpper(name) : name;

@@ -9,12 +9,20 @@
 namespace qv {
 
 struct DbmDialect;
+class DbmReservedWords;
 
 // What a script is written for: the model's own definition and options, or a run's copies of them.
 struct SqlTarget {
     const DbmDefinition& definition;
     const SqlGenOptions& options;
+    // What a run finds once in its definition, which keeps its alias, headers and reserved words while the run
+    // lasts, for the many names that it writes. Without them each name asks the definition.
+    const DbmDialect* dialect = nullptr;
+    const DbmReservedWords* reservedWords = nullptr;
 };
+
+// The dialect of the target's creation scripts.
+const DbmDialect& SqlTargetDialect(const SqlTarget& target);
 
 inline SqlTarget SqlTargetOf(const ObjHeader& object) {
     return {PdmRoot(object).definition, PdmRoot(object).genOptions};

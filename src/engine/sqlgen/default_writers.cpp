@@ -52,7 +52,8 @@ void WriteColumnComments(SqlRun& run, const PdmTable& table) {
 }
 
 void WriteTableConstraints(SqlRun& run, const PdmTable& table) {
-    const auto& [definition, options] = run.target;
+    const DbmDefinition& definition = run.target.definition;
+    const SqlGenOptions& options = run.target.options;
     if (definition.enablePrimaryKey && definition.pkInTable) run.ops.primaryKeyClause(run, table);
     if (definition.enableForeignKey && definition.fkInTable) run.ops.foreignKeysInTable(run, table);
     if (definition.enableUniqueConstraint && options.alternateKey) SqlWriteAlternateKeysInTable(run, table);
@@ -119,19 +120,22 @@ void SqlEndScript(SqlRun& run) {
 }
 
 void SqlWriteTablespaces(SqlRun& run) {
-    const auto& [definition, options] = run.target;
+    const DbmDefinition& definition = run.target.definition;
+    const SqlGenOptions& options = run.target.options;
     WriteSpaces<PdmTablespace>(run, {"TABLESPACE", text::kSqlTitleTablespace, options.dropTablespace,
                                      definition.dropTablespace, options.createTablespace, definition.createTablespace});
 }
 
 void SqlWriteStorages(SqlRun& run) {
-    const auto& [definition, options] = run.target;
+    const DbmDefinition& definition = run.target.definition;
+    const SqlGenOptions& options = run.target.options;
     WriteSpaces<PdmStorage>(run, {"STORAGE", text::kSqlTitleStorage, options.dropStorage, definition.dropStorage,
                                   options.createStorage, definition.createStorage});
 }
 
 void SqlWriteDatabase(SqlRun& run) {
-    const auto& [definition, options] = run.target;
+    const DbmDefinition& definition = run.target.definition;
+    const SqlGenOptions& options = run.target.options;
     if (options.dropDatabase || options.createDatabase || options.openDatabase) {
         SqlWriteTitle(run.out, text::kSqlTitleDatabase);
     }
@@ -156,7 +160,8 @@ void SqlWriteTableAndIndexes(SqlRun& run, const PdmTable& table) {
 }
 
 void SqlWriteTable(SqlRun& run, const PdmTable& table) {
-    const auto& [definition, options] = run.target;
+    const DbmDefinition& definition = run.target.definition;
+    const SqlGenOptions& options = run.target.options;
     SqlSetTableVariables(run, table);
     if (options.createTable) {
         SqlWriteTitle(run.out, text::kSqlTitleTable);

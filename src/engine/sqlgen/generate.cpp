@@ -53,7 +53,8 @@ void WriteTableInOwnFile(SqlRun& run, const PdmTable& table) {
 }
 
 void SqlWriteTablesAndViews(SqlRun& run) {
-    const auto& [definition, options] = run.target;
+    const DbmDefinition& definition = run.target.definition;
+    const SqlGenOptions& options = run.target.options;
     const std::vector<PdmTable*> tables = SqlOrderTables(run.scope, options.tables).Pointers();
     const bool ownFiles = !options.oneFileOnly && definition.enableMultiFile;
     WriteDrops(run, tables);

@@ -10,6 +10,8 @@
 #include "engine/core/stream.h"
 #include "engine/core/variables.h"
 #include "engine/dbaccess/script_run.h"
+#include "engine/dbms/sql_dialect.h"
+#include "engine/dbms/sql_writers.h"
 #include "engine/sqlgen/gen_ops.h"
 #include "engine/sqlgen/names.h"
 #include "engine/sqlgen/script_writer.h"
@@ -33,7 +35,8 @@ struct SqlRun {
     PdmModel& model;
     DbmDefinition definition;
     SqlGenOptions options;
-    SqlTarget target{definition, options};
+    DbmReservedWords reservedWords{definition.reservedWords};
+    SqlTarget target{definition, options, &DbmDialectOf(definition), &reservedWords};
 
     SqlGenOps ops;
     SqlScript out{target};

@@ -1,5 +1,8 @@
 #include "engine/sqlgen/script_writer.h"
 
+#include <cstdint>
+#include <cstring>
+
 #include "engine/core/host.h"
 #include "engine/core/messages.h"
 #include "engine/core/strings.h"
@@ -15,13 +18,16 @@ namespace {
 
 constexpr std::size_t npos = std::string_view::npos;
 constexpr std::size_t kCommentWidth = 60;
+// A script's templates have a few lines with literals; other lines, made of a model's texts, do not come back.
+constexpr std::size_t kKnownLineLiterals = 32;
 
 // The literals keep their case, and where the server folds names written bare, so do the quoted names, which have
 // theirs already: "createdAt" is found only so. Where the target's literals are in double quotes, those are kept too.
-std::string ConvertCaseOutsideLiterals(const DbmDefinition& definition, std::string_view text, bool lower) {
+std::string ConvertCaseOutsideLiterals(const SqlTarget& target, std::string_view text, bool lower) {
+    const DbmDefinition& definition = target.definition;
     std::string converted;
     converted.reserve(text.size());
-    for (DbmPieceWalk walk(DbmDialectOf(definition), text); const std::optional<DbmPiece> piece = walk.Next();) {
+    for (DbmPieceWalk walk(SqlTargetDialect(target), text); const std::optional<DbmPiece> piece = walk.Next();) {
         const bool keeps = piece->span == DbmSpan::Literal ||
                            (piece->span == DbmSpan::Name &&
                             (definition.foldsUnquotedNames || piece->text.front() == definition.quote));
@@ -43,6 +49,17 @@ std::string Continued(const SqlScript& out, std::string line) {
     return line;
 }
 
+// Where the literals of a line are, found once for each line while it comes back.
+const std::vector<DbmLiteralPlace>& LiteralsOfLine(SqlScript& out, const DbmDialect& dialect, std::string_view line) {
+    std::vector<SqlLineLiterals>& known = out.lineLiterals;
+    const auto found = std::ranges::find_if(
+        known, [&](const SqlLineLiterals& each) { return each.dialect == &dialect && each.line == line; });
+    if (found != known.end()) return found->places;
+    if (known.size() == kKnownLineLiterals) known.erase(known.begin());
+    known.push_back({&dialect, std::string(line), DbmLiteralsOf(dialect, VarMaskReferences(line, 'x'))});
+    return known.back().places;
+}
+
 // Whether the reference that begins at `at` names a table, view, trigger or procedure, which a catalog holds as the
 // name itself: where one stands in a literal, as in name = '%TABLE%', the literal holds the name without its quotes.
 bool RefersToCatalogName(std::string_view line, std::size_t at) {
@@ -56,10 +73,11 @@ bool RefersToCatalogName(std::string_view line, std::size_t at) {
 // A line of a template, expanded: a variable that stands inside one of its literals, as in name = '%TABLE%', is
 // written as that literal's inside, so that no value closes the literal and goes on as code; one inside a quoted name
 // doubles that name's quote.
-void ExpandWithLiterals(const SqlScript& out, std::string& result, std::string_view line) {
-    if (line.find('%') == npos || line.find_first_of("'\"") == npos) return VarExpandSqlInto(result, line);
-    const DbmDialect& dialect = DbmDialectOf(out.target.definition);
-    const std::vector<DbmLiteralPlace> literals = DbmLiteralsOf(dialect, VarMaskReferences(line, 'x'));
+void ExpandWithLiterals(SqlScript& out, std::string& result, std::string_view line) {
+    const bool quotes = line.find('\'') != npos || line.find('"') != npos;
+    if (!quotes || line.find('%') == npos) return VarExpandSqlInto(result, line);
+    const DbmDialect& dialect = SqlTargetDialect(out.target);
+    const std::vector<DbmLiteralPlace>& literals = LiteralsOfLine(out, dialect, line);
     if (literals.empty()) return VarExpandSqlInto(result, line);
     VarExpandSqlInto(result, line, [&](std::string& into, std::string_view value, std::size_t at) {
         const auto holder = std::ranges::find_if(
@@ -68,9 +86,10 @@ void ExpandWithLiterals(const SqlScript& out, std::string& result, std::string_v
             into += value;
         } else if (holder->name) {
             into += DbmNameInside(holder->quote, value);
+        } else if (RefersToCatalogName(line, at)) {
+            DbmAppendLiteralInside(into, dialect, holder->quote, DbmNameOf(dialect, value));
         } else {
-            const std::string name = RefersToCatalogName(line, at) ? DbmNameOf(dialect, value) : std::string(value);
-            into += DbmLiteralInside(dialect, holder->quote, name);
+            DbmAppendLiteralInside(into, dialect, holder->quote, value);
         }
     });
 }
@@ -83,10 +102,10 @@ std::size_t Occurrences(std::string_view text, std::string_view part) {
 
 // A dollar-quoted body of a template's line, as PostgreSQL's do $$ ... $$, would end at the first $$ of a value that
 // is written inside it: where the values bring in the body's tag, the body takes a tag that the line does not hold.
-void ExpandTemplateLine(const SqlScript& out, std::string& result, std::string_view line) {
+void ExpandTemplateLine(SqlScript& out, std::string& result, std::string_view line) {
     ExpandWithLiterals(out, result, line);
     if (line.find('$') == npos || line.find('%') == npos) return;
-    const DbmDialect& dialect = DbmDialectOf(out.target.definition);
+    const DbmDialect& dialect = SqlTargetDialect(out.target);
     if (!dialect.dollarQuotes) return;
     const std::string masked = VarMaskReferences(line, 'x');
     const std::vector<DbmDollarBody> bodies = DbmDollarBodiesOf(dialect, masked);
@@ -190,6 +209,18 @@ std::size_t KnownReferenceLength(std::string_view text) {
     return close == 1 || VarFind(name) ? close + 1 : 0;
 }
 
+// Most lines hold no byte beyond ASCII, which eight bytes at a time tell.
+bool HoldsBeyondAscii(std::string_view text) {
+    constexpr uint64_t kHighBits = 0x8080808080808080;
+    std::size_t at = 0;
+    for (; at + sizeof(uint64_t) <= text.size(); at += sizeof(uint64_t)) {
+        uint64_t bytes = 0;
+        std::memcpy(&bytes, text.data() + at, sizeof(bytes));
+        if (bytes & kHighBits) return true;
+    }
+    return std::ranges::any_of(text.substr(at), [](char c) { return static_cast<unsigned char>(c) >= 0x80; });
+}
+
 bool WantsTitles(const SqlScript& out) {
     return out.target.options.addTitles && !out.target.definition.remark.empty();
 }
@@ -197,17 +228,16 @@ bool WantsTitles(const SqlScript& out) {
 }  // namespace
 
 void SqlWriteText(SqlScript& out, std::string_view text) {
-    const auto& [definition, options] = out.target;
+    const SqlGenOptions& options = out.target.options;
     if (out.indent > 0) out.stream.Write(std::string(out.indent, ' '));
     std::string converted;
     if (out.convertCase && (options.lowercase || options.uppercase)) {
-        text = converted = ConvertCaseOutsideLiterals(definition, text, options.lowercase);
+        text = converted = ConvertCaseOutsideLiterals(out.target, text, options.lowercase);
     }
     if (options.noAccent) text = converted = StrStripAccents(text);
     if (out.utf8) {
-        const auto beyondAscii = [](char c) { return static_cast<unsigned char>(c) >= 0x80; };
         std::optional<std::string> utf8;
-        if (std::ranges::any_of(text, beyondAscii)) utf8 = OdbToUtf8(text, SysCodePage().number);
+        if (HoldsBeyondAscii(text)) utf8 = OdbToUtf8(text, SysCodePage().number);
         if (utf8) text = converted = std::move(*utf8);
     } else if (!options.ansiCharacters) {
         text = converted = StrToOem(text);
@@ -309,7 +339,7 @@ std::string SqlSqueezeOutsideQuotes(const DbmDefinition& definition, std::string
 }
 
 const DbmDialect& SqlScriptDialect(const SqlScript& out) {
-    return out.dialect ? *out.dialect : DbmDialectOf(out.target.definition);
+    return out.dialect ? *out.dialect : SqlTargetDialect(out.target);
 }
 
 std::string SqlCommentLineText(std::string_view text) {
@@ -317,8 +347,9 @@ std::string SqlCommentLineText(std::string_view text) {
 }
 
 void SqlWriteComment(SqlScript& out, std::string_view text) {
-    const std::string fit = DbmCommentText(SqlScriptDialect(out), DbmCommentOf(out.target.definition.remark), text);
-    out.line.assign(StrTruncate(fit, kCommentWidth)).resize(kCommentWidth, ' ');
+    out.line.assign(text);
+    DbmFitCommentText(SqlScriptDialect(out), DbmCommentOf(out.target.definition.remark), out.line);
+    out.line.resize(kCommentWidth, ' ');
     VarSet("REMARK", out.line);
     const ScopedValue asItIs(out.convertCase, false);
     SqlWriteExpandedLine(out, out.target.definition.remark);
@@ -337,7 +368,8 @@ void SqlWriteTitle(SqlScript& out, const Text& title) {
 }
 
 void SqlWriteScriptTitle(SqlScript& out) {
-    const auto& [definition, options] = out.target;
+    const DbmDefinition& definition = out.target.definition;
+    const SqlGenOptions& options = out.target.options;
     if (WantsTitles(out)) {
         SqlWriteSeparator(out);
         for (const Text& line : {text::kSqlTitleDatabase, text::kSqlTitleDbms, text::kSqlTitleDate}) {

@@ -6,12 +6,21 @@
 #include <cstddef>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/core/stream.h"
 #include "engine/core/text_id.h"
+#include "engine/dbms/sql_fragment.h"
 #include "engine/pdm/sql_names.h"
 
 namespace qv {
+
+// Where a template's line holds its literals, as the script's dialect reads the line.
+struct SqlLineLiterals {
+    const DbmDialect* dialect = nullptr;
+    std::string line;
+    std::vector<DbmLiteralPlace> places;
+};
 
 struct SqlScript {
     SqlTarget target;
@@ -28,6 +37,8 @@ struct SqlScript {
     bool utf8 = false;
     // Where the script is not in the dialect of the definition's creation scripts, such as a trigger script.
     const DbmDialect* dialect = nullptr;
+    // The template lines that held literals lately: the same few lines are expanded for every table and column.
+    std::vector<SqlLineLiterals> lineLiterals{};
 };
 
 // The dialect in which the script's names, literals and comments are written.

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <regex>
 
 #include "engine/core/strings.h"
@@ -121,10 +122,27 @@ TEST(SqlWriters, ANameStandsBareOnlyWhereItsDialectReadsOnePlainWord) {
     };
     DbmDefinition definition;
     definition.reservedWords = {"select"};
+    const DbmReservedWords reserved(definition.reservedWords);
     for (const auto& [alias, name, written] : cases) {
         EXPECT_EQ(DbmWriteName(definition, DbmDialectOfAlias(alias), name), written) << alias << " " << name;
+        EXPECT_EQ(DbmWriteName(reserved, DbmDialectOfAlias(alias), name), written) << alias << " " << name;
     }
     EXPECT_EQ(DbmWriteName(definition, DbmDialectOfAlias("POSTGRESQL"), "ab", true), "\"ab\"");
+    EXPECT_EQ(DbmWriteName(reserved, DbmDialectOfAlias("POSTGRESQL"), "ab", true), "\"ab\"");
+}
+
+// A run finds the reserved words by hash: it must tell them apart as the sorted list does, folding ASCII letters only.
+TEST(SqlWriters, TheReservedWordsOfARunAreThoseOfItsDefinition) {
+    const DbmDefinition definition =
+        DbmParseDefinition("Product = Q-Vantelor\nDbmsName = Test\nReservedWord = user Order \xC9t\xE9 a_b\n").value();
+    const DbmReservedWords reserved(definition.reservedWords);
+    for (const std::string_view name : {"user", "USER", "order", "oRDER", "\xC9t\xE9", "\xC9T\xC9", "\xE9t\xE9", "a_b",
+                                        "A_B", "use", "users", "ab", "a-b", "", "orde", "order "}) {
+        const auto less = [](std::string_view a, std::string_view b) { return StrCompareNoCase(a, b) < 0; };
+        EXPECT_EQ(reserved.Holds(name), std::ranges::binary_search(definition.reservedWords, name, less)) << name;
+    }
+    EXPECT_TRUE(reserved.Holds("USER"));
+    EXPECT_FALSE(reserved.Holds("\xE9t\xE9"));  // Beyond ASCII, the other case is another letter.
 }
 
 TEST(SqlWriters, EveryQuotedNameAndLiteralIsReadBackAsOneSpanOfItsDialect) {

@@ -147,6 +147,7 @@ TEST_F(ScriptSlots, CheckModelSaysSoAtTheObject) {
     db.Table("T").Key("ID").Column("C1", "varchar(10)");
     db.Column("T", "C1").EditChecks().serverRule = "c1 > '0' \\! touch x #";
     db.Table("U").Key("ID", "x\\! touch f");
+    db.Table("W").Key("ID", "x\\! touch f");  // Each text is judged once, and each object that holds it is named.
     db.View("V", "select id from t \\! touch x #", {"T"});
     EXPECT_FALSE(PdmCheckModel(model));
     const std::string log = LogText();
@@ -155,9 +156,24 @@ TEST_F(ScriptSlots, CheckModelSaysSoAtTheObject) {
               std::string::npos)
         << log;
     EXPECT_NE(log.find("Column \"ID\" of table \"U\" has a data type that"), std::string::npos) << log;
+    EXPECT_NE(log.find("Column \"ID\" of table \"W\" has a data type that"), std::string::npos) << log;
     EXPECT_NE(log.find("View \"V\" has a query that"), std::string::npos) << log;
-    EXPECT_NE(log.find("there are 3 error(s)"), std::string::npos) << log;
+    EXPECT_NE(log.find("there are 4 error(s)"), std::string::npos) << log;
     EXPECT_EQ(Generated(), "");
+}
+
+// Each line of a template has its literals where they are in that line: the table's comment and the column's, one
+// after the other for every table, put their text at different places.
+TEST_F(ScriptSlots, EachTemplateLineHoldsItsVariablesInItsOwnLiterals) {
+    ObjSetName(static_cast<PdmTable&>(db.Table("T").Key("ID")), "Bob's");
+    ObjSetName(db.Column("T", "ID"), "Ann's");
+    db.Table("U").Key("ID");
+    model.genOptions.commentOnTable = model.genOptions.commentOnColumn = true;
+    const std::string script = Generated();
+    for (const char* written : {"comment on table T is 'Bob''s';", "comment on column T.ID is 'Ann''s';",
+                                "comment on table U is 'U';", "comment on column U.ID is 'ID';"}) {
+        EXPECT_NE(script.find(written), std::string::npos) << written << "\n" << script;
+    }
 }
 
 // The codes that name a database and a tablespace are names of the script, and a variable that a template puts in a

@@ -106,9 +106,8 @@ public:
         const CheckParameters& checks = values.Checks();
         for (const std::string_view value :
              {checks.minimum.view(), checks.maximum.view(), checks.defaultValue.view(), checks.listOfValues.view()}) {
-            if (clientReadsInQuotes_ && DbmClientReadsLiteral(dialect_, value)) {
-                Quoted(object, text::kPdmPartValue, value, table);
-            }
+            if (!clientReadsInQuotes_) break;
+            if (DbmClientReadsLiteral(dialect_, value)) Quoted(object, text::kPdmPartValue, value, table);
         }
         Judge(object, DbmFragment::DataType, text::kPdmPartDataType, dataType, table);
         if (SqlHasCheck(target_, object)) {
@@ -156,8 +155,9 @@ private:
         }
     }
 
-    // Of the table that ReadParts read.
+    // Of the table that ReadParts read. Names and labels are only asked what the client reads inside quotes.
     void Names() {
+        if (!clientReadsInQuotes_) return;
         const PdmTable& table = *table_;
         Quoted(table, text::kPdmPartName, SqlBareTableName(target_, table));
         Label(table, table.label, tableLabelInLiteral_);

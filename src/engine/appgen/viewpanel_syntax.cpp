@@ -22,6 +22,24 @@ int32_t Index(AgnSyntaxAttribute attribute) {
     return static_cast<int32_t>(attribute);
 }
 
+// A value read to the next ")", or, with one level of nesting, to the ")" that follows another with no "(" between;
+// the ")" belongs to the value. Without it, the value runs to the end of its line.
+struct Closing {
+    std::size_t length = 0;
+    bool closed = false;
+};
+
+Closing ThroughClosing(std::string_view text, bool nested) {
+    bool closedOnce = false;
+    for (std::size_t at = 0; at < text.size(); ++at) {
+        if (text[at] == '(') closedOnce = false;
+        if (text[at] != ')') continue;
+        if (!nested || closedOnce) return {at + 1, true};
+        closedOnce = true;
+    }
+    return {text.size(), false};
+}
+
 // Walks the text's lines; a value or a list goes on over line ends.
 class Reader {
 public:
@@ -126,18 +144,9 @@ private:
         return ReadWord();
     }
 
-    // To the next ")", or, with one level of nesting, to the ")" that follows another with no "(" between; the ")"
-    // belongs to the value.
     std::string ReadThroughClosing(bool nested) {
         const std::size_t begin = at_;
-        bool closedOnce = false;
-        while (!AtLineEnd()) {
-            const char character = Line()[at_++];
-            if (character == '(') closedOnce = false;
-            if (character != ')') continue;
-            if (!nested || closedOnce) break;
-            closedOnce = true;
-        }
+        at_ += ThroughClosing(Line().substr(at_), nested).length;
         return std::string(Line().substr(begin, at_ - begin));
     }
 
@@ -185,7 +194,10 @@ void WriteAttributes(const AgnSyntaxTree& tree, const std::vector<AgnSyntaxNode>
             out += ")\r\n";
         } else {
             out += attribute.value;
-            out += ' ';
+            // A nested value that its own ")" does not end runs to its line's end, where it must end again.
+            const bool open =
+                attribute.name == Index(AgnSyntaxAttribute::Nested) && !ThroughClosing(attribute.value, true).closed;
+            out += open ? "\r\n" : " ";
         }
     }
 }

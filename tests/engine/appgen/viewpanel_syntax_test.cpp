@@ -33,6 +33,18 @@ TEST(AgnViewPanelSyntax, ReadsValuesOfEveryFormAndWritesThemBackWithoutTheBounds
     EXPECT_EQ(AgnWriteSyntax(Read(AgnWriteSyntax(tree))), AgnWriteSyntax(tree));
 }
 
+TEST(AgnViewPanelSyntax, ANestedValueThatItsLineEndedEndsThereWhenWrittenBack) {
+    const AgnSyntaxTree tree = Read("h\r\nviewpanel(sort=(\"a\" (asc)\r\n title=x)\r\n");
+    const std::string written = AgnWriteSyntax(tree);
+    const AgnSyntaxTree again = Read(written);
+    EXPECT_EQ(AgnWriteSyntax(again), written);
+    ASSERT_EQ(again.nodes.size(), 1u);
+    const std::vector<AgnSyntaxNode>& attributes = again.nodes[0].children;
+    ASSERT_EQ(attributes.size(), 2u) << written;
+    EXPECT_EQ(attributes[0].value, "(\"a\" (asc)");
+    EXPECT_EQ(attributes[1].value, "x");
+}
+
 TEST(AgnViewPanelSyntax, FindsColumnsByTheirDatabaseNameInAnyCase) {
     const AgnSyntaxTree tree = Read(kServerReply);
     EXPECT_EQ(AgnFindSyntaxColumn(tree, "t.id"), "t_id");

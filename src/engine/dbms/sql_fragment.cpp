@@ -179,6 +179,28 @@ bool HasBatchLine(const DbmDefinition& definition, std::string_view text) {
     });
 }
 
+// Walks the text as the dialect reads it, calling `code(run)` for each run of code, and `piece(at, rest, opened, open,
+// opener, length)` at each quote, comment or body that opens there: `opened` as it opens, `open` once read to its
+// close, which `length` takes in. The piece says how far to go on.
+template <class Code, class Piece>
+void WalkOpenings(const DbmDialect& dialect, std::string_view text, Code code, Piece piece) {
+    for (std::size_t at = 0; at < text.size();) {
+        const std::string_view rest = text.substr(at);
+        const char before = DbmCharBefore(dialect, text, at);
+        DbmOpen open;
+        const std::size_t opener = DbmOpens(dialect, rest, before, open);
+        if (opener == 0) {
+            const std::size_t run = std::max<std::size_t>(DbmCodeLength(dialect, rest, before), 1);
+            code(rest.substr(0, run));
+            at += run;
+            continue;
+        }
+        const DbmOpen opened = open;
+        const std::size_t length = opener + DbmCloses(rest.substr(opener), open);
+        at += piece(at, rest, opened, open, opener, length);
+    }
+}
+
 }  // namespace
 
 DbmFragmentShape DbmShapeOfFragment(const DbmDefinition& definition, DbmFragment kind, std::string_view text) {
@@ -224,74 +246,51 @@ std::string DbmFragmentInDialect(std::string_view text, const DbmDialect& from, 
     if (&from == &to) return std::string(text);
     std::string converted;
     converted.reserve(text.size());
-    for (std::size_t at = 0; at < text.size();) {
-        const std::string_view rest = text.substr(at);
-        const char before = DbmCharBefore(from, text, at);
-        DbmOpen open;
-        const std::size_t opener = DbmOpens(from, rest, before, open);
-        if (opener == 0) {
-            const std::size_t code = std::max<std::size_t>(DbmCodeLength(from, rest, before), 1);
-            converted.append(rest.substr(0, code));
-            at += code;
-            continue;
-        }
-        const bool literal = open.span == DbmSpan::Literal && opener == 1;
-        const char quote = rest.front();
-        const bool escapes = open.escapes;
-        const std::size_t length = opener + DbmCloses(rest.substr(opener), open);
-        if (literal && open.span == DbmSpan::Code) {
-            const std::string_view inside = rest.substr(1, length - 2);
-            converted += LiteralOf(LiteralValue(inside, quote, escapes), to);
-        } else {
-            converted.append(rest.substr(0, length));
-        }
-        at += length;
-    }
+    WalkOpenings(
+        from, text, [&](std::string_view run) { converted.append(run); },
+        [&](std::size_t, std::string_view rest, const DbmOpen& opened, const DbmOpen& open, std::size_t opener,
+            std::size_t length) {
+            if (opened.span == DbmSpan::Literal && opener == 1 && open.span == DbmSpan::Code) {
+                const std::string_view inside = rest.substr(1, length - 2);
+                converted += LiteralOf(LiteralValue(inside, rest.front(), opened.escapes), to);
+            } else {
+                converted.append(rest.substr(0, length));
+            }
+            return length;
+        });
     return converted;
 }
 
 std::vector<DbmLiteralPlace> DbmLiteralsOf(const DbmDialect& dialect, std::string_view text) {
     std::vector<DbmLiteralPlace> places;
-    for (std::size_t at = 0; at < text.size();) {
-        const std::string_view rest = text.substr(at);
-        const char before = DbmCharBefore(dialect, text, at);
-        DbmOpen open;
-        const std::size_t opener = DbmOpens(dialect, rest, before, open);
-        if (opener == 0) {
-            at += std::max<std::size_t>(DbmCodeLength(dialect, rest, before), 1);
-            continue;
-        }
-        const bool literal = open.span == DbmSpan::Literal && open.close.size() == 1;
-        // A name between two of one mark, which doubles inside it; not one in brackets.
-        const bool name = open.span == DbmSpan::Name && open.close.size() == 1 && open.close.front() == rest.front();
-        const char quote = open.close.empty() ? '\0' : open.close.front();
-        std::size_t length = opener + DbmCloses(rest.substr(opener), open);
-        const bool closes = open.span == DbmSpan::Code;
-        if (literal || name) places.push_back({at + opener, at + length - (closes ? 1 : 0), quote, name});
-        // A dollar-quoted text is read on as code: its own literals are found in it.
-        if (open.close.size() > 1 && open.close.front() == '$' && rest.front() == '$') length = opener;
-        at += length;
-    }
+    WalkOpenings(
+        dialect, text, [](std::string_view) {},
+        [&](std::size_t at, std::string_view rest, const DbmOpen& opened, const DbmOpen& open, std::size_t opener,
+            std::size_t length) {
+            const bool literal = opened.span == DbmSpan::Literal && opened.close.size() == 1;
+            // A name between two of one mark, which doubles inside it; not one in brackets.
+            const bool name =
+                opened.span == DbmSpan::Name && opened.close.size() == 1 && opened.close.front() == rest.front();
+            const char quote = opened.close.empty() ? '\0' : opened.close.front();
+            const bool closes = open.span == DbmSpan::Code;
+            if (literal || name) places.push_back({at + opener, at + length - (closes ? 1 : 0), quote, name});
+            // A dollar-quoted text is read on as code: its own literals are found in it.
+            return open.close.size() > 1 && open.close.front() == '$' && rest.front() == '$' ? opener : length;
+        });
     return places;
 }
 
 std::vector<DbmDollarBody> DbmDollarBodiesOf(const DbmDialect& dialect, std::string_view text) {
     std::vector<DbmDollarBody> bodies;
-    for (std::size_t at = 0; at < text.size();) {
-        const std::string_view rest = text.substr(at);
-        const char before = DbmCharBefore(dialect, text, at);
-        DbmOpen open;
-        const std::size_t opener = DbmOpens(dialect, rest, before, open);
-        if (opener == 0) {
-            at += std::max<std::size_t>(DbmCodeLength(dialect, rest, before), 1);
-            continue;
-        }
-        const std::size_t length = opener + DbmCloses(rest.substr(opener), open);
-        if (rest.front() == '$' && open.span != DbmSpan::Comment) {
-            bodies.push_back({at, opener, open.span == DbmSpan::Code ? at + length - opener : npos});
-        }
-        at += length;
-    }
+    WalkOpenings(
+        dialect, text, [](std::string_view) {},
+        [&](std::size_t at, std::string_view rest, const DbmOpen&, const DbmOpen& open, std::size_t opener,
+            std::size_t length) {
+            if (rest.front() == '$' && open.span != DbmSpan::Comment) {
+                bodies.push_back({at, opener, open.span == DbmSpan::Code ? at + length - opener : npos});
+            }
+            return length;
+        });
     return bodies;
 }
 
